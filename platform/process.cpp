@@ -1,0 +1,96 @@
+#include "platform/process.h"
+
+#include "platform/paths.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QWidget>
+
+namespace process {
+
+namespace {
+constexpr char kStateVariable[] = "OZVEL_WINDOW_STATE";
+}
+
+QString encode(WindowState state)
+{
+    QString show;
+    switch (state.show) {
+    case Show::Normal: show = QStringLiteral("normal"); break;
+    case Show::Minimized: show = QStringLiteral("minimized"); break;
+    case Show::Maximized: show = QStringLiteral("maximized"); break;
+    }
+    return show + (state.focus ? QStringLiteral(",focus") : QStringLiteral(",nofocus"));
+}
+
+WindowState decode(const QString& text)
+{
+    WindowState state;
+    const QStringList parts = text.trimmed().toLower().split(',');
+    const QString show = parts.value(0);
+    if (show == QLatin1String("minimized"))
+        state.show = Show::Minimized;
+    else if (show == QLatin1String("maximized"))
+        state.show = Show::Maximized;
+    state.focus = parts.value(1) != QLatin1String("nofocus");
+    return state;
+}
+
+QString executableFor(const QString& dataRoot, const QString& windowsName)
+{
+    QString name = windowsName;
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return paths::local(paths::withSeparator(dataRoot) + name);
+}
+
+bool start(const QString& executable, const QStringList& arguments, WindowState state)
+{
+    const QFileInfo info(executable);
+    if (executable.isEmpty() || !info.isFile() || !info.isExecutable())
+        return false;
+    QProcess starter;
+    starter.setProgram(info.absoluteFilePath());
+    starter.setArguments(arguments);
+    starter.setWorkingDirectory(info.absolutePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kStateVariable, encode(state));
+    starter.setProcessEnvironment(environment);
+    return starter.startDetached();
+}
+
+bool startSibling(const QString& dataRoot, const QString& windowsName,
+                  const QStringList& arguments, WindowState state)
+{
+    return start(executableFor(dataRoot, windowsName), arguments, state);
+}
+
+WindowState takeRequestedState()
+{
+    static bool taken = false;
+    if (taken)
+        return {};
+    taken = true;
+    const QString text = qEnvironmentVariable(kStateVariable);
+    // Programs this one starts get a state of their own, never this one's.
+    qunsetenv(kStateVariable);
+    return text.isEmpty() ? WindowState{} : decode(text);
+}
+
+void applyState(QWidget* window, WindowState state)
+{
+    if (!window)
+        return;
+    switch (state.show) {
+    case Show::Normal: window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+    case Show::Minimized: window->setWindowState(window->windowState() | Qt::WindowMinimized); break;
+    case Show::Maximized: window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
+    }
+    if (!state.focus)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void applyRequestedState(QWidget* window) { applyState(window, takeRequestedState()); }
+
+} // namespace process

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Starting a sibling program, as the family's programs start each other.
+namespace process {
+
+enum class Show { Normal, Minimized, Maximized };
+
+struct WindowState {
+    Show show = Show::Normal;
+    bool focus = true;
+};
+
+// "normal,focus", "minimized,nofocus", ...: how the state travels in the
+// environment variable OZVEL_WINDOW_STATE.
+QString encode(WindowState state);
+WindowState decode(const QString& text);
+
+// The executable that stands for a Windows program name under a data root:
+// "zizava.exe" is the file "zizava" in that folder.
+QString executableFor(const QString& dataRoot, const QString& windowsName);
+
+// Starts a program without waiting for it. The arguments go to it as they
+// are, one by one, never through a shell. False when it is missing or could
+// not be started.
+bool start(const QString& executable, const QStringList& arguments, WindowState state = {});
+bool startSibling(const QString& dataRoot, const QString& windowsName,
+                  const QStringList& arguments, WindowState state = {});
+
+// The state this program was asked to show its first window in, taken once.
+// Later calls (later windows) get the normal state.
+WindowState takeRequestedState();
+
+// Gives the program's first window the state its starter asked for;
+// call it before the window is shown.
+void applyRequestedState(QWidget* window);
+void applyState(QWidget* window, WindowState state);
+
+} // namespace process
