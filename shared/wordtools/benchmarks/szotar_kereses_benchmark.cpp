@@ -1,0 +1,44 @@
+// One look-up of a five-letter prefix in the shipped word file, side by side
+// with one open and read of 4 KiB of the same file: the look-up runs on every
+// keystroke and must stay within a small multiple of that.
+#include "shared/wordtools/szotar_kereses.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString wordFile()
+{
+    const QString configured = qEnvironmentVariable("OZVEL_MA_TXT");
+    return configured.isEmpty() ? QStringLiteral(OZVEL_SOURCE_DIR "/data/angol/ma.txt") : configured;
+}
+
+void openAndRead4KiB(benchmark::State& state)
+{
+    const QString path = wordFile();
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            state.SkipWithError("no word file");
+            return;
+        }
+        benchmark::DoNotOptimize(file.read(4096));
+    }
+}
+BENCHMARK(openAndRead4KiB);
+
+void lookUpFiveLetterPrefix(benchmark::State& state)
+{
+    const QString path = wordFile();
+    const QStringList probes{QStringLiteral("almaf"), QStringLiteral("kutya"), QString::fromUtf8("szék"),
+                             QString::fromUtf8("ökör"), QStringLiteral("zebra")};
+    qsizetype i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(szótár_keresés::keres(probes[i++ % probes.size()], path));
+}
+BENCHMARK(lookUpFiveLetterPrefix);
+
+} // namespace
+
+BENCHMARK_MAIN();

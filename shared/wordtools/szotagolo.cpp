@@ -1,0 +1,86 @@
+#include "shared/wordtools/szotagolo.h"
+
+#include "platform/textfile.h"
+
+namespace {
+
+struct Betű {
+    QString szöveg;
+    bool magánhangzó = false;
+};
+
+// Replaces every occurrence of `keresett` that is followed by at least one
+// more character, starting over after each replacement; one that ends the
+// text stays. Callers make sure the replacement cannot feed itself.
+QString átír(QString t, const QString& keresett, const QString& csere)
+{
+    for (;;) {
+        const qsizetype hol = t.left(t.size() - 1).indexOf(keresett);
+        if (hol < 0)
+            return t;
+        t.replace(hol, keresett.size(), csere);
+    }
+}
+
+} // namespace
+
+void Szótagoló::szótagolási_táblák_betöltés(const QString& máscsere, const QString& magánmással)
+{
+    QVector<Cserepár> párok;
+    if (const auto sorok = textfile::readLines(máscsere)) {
+        for (int k = 0; k < kCserepárok && 2 * k + 1 < sorok->size(); ++k)
+            párok.append({sorok->at(2 * k), sorok->at(2 * k + 1)});
+    }
+    QVector<Betűosztály> osztályok;
+    if (const auto sorok = textfile::readLines(magánmással)) {
+        for (int k = 0; k < kBetűosztályok && 2 * k + 1 < sorok->size(); ++k)
+            osztályok.append({sorok->at(2 * k), sorok->at(2 * k + 1) == QStringLiteral("magánhangzó")});
+    }
+    beállít(std::move(párok), std::move(osztályok));
+}
+
+void Szótagoló::beállít(QVector<Cserepár> cserepárok, QVector<Betűosztály> betűosztályok)
+{
+    cserepárok_ = std::move(cserepárok);
+    betűosztályok_ = std::move(betűosztályok);
+}
+
+QString Szótagoló::szótagol(const QString& név) const
+{
+    QString t = név;
+    for (const Cserepár& pár : cserepárok_) {
+        // Such a pair would rewrite its own result for ever.
+        if (pár.keresett.isEmpty() || pár.csere.contains(pár.keresett))
+            continue;
+        t = átír(t, pár.keresett, pár.csere);
+    }
+
+    QVector<Betű> betűk;
+    while (!t.isEmpty()) {
+        Betű betű{t.left(1), false};
+        for (const Betűosztály& osztály : betűosztályok_) {
+            if (!osztály.betű.isEmpty() && t.startsWith(osztály.betű)) {
+                betű = {osztály.betű, osztály.magánhangzó};
+                break;
+            }
+        }
+        t.remove(0, betű.szöveg.size());
+        betűk.append(betű);
+    }
+
+    QString eredmény;
+    bool voltMagánhangzó = false;
+    const qsizetype n = betűk.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        eredmény += betűk[i].szöveg;
+        if (betűk[i].szöveg == QLatin1String(" "))
+            continue;
+        if (betűk[i].magánhangzó)
+            voltMagánhangzó = true;
+        if (i + 1 < n && betűk[i].magánhangzó && betűk[i + 1].magánhangzó)
+            eredmény += '-';
+        else if (i + 2 < n && !betűk[i + 1].magánhangzó && betűk[i + 2].magánhangzó && voltMagánhangzó)
+            eredmény += '-';
+    }
+    return eredmény;
+}

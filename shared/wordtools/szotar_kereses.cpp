@@ -1,0 +1,145 @@
+#include "shared/wordtools/szotar_kereses.h"
+
+#include "platform/paths.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <optional>
+
+namespace szótár_keresés {
+
+namespace {
+
+// Reads the file line by line from byte positions counted from 1, with its
+// own small reads: Qt's buffered reads would fetch 16 KiB at every seek.
+class SorOlvasó {
+public:
+    explicit SorOlvasó(QFile& fájl) : fájl_(fájl), hossz_(fájl.size()) {}
+
+    qint64 hossz() const { return hossz_; }
+    qint64 pozíció() const { return pozíció_; }
+
+    void ugrás(qint64 pozíció) { pozíció_ = pozíció < 1 ? 1 : pozíció; }
+
+    // The text from the current position to the end of its line, without
+    // the line end; nullopt at the end of the file.
+    std::optional<QByteArray> sor()
+    {
+        if (pozíció_ > hossz_)
+            return std::nullopt;
+        QByteArray szöveg;
+        for (;;) {
+            if (!fájl_.seek(pozíció_ - 1))
+                return std::nullopt;
+            const QByteArray darab = fájl_.read(256);
+            if (darab.isEmpty()) {
+                pozíció_ = hossz_ + 1;
+                return szöveg;
+            }
+            const qsizetype vég = darab.indexOf('\n');
+            if (vég < 0) {
+                szöveg += darab;
+                pozíció_ += darab.size();
+                continue;
+            }
+            szöveg += darab.left(vég);
+            pozíció_ += vég + 1;
+            if (szöveg.endsWith('\r'))
+                szöveg.chop(1);
+            return szöveg;
+        }
+    }
+
+private:
+    QFile& fájl_;
+    qint64 hossz_;
+    qint64 pozíció_ = 1;
+};
+
+} // namespace
+
+Találat keres(const QString& szó, const QString& fájlnév)
+{
+    Találat találat;
+    if (szó.isEmpty())
+        return találat;
+    QFile fájl(paths::local(fájlnév));
+    if (!fájl.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return találat;
+    SorOlvasó olvasó(fájl);
+    const qint64 L = olvasó.hossz();
+    if (L == 0)
+        return találat;
+
+    // Narrow down to a stretch of at most 150 bytes. A probe in the last
+    // line has no whole line after it: that counts as beyond the word.
+    qint64 lo = 0;
+    qint64 hi = L;
+    qint64 próba = L / 2;
+    do {
+        olvasó.ugrás(próba);
+        olvasó.sor();
+        const auto S = olvasó.sor();
+        if (!S || textfile::decode(*S) > szó)
+            hi = próba;
+        else
+            lo = próba;
+        próba = lo + (hi - lo) / 2;
+    } while (próba - lo > 150 && hi - próba > 150);
+
+    // Step back until a line no greater than the word is found.
+    if (lo < 51)
+        lo = 51;
+    qint64 P = 1;
+    bool elejéig = false;
+    for (;;) {
+        lo -= 50;
+        olvasó.ugrás(lo);
+        const auto eldobott = olvasó.sor();
+        lo -= eldobott ? eldobott->size() : 0;
+        P = olvasó.pozíció();
+        const auto S = olvasó.sor();
+        lo -= S ? S->size() : 0;
+        const bool nagyobb = !S || textfile::decode(*S) > szó;
+        if (lo < 51) {
+            elejéig = true;
+            break;
+        }
+        if (!nagyobb)
+            break;
+    }
+    // Stepping back drops the line it lands in; near the start of the file
+    // that would be the first headword, which must be findable too.
+    if (elejéig)
+        P = 1;
+
+    const qsizetype n = szó.size();
+    olvasó.ugrás(P);
+    while (const auto sor = olvasó.sor()) {
+        const QString szöveg = textfile::decode(*sor);
+        const qsizetype kettőspont = szöveg.indexOf(':');
+        const QString H = kettőspont < 0 ? szöveg : szöveg.left(kettőspont);
+        const QString T = kettőspont < 0 ? QString() : szöveg.mid(kettőspont + 1);
+        const QString eleje = H.left(n);
+        if (eleje == szó) {
+            találat.címszavak.append(H);
+            találat.fordítások.append(T);
+            if (H == szó)
+                találat.kiválasztott = static_cast<int>(találat.címszavak.size() - 1);
+        }
+        if (eleje > szó)
+            break;
+    }
+    if (találat.kiválasztott < 0 && !találat.címszavak.isEmpty())
+        találat.kiválasztott = 0;
+    return találat;
+}
+
+QStringList angol_szavak(const QString& fordítások)
+{
+    QStringList szavak = fordítások.split(QChar(0x00F7));
+    szavak.removeLast(); // text after the last "÷", or all of it without one
+    return szavak;
+}
+
+} // namespace szótár_keresés

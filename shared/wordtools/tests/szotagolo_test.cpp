@@ -1,0 +1,103 @@
+#include "shared/wordtools/szotagolo.h"
+#include "testsupport/temp_drive.h"
+
+#include "platform/textfile.h"
+
+using testsupport::TempDriveTest;
+
+namespace {
+
+// The Hungarian letters, each digraph and the trigraph before the letters
+// that begin them, the fourteen lower-case vowels marked as vowels.
+QStringList betűsorok(bool tElőbbMintTy = false)
+{
+    const QString betűk = QString::fromUtf8(
+        "a á b cs c dzs dz d e é f gy g h i í j k ly l m ny n o ó ö ő p q r sz s ty t u ú ü ű v w "
+        "x y zs z");
+    const QString magánhangzók = QString::fromUtf8("aáeéiíoóöőuúüű");
+    QStringList lista = betűk.split(' ');
+    if (tElőbbMintTy)
+        lista.swapItemsAt(lista.indexOf("ty"), lista.indexOf("t"));
+    QStringList sorok;
+    for (const QString& b : lista) {
+        sorok << b << (b.size() == 1 && magánhangzók.contains(b) ? QString::fromUtf8("magánhangzó")
+                                                                  : QString::fromUtf8("mássalhangzó"));
+    }
+    return sorok;
+}
+
+} // namespace
+
+class SzótagolóTest : public TempDriveTest {
+protected:
+    Szótagoló betöltve(const QStringList& cserék, bool tElőbbMintTy = false)
+    {
+        EXPECT_TRUE(textfile::writeLines(QString::fromUtf8("c:\\máscsere.txt"), cserék));
+        EXPECT_TRUE(textfile::writeLines(QString::fromUtf8("c:\\magánmással.txt"), betűsorok(tElőbbMintTy)));
+        Szótagoló sz;
+        sz.szótagolási_táblák_betöltés(QString::fromUtf8("c:\\máscsere.txt"),
+                                        QString::fromUtf8("c:\\magánmással.txt"));
+        return sz;
+    }
+    // Six pairs that occur in none of the plain examples.
+    const QStringList semleges{"qqq", "q", "xxx", "x", "www", "w", "yyy", "y", "kkkk", "k", "jjjj", "j"};
+};
+
+TEST_F(SzótagolóTest, PlainNames)
+{
+    const Szótagoló sz = betöltve(semleges);
+    EXPECT_EQ(sz.cserepárok().size(), 6);
+    EXPECT_EQ(sz.betűosztályok().size(), 44);
+    struct Eset {
+        const char* név;
+        const char* szótagolva;
+    } esetek[] = {
+        {"alma", "al-ma"},       {"autó", "a-u-tó"},      {"kutya", "ku-tya"},
+        {"gólya", "gó-lya"},     {"madár", "ma-dár"},     {"ceruza", "ce-ru-za"},
+        {"kalapács", "ka-la-pács"}, {"hattyú", "hat-tyú"}, {"sztár", "sztár"},
+        {"Alma", "Alma"},        {"fa alma", "fa- al-ma"}, {"kis sztár", "kis sz-tár"},
+        {"főtt étel", "főtt- é-tel"}, {"a", "a"},         {"edzés", "e-dzés"},
+        {"bodzsa", "bo-dzsa"},   {"", ""},
+    };
+    for (const auto& [név, szótagolva] : esetek)
+        EXPECT_EQ(sz.szótagol(QString::fromUtf8(név)), QString::fromUtf8(szótagolva)) << név;
+}
+
+TEST_F(SzótagolóTest, RewritesSkipTheLastCharacter)
+{
+    QStringList cserék = semleges;
+    cserék[0] = "ssz";
+    cserék[1] = "szsz";
+    const Szótagoló sz = betöltve(cserék);
+    EXPECT_EQ(sz.szótagol(QString::fromUtf8("hosszú")), QString::fromUtf8("hosz-szú"));
+    EXPECT_EQ(sz.szótagol(QString::fromUtf8("asszony")), QString::fromUtf8("asz-szony"));
+    EXPECT_EQ(sz.szótagol(QString::fromUtf8("hossz")), QString::fromUtf8("hossz"));
+}
+
+TEST_F(SzótagolóTest, ListOrderDecidesWhichLetterIsFound)
+{
+    const Szótagoló sz = betöltve(semleges, true);
+    EXPECT_EQ(sz.szótagol("kutya"), "kut-ya");
+}
+
+TEST_F(SzótagolóTest, PairsThatWouldRepeatForEverAreSkipped)
+{
+    Szótagoló sz;
+    sz.beállít({{"", "x"}, {"a", "aa"}, {"l", "ll"}}, {{"", true}, {"a", true}});
+    EXPECT_EQ(sz.szótagol("alma"), "al-ma");
+}
+
+TEST_F(SzótagolóTest, MissingOrShortFilesLeaveAUsableSyllabifier)
+{
+    Szótagoló sz;
+    sz.szótagolási_táblák_betöltés("c:\\nincs1.txt", "c:\\nincs2.txt");
+    EXPECT_TRUE(sz.cserepárok().isEmpty());
+    EXPECT_EQ(sz.szótagol("alma"), "alma");
+
+    ASSERT_TRUE(textfile::writeLines("c:\\rovid.txt", {"ssz"}));
+    ASSERT_TRUE(textfile::writeLines("c:\\betuk.txt", {"a", QString::fromUtf8("magánhangzó"), "l"}));
+    sz.szótagolási_táblák_betöltés("c:\\rovid.txt", "c:\\betuk.txt");
+    EXPECT_TRUE(sz.cserepárok().isEmpty());
+    EXPECT_EQ(sz.betűosztályok().size(), 1);
+    EXPECT_EQ(sz.szótagol("alma"), "al-ma");
+}

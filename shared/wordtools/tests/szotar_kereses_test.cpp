@@ -1,0 +1,166 @@
+#include "shared/wordtools/frm_sajatszotar.h"
+#include "shared/wordtools/szotar_kereses.h"
+#include "testsupport/temp_drive.h"
+
+#include "platform/textfile.h"
+
+#include <QTest>
+#include <algorithm>
+
+using testsupport::TempDriveTest;
+
+namespace {
+
+const QString kFájl = QStringLiteral("c:\\ozvel\\angol\\ma.txt");
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+class SzótárKeresésTest : public TempDriveTest {
+protected:
+    // Writes a word file of the given lines, sorted by character code as the
+    // dictionary ships it, with enough filler lines around them that the
+    // bisection and the step back really run.
+    void szótár(QStringList sorok, int töltelék = 400)
+    {
+        for (int i = 0; i < töltelék; ++i) {
+            sorok << QStringLiteral("b%1:filler%1÷").arg(i, 4, 10, QChar('0'));
+            sorok << QStringLiteral("A%1:filler÷").arg(i, 4, 10, QChar('0'));
+        }
+        std::sort(sorok.begin(), sorok.end());
+        paths_ok = textfile::writeLines(kFájl, sorok);
+    }
+    void SetUp() override
+    {
+        TempDriveTest::SetUp();
+        QDir().mkpath(driveC() + "/ozvel/angol");
+    }
+    bool paths_ok = false;
+    const QStringList alap{u("alma:apple÷apple tree÷"), u("almafa:apple tree÷"), u("almalé:apple juice÷"),
+                           u("almás:with apples÷"), u("alom:litter÷"), u("zöld:green÷"),
+                           u("ütő:bat÷racket÷"), u("őz:roe deer÷"), u("űr:space÷")};
+};
+
+TEST_F(SzótárKeresésTest, PrefixesExactWordsAndCase)
+{
+    szótár(alap);
+    ASSERT_TRUE(paths_ok);
+    struct Eset {
+        const char* szó;
+        QStringList címszavak;
+        int kiválasztott;
+    } esetek[] = {
+        {"alma", {"alma", "almafa", u("almalé")}, 0},
+        {"almaf", {"almafa"}, 0},
+        {"alm", {"alma", "almafa", u("almalé"), u("almás")}, 0},
+        {"almalé", {u("almalé")}, 0},
+        {"Alma", {}, -1},
+        {"xyz", {}, -1},
+        {"ő", {u("őz")}, 0},
+        {"ű", {u("űr")}, 0},
+        {"ü", {u("ütő")}, 0},
+        {"", {}, -1},
+    };
+    for (const auto& [szó, címszavak, kiválasztott] : esetek) {
+        const auto t = szótár_keresés::keres(u(szó), kFájl);
+        EXPECT_EQ(t.címszavak, címszavak) << szó;
+        EXPECT_EQ(t.kiválasztott, kiválasztott) << szó;
+        EXPECT_EQ(t.fordítások.size(), t.címszavak.size()) << szó;
+    }
+    EXPECT_EQ(szótár_keresés::keres("alma", kFájl).fordítások.value(0), u("apple÷apple tree÷"));
+}
+
+TEST_F(SzótárKeresésTest, AHeadwordOnTwoLinesIsListedTwiceAndTheLaterSelected)
+{
+    szótár({u("alma:apple÷"), u("alma:apple tree÷"), u("almafa:apple tree÷")});
+    const auto t = szótár_keresés::keres("alma", kFájl);
+    EXPECT_EQ(t.címszavak, (QStringList{"alma", "alma", "almafa"}));
+    EXPECT_EQ(t.kiválasztott, 1);
+}
+
+TEST_F(SzótárKeresésTest, TheFirstAndLastHeadwordsAreFound)
+{
+    for (const int töltelék : {0, 3, 400}) {
+        szótár({u("AAA:first÷"), u("zzzz:last÷")}, töltelék);
+        EXPECT_EQ(szótár_keresés::keres("AAA", kFájl).címszavak, QStringList{"AAA"}) << töltelék;
+        EXPECT_EQ(szótár_keresés::keres("zzzz", kFájl).címszavak, QStringList{"zzzz"}) << töltelék;
+    }
+}
+
+TEST_F(SzótárKeresésTest, BrokenFilesFindNothingAndNeverHang)
+{
+    EXPECT_TRUE(szótár_keresés::keres("alma", "c:\\nincs.txt").címszavak.isEmpty());
+    writeFile(driveC() + "/ures.txt", "");
+    EXPECT_TRUE(szótár_keresés::keres("alma", "c:\\ures.txt").címszavak.isEmpty());
+    // No colon, no "÷", no last line end, one long line.
+    writeFile(driveC() + "/rossz.txt", "alma\r\nalmafa:apple tree\r\n" + QByteArray(5000, 'z'));
+    const auto t = szótár_keresés::keres("alma", "c:\\rossz.txt");
+    EXPECT_EQ(t.címszavak, (QStringList{"alma", "almafa"}));
+    EXPECT_EQ(t.fordítások, (QStringList{"", "apple tree"}));
+    EXPECT_TRUE(szótár_keresés::keres("z", "c:\\rossz.txt").címszavak.size() == 1);
+    writeFile(driveC() + "/bin.txt", QByteArray(10000, '\0'));
+    EXPECT_TRUE(szótár_keresés::keres("alma", "c:\\bin.txt").címszavak.isEmpty());
+}
+
+TEST(AngolSzavak, CutAtEveryDivisionSign)
+{
+    EXPECT_EQ(szótár_keresés::angol_szavak(u("apple÷apple tree÷")), (QStringList{"apple", "apple tree"}));
+    EXPECT_EQ(szótár_keresés::angol_szavak(u("apple÷extra")), QStringList{"apple"});
+    EXPECT_TRUE(szótár_keresés::angol_szavak("no sign").isEmpty());
+    EXPECT_TRUE(szótár_keresés::angol_szavak("").isEmpty());
+}
+
+TEST_F(SzótárKeresésTest, TheWindowGrowsWithMatchesAndShrinksWithout)
+{
+    szótár(alap);
+    frm_sajátszótár ablak(nullptr, kFájl);
+    QString beszúrt;
+    ablak.beszúrás = [&](const QString& angol) { beszúrt = angol; };
+    EXPECT_EQ(ablak.méret_twipben(), QSize(1915, 615));
+    EXPECT_EQ(ablak.pos(), QPoint(0, 0));
+
+    ablak.beírás("alma");
+    EXPECT_EQ(ablak.állapot(), frm_sajátszótár::Állapot::kinyitva);
+    EXPECT_EQ(ablak.méret_twipben(), QSize(3735, 1855));
+    EXPECT_EQ(ablak.lst_keresettszavak.count(), 3);
+    EXPECT_EQ(ablak.lst_keresettszavak.currentRow(), 0);
+    ASSERT_EQ(ablak.lst_angolszavak.count(), 2);
+    EXPECT_EQ(ablak.lst_angolszavak.currentItem()->text(), "apple");
+    EXPECT_EQ(ablak.lst_keresettszavak.toolTip(), "alma");
+
+    // The arrow keys of the English-name box step through the translations.
+    EXPECT_EQ(ablak.lépés(true, "valami"), "apple");
+    EXPECT_EQ(ablak.lépés(true, "apple"), "apple tree");
+    EXPECT_EQ(ablak.lépés(true, "apple tree"), "apple tree");
+    EXPECT_EQ(ablak.lépés(false, "apple tree"), "apple");
+    EXPECT_EQ(ablak.lépés(false, "apple"), "apple");
+
+    ablak.show();
+    ablak.lst_angolszavak.setCurrentRow(1);
+    QTest::mouseClick(&ablak.cmd_beszúr, Qt::LeftButton);
+    EXPECT_EQ(beszúrt, "apple tree");
+
+    ablak.beírás("nincsilyen");
+    EXPECT_EQ(ablak.állapot(), frm_sajátszótár::Állapot::összecsukva);
+    EXPECT_EQ(ablak.lst_keresettszavak.count(), 0);
+    EXPECT_EQ(ablak.lst_angolszavak.count(), 0);
+    EXPECT_EQ(ablak.lépés(true, ""), std::nullopt);
+    EXPECT_EQ(ablak.pos(), QPoint(0, 0));
+
+    ablak.beírás("alma");
+    ablak.beírás("");
+    EXPECT_EQ(ablak.méret_twipben(), QSize(1915, 615));
+    EXPECT_EQ(ablak.lst_keresettszavak.count(), 0);
+}
+
+TEST_F(SzótárKeresésTest, ClosingTheWindowTellsTheEditor)
+{
+    szótár(alap);
+    frm_sajátszótár ablak(nullptr, kFájl);
+    bool bezárva = false;
+    ablak.bezárás = [&] { bezárva = true; };
+    ablak.show();
+    ablak.close();
+    EXPECT_TRUE(bezárva);
+}
