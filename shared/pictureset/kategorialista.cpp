@@ -1,0 +1,74 @@
+#include "shared/pictureset/kategorialista.h"
+
+#include "platform/textfile.h"
+#include "shared/pictureset/leirasfajl.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+#include <limits>
+
+namespace képkészlet {
+
+namespace {
+
+const QCollator& rendező()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Hungarian, QLocale::Hungary));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+} // namespace
+
+bool kategória_előbb(const QString& a, const QString& b)
+{
+    const int r = rendező().compare(a, b);
+    if (r != 0)
+        return r < 0;
+    return a < b;
+}
+
+QStringList kategórialista_olvasás(const QString& útvonal)
+{
+    const auto sorok = leírás_sorai(útvonal, std::numeric_limits<int>::max());
+    QStringList lista;
+    if (!sorok)
+        return lista;
+    for (const QString& sor : *sorok) {
+        const QString kategória = sor.trimmed();
+        if (!kategória.isEmpty())
+            lista.append(kategória);
+    }
+    return lista;
+}
+
+bool kategórialista_írás(const QStringList& lista, const QString& mappa)
+{
+    textfile::Writer író;
+    QSet<QString> megvolt;
+    for (const QString& bejegyzés : lista) {
+        const QString kategória = bejegyzés.trimmed();
+        if (kategória.isEmpty() || megvolt.contains(kategória))
+            continue;
+        megvolt.insert(kategória);
+        író.line(kategória);
+    }
+    return író.save(útvonal_hozzá(mappa, kategórialista_név));
+}
+
+bool kategória_felvétel(QStringList& lista, const QString& szöveg, const QString& mappa)
+{
+    const QString kategória = szöveg.trimmed();
+    if (kategória.isEmpty() || lista.contains(kategória))
+        return true;
+    const auto hely = std::upper_bound(lista.begin(), lista.end(), kategória, kategória_előbb);
+    lista.insert(hely, kategória);
+    return kategórialista_írás(lista, mappa);
+}
+
+} // namespace képkészlet

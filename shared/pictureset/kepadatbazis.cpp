@@ -1,0 +1,147 @@
+#include "shared/pictureset/kepadatbazis.h"
+
+#include "platform/paths.h"
+#include "platform/rnd.h"
+#include "shared/pictureset/kategorialista.h"
+
+#include <QDir>
+#include <algorithm>
+#include <limits>
+
+namespace Module_hasznos {
+
+std::vector<képadat> képadatbázis;
+std::int16_t utolsó_képindex = -1;
+QStringList kategóriák{QString()};
+
+namespace {
+
+// Related-word lists are typed by hand and often end in ", " or ",,".
+QString végéről_vesszők_le(QString szöveg)
+{
+    qsizetype n = szöveg.size();
+    while (n > 0 && (szöveg[n - 1] == ' ' || szöveg[n - 1] == ','))
+        --n;
+    szöveg.truncate(n);
+    return szöveg;
+}
+
+QString képmappa(const QString& adatgyökér) { return képkészlet::útvonal_hozzá(adatgyökér, QStringLiteral("kepek")); }
+
+} // namespace
+
+képadat képadat_sorokból(const QString& leírásútvonal, const QStringList& sorok)
+{
+    képadat adat;
+    adat[mező_leírás] = leírásútvonal;
+    adat[mező_kép] = leírásútvonal.left(leírásútvonal.size() - 3) + QStringLiteral("wmf");
+
+    const auto sor = [&](int szám) { return szám <= sorok.size() ? sorok[szám - 1] : QString(); };
+    const auto van = [&](int szám) { return szám <= sorok.size(); };
+
+    adat[mező_név] = sor(képkészlet::sor_név);
+    adat[mező_angol] = sor(képkészlet::sor_angol);
+    adat[mező_szótagolva] = sor(képkészlet::sor_szótagolva);
+    adat[mező_meghatározás] = sor(képkészlet::sor_meghatározás);
+    adat[mező_igaz] = sor(képkészlet::sor_igaz);
+    adat[mező_hamis] = sor(képkészlet::sor_hamis);
+    // A file of the older editor ends after line 8: its picture belongs to no
+    // category, not even "egyéb".
+    if (van(képkészlet::sor_kategória)) {
+        const QString kategória = sor(képkészlet::sor_kategória).trimmed();
+        adat[mező_kategória] = kategória.isEmpty() ? egyéb : kategória;
+    }
+    if (van(képkészlet::sor_kapcsolódó)) {
+        adat[mező_kapcsolódó] = végéről_vesszők_le(sor(képkészlet::sor_kapcsolódó));
+        adat[mező_nem_kapcsolódó] = végéről_vesszők_le(sor(képkészlet::sor_nem_kapcsolódó));
+    }
+    return adat;
+}
+
+std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás)
+{
+    const QString mappa = képmappa(adatgyökér);
+    QStringList nevek = paths::listFiles(mappa, {QStringLiteral("*.wms")});
+    if (nevek.size() > max_képszám)
+        nevek = nevek.mid(0, max_képszám);
+
+    // Record paths keep the data root's own spelling; the files are opened
+    // through the folder resolved once, as mapping every path anew would
+    // search the folders again for each file.
+    const QString helyimappa = paths::withSeparator(paths::local(mappa));
+    const QString rekordmappa = képkészlet::útvonal_hozzá(mappa, QString());
+
+    const int összes = static_cast<int>(nevek.size());
+    if (haladás)
+        haladás(0, összes);
+    std::vector<képadat> tábla;
+    tábla.reserve(static_cast<size_t>(összes));
+    for (int i = 0; i < összes; ++i) {
+        const QString& név = nevek[i];
+        if (const auto sorok = képkészlet::leírás_sorai(helyimappa + név))
+            tábla.push_back(képadat_sorokból(rekordmappa + név, *sorok));
+        if (haladás)
+            haladás(i + 1, összes);
+    }
+    return tábla;
+}
+
+void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás)
+{
+    képadatbázis = képadatbázis_olvasás(adatgyökér, haladás);
+    utolsó_képindex = static_cast<std::int16_t>(static_cast<int>(képadatbázis.size()) - 1);
+}
+
+void kategóriák_betöltés(const QString& adatgyökér)
+{
+    kategóriák = képkészlet::kategórialista_olvasás(
+        képkészlet::útvonal_hozzá(képmappa(adatgyökér), képkészlet::kategórialista_név));
+    if (kategóriák.isEmpty())
+        kategóriák.append(QString());
+}
+
+QString véletlen_kategória()
+{
+    rnd::randomize();
+    // Drawing among the candidates rather than drawing again until one fits:
+    // a list of "egyéb" alone would otherwise never end the loop.
+    QStringList jelöltek;
+    for (const QString& k : std::as_const(kategóriák)) {
+        if (k != egyéb && !k.isEmpty())
+            jelöltek.append(k);
+    }
+    if (jelöltek.isEmpty())
+        return {};
+    return jelöltek[rnd::below(static_cast<int>(jelöltek.size()))];
+}
+
+std::int16_t kategória_képszám(const QString& kategória)
+{
+    // The empty text is what `véletlen_kategória` answers when it has nothing
+    // to offer; it must not count the older editor's pictures, which carry no
+    // category at all.
+    if (kategória.isEmpty())
+        return 0;
+    const auto n = std::count_if(képadatbázis.begin(), képadatbázis.end(),
+                                 [&](const képadat& a) { return a[mező_kategória] == kategória; });
+    return static_cast<std::int16_t>(std::min<std::ptrdiff_t>(n, std::numeric_limits<std::int16_t>::max()));
+}
+
+std::uint8_t szótagszám(const QString& szó)
+{
+    const auto n = 1 + szó.count(QLatin1Char('-'));
+    return static_cast<std::uint8_t>(std::min<qsizetype>(n, std::numeric_limits<std::uint8_t>::max()));
+}
+
+void mappa_biztosítás(QString& útvonal)
+{
+    if (!útvonal.endsWith('\\') && !útvonal.endsWith('/'))
+        útvonal += '\\';
+    const bool meghajtós = útvonal.contains(QLatin1String(":\\")) || útvonal.contains(QLatin1String(":/"));
+    if (!meghajtós && !paths::isOnDriveC(útvonal))
+        return;
+    // Maps onto drive C; other drive letters map to nothing and are skipped.
+    paths::makeFolder(útvonal);
+}
+
+} // namespace Module_hasznos

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The description file of one picture (`képadatfájl`): text lines in code
+// page 1250, CR LF. This file holds what every reader of the set shares;
+// each collection and the editor interpret the lines by their own rules.
+namespace képkészlet {
+
+// Line numbers, counted from 1 as the description file's layout names them.
+// The language codes of the family (2 Hungarian, 4 English) are these numbers.
+enum leírássor : int {
+    sor_tárgyeset = 1,
+    sor_név = 2,
+    sor_bólből = 3,
+    sor_angol = 4,
+    sor_szótagolva = 5,
+    sor_meghatározás = 6,
+    sor_igaz = 7,
+    sor_hamis = 8,
+    sor_kategória = 9,
+    sor_kapcsolódó = 10,
+    sor_nem_kapcsolódó = 11,
+};
+inline constexpr int leírás_sorszám = 11;
+
+// A description holds short texts. A file larger than this is not a
+// description (a picture saved under the wrong name, say) and is skipped.
+inline constexpr qint64 leírás_max_bájt = 1024 * 1024;
+// Longer lines are cut: no box of any window shows more.
+inline constexpr int leírás_max_sorhossz = 4096;
+
+// Reports how far a loader has got: once with (0, total) before the first
+// file, then after every file with the number of files done so far.
+using Haladásjelző = std::function<void(int kész, int összes)>;
+
+// The first `maxSor` lines of a description file, each cut to
+// `leírás_max_sorhossz` characters. A final line end makes no extra line, so
+// the list is as long as the file's lines: readers test "end of file" as
+// `sorok.size() < n`. nullopt when the file is missing, unreadable, larger
+// than `leírás_max_bájt` or binary (it holds a NUL byte).
+// `útvonal` is a local path or a Windows-style one.
+std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor = leírás_sorszám);
+
+// The same rules on bytes already in memory.
+std::optional<QStringList> leírás_sorai_bájtokból(const QByteArray& bájtok, int maxSor = leírás_sorszám);
+
+// Joins a folder and a file name with the separator the folder already uses,
+// so "c:\ozvel\" stays Windows-style and a local data root stays local.
+QString útvonal_hozzá(const QString& mappa, const QString& név);
+
+} // namespace képkészlet
