@@ -1,0 +1,222 @@
+#include "platform/mci/sdl_engine.h"
+
+#include "platform/mci/mci.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace mci {
+
+QString soundFontPath()
+{
+    const QString configured = qEnvironmentVariable("SDL_SOUNDFONTS");
+    if (!configured.isEmpty())
+        return configured;
+    static const char* const candidates[] = {
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    };
+    for (const char* candidate : candidates) {
+        if (QFileInfo(QString::fromLatin1(candidate)).isFile())
+            return QString::fromLatin1(candidate);
+    }
+    return {};
+}
+
+SdlEngine::SdlEngine() = default;
+
+SdlEngine::~SdlEngine()
+{
+    const QList<int> ids = items_.keys();
+    for (int id : ids)
+        unload(id);
+    if (state_ == State::open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlEngine::audible()
+{
+    openDevice();
+    return state_ == State::open;
+}
+
+void SdlEngine::openDevice()
+{
+    if (state_ != State::untried)
+        return;
+    // The synthesiser reads the font from the environment; a font the user
+    // names there wins, otherwise ours is forced over SDL2_mixer's default.
+    if (qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS")) {
+        const QString font = soundFontPath();
+        if (!font.isEmpty()) {
+            qputenv("SDL_SOUNDFONTS", QFile::encodeName(font));
+            qputenv("SDL_FORCE_SOUNDFONTS", "1");
+        }
+    }
+    auto tryOpen = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        return true;
+    };
+    if (tryOpen()) {
+        Mix_Init(MIX_INIT_MID);
+        Mix_AllocateChannels(16);
+        state_ = State::open;
+        return;
+    }
+    const QString why = QString::fromUtf8(SDL_GetError());
+    // Without a sound card the silent driver still keeps time, so music
+    // ends and the playlist goes on as it would with sound.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (tryOpen()) {
+        Mix_Init(MIX_INIT_MID);
+        Mix_AllocateChannels(16);
+        state_ = State::open;
+        qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
+        return;
+    }
+    state_ = State::silent;
+    qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
+}
+
+unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
+{
+    openDevice();
+    Item item;
+    item.type = type;
+    if (state_ == State::open) {
+        const QByteArray name = QFile::encodeName(localPath);
+        if (type == DeviceType::wave)
+            item.chunk = Mix_LoadWAV(name.constData());
+        else
+            item.music = Mix_LoadMUS(name.constData());
+        if (!item.chunk && !item.music)
+            return invalidFile;
+    }
+    items_.insert(id, item);
+    return ok;
+}
+
+bool SdlEngine::ownsChannel(const Item& item) const
+{
+    return item.chunk && item.channel >= 0 && Mix_GetChunk(item.channel) == item.chunk;
+}
+
+void SdlEngine::unload(int id)
+{
+    const auto it = items_.find(id);
+    if (it == items_.end())
+        return;
+    if (it->chunk) {
+        if (ownsChannel(*it) && Mix_Playing(it->channel))
+            Mix_HaltChannel(it->channel);
+        Mix_FreeChunk(it->chunk);
+    }
+    if (it->music) {
+        if (musicId_ == id) {
+            Mix_HaltMusic();
+            musicId_ = 0;
+        }
+        Mix_FreeMusic(it->music);
+    }
+    items_.erase(it);
+}
+
+unsigned SdlEngine::play(int id)
+{
+    const auto it = items_.find(id);
+    if (it == items_.end())
+        return invalidDeviceName;
+    if (state_ != State::open) {
+        it->silentMode = Mode::playing;
+        return ok;
+    }
+    if (it->chunk) {
+        if (ownsChannel(*it) && Mix_Paused(it->channel)) {
+            Mix_Resume(it->channel);
+            return ok;
+        }
+        if (ownsChannel(*it))
+            Mix_HaltChannel(it->channel);
+        it->channel = Mix_PlayChannel(-1, it->chunk, 0);
+        return it->channel < 0 ? invalidFile : ok;
+    }
+    if (musicId_ == id && Mix_PausedMusic()) {
+        Mix_ResumeMusic();
+        return ok;
+    }
+    if (Mix_PlayMusic(it->music, 0) != 0)
+        return invalidFile;
+    musicId_ = id;
+    return ok;
+}
+
+unsigned SdlEngine::pause(int id)
+{
+    const auto it = items_.find(id);
+    if (it == items_.end())
+        return invalidDeviceName;
+    if (state_ != State::open) {
+        if (it->silentMode == Mode::playing)
+            it->silentMode = Mode::paused;
+        return ok;
+    }
+    if (it->chunk) {
+        if (ownsChannel(*it))
+            Mix_Pause(it->channel);
+    } else if (musicId_ == id) {
+        Mix_PauseMusic();
+    }
+    return ok;
+}
+
+unsigned SdlEngine::stop(int id)
+{
+    const auto it = items_.find(id);
+    if (it == items_.end())
+        return invalidDeviceName;
+    if (state_ != State::open) {
+        it->silentMode = Mode::stopped;
+        return ok;
+    }
+    if (it->chunk) {
+        if (ownsChannel(*it))
+            Mix_HaltChannel(it->channel);
+        it->channel = -1;
+    } else if (musicId_ == id) {
+        Mix_HaltMusic();
+        musicId_ = 0;
+    }
+    return ok;
+}
+
+Mode SdlEngine::mode(int id)
+{
+    const auto it = items_.find(id);
+    if (it == items_.end())
+        return Mode::stopped;
+    if (state_ != State::open)
+        return it->silentMode;
+    if (it->chunk) {
+        if (!ownsChannel(*it) || !Mix_Playing(it->channel))
+            return Mode::stopped;
+        return Mix_Paused(it->channel) ? Mode::paused : Mode::playing;
+    }
+    if (musicId_ != id)
+        return Mode::stopped;
+    if (Mix_PausedMusic())
+        return Mode::paused;
+    return Mix_PlayingMusic() ? Mode::playing : Mode::stopped;
+}
+
+} // namespace mci

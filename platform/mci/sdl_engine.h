@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/mci/engine.h"
+
+#include <QHash>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace mci {
+
+// Plays wave files as SDL2_mixer chunks, each on a channel of its own, and
+// MIDI files as SDL2_mixer music through its General MIDI synthesiser.
+// The audio device opens on the first load. When no device can be opened,
+// one line goes to the log and the engine carries on silently: files load
+// and report "playing" until they are stopped or closed.
+class SdlEngine : public Engine {
+public:
+    SdlEngine();
+    ~SdlEngine() override;
+
+    unsigned load(int id, DeviceType type, const QString& localPath) override;
+    void unload(int id) override;
+    unsigned play(int id) override;
+    unsigned pause(int id) override;
+    unsigned stop(int id) override;
+    Mode mode(int id) override;
+
+    // True once the device is open (possibly the silent "dummy" driver).
+    bool audible();
+
+private:
+    struct Item {
+        DeviceType type;
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+        int channel = -1;
+        // Used only without an audio device.
+        Mode silentMode = Mode::stopped;
+    };
+    enum class State { untried, open, silent };
+    void openDevice();
+    bool ownsChannel(const Item& item) const;
+
+    State state_ = State::untried;
+    QHash<int, Item> items_;
+    int musicId_ = 0;
+};
+
+// Where the General MIDI sound font is: $SDL_SOUNDFONTS when set, else the
+// installed TimGM6mb font, else the system's default GM font; empty if none.
+QString soundFontPath();
+
+} // namespace mci

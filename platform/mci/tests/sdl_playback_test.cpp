@@ -1,0 +1,152 @@
+// Real playback through SDL2_mixer. The test main selects the silent
+// "dummy" driver, which still keeps time, so files really end.
+#include "platform/mci/interpreter.h"
+#include "platform/mci/mci.h"
+#include "platform/mci/sdl_engine.h"
+
+#include "testsupport/temp_drive.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cmath>
+
+namespace {
+
+void putLe(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+void putBe(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A quarter of a second of a 440 Hz tone, 16-bit mono.
+QByteArray toneWav()
+{
+    const int rate = 22050;
+    const int samples = rate / 4;
+    QByteArray data;
+    for (int i = 0; i < samples; ++i)
+        putLe(data, quint16(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
+    QByteArray wav("RIFF");
+    putLe(wav, 36 + data.size(), 4);
+    wav += "WAVEfmt ";
+    putLe(wav, 16, 4);
+    putLe(wav, 1, 2);        // PCM
+    putLe(wav, 1, 2);        // mono
+    putLe(wav, rate, 4);
+    putLe(wav, rate * 2, 4); // bytes a second
+    putLe(wav, 2, 2);        // block align
+    putLe(wav, 16, 2);       // bits
+    wav += "data";
+    putLe(wav, data.size(), 4);
+    return wav + data;
+}
+
+// Three short notes on a piano, one track, about half a second in all.
+QByteArray threeNoteMidi()
+{
+    QByteArray track;
+    const int division = 96;
+    for (int note : {60, 64, 67}) {
+        track += QByteArray::fromHex("00");  // delta 0
+        track.append(char(0x90)).append(char(note)).append(char(100));
+        track.append(char(48));              // an eighth at 120 bpm
+        track.append(char(0x80)).append(char(note)).append(char(0));
+    }
+    track += QByteArray::fromHex("00ff2f00");
+    QByteArray midi("MThd");
+    putBe(midi, 6, 4);
+    putBe(midi, 0, 2);
+    putBe(midi, 1, 2);
+    putBe(midi, division, 2);
+    midi += "MTrk";
+    putBe(midi, track.size(), 4);
+    return midi + track;
+}
+
+class MciSdlPlayback : public testsupport::TempDriveTest {
+protected:
+    QString status(const QString& alias)
+    {
+        QString answer;
+        mci::sendString("Status " + alias + " mode", &answer);
+        return answer;
+    }
+    // Waits for the device to report a mode, polling with a bound.
+    bool waitFor(const QString& alias, const QString& mode, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (status(alias) == mode)
+                return true;
+            QThread::msleep(20);
+        }
+        return status(alias) == mode;
+    }
+    void SetUp() override
+    {
+        TempDriveTest::SetUp();
+        previous_ = mci::installBackend(
+            std::make_unique<mci::Interpreter>(std::make_unique<mci::SdlEngine>()));
+    }
+    void TearDown() override
+    {
+        mci::installBackend(std::move(previous_));
+        TempDriveTest::TearDown();
+    }
+    std::unique_ptr<mci::Backend> previous_;
+};
+
+TEST_F(MciSdlPlayback, WaveFilePlaysAndEnds)
+{
+    const QString wav = scratch() + "/hangok/hang.wav";
+    writeFile(wav, toneWav());
+    ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+    ASSERT_EQ(mci::sendString("play hang "), mci::ok);
+    EXPECT_EQ(status("hang"), "playing");
+    EXPECT_TRUE(waitFor("hang", "stopped", 5000));
+    EXPECT_EQ(mci::sendString("close hang"), mci::ok);
+}
+
+TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
+{
+    const QString mid = scratch() + "/zunkar/dal.mid";
+    writeFile(mid, threeNoteMidi());
+    ASSERT_EQ(mci::sendString("open \"" + mid + "\" type sequencer alias midi"), mci::ok);
+    ASSERT_EQ(mci::sendString("play midi "), mci::ok);
+    EXPECT_EQ(status("midi"), "playing");
+    ASSERT_EQ(mci::sendString("pause midi"), mci::ok);
+    EXPECT_EQ(status("midi"), "paused");
+    ASSERT_EQ(mci::sendString("play midi"), mci::ok);
+    EXPECT_EQ(status("midi"), "playing");
+    EXPECT_TRUE(waitFor("midi", "stopped", 10000));
+    EXPECT_EQ(mci::sendString("close midi"), mci::ok);
+}
+
+TEST_F(MciSdlPlayback, BrokenFilesAreRefusedNotPlayed)
+{
+    const QString bad = scratch() + "/hangok/rossz.wav";
+    writeFile(bad, "RIFF\x10\0\0\0WAVEjunkjunk");
+    EXPECT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias hang"), mci::invalidFile);
+    EXPECT_EQ(mci::sendString("play hang "), mci::invalidDeviceName);
+    EXPECT_EQ(status("hang"), "");
+}
+
+TEST(MciSoundFont, TheInstalledGeneralMidiFontIsFound)
+{
+    // The engine fills the variable in when it opens; the search itself
+    // must find the font without it.
+    const QByteArray saved = qgetenv("SDL_SOUNDFONTS");
+    qunsetenv("SDL_SOUNDFONTS");
+    const QString found = mci::soundFontPath();
+    if (!saved.isEmpty())
+        qputenv("SDL_SOUNDFONTS", saved);
+    EXPECT_TRUE(found.endsWith(".sf2")) << found;
+}
+
+} // namespace
