@@ -146,7 +146,7 @@ TEST(MciSoundFont, TheInstalledGeneralMidiFontIsFound)
     const QString found = mci::soundFontPath();
     if (!saved.isEmpty())
         qputenv("SDL_SOUNDFONTS", saved);
-    EXPECT_TRUE(found.endsWith(".sf2")) << found;
+    EXPECT_TRUE(found.endsWith(".sf2")) << found.toStdString();
 }
 
 } // namespace
