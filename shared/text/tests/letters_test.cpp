@@ -1,0 +1,29 @@
+#include "shared/text/letters.h"
+
+#include "testsupport/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString u8(const char* s) { return QString::fromUtf8(s); }
+QStringList parts(const char* joined) { return u8(joined).split(u'|'); }
+} // namespace
+
+TEST(TextLetters, UnitsComeLongestFirst)
+{
+    EXPECT_EQ(letters::units(), parts("dzs|ccs|ddz|ggy|lly|nny|ssz|tty|zzs|cs|dz|gy|ly|ny|sz|ty|zs"));
+}
+
+// The rule switches are what lets a second text class reuse the walk: one
+// that splits the compounds in every language and the units only in Hungarian.
+TEST(TextLetters, RulesSwitchUnitsAndCompoundsApart)
+{
+    const letters::Rules serverEnglish{.units = false, .exceptionWords = true};
+    const letters::Rules unitsOnly{.units = true, .exceptionWords = false};
+    EXPECT_EQ(letters::split(u8("KAROSSZÉK"), serverEnglish), parts("k|a|r|o|s|sz|é|k"));
+    EXPECT_EQ(letters::split(u8("hosszú"), serverEnglish), parts("h|o|s|s|z|ú"));
+    EXPECT_EQ(letters::split(u8("rajzszög"), unitsOnly), parts("r|a|j|zs|z|ö|g"));
+    EXPECT_EQ(letters::split(u8("Hosszú"), unitsOnly), parts("H|o|ssz|ú"));
+    EXPECT_FALSE(letters::exceptionWord(u8("rajzszögek")).has_value());
+    EXPECT_TRUE(letters::split(QString(), letters::Rules{}).isEmpty());
+}
