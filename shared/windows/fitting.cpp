@@ -1,0 +1,153 @@
+#include "shared/windows/fitting.h"
+
+#include "platform/form.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStringList>
+#include <cmath>
+#include <memory>
+
+namespace windows {
+
+namespace {
+
+// Real fonts grow with their size: the size becomes a whole number of
+// pixels and glyph advances grow with it, so the search is safe.
+class QtMeasurer : public FontMeasurer {
+public:
+    TextSize measure(const QFont& font, int points, const QString& text) override
+    {
+        const QFontMetricsF& m = metricsFor(font, points);
+        const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+        if (!text.contains(QLatin1Char('\n')))
+            return {m.horizontalAdvance(text) * twipsPerPixel, m.height() * twipsPerPixel};
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, m.horizontalAdvance(line));
+        return {widest * twipsPerPixel, m.height() * lines.size() * twipsPerPixel};
+    }
+
+    bool monotonic() const override { return true; }
+
+private:
+    const QFontMetricsF& metricsFor(const QFont& font, int points)
+    {
+        const QString key = font.family() + QLatin1Char('|') + QString::number(points)
+                            + QLatin1Char('|') + QString::number(font.weight())
+                            + (font.italic() ? QLatin1String("|i") : QLatin1String("|r"));
+        auto it = cache_.find(key);
+        if (it == cache_.end()) {
+            if (cache_.size() > 4096)
+                cache_.clear();
+            QFont sized(font);
+            sized.setPointSize(points);
+            it = cache_.insert(key, std::make_shared<QFontMetricsF>(sized));
+        }
+        return **it;
+    }
+
+    QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
+};
+
+FontMeasurer*& current()
+{
+    static FontMeasurer* m = nullptr;
+    return m;
+}
+
+bool fits(FontMeasurer& m, const QFont& font, const QString& text, int points, double maxWidth,
+          double maxHeight)
+{
+    const TextSize s = m.measure(font, points, text);
+    return s.width <= maxWidth && s.height <= maxHeight;
+}
+
+int finish(int firstFailing, FitRule rule)
+{
+    return rule.stepBack ? firstFailing - 1 : firstFailing;
+}
+
+} // namespace
+
+FontMeasurer& qtMeasurer()
+{
+    static QtMeasurer m;
+    return m;
+}
+
+FontMeasurer& measurer()
+{
+    return current() ? *current() : qtMeasurer();
+}
+
+void setMeasurer(FontMeasurer* m)
+{
+    current() = m;
+}
+
+int fitPointsStepwise(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
+                      double maxHeight, FitRule rule)
+{
+    int points = rule.startPoints;
+    while (points < kLargestPoints && fits(m, font, text, points, maxWidth, maxHeight))
+        ++points;
+    return finish(points, rule);
+}
+
+int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
+              double maxHeight, FitRule rule)
+{
+    if (!m.monotonic())
+        return fitPointsStepwise(m, font, text, maxWidth, maxHeight, rule);
+
+    const int start = rule.startPoints;
+    if (start >= kLargestPoints)
+        return finish(start, rule);
+    const TextSize first = m.measure(font, start, text);
+    if (!(first.width <= maxWidth && first.height <= maxHeight))
+        return finish(start, rule);
+
+    // `fitting` fits and `failing` does not (or is the largest size); the
+    // answer is `failing` once they are neighbours. Sizes scale the extent
+    // almost in proportion, so the first guess is usually one step off.
+    int fitting = start;
+    double scale = kLargestPoints;
+    if (first.width > 0)
+        scale = std::min(scale, maxWidth / first.width);
+    if (first.height > 0)
+        scale = std::min(scale, maxHeight / first.height);
+    int guess = static_cast<int>(std::clamp(std::floor(start * scale), double(start + 1),
+                                            double(kLargestPoints)));
+    int failing;
+    if (fits(m, font, text, guess, maxWidth, maxHeight)) {
+        fitting = guess;
+        int step = 1;
+        for (;;) {
+            if (fitting >= kLargestPoints)
+                return finish(kLargestPoints, rule);
+            const int next = std::min(kLargestPoints, fitting + step);
+            if (!fits(m, font, text, next, maxWidth, maxHeight)) {
+                failing = next;
+                break;
+            }
+            if (next == kLargestPoints)
+                return finish(kLargestPoints, rule);
+            fitting = next;
+            step *= 2;
+        }
+    } else {
+        failing = guess;
+    }
+    while (failing - fitting > 1) {
+        const int middle = fitting + (failing - fitting) / 2;
+        if (fits(m, font, text, middle, maxWidth, maxHeight))
+            fitting = middle;
+        else
+            failing = middle;
+    }
+    return finish(failing, rule);
+}
+
+} // namespace windows

@@ -1,0 +1,193 @@
+#include "shared/windows/geometry.h"
+
+#include "platform/form.h"
+
+#include <QGuiApplication>
+#include <QRectF>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+namespace windows {
+
+namespace {
+
+const char* const kPlace = "ozvel_twips";
+const char* const kClient = "ozvel_client";
+const char* const kBorder = "ozvel_border";
+const char* const kPosition = "ozvel_position";
+
+QSizeF& screenOverride()
+{
+    static QSizeF size;
+    return size;
+}
+
+void applyWindowPixels(QWidget* window)
+{
+    const QSizeF client = window->property(kClient).toSizeF();
+    const QSize pixels(std::max(1, toPixels(client.width())), std::max(1, toPixels(client.height())));
+    if (borderOf(window) == BorderStyle::sizable) {
+        window->resize(pixels);
+    } else {
+        window->setFixedSize(pixels);
+    }
+}
+
+} // namespace
+
+QSizeF frameOf(BorderStyle style)
+{
+    // What a classic frame adds: a 3-pixel edge on each side and, for a
+    // window with a caption bar, the bar itself.
+    switch (style) {
+    case BorderStyle::none: return {0, 0};
+    case BorderStyle::fixedSingle: return {90, 405};
+    case BorderStyle::fixedDialog: return {90, 405};
+    case BorderStyle::sizable: return {120, 435};
+    }
+    return {0, 0};
+}
+
+int toPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips * form::screenDotsPerInch() / form::kTwipsPerInch));
+}
+
+void place(QWidget* control, double left, double top, double width, double height)
+{
+    place(control, Twips{left, top, width, height});
+}
+
+void place(QWidget* control, const Twips& t)
+{
+    control->setProperty(kPlace, QRectF(t.left, t.top, t.width, t.height));
+    const int x = toPixels(t.left);
+    const int y = toPixels(t.top);
+    // Edges are rounded, not sizes, so that neighbours stay flush.
+    control->setGeometry(x, y, std::max(0, toPixels(t.left + t.width) - x),
+                         std::max(0, toPixels(t.top + t.height) - y));
+}
+
+bool isPlaced(const QWidget* control)
+{
+    return control->property(kPlace).isValid();
+}
+
+Twips placeOf(const QWidget* control)
+{
+    const QVariant stored = control->property(kPlace);
+    if (stored.isValid()) {
+        const QRectF r = stored.toRectF();
+        return {r.left(), r.top(), r.width(), r.height()};
+    }
+    const QRect g = control->geometry();
+    return {double(form::pixelsToTwips(g.x())), double(form::pixelsToTwips(g.y())),
+            double(form::pixelsToTwips(g.width())), double(form::pixelsToTwips(g.height()))};
+}
+
+QList<QWidget*> controls(QWidget* window)
+{
+    QList<QWidget*> result;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!isPlaced(w))
+            continue;
+        // A window of its own inside this one (a dialog parented here) is
+        // not one of its controls, nor is anything inside it.
+        bool inner = false;
+        for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+            inner = inner || p->isWindow();
+        if (!inner)
+            result.append(w);
+    }
+    return result;
+}
+
+void setupWindow(QWidget* window, double clientWidth, double clientHeight, BorderStyle border)
+{
+    window->setProperty(kBorder, int(border));
+    setClientSize(window, clientWidth, clientHeight);
+}
+
+BorderStyle borderOf(const QWidget* window)
+{
+    const QVariant v = window->property(kBorder);
+    return v.isValid() ? BorderStyle(v.toInt()) : BorderStyle::fixedDialog;
+}
+
+void setBorder(QWidget* window, BorderStyle border)
+{
+    const double w = scaleWidth(window);
+    const double h = scaleHeight(window);
+    window->setProperty(kBorder, int(border));
+    setClientSize(window, w, h);
+}
+
+double scaleWidth(const QWidget* window)
+{
+    const QVariant v = window->property(kClient);
+    return v.isValid() ? v.toSizeF().width() : form::pixelsToTwips(window->width());
+}
+
+double scaleHeight(const QWidget* window)
+{
+    const QVariant v = window->property(kClient);
+    return v.isValid() ? v.toSizeF().height() : form::pixelsToTwips(window->height());
+}
+
+double outerWidth(const QWidget* window)
+{
+    return scaleWidth(window) + frameOf(borderOf(window)).width();
+}
+
+double outerHeight(const QWidget* window)
+{
+    return scaleHeight(window) + frameOf(borderOf(window)).height();
+}
+
+void setClientSize(QWidget* window, double clientWidth, double clientHeight)
+{
+    window->setProperty(kClient, QSizeF(std::max(0.0, clientWidth), std::max(0.0, clientHeight)));
+    applyWindowPixels(window);
+}
+
+void setOuterSize(QWidget* window, double width, double height)
+{
+    const QSizeF frame = frameOf(borderOf(window));
+    setClientSize(window, width - frame.width(), height - frame.height());
+}
+
+double windowLeft(const QWidget* window)
+{
+    const QVariant v = window->property(kPosition);
+    return v.isValid() ? v.toPointF().x() : form::pixelsToTwips(window->x());
+}
+
+double windowTop(const QWidget* window)
+{
+    const QVariant v = window->property(kPosition);
+    return v.isValid() ? v.toPointF().y() : form::pixelsToTwips(window->y());
+}
+
+void moveWindow(QWidget* window, double left, double top)
+{
+    window->setProperty(kPosition, QPointF(left, top));
+    window->move(toPixels(left), toPixels(top));
+}
+
+QSizeF screenTwips()
+{
+    if (!screenOverride().isEmpty())
+        return screenOverride();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return QSizeF(form::pixelsToTwips(g.width()), form::pixelsToTwips(g.height()));
+}
+
+void setScreenTwips(QSizeF size)
+{
+    screenOverride() = size;
+}
+
+} // namespace windows

@@ -1,0 +1,315 @@
+#include "shared/windows/module_hasznos_ablak.h"
+
+#include "shared/windows/frm_referencia.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/picture_box.h"
+#include "shared/windows/single_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace windows {
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+const char* const kMeasuringFont = "ozvel_measuring_font";
+
+bool isWhite(const QColor& c)
+{
+    return c.red() == 255 && c.green() == 255 && c.blue() == 255;
+}
+
+void setFontName(QWidget* control, const QString& name)
+{
+    QFont f = control->font();
+    if (f.family() != name) {
+        f.setFamily(name);
+        control->setFont(f);
+    }
+}
+
+void setPoints(QWidget* control, int points)
+{
+    QFont f = control->font();
+    f.setPointSize(std::max(1, points));
+    control->setFont(f);
+}
+
+QWidget* containerOf(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    return parent ? parent : control;
+}
+
+} // namespace
+
+QColor backColor(const QWidget* control)
+{
+    return control->palette().color(QPalette::Window);
+}
+
+void setBackColor(QWidget* control, const QColor& color)
+{
+    QPalette p = control->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Button, color);
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+QString captionOf(const QWidget* control)
+{
+    if (auto label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return control->windowTitle();
+}
+
+void setCaption(QWidget* control, const QString& caption)
+{
+    if (auto label = qobject_cast<QLabel*>(control)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+    } else if (auto button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+    } else if (auto frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(caption);
+    } else {
+        control->setWindowTitle(caption);
+    }
+}
+
+QPointF pictureTextPosition(const QString& text, TextSize size, QSizeF inner, bool capitalsSitLower)
+{
+    const double x = inner.width() / 2 - size.width / 2;
+    const bool hasSmallLetters = text.toUpper() != text;
+    const double y = (hasSmallLetters || !capitalsSitLower) ? inner.height() / 2 - size.height / 2
+                                                            : 0.6 * inner.height() - size.height / 2;
+    return {x, y};
+}
+
+std::vector<QPointF> haloOffsets(double innerWidth, double outerHeight, const Profile& profile)
+{
+    std::vector<QPointF> offsets;
+    const double r = std::nearbyint(innerWidth / profile.haloRadiusDivisor);
+    if (outerHeight <= 0)
+        return offsets;
+    const double step = profile.haloStepHalfTurn / (outerHeight / profile.haloStepHeight);
+    // Angles are counted, not summed, so that the last copy of a full turn
+    // is not lost to rounding.
+    for (int n = 0; n * step <= profile.haloTurn + 1e-9 && n < 100000; ++n) {
+        const double t = n * step;
+        offsets.emplace_back(r * std::sin(t), r * std::cos(t));
+    }
+    return offsets;
+}
+
+void drawCaptionedPicture(PictureBox& box, const QString& picturePath, const QString& caption,
+                          bool halo, const Profile& profile)
+{
+    box.Cls();
+    box.loadPicture(picturePath);
+    const double w = box.scaleWidth();
+    const double h = box.scaleHeight();
+    QFont f = box.Font;
+    f.setFamily(kTimes);
+    const int points = fitPoints(measurer(), f, caption, w, h / 4, FitRule{8, true});
+    f.setPointSize(std::max(1, points));
+    box.Font = f;
+    const TextSize size = measurer().measure(f, std::max(1, points), caption);
+    const double x = std::nearbyint(w / 2 - size.width / 2);
+    const double y = std::nearbyint(h - size.height);
+    box.ForeColor = Qt::white;
+    if (halo) {
+        for (const QPointF& d : haloOffsets(w, placeOf(&box).height, profile))
+            box.print(x + d.x(), y + d.y(), caption);
+    } else {
+        box.fillRect(x, y, size.width, size.height, Qt::white);
+    }
+    box.ForeColor = Qt::black;
+    box.print(x, y, caption);
+}
+
+} // namespace windows
+
+namespace Module_hasznos {
+
+using namespace windows;
+
+void ablak_formázás(QWidget& ablak, const Profile& profile)
+{
+    const QSizeF screen = screenTwips();
+    moveWindow(&ablak, screen.width() / 2 - outerWidth(&ablak) / 2,
+               screen.height() / 2 - outerHeight(&ablak) / 2);
+
+    közös::frm_referencia& referencia = window<közös::frm_referencia>();
+    ablak.setWindowIcon(referencia.windowIcon());
+    setBackColor(&ablak, referencia.backColor());
+
+    if (profile.borderAndCaption) {
+        setBorder(&ablak, BorderStyle::fixedDialog);
+        if (ablak.isWindow()) {
+            const Qt::WindowFlags fixed = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                          | Qt::WindowCloseButtonHint
+                                          | Qt::MSWindowsFixedSizeDialogHint;
+            if (ablak.windowFlags() != fixed) {
+                const bool shown = ablak.isVisible();
+                ablak.setWindowFlags(fixed);
+                if (shown)
+                    ablak.show();
+            }
+        }
+        const QString prefix = referencia.windowTitle();
+        if (ablak.windowTitle() != prefix)
+            ablak.setWindowTitle(prefix + QStringLiteral(" - ") + ablak.windowTitle());
+    }
+
+    const QString fontName =
+        profile.controlFontName.isEmpty() ? referencia.fontName() : profile.controlFontName;
+    const bool drawingBoard = ablak.objectName() == QLatin1String("frm_rajz");
+    const QColor back = backColor(&ablak);
+    for (QWidget* c : controls(&ablak)) {
+        if (qobject_cast<QGroupBox*>(c)) {
+            setBackColor(c, back);
+            if (profile.styleFrameAndCheckBoxFonts)
+                setFontName(c, fontName);
+        } else if (qobject_cast<QCheckBox*>(c)) {
+            setBackColor(c, backColor(containerOf(c)));
+            if (profile.styleFrameAndCheckBoxFonts)
+                setFontName(c, fontName);
+        } else if (qobject_cast<QRadioButton*>(c)) {
+            setBackColor(c, backColor(containerOf(c)));
+        } else if (qobject_cast<QLabel*>(c)) {
+            if (drawingBoard)
+                continue;
+            if (!(c->autoFillBackground() && isWhite(backColor(c))))
+                c->setAutoFillBackground(false);
+            setFontName(c, fontName);
+        } else if (qobject_cast<QPushButton*>(c)) {
+            setFontName(c, fontName);
+        }
+    }
+}
+
+void ablak_méretezés(QWidget& ablak, double arány, const Profile& profile)
+{
+    QList<QWidget*> placed;
+    ScaleModel model;
+    model.frame = frameOf(borderOf(&ablak));
+    model.client = QSizeF(scaleWidth(&ablak), scaleHeight(&ablak));
+    for (QWidget* c : controls(&ablak)) {
+        if (qobject_cast<QMenuBar*>(c))
+            continue;
+        placed.append(c);
+        model.controls.push_back(
+            {placeOf(c), profile.comboHeightFixed && qobject_cast<QComboBox*>(c) != nullptr});
+    }
+    scaleModel(model, arány, screenTwips(), profile.scaling);
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        place(placed[i], model.controls[std::size_t(i)].place);
+    setClientSize(&ablak, model.client.width(), model.client.height());
+}
+
+QString szövegként(const QVariant& érték)
+{
+    switch (érték.typeId()) {
+    case QMetaType::QString:
+        return érték.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(érték.toDouble(), 'g', 15).trimmed();
+    default:
+        if (!érték.isValid())
+            return QString();
+        return érték.toString().trimmed();
+    }
+}
+
+namespace {
+
+void fitPicture(PictureBox& box, QString& t, const Profile& profile)
+{
+    box.Cls();
+    if (t.isEmpty())
+        t = kéne_írni;
+    QFont f = box.Font;
+    f.setFamily(QStringLiteral("Times New Roman"));
+    const double w = box.scaleWidth();
+    const double h = box.scaleHeight();
+    const int points = fitPoints(measurer(), f, t, w * profile.pictureShare,
+                                 h * profile.pictureShare, profile.pictureRule);
+    f.setPointSize(std::max(1, points));
+    box.Font = f;
+    const TextSize size = measurer().measure(f, std::max(1, points), t);
+    const QPointF at = pictureTextPosition(t, size, QSizeF(w, h), profile.capitalsSitLower);
+    box.print(at.x(), at.y(), t);
+    box.Tag = t;
+}
+
+void fitCaption(QWidget& control, QString& t, const Profile& profile)
+{
+    if (t.isEmpty())
+        t = captionOf(&control);
+    setFontName(&control, QStringLiteral("Times New Roman"));
+    const Twips place = placeOf(&control);
+    const int points = fitPoints(measurer(), control.font(), t, profile.captionShare * place.width,
+                                 profile.captionShare * place.height, profile.captionRule);
+    setPoints(&control, points);
+    // The window measured in the control's font and keeps it as its own;
+    // kept aside, since a Qt window's font would pass to all its controls.
+    QFont measuring = control.font();
+    control.window()->setProperty(kMeasuringFont, measuring);
+    setCaption(&control, t);
+}
+
+} // namespace
+
+void szöveg_illesztés(QWidget& vezérlő, QString& szöveg, const Profile& profile)
+{
+    if (auto box = dynamic_cast<PictureBox*>(&vezérlő)) {
+        fitPicture(*box, szöveg, profile);
+        return;
+    }
+    if (qobject_cast<QLabel*>(&vezérlő) || qobject_cast<QAbstractButton*>(&vezérlő)
+        || qobject_cast<QGroupBox*>(&vezérlő))
+        fitCaption(vezérlő, szöveg, profile);
+    // Other controls have no caption to fit; they are left alone.
+}
+
+void szöveg_illesztés(QWidget& vezérlő, QVariant& szöveg, const Profile& profile)
+{
+    QString text = szövegként(szöveg);
+    szöveg_illesztés(vezérlő, text, profile);
+    if (szöveg.typeId() != QMetaType::QString || szöveg.toString() != text)
+        szöveg = text;
+}
+
+void szöveg_illesztés(QWidget& vezérlő, const QString& szöveg, const Profile& profile)
+{
+    QString copy = szöveg;
+    szöveg_illesztés(vezérlő, copy, profile);
+}
+
+void gombfeliratok_illesztés(QWidget& ablak, const Profile& profile)
+{
+    for (QWidget* c : controls(&ablak)) {
+        if (!qobject_cast<QPushButton*>(c))
+            continue;
+        szöveg_illesztés(*c, QString(), profile);
+        setPoints(c, c->font().pointSize() - profile.buttonPointsOff);
+    }
+}
+
+} // namespace Module_hasznos

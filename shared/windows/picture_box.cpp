@@ -1,0 +1,180 @@
+#include "shared/windows/picture_box.h"
+
+#include "platform/form.h"
+#include "platform/paths.h"
+#include "shared/windows/geometry.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace windows {
+
+namespace {
+
+constexpr double kEdgeTwips = 30;
+
+double pixelsPerTwip()
+{
+    return form::screenDotsPerInch() / form::kTwipsPerInch;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    Font = font();
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setBordered(bool bordered)
+{
+    bordered_ = bordered;
+    update();
+}
+
+double PictureBox::scaleWidth() const
+{
+    return std::max(0.0, placeOf(this).width - (bordered_ ? 2 * kEdgeTwips : 0));
+}
+
+double PictureBox::scaleHeight() const
+{
+    return std::max(0.0, placeOf(this).height - (bordered_ ? 2 * kEdgeTwips : 0));
+}
+
+QRect PictureBox::innerPixels() const
+{
+    const int edge = bordered_ ? static_cast<int>(std::lround(kEdgeTwips * pixelsPerTwip())) : 0;
+    return rect().adjusted(edge, edge, -edge, -edge);
+}
+
+void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
+{
+    picture_ = std::move(picture);
+    naturalSize_ = naturalSize;
+    update();
+}
+
+bool PictureBox::loadPicture(const QString& path)
+{
+    clearPicture();
+    QImageReader reader(paths::local(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    setPicture([image](QPainter& p, const QRectF& r) { p.drawImage(r, image); }, image.size());
+    return true;
+}
+
+void PictureBox::clearPicture()
+{
+    picture_ = nullptr;
+    naturalSize_ = {};
+    update();
+}
+
+void PictureBox::Cls()
+{
+    drawing_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
+    drawing_.setDotsPerMeterX(dotsPerMeter);
+    drawing_.setDotsPerMeterY(dotsPerMeter);
+    drawing_.fill(Qt::transparent);
+    update();
+}
+
+QPointF PictureBox::toDrawing(double x, double y) const
+{
+    const QRect inner = innerPixels();
+    return {inner.left() + x * pixelsPerTwip(), inner.top() + y * pixelsPerTwip()};
+}
+
+void PictureBox::print(double x, double y, const QString& text)
+{
+    if (drawing_.size() != size())
+        Cls();
+    QPainter p(&drawing_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(Font);
+    p.setPen(ForeColor);
+    const QFontMetricsF metrics(Font, &drawing_);
+    QPointF at = toDrawing(x, y);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
+        at.ry() += metrics.height();
+    }
+    update();
+}
+
+void PictureBox::fillRect(double x, double y, double width, double height, const QColor& color)
+{
+    if (drawing_.size() != size())
+        Cls();
+    QPainter p(&drawing_);
+    const QPointF a = toDrawing(x, y);
+    const QPointF b = toDrawing(x + width, y + height);
+    p.fillRect(QRectF(a, b), color);
+    update();
+}
+
+void PictureBox::paintBox(QPainter& p) const
+{
+    const QRect inner = innerPixels();
+    p.fillRect(rect(), palette().color(backgroundRole()));
+    if (picture_ && !inner.isEmpty()) {
+        QRectF target(inner);
+        if (naturalSize_.width() > 0 && naturalSize_.height() > 0) {
+            const QSizeF fitted = naturalSize_.scaled(inner.size(), Qt::KeepAspectRatio);
+            target = QRectF(QPointF(inner.left() + (inner.width() - fitted.width()) / 2,
+                                    inner.top() + (inner.height() - fitted.height()) / 2),
+                            fitted);
+        }
+        p.save();
+        p.setClipRect(inner);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        picture_(p, target);
+        p.restore();
+    }
+    if (!drawing_.isNull())
+        p.drawImage(QPoint(0, 0), drawing_);
+    if (bordered_) {
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+QImage PictureBox::render() const
+{
+    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintBox(p);
+    return image;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintBox(p);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    // The drawing keeps what it holds; a larger box gets blank room.
+    if (!drawing_.isNull() && drawing_.size() != event->size()) {
+        const QImage old = drawing_;
+        Cls();
+        QPainter p(&drawing_);
+        p.drawImage(QPoint(0, 0), old);
+    }
+    QWidget::resizeEvent(event);
+}
+
+} // namespace windows

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace windows {
+
+// A picture box: a picture shown in the box, and a persistent drawing above
+// it that printed text and filled rectangles go into and that survives
+// repaints until it is cleared. Coordinates are twips of the inner area.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Draws a picture into a rectangle; empty when the box shows none.
+    using Picture = std::function<void(QPainter&, const QRectF&)>;
+
+    // A single-line edge around the box takes 30 twips on each side.
+    void setBordered(bool bordered);
+    bool bordered() const { return bordered_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // The picture: stretched into the inner area with its proportions kept.
+    void setPicture(Picture picture, QSizeF naturalSize);
+    // Loads a picture file by its content; false (and no picture) when it
+    // cannot be read.
+    bool loadPicture(const QString& path);
+    void clearPicture();
+    bool hasPicture() const { return bool(picture_); }
+
+    // Clears the drawing; the picture stays.
+    void Cls();
+
+    QFont Font;
+    QColor ForeColor = Qt::black;
+    QVariant Tag;
+
+    // Prints a text with its cell's top-left corner at (x, y), in Font and
+    // ForeColor.
+    void print(double x, double y, const QString& text);
+    void fillRect(double x, double y, double width, double height, const QColor& color);
+
+    // The box as shown: back colour, picture and drawing.
+    QImage render() const;
+    // The drawing alone (transparent where nothing was drawn).
+    const QImage& drawing() const { return drawing_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect innerPixels() const;
+    void paintBox(QPainter& painter) const;
+    QPointF toDrawing(double x, double y) const;
+
+    bool bordered_ = true;
+    Picture picture_;
+    QSizeF naturalSize_;
+    QImage drawing_;
+};
+
+} // namespace windows

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shared/windows/fitting.h"
+#include "shared/windows/scaling.h"
+
+#include <QString>
+
+// How a program family member styles, scales and fits its windows. The
+// procedures are one implementation; a program that does some step its own
+// way (the second collection, the launcher) passes its own profile.
+namespace windows {
+
+struct Profile {
+    // Scaling.
+    ScaleRule scaling;
+    // Combo boxes keep their height when a window is scaled.
+    bool comboHeightFixed = true;
+
+    // Styling: whether the window gets the fixed dialog border and the
+    // reference caption as a prefix of its own.
+    bool borderAndCaption = true;
+    // The font name given to frames, check boxes, labels and command
+    // buttons; empty: the reference window's font name.
+    QString controlFontName = QStringLiteral("Times New Roman CE");
+    bool styleFrameAndCheckBoxFonts = true;
+
+    // Fitting a text into a picture box: the share of the inner area the
+    // text may take, the rule, and whether a text without small letters sits
+    // at 60 % of the height (capitals have no descenders).
+    double pictureShare = 1.0;
+    FitRule pictureRule{8, true};
+    bool capitalsSitLower = true;
+    // Fitting a caption: the share of the control the text may take.
+    double captionShare = 0.9;
+    FitRule captionRule{6, false};
+    // Points taken off every button after its caption was fitted.
+    int buttonPointsOff = 1;
+
+    // A picture with its name: the halo's radius is the inner width over
+    // `haloRadiusDivisor`; copies are placed `haloStepHalfTurn` /
+    // (outer height / `haloStepHeight`) apart up to `haloTurn`.
+    double haloRadiusDivisor = 100;
+    double haloStepHalfTurn = 3.14159265;
+    double haloStepHeight = 600;
+    double haloTurn = 6.2831853;
+
+    // The first collection `zendro` (and the dictionary, which links its
+    // scaling and fitting unchanged).
+    static const Profile& firstCollection();
+    // The launcher and the standalone editor: their own caption fit starts
+    // at 8 points; their scaling has no exception for kinds of control.
+    static const Profile& launcher();
+};
+
+} // namespace windows
