@@ -149,6 +149,31 @@ TEST(SortedWordListFile, UsesCodePointOrderNotTheAlphabet)
     }
 }
 
+// The spelling dictionary the list comes from also holds stems that are no
+// words: misspellings it forbids, stems that need an ending, and rude words
+// it never suggests. The letter-tile game must not praise any of them, while
+// the right spelling beside each stays in.
+TEST(SortedWordListFile, RejectsWhatTheSpellingDictionaryMarksAsNoWord)
+{
+    const QStringList words = shippedLines("ms.skt");
+    const auto listed = [&words](const char* w) {
+        return std::binary_search(words.begin(), words.end(), QString::fromUtf8(w));
+    };
+    const struct {
+        const char* noWord;
+        const char* word;
+    } cases[] = {
+        {"fehérit", "fehérít"}, // forbidden misspelling
+        {"dühit", "dühít"},     // forbidden misspelling
+        {"horderej", "horderő"}, // a stem that needs an ending
+        {"segg", "seb"},        // never suggested
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(listed(c.noWord)) << c.noWord;
+        EXPECT_TRUE(listed(c.word)) << c.word;
+    }
+}
+
 TEST(SortedWordListFile, HoldsEveryPictureName)
 {
     const QStringList names = pictureNames();

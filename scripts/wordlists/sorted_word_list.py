@@ -7,7 +7,11 @@ of a picture is never told that the word is unknown.
 Only stems are taken: expanding the affix rules of the whole dictionary would
 give tens of gigabytes. Only plain lower-case words of Hungarian letters are
 kept; proper names, abbreviations and multi-word entries are not words a child
-lays out of letter tiles."""
+lays out of letter tiles. The dictionary also lists stems that are no words:
+misspellings it forbids ("fehérit"), stems that need an ending ("elej") or
+live only inside compounds, substandard forms, and the rude words it never
+suggests. A game that teaches spelling to children must reject all of them,
+so the flags of each entry are read from the affix file's alias table."""
 
 import argparse
 import glob
@@ -18,17 +22,47 @@ import sys
 from wordfile import encodable, read_cp1250_lines, write_lines
 
 WORD = re.compile(r"[a-záéíóöőúüű]+")
+# Affix-file options whose flag marks an entry that is not a word to accept.
+REJECTING_OPTIONS = ("FORBIDDENWORD", "NEEDAFFIX", "ONLYINCOMPOUND", "SUBSTANDARD", "NOSUGGEST")
+# Of these, one entry is enough to reject a word that other entries allow.
+VETOING_OPTIONS = ("FORBIDDENWORD", "NOSUGGEST")
 
 
-def hunspell_stems(path):
-    words = set()
-    with open(path, encoding="utf-8") as dic:
+def affix_flags(aff_path):
+    """The flag characters of the rejecting options, and the flag alias table
+    (entry "word/N" carries the flags of the N-th AF line)."""
+    options, aliases = {}, []
+    with open(aff_path, encoding="utf-8", errors="surrogateescape") as aff:
+        for line in aff:
+            parts = line.split()
+            if len(parts) >= 2 and parts[0] in REJECTING_OPTIONS:
+                options[parts[0]] = parts[1]
+            elif parts[:1] == ["AF"] and not re.fullmatch(r"AF\s+\d+", line.strip()):
+                aliases.append(line[3:].split(" #", 1)[0].strip())
+    missing = set(REJECTING_OPTIONS) - set(options)
+    if missing or not aliases:
+        sys.exit(f"{aff_path}: unexpected affix file (no {sorted(missing)} or no AF table)")
+    return options, aliases
+
+
+def hunspell_stems(dic_path, aff_path):
+    options, aliases = affix_flags(aff_path)
+    reject = {options[o] for o in REJECTING_OPTIONS}
+    veto = {options[o] for o in VETOING_OPTIONS}
+    allowed, vetoed = set(), set()
+    with open(dic_path, encoding="utf-8") as dic:
         next(dic)  # the entry count
         for line in dic:
-            stem = line.split("\t", 1)[0].split("/", 1)[0].strip()
-            if WORD.fullmatch(stem):
-                words.add(stem)
-    return words
+            stem, _, flags = line.split("\t", 1)[0].strip().partition("/")
+            if not WORD.fullmatch(stem):
+                continue
+            if flags.isdigit():
+                flags = aliases[int(flags) - 1]
+            if veto & set(flags):
+                vetoed.add(stem)
+            elif not reject & set(flags):
+                allowed.add(stem)
+    return allowed - vetoed
 
 
 def picture_names(folder):
@@ -45,11 +79,12 @@ def picture_names(folder):
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--dic", default="/usr/share/hunspell/hu_HU.dic")
+    ap.add_argument("--aff", default="/usr/share/hunspell/hu_HU.aff")
     ap.add_argument("--pictures", required=True, help="folder of the *.wms files")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
 
-    stems = hunspell_stems(args.dic)
+    stems = hunspell_stems(args.dic, args.aff)
     names = picture_names(args.pictures)
     words = sorted(stems | names)  # str order is code point order
     size = write_lines(args.out, words)
