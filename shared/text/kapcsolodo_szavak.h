@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/text/inout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,11 @@ public:
     // index; a negative number gives "".
     QString kevert_szólista(int& szószám) const;
     QString kevert_szólista(int&& szószám) const { return kevert_szólista(szószám); }
+    template <inout::NumberVariable T>
+    QString kevert_szólista(T& szószám) const
+    {
+        return inout::throughInt(szószám, [this](int& n) { return kevert_szólista(n); });
+    }
 
     // The word at index sorszám (from 0), or "!!!HIBA!!!" outside the list.
     QString egy_szó(int sorszám) const;

@@ -1,34 +1,10 @@
 #pragma once
 
+#include "shared/text/inout.h"
 #include "shared/text/variant.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
-#include <climits>
-#include <concepts>
-#include <type_traits>
-
-namespace inout {
-
-// Runs a member written for a Variant argument on a caller's whole-number
-// variable and hands the written value back to it.
-template <std::integral T, typename F>
-auto through(T& number, F&& member)
-{
-    Variant v(static_cast<long long>(number));
-    if constexpr (std::is_void_v<decltype(member(v))>) {
-        member(v);
-        number = static_cast<T>(v.toNumber());
-    } else {
-        auto result = member(v);
-        number = static_cast<T>(v.toNumber());
-        return result;
-    }
-}
-
-} // namespace inout
 
 // A text that knows its Hungarian letters. The letters are those of the text
 // at the last split (`value` set or `csere`); the members that cut, insert or
@@ -49,42 +25,42 @@ public:
 
     Variant jobbrólvágott(Variant& hossz) const;
     Variant jobbrólvágott(Variant&& hossz) const { return jobbrólvágott(hossz); }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     Variant jobbrólvágott(T& hossz) const
     {
-        return inout::through(hossz, [this](Variant& v) { return jobbrólvágott(v); });
+        return inout::throughVariant(hossz, [this](Variant& v) { return jobbrólvágott(v); });
     }
 
     void levág_jobbról(Variant& hossz);
     void levág_jobbról(Variant&& hossz) { levág_jobbról(hossz); }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     void levág_jobbról(T& hossz)
     {
-        inout::through(hossz, [this](Variant& v) { levág_jobbról(v); });
+        inout::throughVariant(hossz, [this](Variant& v) { levág_jobbról(v); });
     }
 
     Variant balrólvágott(Variant& hossz) const;
     Variant balrólvágott(Variant&& hossz) const { return balrólvágott(hossz); }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     Variant balrólvágott(T& hossz) const
     {
-        return inout::through(hossz, [this](Variant& v) { return balrólvágott(v); });
+        return inout::throughVariant(hossz, [this](Variant& v) { return balrólvágott(v); });
     }
 
     void levág_balról(Variant& hossz);
     void levág_balról(Variant&& hossz) { levág_balról(hossz); }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     void levág_balról(T& hossz)
     {
-        inout::through(hossz, [this](Variant& v) { levág_balról(v); });
+        inout::throughVariant(hossz, [this](Variant& v) { levág_balról(v); });
     }
 
     void beszúr(Variant& hely, const QString& beszúrandószöveg);
     void beszúr(Variant&& hely, const QString& beszúrandószöveg) { beszúr(hely, beszúrandószöveg); }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     void beszúr(T& hely, const QString& beszúrandószöveg)
     {
-        inout::through(hely, [&](Variant& v) { beszúr(v, beszúrandószöveg); });
+        inout::throughVariant(hely, [&](Variant& v) { beszúr(v, beszúrandószöveg); });
     }
 
     Variant beszúr_nem_változik(Variant& hely, const QString& beszúrandószöveg) const;
@@ -92,10 +68,10 @@ public:
     {
         return beszúr_nem_változik(hely, beszúrandószöveg);
     }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     Variant beszúr_nem_változik(T& hely, const QString& beszúrandószöveg) const
     {
-        return inout::through(hely, [&](Variant& v) { return beszúr_nem_változik(v, beszúrandószöveg); });
+        return inout::throughVariant(hely, [&](Variant& v) { return beszúr_nem_változik(v, beszúrandószöveg); });
     }
 
     Variant lenght() const { return Variant(static_cast<long long>(m_value.size())); }
@@ -111,13 +87,10 @@ public:
 
     Variant szóbetűje(int& sorszám) const;
     Variant szóbetűje(int&& sorszám) const { return szóbetűje(sorszám); }
-    template <std::integral T>
+    template <inout::NumberVariable T>
     Variant szóbetűje(T& sorszám) const
     {
-        int n = static_cast<int>(std::clamp<long long>(sorszám, INT_MIN, INT_MAX));
-        Variant betű = szóbetűje(n);
-        sorszám = static_cast<T>(n);
-        return betű;
+        return inout::throughInt(sorszám, [this](int& n) { return szóbetűje(n); });
     }
 
     bool EzabetűMagánhangzóE(int sorszám) const;

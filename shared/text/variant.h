@@ -13,13 +13,17 @@
 class Variant {
 public:
     Variant() = default;
+    // Whole numbers of any width; a bool is no number here, and a character is
+    // a one-character text (through QChar), not its code.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
+        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+                 !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
     Variant(T number) : m_value(static_cast<long long>(number))
     {
     }
     Variant(const QString& text) : m_value(text) {}
     Variant(const char* utf8) : m_value(QString::fromUtf8(utf8)) {}
+    Variant(QChar character) : m_value(QString(character)) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
     bool isNumber() const { return std::holds_alternative<long long>(m_value); }

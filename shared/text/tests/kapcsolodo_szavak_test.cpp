@@ -101,6 +101,9 @@ TEST(KapcsolodoSzavak, ShuffledListClampsItsCount)
             EXPECT_TRUE(mind.count(szó)) << szó.toStdString();
     }
     EXPECT_EQ(ebből("egyetlen").kevert_szólista(0), "egyetlen");
+    qint16 rövid = 0; // callers that hold the count in 16 bits get it back too
+    EXPECT_EQ(k.kevert_szólista(rövid).split(QStringLiteral(", ")).size(), 3);
+    EXPECT_EQ(rövid, 2);
 }
 
 TEST(KapcsolodoSzavak, ShuffleReachesEveryOrder)

@@ -216,8 +216,10 @@ TEST(Trimla, WriteBacksReachEveryKindOfCallerVariable)
     Variant nemszám("sok"); // and one that does not counts as 0
     EXPECT_EQ(t.jobbrólvágott(nemszám), Variant("ma!"));
     EXPECT_EQ(nemszám, Variant(0));
-    // literals are accepted where nobody needs the write-back
+    // literals and constants are accepted where nobody needs the write-back
     EXPECT_EQ(t.jobbrólvágott(1), Variant("ma"));
+    const int állandó = 9;
+    EXPECT_EQ(t.balrólvágott(állandó), Variant(""));
     EXPECT_EQ(t.beszúr_nem_változik(0, "x"), Variant("xma!"));
     int sorszám = 99;
     EXPECT_EQ(t.szóbetűje(sorszám), Variant("a"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 TEST(TextVariant, ReadsAsTextAndAsNumber)
 {
     struct Case {
@@ -41,4 +43,8 @@ TEST(TextVariant, KindsStayApartInComparison)
     EXPECT_EQ(Variant("ő").toText(), QString::fromUtf8("ő"));
     EXPECT_FALSE(Variant("magyar").numeric().has_value());
     EXPECT_EQ(Variant().numeric(), 0.0);
+    // a character is a text, never its code
+    EXPECT_EQ(Variant(u'ő'), Variant("ő"));
+    EXPECT_EQ(Variant('*'), Variant("*"));
+    static_assert(!std::is_constructible_v<Variant, bool>);
 }
