@@ -65,11 +65,13 @@ std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const
     if (nevek.size() > max_képszám)
         nevek = nevek.mid(0, max_képszám);
 
-    // Record paths keep the data root's own spelling; the files are opened
-    // through the folder resolved once, as mapping every path anew would
-    // search the folders again for each file.
+    // The folder is resolved once, as mapping every path anew would search
+    // the folders again for each file. A local data root gets the resolved
+    // paths in its records, so the games open them as they stand; a
+    // Windows-style root keeps its own spelling for the drive mapping.
     const QString helyimappa = paths::withSeparator(paths::local(mappa));
-    const QString rekordmappa = képkészlet::útvonal_hozzá(mappa, QString());
+    const QString rekordmappa =
+        adatgyökér.startsWith('/') ? helyimappa : képkészlet::útvonal_hozzá(mappa, QString());
 
     const int összes = static_cast<int>(nevek.size());
     if (haladás)

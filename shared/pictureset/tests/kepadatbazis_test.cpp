@@ -113,6 +113,16 @@ TEST_F(KépadatbázisTeszt, WindowsGyökérnélAzÚtvonalakIsAzok)
     EXPECT_EQ(képadatbázis[0][mező_név], QStringLiteral("öt"));
 }
 
+TEST_F(KépadatbázisTeszt, MásBetűméretűMappaIsMegvan)
+{
+    keszlet_teszt::ír(gyökér + "Kepek/1.wms", crlf(keszlet_teszt::teljes("egy")));
+    képadatbázis_betöltés(gyökér);
+    ASSERT_EQ(utolsó_képindex, 0);
+    // The record names the folder as it is on disk, so it opens without mapping.
+    EXPECT_EQ(képadatbázis[0][mező_leírás], gyökér + "Kepek/1.wms");
+    EXPECT_EQ(képadatbázis[0][mező_név], "egy");
+}
+
 TEST_F(KépadatbázisTeszt, ÜresVagyHiányzóMappaÜresTábla)
 {
     std::vector<std::pair<int, int>> hívások;
