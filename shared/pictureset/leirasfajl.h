@@ -42,7 +42,9 @@ using Haladásjelző = std::function<void(int kész, int összes)>;
 // the list is as long as the file's lines: readers test "end of file" as
 // `sorok.size() < n`. nullopt when the file is missing, unreadable, larger
 // than `leírás_max_bájt` or binary (it holds a NUL byte).
-// `útvonal` is a local path or a Windows-style one.
+// `útvonal` is a local path or a Windows-style one. Each reader of the set
+// (the first collection's, the editor's, and the second collection's, which
+// keeps lines up to 8) applies its own rules to these lines.
 std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor = leírás_sorszám);
 
 // The same rules on bytes already in memory.
