@@ -1,0 +1,33 @@
+#include "shared/audio/grafikus_gomb.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace közös {
+
+Grafikus_gomb::Grafikus_gomb(const QString& felirat, QWidget* szülő) : QPushButton(felirat, szülő)
+{
+}
+
+void Grafikus_gomb::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString felirat = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    QRect hely = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (!opt.icon.isNull()) {
+        const int ikon = opt.iconSize.height();
+        style()->drawItemPixmap(&p, QRect(hely.left(), hely.top() + 2, hely.width(), ikon),
+                                Qt::AlignHCenter | Qt::AlignTop,
+                                opt.icon.pixmap(opt.iconSize, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        hely.setTop(hely.top() + ikon + 2);
+    }
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::ButtonText));
+    p.drawText(hely, Qt::AlignCenter | Qt::TextWordWrap, felirat);
+}
+
+} // namespace közös

@@ -1,0 +1,131 @@
+#include "shared/audio/hangfajlok.h"
+
+#include "platform/paths.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+
+namespace közös {
+
+bool biztonságos_fájlnév(const QString& név)
+{
+    if (név.isEmpty() || név.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : név) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            return false;
+        if (c == '/' || c == '\\' || c == ':' || c == '"')
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+QString forgol(const QString& adatgyökér, const char* fájl)
+{
+    return paths::withSeparator(adatgyökér) + QStringLiteral("forgol/") + QString::fromUtf8(fájl);
+}
+
+bool létező_hang(const QString& adatgyökér, const QString& név)
+{
+    return biztonságos_fájlnév(név)
+           && QFileInfo(paths::local(paths::withSeparator(adatgyökér) + QStringLiteral("hangok/")
+                                     + név))
+                  .isFile();
+}
+
+QStringList létező_hangok(const QString& adatgyökér, const QStringList& sorok)
+{
+    QStringList result;
+    for (const QString& sor : sorok) {
+        if (létező_hang(adatgyökér, sor))
+            result.append(sor);
+    }
+    return result;
+}
+
+std::optional<bool> kapcsoló(const QString& sor)
+{
+    const auto n = textfile::parseNumber(sor);
+    if (n == 0)
+        return false;
+    if (n == 1)
+        return true;
+    return std::nullopt;
+}
+
+} // namespace
+
+Hanglista_olvasás hanglisták_olvasása(const QString& adatgyökér)
+{
+    Hanglista_olvasás r;
+    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "grathang.ini")))) {
+        std::array<std::optional<bool>, 5> k;
+        for (int i = 0; i < 5 && i < sorok->size(); ++i)
+            k[i] = kapcsoló(sorok->at(i));
+        r.kapcsolók = k;
+        r.gratula = létező_hangok(adatgyökér, sorok->size() > 5 ? sorok->mid(5) : QStringList());
+    }
+    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "helyeshang.ini"))))
+        r.helyes = létező_hangok(adatgyökér, *sorok);
+    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "hibahang.ini"))))
+        r.hiba = létező_hangok(adatgyökér, *sorok);
+    return r;
+}
+
+bool hanglisták_írása(const QString& adatgyökér, const std::array<bool, 5>& kapcsolók,
+                      const QStringList& gratula, const QStringList& helyes,
+                      const QStringList& hiba)
+{
+    textfile::Writer grat;
+    for (bool k : kapcsolók)
+        grat.number(k ? 1 : 0);
+    for (const QString& név : gratula)
+        grat.line(név);
+    textfile::Writer h, e;
+    for (const QString& név : helyes)
+        h.line(név);
+    for (const QString& név : hiba)
+        e.line(név);
+    bool ok = grat.save(paths::local(forgol(adatgyökér, "grathang.ini")));
+    ok = h.save(paths::local(forgol(adatgyökér, "helyeshang.ini"))) && ok;
+    ok = e.save(paths::local(forgol(adatgyökér, "hibahang.ini"))) && ok;
+    return ok;
+}
+
+QString zenebeállítás_fájl() { return QStringLiteral("c:\\ozvel\\forgol\\zenebeáll.ini"); }
+
+Zenebeállítás_olvasás zenebeállítás_olvasása(const QString& adatgyökér)
+{
+    Zenebeállítás_olvasás r;
+    QString fájl = paths::local(zenebeállítás_fájl());
+    if (!QFileInfo(fájl).isFile())
+        fájl = paths::local(forgol(adatgyökér, "zenebeáll.ini"));
+    const auto sorok = textfile::readLines(fájl);
+    if (!sorok)
+        return r;
+    r.van_fájl = true;
+    if (sorok->isEmpty())
+        return r;
+    r.zene_enged = kapcsoló(sorok->first());
+    for (qsizetype i = 1; i < sorok->size(); ++i) {
+        if (biztonságos_fájlnév(sorok->at(i)))
+            r.lejátszólista.append(sorok->at(i));
+    }
+    return r;
+}
+
+bool zenebeállítás_írása(bool zene_enged, const QStringList& lejátszólista)
+{
+    paths::makeFolder(QStringLiteral("c:\\ozvel"));
+    paths::makeFolder(QStringLiteral("c:\\ozvel\\forgol"));
+    textfile::Writer w;
+    w.number(zene_enged ? 1 : 0);
+    for (const QString& név : lejátszólista)
+        w.line(név);
+    return w.save(paths::local(zenebeállítás_fájl()));
+}
+
+} // namespace közös
