@@ -39,13 +39,14 @@ void applyWindowPixels(QWidget* window)
 
 QSizeF frameOf(BorderStyle style)
 {
-    // What a classic frame adds: a 3-pixel edge on each side and, for a
-    // window with a caption bar, the bar itself.
+    // The edges a border adds around the client area. The caption bar is the
+    // desktop's own and lies outside: the designed window sizes hold their
+    // controls within them only when it is not counted.
     switch (style) {
     case BorderStyle::none: return {0, 0};
-    case BorderStyle::fixedSingle: return {90, 405};
-    case BorderStyle::fixedDialog: return {90, 405};
-    case BorderStyle::sizable: return {120, 435};
+    case BorderStyle::fixedSingle: return {90, 60};
+    case BorderStyle::fixedDialog: return {90, 60};
+    case BorderStyle::sizable: return {120, 120};
     }
     return {0, 0};
 }

@@ -1,5 +1,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 
+#include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
@@ -310,6 +311,17 @@ void gombfeliratok_illesztés(QWidget& ablak, const Profile& profile)
         szöveg_illesztés(*c, QString(), profile);
         setPoints(c, c->font().pointSize() - profile.buttonPointsOff);
     }
+}
+
+void kép_felirattal(PictureBox& doboz, std::int16_t index, bool glória, bool szótagolva,
+                    const Profile& profile)
+{
+    if (index < 0 || index > utolsó_képindex || std::size_t(index) >= képadatbázis.size())
+        return;
+    const képadat& adat = képadatbázis[std::size_t(index)];
+    drawCaptionedPicture(doboz, adat[mező_kép], szótagolva ? adat[mező_szótagolva] : adat[mező_név],
+                         glória, profile);
+    doboz.Tag = int(index);
 }
 
 } // namespace Module_hasznos

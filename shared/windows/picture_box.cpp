@@ -61,6 +61,8 @@ void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
 bool PictureBox::loadPicture(const QString& path)
 {
     clearPicture();
+    if (path.isEmpty())
+        return false;
     QImageReader reader(paths::local(path));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
@@ -84,6 +86,7 @@ void PictureBox::Cls()
     drawing_.setDotsPerMeterX(dotsPerMeter);
     drawing_.setDotsPerMeterY(dotsPerMeter);
     drawing_.fill(Qt::transparent);
+    printed_.clear();
     update();
 }
 
@@ -95,13 +98,13 @@ QPointF PictureBox::toDrawing(double x, double y) const
 
 void PictureBox::print(double x, double y, const QString& text)
 {
-    if (drawing_.size() != size())
-        Cls();
+    ensureDrawingSize();
     QPainter p(&drawing_);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(Font);
     p.setPen(ForeColor);
     const QFontMetricsF metrics(Font, &drawing_);
+    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false});
     QPointF at = toDrawing(x, y);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
@@ -112,8 +115,8 @@ void PictureBox::print(double x, double y, const QString& text)
 
 void PictureBox::fillRect(double x, double y, double width, double height, const QColor& color)
 {
-    if (drawing_.size() != size())
-        Cls();
+    ensureDrawingSize();
+    printed_.push_back({QPointF(x, y), QString(), color, 0, true});
     QPainter p(&drawing_);
     const QPointF a = toDrawing(x, y);
     const QPointF b = toDrawing(x + width, y + height);
@@ -165,15 +168,26 @@ void PictureBox::paintEvent(QPaintEvent*)
     paintBox(p);
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event)
+void PictureBox::ensureDrawingSize()
 {
     // The drawing keeps what it holds; a larger box gets blank room.
-    if (!drawing_.isNull() && drawing_.size() != event->size()) {
-        const QImage old = drawing_;
-        Cls();
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (drawing_.size() == wanted)
+        return;
+    const QImage old = drawing_;
+    const std::vector<Printed> log = printed_;
+    Cls();
+    printed_ = log;
+    if (!old.isNull()) {
         QPainter p(&drawing_);
         p.drawImage(QPoint(0, 0), old);
     }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    if (!drawing_.isNull())
+        ensureDrawingSize();
     QWidget::resizeEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -47,6 +48,17 @@ public:
     void print(double x, double y, const QString& text);
     void fillRect(double x, double y, double width, double height, const QColor& color);
 
+    // What went into the drawing since it was last cleared, in order, so a
+    // test can ask where a text went without reading pixels.
+    struct Printed {
+        QPointF at;
+        QString text;
+        QColor color;
+        int points = 0;
+        bool filled = false;  // a filled rectangle rather than a text
+    };
+    const std::vector<Printed>& printed() const { return printed_; }
+
     // The box as shown: back colour, picture and drawing.
     QImage render() const;
     // The drawing alone (transparent where nothing was drawn).
@@ -58,6 +70,7 @@ protected:
 
 private:
     QRect innerPixels() const;
+    void ensureDrawingSize();
     void paintBox(QPainter& painter) const;
     QPointF toDrawing(double x, double y) const;
 
@@ -65,6 +78,7 @@ private:
     Picture picture_;
     QSizeF naturalSize_;
     QImage drawing_;
+    std::vector<Printed> printed_;
 };
 
 } // namespace windows

@@ -1,0 +1,127 @@
+#include "shared/windows/frmfolyamat.h"
+
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/family_art.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+
+namespace közös {
+
+namespace {
+
+void boldLabel(QLabel& label, const QString& text, double points, Qt::Alignment alignment)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setBold(true);
+    f.setPointSizeF(points);
+    label.setFont(f);
+    label.setText(text);
+    label.setAlignment(alignment | Qt::AlignVCenter);
+}
+
+// A label sized to its text, its left edge where the design puts it.
+void autoSized(QLabel& label, double left, double top)
+{
+    const QFontMetricsF m(label.font());
+    const double toTwips = 1440.0 / label.logicalDpiX();
+    windows::place(&label, left, top, (m.horizontalAdvance(label.text()) + 4) * toTwips,
+                   m.height() * toTwips);
+}
+
+} // namespace
+
+FrmFolyamat::FrmFolyamat()
+    : Frame1(this), imgLogo(&Frame1), lblCompanyProduct(&Frame1), lblProductName(&Frame1),
+      lblPlatform(&Frame1), lblVersion(&Frame1), lblNév(&Frame1), lblCompany0(&Frame1),
+      lblCompany1(&Frame1), ProgressBar(this)
+{
+    setWindowTitle(QStringLiteral("Ad"));
+    // No close box: the loading ends the window, not the user.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Wide enough for the bar below the frame, as the design lays it out.
+    windows::setupWindow(this, 7335, 5055, windows::BorderStyle::fixedDialog);
+    windows::place(&Frame1, 120, 120, 7080, 4050);
+    windows::place(&imgLogo, 120, 795, 2895, 2385);
+    imgLogo.setPixmap(windows::familyIcon().pixmap(256));
+    imgLogo.setScaledContents(true);
+
+    boldLabel(lblCompanyProduct, QStringLiteral("Lomirka"), 18, Qt::AlignLeft);
+    autoSized(lblCompanyProduct, 3240, 720);
+    boldLabel(lblProductName, QStringLiteral("Zendró"), 32.25, Qt::AlignHCenter);
+    windows::place(&lblProductName, 3720, 1140, 2415, 735);
+    boldLabel(lblPlatform, QStringLiteral("Kvarda Programcsalád "), 15.75, Qt::AlignRight);
+    windows::place(&lblPlatform, 3960, 2040, 3045, 720);
+    boldLabel(lblVersion, QStringLiteral("2026"), 12, Qt::AlignRight);
+    autoSized(lblVersion, 5820, 2760);
+    boldLabel(lblNév, QStringLiteral("a Lomirka csapata"), 8.25, Qt::AlignRight);
+    autoSized(lblNév, 5820, 3060);
+    boldLabel(lblCompany0, QStringLiteral("szabad szoftver"), 8.25, Qt::AlignRight);
+    windows::place(&lblCompany0, 4560, 3270, 2415, 255);
+    boldLabel(lblCompany1, QStringLiteral("gyerekeknek és tanáraiknak"), 8.25, Qt::AlignRight);
+    windows::place(&lblCompany1, 4560, 3480, 2415, 255);
+
+    windows::place(&ProgressBar, 120, 4440, 7095, 495);
+    ProgressBar.setTextVisible(false);
+    ProgressBar.setRange(0, 1);
+    ProgressBar.setValue(0);
+    Form_Load();
+}
+
+void FrmFolyamat::Form_Load()
+{
+    Module_hasznos::ablak_formázás(*this);
+    QFont f = lblNév.font();
+    f.setFamily(QStringLiteral("Times New Roman CE"));
+    lblNév.setFont(f);
+}
+
+void FrmFolyamat::haladás(int kész, int összes)
+{
+    const int last = összes - 1;
+    if (last < 1) {
+        ProgressBar.setRange(0, 1);
+        ProgressBar.setValue(kész >= összes && összes > 0 ? 1 : 0);
+    } else {
+        ProgressBar.setRange(0, last);
+        ProgressBar.setValue(std::clamp(kész - 1, 0, last));
+    }
+    ProgressBar.repaint();
+    repaint();
+}
+
+void FrmFolyamat::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void FrmFolyamat::reject()
+{
+}
+
+} // namespace közös
+
+namespace Module_hasznos {
+
+void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér)
+{
+    közös::FrmFolyamat& ablak = windows::window<közös::FrmFolyamat>();
+    ablak.setWindowTitle(QStringLiteral("Adatfeldolgozás..."));
+    const QSizeF screen = windows::screenTwips();
+    windows::moveWindow(&ablak, screen.width() / 2 - windows::outerWidth(&ablak) / 2,
+                        screen.height() / 2 - windows::outerHeight(&ablak) / 2);
+    ablak.show();
+    ablak.repaint();
+    QPointer<közös::FrmFolyamat> guard(&ablak);
+    képadatbázis_betöltés(adatgyökér, [guard](int kész, int összes) {
+        if (guard)
+            guard->haladás(kész, összes);
+    });
+    windows::unload<közös::FrmFolyamat>();
+}
+
+} // namespace Module_hasznos
