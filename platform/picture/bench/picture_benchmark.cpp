@@ -1,0 +1,104 @@
+// Drawing a metafile of many polygons against drawing the same polygons
+// with the painter directly: the player's own cost should stay small.
+#include "platform/picture/picture.h"
+#include "wmf_builder.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+constexpr int kPolygons = 5000;
+constexpr int kSide = 1000;
+
+struct Scene {
+    std::vector<QPolygon> polygons;
+    std::vector<QColor> colours;   // a new brush every tenth polygon, as clip art changes colour
+    QByteArray metafile;
+};
+
+const Scene& scene()
+{
+    static const Scene s = [] {
+        Scene s;
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> at(0, kSide - 60), size(5, 60), corners(3, 8), shade(0, 255);
+        picture::testing::Wmf wmf(QRect(0, 0, kSide, kSide), 96);
+        wmf.objects = 2;
+        wmf.nullPen().select(0);
+        for (int i = 0; i < kPolygons; ++i) {
+            if (i % 10 == 0) {
+                const QColor c(shade(random), shade(random), shade(random));
+                s.colours.push_back(c);
+                if (i > 0)
+                    wmf.remove(1);
+                wmf.solid(c.rgb()).select(1);
+            }
+            const int x = at(random), y = at(random), n = corners(random);
+            QPolygon polygon;
+            std::vector<QPoint> points;
+            for (int k = 0; k < n; ++k) {
+                const QPoint p(x + size(random), y + size(random));
+                polygon << p;
+                points.push_back(p);
+            }
+            s.polygons.push_back(polygon);
+            wmf.polygon(points);
+        }
+        s.metafile = wmf.bytes();
+        return s;
+    }();
+    return s;
+}
+
+void DirectPainter(benchmark::State& state)
+{
+    const Scene& s = scene();
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        for (size_t i = 0; i < s.polygons.size(); ++i) {
+            if (i % 10 == 0)
+                painter.setBrush(s.colours[i / 10]);
+            painter.drawPolygon(s.polygons[i], Qt::OddEvenFill);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(DirectPainter)->Unit(benchmark::kMillisecond);
+
+void MetafilePlayer(benchmark::State& state)
+{
+    const picture::Picture picture = picture::fromBytes(scene().metafile);
+    if (picture.isNull()) {
+        state.SkipWithError("the metafile did not load");
+        return;
+    }
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        picture.draw(painter, QRectF(0, 0, kSide, kSide));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(MetafilePlayer)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,649 @@
+#include "platform/picture/wmf_document.h"
+
+#include "platform/picture/dib.h"
+#include "platform/textfile.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace picture::wmf {
+
+namespace {
+
+constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+constexpr int kPlaceableSize = 22;
+constexpr int kHeaderSize = 18;
+
+// Largest natural side we give a metafile that declares no size of its own.
+constexpr int kPlainFit = 1024;
+
+const QString& brokenText()
+{
+    static const QString text = QStringLiteral("A metafájl hibás vagy sérült.");
+    return text;
+}
+
+const QString& tooLargeText()
+{
+    static const QString text = QStringLiteral("A kép túl nagy.");
+    return text;
+}
+
+QColor colourOf(quint32 ref)
+{
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
+
+qsizetype padded(qsizetype length) { return length + (length & 1); }
+
+// A record's parameter bytes; every read is checked against `need` first.
+struct Params {
+    const char* p;
+    qsizetype size;
+    bool has(qsizetype bytes) const { return bytes <= size; }
+    qint16 s(int word) const { return qFromLittleEndian<qint16>(p + 2 * word); }
+    quint16 w(int word) const { return qFromLittleEndian<quint16>(p + 2 * word); }
+    quint32 d(int byte) const { return qFromLittleEndian<quint32>(p + byte); }
+};
+
+class Parser {
+public:
+    explicit Parser(const QByteArray& bytes) : bytes_(bytes) {}
+    ParseResult run();
+
+private:
+    enum class Slot : std::uint8_t { Empty, Pen, Brush, Font, Other };
+    struct Entry {
+        Slot kind = Slot::Empty;
+        std::uint32_t index = 0;
+    };
+
+    bool header(qsizetype& at);
+    bool record(quint16 function, const Params& p);
+    bool create(Slot kind, std::uint32_t index);
+    bool select(quint16 slot);
+    bool remove(quint16 slot);
+    bool text(const Params& p, bool extended);
+    bool blit(const Params& p, quint16 function);
+    void grow(int x, int y);
+    Record& add(Op op);
+    bool fail(const QString& why = brokenText())
+    {
+        error_ = why;
+        return false;
+    }
+    bool finishFrame();
+
+    const QByteArray& bytes_;
+    Document doc_;
+    QString error_;
+    std::vector<Entry> table_;
+
+    int firstMapMode_ = 0;
+    bool haveWindowOrg_ = false, haveWindowExt_ = false;
+    QPoint windowOrg_;
+    QSize windowExt_;
+    int minX_ = std::numeric_limits<int>::max(), minY_ = std::numeric_limits<int>::max();
+    int maxX_ = std::numeric_limits<int>::min(), maxY_ = std::numeric_limits<int>::min();
+};
+
+Record& Parser::add(Op op)
+{
+    doc_.records.push_back(Record{op});
+    return doc_.records.back();
+}
+
+void Parser::grow(int x, int y)
+{
+    minX_ = std::min(minX_, x);
+    minY_ = std::min(minY_, y);
+    maxX_ = std::max(maxX_, x);
+    maxY_ = std::max(maxY_, y);
+}
+
+bool Parser::header(qsizetype& at)
+{
+    const char* p = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    if (isPlaceable(bytes_)) {
+        if (n < kPlaceableSize)
+            return fail();
+        const qint16 left = qFromLittleEndian<qint16>(p + 6);
+        const qint16 top = qFromLittleEndian<qint16>(p + 8);
+        const qint16 right = qFromLittleEndian<qint16>(p + 10);
+        const qint16 bottom = qFromLittleEndian<qint16>(p + 12);
+        const quint16 inch = qFromLittleEndian<quint16>(p + 14);
+        const int width = std::abs(right - left), height = std::abs(bottom - top);
+        if (inch == 0 || width == 0 || height == 0)
+            return fail();
+        const double w = std::round(width * 96.0 / inch), h = std::round(height * 96.0 / inch);
+        if (w > kMaxSide || h > kMaxSide)
+            return fail(tooLargeText());
+        doc_.placeable = true;
+        doc_.frameOrigin = QPoint(std::min(left, right), std::min(top, bottom));
+        doc_.frameExtent = QSize(width, height);
+        doc_.naturalSize = QSize(std::max(1, int(w)), std::max(1, int(h)));
+        at = kPlaceableSize;
+    }
+    if (n - at < kHeaderSize)
+        return fail();
+    const quint16 type = qFromLittleEndian<quint16>(p + at);
+    const quint16 headerWords = qFromLittleEndian<quint16>(p + at + 2);
+    if ((type != 1 && type != 2) || headerWords != 9)
+        return fail();
+    const quint16 objects = qFromLittleEndian<quint16>(p + at + 10);
+    table_.resize(objects);
+    at += kHeaderSize;
+    return true;
+}
+
+bool Parser::create(Slot kind, std::uint32_t index)
+{
+    // Windows puts a new object into the lowest free slot; the records that
+    // select it later count on exactly that.
+    for (Entry& e : table_) {
+        if (e.kind == Slot::Empty) {
+            e = Entry{kind, index};
+            return true;
+        }
+    }
+    return fail();
+}
+
+bool Parser::select(quint16 slot)
+{
+    if (slot >= table_.size())
+        return fail();
+    const Entry& e = table_[slot];
+    switch (e.kind) {
+    case Slot::Pen: add(Op::SelectPen).ref = e.index; break;
+    case Slot::Brush: add(Op::SelectBrush).ref = e.index; break;
+    case Slot::Font: add(Op::SelectFont).ref = e.index; break;
+    case Slot::Empty: case Slot::Other: break;   // regions and palettes: not ours to draw
+    }
+    return true;
+}
+
+bool Parser::remove(quint16 slot)
+{
+    if (slot >= table_.size())
+        return fail();
+    table_[slot] = Entry{};
+    return true;
+}
+
+bool Parser::text(const Params& p, bool extended)
+{
+    TextRun run;
+    qsizetype at = 0;
+    qsizetype length = 0;
+    if (extended) {
+        if (!p.has(8))
+            return fail();
+        run.at = QPoint(p.s(1), p.s(0));
+        length = p.w(2);
+        const quint16 options = p.w(3);
+        at = 8;
+        run.opaque = options & 0x0002;
+        run.clipped = options & 0x0004;
+        if (run.opaque || run.clipped) {
+            if (!p.has(16))
+                return fail();
+            run.usesRect = true;
+            run.rect = QRect(p.s(4), p.s(5), p.s(6) - p.s(4), p.s(7) - p.s(5)).normalized();
+            at = 16;
+        }
+        if (!p.has(at + length))
+            return fail();
+    } else {
+        if (!p.has(2))
+            return fail();
+        length = p.w(0);
+        at = 2;
+        if (!p.has(at + padded(length) + 4))
+            return fail();
+        const int yWord = int((at + padded(length)) / 2);
+        run.at = QPoint(p.s(yWord + 1), p.s(yWord));
+    }
+    QByteArray raw(p.p + at, length);
+    const qsizetype nul = raw.indexOf('\0');
+    if (nul >= 0)
+        raw.truncate(nul);
+    run.text = textfile::decode(raw);
+    if (extended) {
+        const qsizetype dxAt = at + padded(length);
+        if (length > 0 && p.has(dxAt + 2 * length)) {
+            run.dx.reserve(raw.size());
+            for (qsizetype i = 0; i < raw.size(); ++i)
+                run.dx.push_back(qFromLittleEndian<qint16>(p.p + dxAt + 2 * i));
+        }
+    }
+    grow(run.at.x(), run.at.y());
+    add(Op::Text).ref = std::uint32_t(doc_.texts.size());
+    doc_.texts.push_back(std::move(run));
+    return true;
+}
+
+bool Parser::blit(const Params& p, quint16 function)
+{
+    Blit b;
+    qsizetype dibAt = -1;                   // -1: no bitmap, a pattern operation
+    bool paletteIndices = false;
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    bool bottomUpOrigin = false;
+    if (function == 0x0F43) {               // StretchDIB
+        if (!p.has(22))
+            return fail();
+        b.rop = p.d(0);
+        srcH = p.s(3); srcW = p.s(4); srcY = p.s(5); srcX = p.s(6);
+        b.target = QRect(p.s(10), p.s(9), p.s(8), p.s(7));
+        dibAt = 22;
+        bottomUpOrigin = true;
+        paletteIndices = p.w(2) == 1;       // colours as palette indices
+    } else if (function == 0x0B41) {        // DIBStretchBlt
+        if (p.size == 22) {
+            b.rop = p.d(0);
+            b.target = QRect(p.s(10), p.s(9), p.s(8), p.s(7));
+        } else {
+            if (!p.has(20))
+                return fail();
+            b.rop = p.d(0);
+            srcH = p.s(2); srcW = p.s(3); srcY = p.s(4); srcX = p.s(5);
+            b.target = QRect(p.s(9), p.s(8), p.s(7), p.s(6));
+            dibAt = 20;
+        }
+    } else {                                // DIBBitBlt
+        if (p.size == 18) {
+            b.rop = p.d(0);
+            b.target = QRect(p.s(8), p.s(7), p.s(6), p.s(5));
+        } else {
+            if (!p.has(16))
+                return fail();
+            b.rop = p.d(0);
+            srcY = p.s(2); srcX = p.s(3); srcH = p.s(4); srcW = p.s(5);
+            b.target = QRect(p.s(7), p.s(6), srcW, srcH);
+            dibAt = 16;
+        }
+    }
+    grow(b.target.left(), b.target.top());
+    grow(b.target.left() + b.target.width(), b.target.top() + b.target.height());
+    if (dibAt != -1) {
+        QImage image;
+        switch (dib::decode(p.p + dibAt, p.size - dibAt, paletteIndices, image)) {
+        case dib::Result::Ok: break;
+        case dib::Result::Broken: return fail();
+        case dib::Result::TooLarge: return fail(tooLargeText());
+        case dib::Result::Unsupported: return true;   // drawn as nothing
+        }
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                               : QImage::Format_RGB32);
+        if (srcW < 0) { srcX += srcW; srcW = -srcW; }
+        if (srcH < 0) { srcY += srcH; srcH = -srcH; }
+        const bool bottomUp = qFromLittleEndian<quint32>(p.p + dibAt) == 12
+                              || qFromLittleEndian<qint32>(p.p + dibAt + 8) > 0;
+        if (bottomUpOrigin && bottomUp)
+            srcY = image.height() - srcY - srcH;
+        b.source = QRect(srcX, srcY, srcW, srcH).intersected(image.rect());
+        if (b.source.isEmpty())
+            return true;
+        b.image = int(doc_.images.size());
+        doc_.images.push_back(std::move(image));
+    }
+    add(Op::Blit).ref = std::uint32_t(doc_.blits.size());
+    doc_.blits.push_back(b);
+    return true;
+}
+
+bool Parser::record(quint16 function, const Params& p)
+{
+    auto need = [&](qsizetype bytes) { return p.has(bytes) || fail(); };
+    auto pointOp = [&](Op op) {       // records holding one (y, x) pair
+        if (!need(4))
+            return false;
+        Record& r = add(op);
+        r.a[0] = p.s(1);
+        r.a[1] = p.s(0);
+        return true;
+    };
+    auto valueOp = [&](Op op) {
+        if (!need(2))
+            return false;
+        add(op).a[0] = p.w(0);
+        return true;
+    };
+    auto colourOp = [&](Op op) {
+        if (!need(4))
+            return false;
+        add(op).ref = p.d(0);
+        return true;
+    };
+    auto boxOp = [&](Op op, int extraWords) {  // ..., bottom, right, top, left
+        if (!need(8 + 2 * extraWords))
+            return false;
+        Record& r = add(op);
+        const int w = extraWords;
+        r.a[0] = p.s(w + 3);
+        r.a[1] = p.s(w + 2);
+        r.a[2] = p.s(w + 1);
+        r.a[3] = p.s(w);
+        for (int i = 0; i < extraWords; ++i)   // kept in reading order, last first
+            r.a[4 + i] = p.s(extraWords - 1 - i);
+        grow(r.a[0], r.a[1]);
+        grow(r.a[2], r.a[3]);
+        return true;
+    };
+
+    switch (function) {
+    case 0x0201: return colourOp(Op::SetBkColor);
+    case 0x0209: return colourOp(Op::SetTextColor);
+    case 0x0102: return valueOp(Op::SetBkMode);
+    case 0x0104: return valueOp(Op::SetRop2);
+    case 0x0106: return valueOp(Op::SetPolyFillMode);
+    case 0x012E: return valueOp(Op::SetTextAlign);
+    case 0x0127:
+        if (!need(2))
+            return false;
+        add(Op::RestoreDC).a[0] = p.s(0);
+        return true;
+    case 0x0103:
+        if (!need(2))
+            return false;
+        if (firstMapMode_ == 0)
+            firstMapMode_ = p.w(0);
+        add(Op::SetMapMode).a[0] = p.w(0);
+        return true;
+    case 0x020B:
+        if (!pointOp(Op::SetWindowOrg))
+            return false;
+        if (!haveWindowOrg_) {
+            haveWindowOrg_ = true;
+            windowOrg_ = QPoint(p.s(1), p.s(0));
+        }
+        return true;
+    case 0x020C:
+        if (!pointOp(Op::SetWindowExt))
+            return false;
+        if (!haveWindowExt_ && p.s(0) != 0 && p.s(1) != 0) {
+            haveWindowExt_ = true;
+            windowExt_ = QSize(p.s(1), p.s(0));
+        }
+        return true;
+    case 0x020D: return pointOp(Op::SetViewportOrg);
+    case 0x020E: return pointOp(Op::SetViewportExt);
+    case 0x020F: return pointOp(Op::OffsetWindowOrg);
+    case 0x0211: return pointOp(Op::OffsetViewportOrg);
+    case 0x0410:
+    case 0x0412: {
+        if (!need(8))
+            return false;
+        Record& r = add(function == 0x0410 ? Op::ScaleWindowExt : Op::ScaleViewportExt);
+        r.a[0] = p.s(3);   // x numerator
+        r.a[1] = p.s(2);   // x denominator
+        r.a[2] = p.s(1);   // y numerator
+        r.a[3] = p.s(0);   // y denominator
+        return true;
+    }
+    case 0x001E: add(Op::SaveDC); return true;
+    case 0x0213:
+    case 0x0214:
+        if (!pointOp(function == 0x0213 ? Op::LineTo : Op::MoveTo))
+            return false;
+        grow(p.s(1), p.s(0));
+        return true;
+    case 0x012D:
+    case 0x01F0:
+        if (!need(2))
+            return false;
+        return function == 0x012D ? select(p.w(0)) : remove(p.w(0));
+    case 0x02FA: {                                    // CreatePenIndirect
+        if (!need(10))
+            return false;
+        const quint16 style = p.w(0);
+        const int width = std::abs(int(p.s(1)));
+        static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                  Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
+                                                  Qt::SolidLine};
+        Qt::PenStyle line = (style & 0x0F) < 7 ? styles[style & 0x0F] : Qt::SolidLine;
+        // Windows draws broken lines only with thin pens.
+        if (width > 1 && line != Qt::NoPen)
+            line = Qt::SolidLine;
+        const Qt::PenCapStyle cap = (style & 0x0F00) == 0x0100 ? Qt::SquareCap
+                                    : (style & 0x0F00) == 0x0200 ? Qt::FlatCap : Qt::RoundCap;
+        const Qt::PenJoinStyle join = (style & 0xF000) == 0x1000 ? Qt::BevelJoin
+                                      : (style & 0xF000) == 0x2000 ? Qt::MiterJoin : Qt::RoundJoin;
+        PenSpec pen{QPen(colourOf(p.d(6)), width, line, cap, join), width};
+        doc_.pens.push_back(pen);
+        return create(Slot::Pen, std::uint32_t(doc_.pens.size() - 1));
+    }
+    case 0x02FC: {                                    // CreateBrushIndirect
+        if (!need(8))
+            return false;
+        const quint16 style = p.w(0);
+        const QColor colour = colourOf(p.d(2));
+        static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern, Qt::VerPattern,
+                                                     Qt::FDiagPattern, Qt::BDiagPattern,
+                                                     Qt::CrossPattern, Qt::DiagCrossPattern};
+        BrushSpec brush;
+        if (style == 0)
+            brush.brush = QBrush(colour);
+        else if (style == 2)
+            brush.brush = QBrush(colour, p.w(3) < 6 ? hatches[p.w(3)] : Qt::SolidPattern);
+        else
+            brush.brush = QBrush(Qt::NoBrush);   // hollow, or a pattern it cannot carry
+        doc_.brushes.push_back(brush);
+        return create(Slot::Brush, std::uint32_t(doc_.brushes.size() - 1));
+    }
+    case 0x0142: {                                    // DIBCreatePatternBrush
+        if (!need(4))
+            return false;
+        BrushSpec brush{QBrush(Qt::NoBrush), false};
+        if (p.w(0) != 3) {                            // 3: an old device bitmap, no DIB
+            QImage image;
+            switch (dib::decode(p.p + 4, p.size - 4, p.w(1) == 1, image)) {
+            case dib::Result::Ok:
+                brush = BrushSpec{QBrush(image.convertToFormat(QImage::Format_RGB32)), true};
+                break;
+            case dib::Result::Broken: return fail();
+            case dib::Result::TooLarge: return fail(tooLargeText());
+            case dib::Result::Unsupported: break;
+            }
+        }
+        doc_.brushes.push_back(brush);
+        return create(Slot::Brush, std::uint32_t(doc_.brushes.size() - 1));
+    }
+    case 0x02FB: {                                    // CreateFontIndirect
+        if (!need(18))
+            return false;
+        FontSpec font;
+        font.height = p.s(0);
+        font.width = p.s(1);
+        font.escapement = p.s(2);
+        font.weight = p.s(4);
+        font.italic = p.p[10] != 0;
+        font.underline = p.p[11] != 0;
+        font.strikeOut = p.p[12] != 0;
+        QByteArray face(p.p + 18, std::min<qsizetype>(32, p.size - 18));
+        const qsizetype nul = face.indexOf('\0');
+        if (nul >= 0)
+            face.truncate(nul);
+        font.face = textfile::decode(face);
+        doc_.fonts.push_back(font);
+        return create(Slot::Font, std::uint32_t(doc_.fonts.size() - 1));
+    }
+    case 0x00F7:                                      // CreatePalette
+    case 0x01F9:                                      // CreatePatternBrush (device bitmap)
+    case 0x06FF:                                      // CreateRegion
+        return create(Slot::Other, 0);
+    case 0x0324:
+    case 0x0325: {                                    // Polygon, Polyline
+        if (!need(2))
+            return false;
+        const quint16 count = p.w(0);
+        if (!need(2 + 4 * qsizetype(count)))
+            return false;
+        Record& r = add(function == 0x0324 ? Op::Polygon : Op::Polyline);
+        r.ref = std::uint32_t(doc_.points.size());
+        r.count = count;
+        for (int i = 0; i < count; ++i) {
+            const QPoint pt(p.s(1 + 2 * i), p.s(2 + 2 * i));
+            doc_.points.push_back(pt);
+            grow(pt.x(), pt.y());
+        }
+        return true;
+    }
+    case 0x0538: {                                    // PolyPolygon
+        if (!need(2))
+            return false;
+        const quint16 polygons = p.w(0);
+        if (!need(2 + 2 * qsizetype(polygons)))
+            return false;
+        qsizetype total = 0;
+        for (int i = 0; i < polygons; ++i)
+            total += p.w(1 + i);
+        if (!need(2 + 2 * qsizetype(polygons) + 4 * total))
+            return false;
+        QPainterPath path;
+        int word = 1 + polygons;
+        for (int i = 0; i < polygons; ++i) {
+            const int count = p.w(1 + i);
+            QPolygon polygon(count);
+            for (int k = 0; k < count; ++k, word += 2) {
+                polygon[k] = QPoint(p.s(word), p.s(word + 1));
+                grow(polygon[k].x(), polygon[k].y());
+            }
+            if (count > 0) {
+                path.addPolygon(polygon);
+                path.closeSubpath();
+            }
+        }
+        add(Op::PolyPolygon).ref = std::uint32_t(doc_.paths.size());
+        doc_.paths.push_back(path);
+        return true;
+    }
+    case 0x041B: return boxOp(Op::Rectangle, 0);
+    case 0x0418: return boxOp(Op::Ellipse, 0);
+    case 0x0415: return boxOp(Op::ExcludeClip, 0);
+    case 0x0416: return boxOp(Op::IntersectClip, 0);
+    case 0x061C: return boxOp(Op::RoundRect, 2);     // a[4] corner width, a[5] height
+    case 0x0817: return boxOp(Op::Arc, 4);           // a[4..7]: x, y start, x, y end
+    case 0x0830: return boxOp(Op::Chord, 4);
+    case 0x081A: return boxOp(Op::Pie, 4);
+    case 0x041F: {                                    // SetPixel
+        if (!need(8))
+            return false;
+        Record& r = add(Op::SetPixel);
+        r.ref = p.d(0);
+        r.a[0] = p.s(3);
+        r.a[1] = p.s(2);
+        grow(r.a[0], r.a[1]);
+        return true;
+    }
+    case 0x0521: return text(p, false);
+    case 0x0A32: return text(p, true);
+    case 0x0F43:
+    case 0x0B41:
+    case 0x0940: return blit(p, function);
+    default:
+        // Escapes and everything else we do not draw are passed over:
+        // an escape is never executed.
+        return true;
+    }
+}
+
+bool Parser::finishFrame()
+{
+    if (doc_.placeable)
+        return true;
+    const bool scaled = firstMapMode_ == 7 || firstMapMode_ == 8;
+    if (scaled && haveWindowExt_) {
+        doc_.frameOrigin = haveWindowOrg_ ? windowOrg_ : QPoint();
+        doc_.frameExtent = windowExt_;
+    } else {
+        doc_.followsWindow = false;
+        // Without a window of its own the picture is as large as what it draws.
+        if (minX_ > maxX_) {
+            minX_ = minY_ = 0;
+            maxX_ = maxY_ = 1;
+        }
+        const int width = std::max(1, maxX_ - minX_), height = std::max(1, maxY_ - minY_);
+        static constexpr int unitsPerInch[] = {0, 96, 254, 2540, 100, 1000, 1440};
+        const bool metric = firstMapMode_ >= 2 && firstMapMode_ <= 6;
+        if (metric) {
+            // y grows upwards: the frame starts at the top and runs down.
+            doc_.frameOrigin = QPoint(minX_, maxY_);
+            doc_.frameExtent = QSize(width, -height);
+            const double k = 96.0 / unitsPerInch[firstMapMode_];
+            doc_.naturalSize = QSize(std::max(1, int(std::round(width * k))),
+                                     std::max(1, int(std::round(height * k))));
+        } else {
+            doc_.frameOrigin = QPoint(minX_, minY_);
+            doc_.frameExtent = QSize(width, height);
+        }
+    }
+    if (doc_.naturalSize.isEmpty()) {
+        const int w = std::abs(doc_.frameExtent.width()), h = std::abs(doc_.frameExtent.height());
+        doc_.naturalSize = QSize(w, h);
+    }
+    if (doc_.naturalSize.width() > kPlainFit || doc_.naturalSize.height() > kPlainFit)
+        doc_.naturalSize = doc_.naturalSize.scaled(kPlainFit, kPlainFit, Qt::KeepAspectRatio);
+    doc_.naturalSize = doc_.naturalSize.expandedTo(QSize(1, 1));
+    return true;
+}
+
+ParseResult Parser::run()
+{
+    qsizetype at = 0;
+    if (!header(at))
+        return {nullptr, error_};
+    const char* data = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    bool ended = false;
+    while (at < n) {
+        if (n - at < 6)
+            return {nullptr, brokenText()};
+        const quint32 words = qFromLittleEndian<quint32>(data + at);
+        const quint16 function = qFromLittleEndian<quint16>(data + at + 4);
+        if (words < 3 || qint64(words) * 2 > n - at)
+            return {nullptr, brokenText()};
+        if (function == 0x0000) {
+            ended = true;
+            break;
+        }
+        if (!record(function, Params{data + at + 6, qsizetype(words) * 2 - 6}))
+            return {nullptr, error_};
+        at += qsizetype(words) * 2;
+    }
+    if (!ended)
+        return {nullptr, brokenText()};
+    finishFrame();
+    return {std::make_shared<const Document>(std::move(doc_)), QString()};
+}
+
+} // namespace
+
+bool isPlaceable(const QByteArray& bytes)
+{
+    return bytes.size() >= 4 && qFromLittleEndian<quint32>(bytes.constData()) == kPlaceableKey;
+}
+
+bool hasPlainHeader(const QByteArray& bytes)
+{
+    if (bytes.size() < kHeaderSize)
+        return false;
+    const char* p = bytes.constData();
+    const quint16 type = qFromLittleEndian<quint16>(p);
+    const quint16 words = qFromLittleEndian<quint16>(p + 2);
+    const quint16 version = qFromLittleEndian<quint16>(p + 4);
+    return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+ParseResult parse(const QByteArray& bytes)
+{
+    if (!isPlaceable(bytes) && !hasPlainHeader(bytes))
+        return {nullptr, brokenText()};
+    return Parser(bytes).run();
+}
+
+} // namespace picture::wmf

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QByteArray>
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A Windows metafile read once and checked whole, so that playing it never
+// meets a surprise: every record's parameters are in bounds, every object
+// index names a slot of the table, every bitmap is decoded. Playing then
+// walks the flat list of operations below.
+namespace picture::wmf {
+
+enum class Op : std::uint8_t {
+    SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt,
+    OffsetWindowOrg, ScaleWindowExt, OffsetViewportOrg, ScaleViewportExt,
+    SetMapMode, SaveDC, RestoreDC,
+    SelectPen, SelectBrush, SelectFont,
+    SetBkMode, SetBkColor, SetTextColor, SetTextAlign, SetPolyFillMode, SetRop2,
+    MoveTo, LineTo, Polyline, Polygon, PolyPolygon,
+    Rectangle, RoundRect, Ellipse, Arc, Chord, Pie,
+    Text, Blit, SetPixel, IntersectClip, ExcludeClip,
+};
+
+// One operation. `a` holds the record's numbers in reading order (x before
+// y, left-top-right-bottom for rectangles); `ref` points into the pool that
+// the operation's kind uses, `count` is a point count where one is needed.
+struct Record {
+    Op op;
+    std::int32_t a[8] = {};
+    std::uint32_t ref = 0;
+    std::uint32_t count = 0;
+};
+
+struct PenSpec {
+    QPen pen;          // width in logical units; 0 is one device pixel
+    int width = 0;
+};
+
+struct BrushSpec {
+    QBrush brush;      // a pattern brush carries its image untransformed
+    bool isPattern = false;
+};
+
+struct FontSpec {
+    int height = 0;    // negative: character height; positive: cell height
+    int width = 0;
+    int escapement = 0; // tenths of a degree, counter-clockwise
+    int weight = 0;
+    bool italic = false, underline = false, strikeOut = false;
+    QString face;
+};
+
+struct TextRun {
+    QString text;
+    QPoint at;
+    bool usesRect = false;   // the record carried a rectangle
+    bool opaque = false;     // fill the rectangle with the background colour
+    bool clipped = false;    // clip the text to the rectangle
+    QRect rect;              // logical, normalised
+    std::vector<int> dx;     // logical advances, one per character, or none
+};
+
+struct Blit {
+    std::uint32_t rop = 0;
+    QRect source;            // in the image's own pixels, top-down
+    QRect target;            // logical; width or height may be negative
+    int image = -1;          // index into images, or -1: a pattern operation
+};
+
+struct Document {
+    // The picture's frame in logical units. The extent is negative along
+    // an axis that grows the other way (y upwards in the metric modes).
+    QPoint frameOrigin;
+    QSize frameExtent;
+    QSize naturalSize;       // pixels at 96 per inch
+    bool placeable = false;
+    // False for a plain file in a fixed mapping mode, whose frame is the
+    // bounds of what it draws: its window and viewport records are ignored.
+    bool followsWindow = true;
+
+    std::vector<Record> records;
+    std::vector<QPoint> points;
+    std::vector<QPainterPath> paths;   // PolyPolygon outlines, fill rule set when drawn
+    std::vector<PenSpec> pens;
+    std::vector<BrushSpec> brushes;
+    std::vector<FontSpec> fonts;
+    std::vector<TextRun> texts;
+    std::vector<Blit> blits;
+    std::vector<QImage> images;
+};
+
+// The largest side, in pixels, a picture may declare. A file claiming more
+// is taken for a broken one rather than an honest poster.
+inline constexpr int kMaxSide = 10000;
+
+struct ParseResult {
+    std::shared_ptr<const Document> document;
+    QString error;           // Hungarian, for the user; empty on success
+};
+
+// Reads a placeable or plain metafile. Never throws, never allocates much
+// more than the file's own size (decoded bitmaps aside, which are capped).
+ParseResult parse(const QByteArray& bytes);
+
+// Content checks for loading by content.
+bool isPlaceable(const QByteArray& bytes);
+bool hasPlainHeader(const QByteArray& bytes);
+
+} // namespace picture::wmf
