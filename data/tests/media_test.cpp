@@ -183,6 +183,74 @@ TEST_F(Sounds, DefaultSoundListsNameExistingSounds)
     }
 }
 
+// Notes and length of a standard MIDI file (SDL2_mixer cannot tell the
+// length of MIDI music); a file it cannot parse gives no notes.
+struct Tune {
+    int notes = 0;
+    double seconds = 0;
+};
+
+Tune readTune(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = file.readAll();
+    auto u8 = [&](qsizetype i) { return i < b.size() ? uchar(b[i]) : 0u; };
+    auto be = [&](qsizetype i, int n) {
+        quint32 v = 0;
+        for (int k = 0; k < n; ++k)
+            v = v << 8 | u8(i + k);
+        return v;
+    };
+    if (!b.startsWith("MThd"))
+        return {};
+    const quint32 division = be(12, 2);
+    double tempo = 500000;
+    quint64 lastTick = 0;
+    Tune tune;
+    for (qsizetype pos = 8 + be(4, 4); pos + 8 <= b.size();) {
+        const qsizetype end = pos + 8 + be(pos + 4, 4);
+        const bool track = b.mid(pos, 4) == "MTrk";
+        qsizetype i = pos + 8;
+        quint64 tick = 0;
+        uchar status = 0;
+        auto varlen = [&]() {
+            quint32 v = 0;
+            uchar c;
+            do {
+                c = u8(i++);
+                v = v << 7 | (c & 0x7F);
+            } while ((c & 0x80) && i < end);
+            return v;
+        };
+        while (track && i < end) {
+            tick += varlen();
+            if (u8(i) & 0x80)
+                status = u8(i++);
+            if (status == 0xFF) {
+                const uchar type = u8(i++);
+                const quint32 len = varlen();
+                if (type == 0x51 && len == 3)
+                    tempo = be(i, 3);
+                i += len;
+            } else if (status == 0xF0 || status == 0xF7) {
+                i += varlen();
+            } else {
+                const uchar kind = status & 0xF0;
+                if (kind == 0x90 && u8(i + 1) > 0)
+                    ++tune.notes;
+                i += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+            }
+        }
+        lastTick = std::max(lastTick, tick);
+        pos = end;
+    }
+    if (division > 0 && !(division & 0x8000))
+        tune.seconds = lastTick * tempo / division / 1e6;
+    return tune;
+}
+
 TEST_F(Sounds, EveryTuneLoadsAsMidiAndThePlaylistNamesThemAll)
 {
     const QStringList tunes = paths::listFiles(shipped("zunkar"), {"*.mid"});
@@ -192,6 +260,11 @@ TEST_F(Sounds, EveryTuneLoadsAsMidiAndThePlaylistNamesThemAll)
         Mix_Music* music = Mix_LoadMUS(QFile::encodeName(shipped("zunkar/" + tune)).constData());
         ASSERT_NE(music, nullptr) << Mix_GetError();
         EXPECT_EQ(Mix_GetMusicType(music), MUS_MID);
+        // A tune of a few verses: an empty or runaway conversion shows here.
+        const Tune t = readTune(shipped("zunkar/" + tune));
+        EXPECT_GE(t.notes, 40);
+        EXPECT_GT(t.seconds, 10.0);
+        EXPECT_LT(t.seconds, 180.0);
         EXPECT_EQ(Mix_PlayMusic(music, 0), 0) << Mix_GetError();
         EXPECT_TRUE(Mix_PlayingMusic());
         Mix_HaltMusic();

@@ -312,7 +312,7 @@ def speak(text, tmpdir):
     clean = os.path.join(tmpdir, "clean.wav")
     # A female variant, a little slower and higher, sounds friendlier to a child.
     subprocess.run(["espeak-ng", "-v", "hu+f3", "-s", "125", "-p", "60", "-w", raw, text], check=True)
-    subprocess.run(["sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", clean,
+    subprocess.run(["sox", "-D", raw, "-r", str(RATE), "-c", "1", "-b", "16", clean,
                     "highpass", "80", "silence", "1", "0.02", "0.5%", "reverse",
                     "silence", "1", "0.02", "0.5%", "reverse", "norm", "-1"], check=True)
     return read_wav(clean)

@@ -51,7 +51,11 @@ def partials(freq, dur, parts, sweep_to=None, sweep_time=0.05):
     else:
         phase = 2 * np.pi * freq * t
     out = np.zeros_like(t)
+    top = freq * (sweep_to if sweep_to is not None else 1.0)
     for ratio, amp, decay in parts:
+        # A partial above half the sample rate would fold back as a false tone.
+        if top * ratio >= RATE / 2:
+            continue
         out += amp * np.sin(phase * ratio) * np.exp(-t / decay)
     return out
 
@@ -143,12 +147,14 @@ def hz(note):
 
 # Instruments used by the jingles and the praise chimes.
 
+# Struck instruments end with a short release, so that a note cut at its
+# length does not click.
 def marimba(freq, dur=0.5):
-    return partials(freq, dur, [(1, 1.0, 0.18), (3.9, 0.35, 0.05), (9.2, 0.12, 0.02)]) * env_exp(dur, 10, 0.001)
+    return partials(freq, dur, [(1, 1.0, 0.18), (3.9, 0.35, 0.05), (9.2, 0.12, 0.02)]) * env_adsr(dur, 0.001, 0.08)
 
 
 def bell(freq, dur=1.2):
-    return partials(freq, dur, [(1, 1.0, 0.6), (2.0, 0.5, 0.4), (2.76, 0.4, 0.3), (5.4, 0.25, 0.15), (8.93, 0.1, 0.08)]) * env_exp(dur, 10, 0.001)
+    return partials(freq, dur, [(1, 1.0, 0.6), (2.0, 0.5, 0.4), (2.76, 0.4, 0.3), (5.4, 0.25, 0.15), (8.93, 0.1, 0.08)]) * env_adsr(dur, 0.001, 0.25)
 
 
 def brass(freq, dur):
@@ -158,6 +164,8 @@ def brass(freq, dur):
     vib = 1 + 0.004 * np.sin(2 * np.pi * 5.5 * t) * np.clip((t - 0.15) / 0.2, 0, 1)
     phase = 2 * np.pi * np.cumsum(freq * vib) / RATE
     for k in range(1, 12):
+        if k * freq * 1.01 >= RATE / 2:
+            break
         out += (bright ** (k - 1)) / k * np.sin(k * phase)
     return out * env_adsr(dur, 0.025, 0.06, 1.0)
 
@@ -172,7 +180,7 @@ def pluck(name, freq, dur=0.9):
         j = i % period
         out[i] = buf[j]
         buf[j] = 0.996 * 0.5 * (buf[j] + buf[(j + 1) % period])
-    return out
+    return out * env_adsr(dur, 0.0005, 0.2)
 
 
 def chord(instrument, notes, dur, spread=0.0):
