@@ -6,6 +6,7 @@
 
 #include "platform/mci/sdl_engine.h"
 #include "platform/paths.h"
+#include "platform/picture/picture.h"
 #include "platform/textfile.h"
 #include "testsupport/qt_printers.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -288,11 +288,11 @@ TEST(PraisePictures, AreReadablePicturesThatFitThePanel)
     ASSERT_GE(files.size(), 10);
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
-        QImageReader reader(shipped("dicskép/" + name));
-        reader.setDecideFormatFromContent(true);
-        EXPECT_EQ(reader.format(), QByteArray("gif"));
-        const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull()) << reader.errorString();
+        const picture::Picture loaded = picture::load(shipped("dicskép/" + name));
+        ASSERT_FALSE(loaded.isNull()) << loaded.error();
+        EXPECT_EQ(loaded.kind(), picture::Kind::Gif);
+        const QImage image = loaded.toImage();
+        ASSERT_FALSE(image.isNull());
         // Drawn at its own size into a box of 7215 twips, about 480 pixels.
         EXPECT_LE(image.width(), 480);
         EXPECT_LE(image.height(), 480);
@@ -359,18 +359,17 @@ TEST(ColouringPages, AreBitmapsOfClosedBlackOutlinesOnWhite)
 
     for (const QString& name : pages) {
         SCOPED_TRACE(name.toStdString());
-        QFile file(shipped("forgol/kifest/" + name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        EXPECT_TRUE(bytes.startsWith("BM")) << "a colouring page is a Windows bitmap";
-        QImage page = QImage::fromData(bytes).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-        ASSERT_FALSE(page.isNull());
+        const picture::Picture loaded = picture::load(shipped("forgol/kifest/" + name));
+        ASSERT_FALSE(loaded.isNull()) << loaded.error();
+        EXPECT_EQ(loaded.kind(), picture::Kind::Bitmap) << "a colouring page is a Windows bitmap";
+        const QImage original = loaded.toImage(QSize(), Qt::white).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(original.isNull());
+        QImage page = original.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
         // Index 1 is white after the conversion whatever the file's palette.
         if (page.color(1) != qRgb(255, 255, 255)) {
             page.invertPixels();
             page.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         }
-        const QImage original = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
         int black = 0;
         for (int y = 0; y < original.height(); ++y)
             for (int x = 0; x < original.width(); ++x) {
