@@ -1,0 +1,178 @@
+#include "audio_fixture.h"
+
+#include "shared/audio/hangfajlok.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using közös::frm_zenebeáll;
+
+class ZeneBeallitasok : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        for (const char* n : {"a.mid", "b.mid", "c.mid", "d.mid"})
+            sound(QString("zunkar/") + n);
+        userFile = driveC() + "/ozvel/forgol/zenebeáll.ini";
+    }
+    frm_zenebeáll& w() { return windows::window<frm_zenebeáll>(); }
+    static QStringList entries(const QListWidget& l)
+    {
+        QStringList r;
+        for (int i = 0; i < l.count(); ++i)
+            r.append(l.item(i)->text());
+        return r;
+    }
+    int starts() const { return rec->actions().filter(QRegularExpression("^open .*sequencer")).size(); }
+    QString playing() const { return rec->openFile("midi").section('/', -1); }
+    QString userFile;
+};
+
+TEST_F(ZeneBeallitasok, ReadsTheUsersFileOrElseTheDefaultUnderTheDataRoot)
+{
+    textFile(root + "forgol/zenebeáll.ini", {" 1 ", "a.mid", "b.mid"});
+    EXPECT_TRUE(w().chk_zene_enged.isChecked());
+    EXPECT_EQ(entries(w().list_playlist), (QStringList{"a.mid", "b.mid"}));
+    EXPECT_EQ(w().list_playlist.currentRow(), -1);
+    EXPECT_EQ(entries(w().filelist_zene), (QStringList{"a.mid", "b.mid", "c.mid", "d.mid"}));
+    EXPECT_EQ(w().windowTitle(), "Lomirka - Zendró - Zenei beállítások");
+
+    // The first "Ok" writes the user's file; from then on it is the one read.
+    w().chk_zene_enged.setChecked(false);
+    w().cmd_ok_Click();
+    EXPECT_EQ(readFile(userFile), " 0 \r\na.mid\r\nb.mid\r\n");
+    unloadAll();
+    EXPECT_FALSE(w().chk_zene_enged.isChecked());
+}
+
+TEST_F(ZeneBeallitasok, OnlyBareNamesEnterThePlaylistAndADamagedSwitchIsKept)
+{
+    textFile(userFile, {"talán", "a.mid", "..\\..\\titok.mid", "x\" type waveaudio alias hang",
+                        "", "nincs.mid", "a.mid"});
+    EXPECT_FALSE(w().chk_zene_enged.isChecked());
+    // Missing files and repeats stay, as the file has them; the timer skips
+    // what cannot play.
+    EXPECT_EQ(entries(w().list_playlist), (QStringList{"a.mid", "nincs.mid", "a.mid"}));
+}
+
+TEST_F(ZeneBeallitasok, CancelWithoutAnyFileEmptiesThePlaylistAndKeepsTheSwitch)
+{
+    w().chk_zene_enged.setChecked(true);
+    w().filelist_zene.setCurrentRow(0);
+    w().cmd_add_Click();
+    ASSERT_EQ(w().list_playlist.count(), 1);
+    QTest::keyClick(&w(), Qt::Key_Escape);
+    EXPECT_EQ(w().list_playlist.count(), 0);
+    EXPECT_TRUE(w().chk_zene_enged.isChecked());
+    EXPECT_EQ(rec->openFile("midi"), "");  // Mégsem stops the music
+    EXPECT_FALSE(QFile::exists(userFile));
+}
+
+TEST_F(ZeneBeallitasok, APreviewIsNotStartedTwice)
+{
+    w().filelist_zene.setCurrentRow(1);
+    EXPECT_EQ(playing(), "b.mid");
+    EXPECT_FALSE(w().lab_türelem.isVisible());
+    w().cmd_add_Click();
+    EXPECT_EQ(entries(w().list_playlist), QStringList{"b.mid"});
+    EXPECT_EQ(w().list_playlist.currentRow(), 0);
+    EXPECT_EQ(starts(), 1);
+    // Choosing the entry that plays leaves it playing.
+    w().lejátszólista_választás(0);
+    EXPECT_EQ(starts(), 1);
+    // Once it has ended, choosing it plays it again.
+    rec->finish("midi");
+    w().lejátszólista_választás(0);
+    EXPECT_EQ(starts(), 2);
+}
+
+TEST_F(ZeneBeallitasok, RemovingStartsTheNextEntryOrLeavesNoneSelected)
+{
+    textFile(userFile, {" 1 ", "a.mid", "b.mid", "c.mid"});
+    w().lejátszólista_választás(1);
+    EXPECT_EQ(playing(), "b.mid");
+    w().cmd_törl_Click();
+    EXPECT_EQ(entries(w().list_playlist), (QStringList{"a.mid", "c.mid"}));
+    EXPECT_EQ(w().list_playlist.currentRow(), 1);
+    EXPECT_EQ(playing(), "c.mid");
+
+    w().cmd_törl_Click();
+    EXPECT_EQ(entries(w().list_playlist), QStringList{"a.mid"});
+    EXPECT_EQ(w().list_playlist.currentRow(), -1);
+    EXPECT_FALSE(w().cmd_törl.isEnabled());
+    EXPECT_FALSE(w().cmd_áthelyez(0).isEnabled());
+    EXPECT_FALSE(w().cmd_áthelyez(2).isEnabled());
+}
+
+TEST_F(ZeneBeallitasok, MovingSwapsAndTheSelectionFollows)
+{
+    textFile(userFile, {" 1 ", "a.mid", "b.mid", "c.mid"});
+    struct Step {
+        int start;
+        int button;
+        QStringList after;
+        int selected;
+        bool upEnabled, downEnabled;
+    };
+    const Step steps[] = {
+        {0, 2, {"b.mid", "a.mid", "c.mid"}, 1, true, true},
+        {1, 2, {"b.mid", "c.mid", "a.mid"}, 2, true, false},
+        {2, 0, {"b.mid", "a.mid", "c.mid"}, 1, true, true},
+        {1, 0, {"a.mid", "b.mid", "c.mid"}, 0, false, true},
+    };
+    for (const Step& s : steps) {
+        w().lejátszólista_választás(s.start);
+        w().cmd_áthelyez_Click(s.button);
+        EXPECT_EQ(entries(w().list_playlist), s.after);
+        EXPECT_EQ(w().list_playlist.currentRow(), s.selected);
+        EXPECT_EQ(w().cmd_áthelyez(0).isEnabled(), s.upEnabled);
+        EXPECT_EQ(w().cmd_áthelyez(2).isEnabled(), s.downEnabled);
+    }
+    // The moved entry is the one that plays: moving does not restart it.
+    EXPECT_EQ(starts(), 1);
+}
+
+TEST_F(ZeneBeallitasok, ButtonsFollowTheSelections)
+{
+    textFile(userFile, {" 1 ", "a.mid"});
+    EXPECT_FALSE(w().cmd_add.isEnabled());
+    EXPECT_FALSE(w().cmd_törl.isEnabled());
+    w().filelist_zene.setCurrentRow(0);
+    EXPECT_TRUE(w().cmd_add.isEnabled());
+    w().lejátszólista_választás(0);
+    EXPECT_TRUE(w().cmd_törl.isEnabled());
+}
+
+TEST_F(ZeneBeallitasok, ClosingThroughTheWindowSystemCancelsAndUnloads)
+{
+    textFile(userFile, {" 1 ", "a.mid"});
+    w().show();
+    w().filelist_zene.setCurrentRow(2);
+    w().cmd_add_Click();
+    w().close();
+    EXPECT_FALSE(windows::isLoaded<frm_zenebeáll>());
+    EXPECT_EQ(readFile(userFile), " 1 \r\na.mid\r\n");
+    EXPECT_EQ(rec->openFile("midi"), "");
+}
+
+TEST_F(ZeneBeallitasok, TheNoticeFitsTheNameIntoItsLabel)
+{
+    w().show();
+    w().filelist_zene.setCurrentRow(0);
+    // Shown only while the file starts, then hidden again; its text and
+    // grown font stay.
+    EXPECT_EQ(w().lab_türelem.text(), "a.mid fájl lejátszása");
+    EXPECT_FALSE(w().lab_türelem.isVisible());
+    const QFontMetricsF fm(w().lab_türelem.font());
+    EXPECT_GT(fm.horizontalAdvance(w().lab_türelem.text()), 0.9 * w().lab_türelem.width());
+    QFont smaller = w().lab_türelem.font();
+    smaller.setPointSize(smaller.pointSize() - 1);
+    EXPECT_LE(QFontMetricsF(smaller).horizontalAdvance(w().lab_türelem.text()),
+              0.9 * w().lab_türelem.width());
+    EXPECT_EQ(w().lab_türelem.y(), 0);
+}
+
+} // namespace
