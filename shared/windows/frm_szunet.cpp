@@ -4,6 +4,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -15,7 +16,9 @@ frm_szünet::frm_szünet() : pic_szünet(this), lbl_háttér(this)
     windows::setupWindow(this, 5205, 3120, windows::BorderStyle::none);
     windows::setBackColor(this, QColor(255, 0, 0));
     // The picture box keeps the system's window and text colours.
-    pic_szünet.setPalette(QPalette());
+    const QPalette system = QApplication::palette();
+    windows::setBackColor(&pic_szünet, system.color(QPalette::Base));
+    pic_szünet.ForeColor = system.color(QPalette::Text);
     pic_szünet.installEventFilter(this);
     lbl_háttér.installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
@@ -30,7 +33,6 @@ void frm_szünet::Form_Load()
     lbl_háttér.setFrameShape(QFrame::Box);
     lbl_háttér.setAutoFillBackground(false);
     windows::place(&pic_szünet, 120, 120, w - 240, h - 240);
-    pic_szünet.ForeColor = pic_szünet.palette().color(QPalette::WindowText);
     pic_szünet.raise();
     Module_hasznos::szöveg_illesztés(pic_szünet, QStringLiteral("Szünet"));
 }

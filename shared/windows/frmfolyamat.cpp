@@ -55,10 +55,11 @@ FrmFolyamat::FrmFolyamat()
     boldLabel(lblProductName, QStringLiteral("Zendró"), 32.25, Qt::AlignHCenter);
     windows::place(&lblProductName, 3720, 1140, 2415, 735);
     boldLabel(lblPlatform, QStringLiteral("Kvarda Programcsalád "), 15.75, Qt::AlignRight);
-    windows::place(&lblPlatform, 3960, 2040, 3045, 720);
+    // Wider to the left than designed, so that the whole name shows.
+    windows::place(&lblPlatform, 3480, 2040, 3525, 720);
     boldLabel(lblVersion, QStringLiteral("2026"), 12, Qt::AlignRight);
     autoSized(lblVersion, 5820, 2760);
-    boldLabel(lblNév, QStringLiteral("a Lomirka csapata"), 8.25, Qt::AlignRight);
+    boldLabel(lblNév, QStringLiteral("a készítők"), 8.25, Qt::AlignRight);
     autoSized(lblNév, 5820, 3060);
     boldLabel(lblCompany0, QStringLiteral("szabad szoftver"), 8.25, Qt::AlignRight);
     windows::place(&lblCompany0, 4560, 3270, 2415, 255);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QProgressBar>
+
+namespace indító {
+
+// Centres a launcher window on the screen by its outer size in twips.
+void középre(QWidget& ablak);
+
+// The launcher's progress window "Adatfeldolgozás...": one progress bar
+// whose range and value the caller sets. Only centred; the user cannot
+// close it, its caller unloads it when done.
+class frm_folyamat : public QDialog {
+public:
+    frm_folyamat();
+
+    QProgressBar prgbar_folyamat;
+
+    void Form_Load();
+
+    // A loader's progress (`kész` of `összes` done): the bar runs from 0 to
+    // `összes`, and the window repaints at once, since the loader lets no
+    // events run.
+    void haladás(int kész, int összes);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+};
+
+} // namespace indító
