@@ -77,7 +77,8 @@ void SdlEngine::openDevice()
     const QString why = QString::fromUtf8(SDL_GetError());
     // Without a sound card the silent driver still keeps time, so music
     // ends and the playlist goes on as it would with sound.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Override, since a driver named in the environment would win otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (tryOpen()) {
         Mix_Init(MIX_INIT_MID);
         Mix_AllocateChannels(16);

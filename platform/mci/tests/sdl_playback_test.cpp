@@ -137,6 +137,32 @@ TEST_F(MciSdlPlayback, BrokenFilesAreRefusedNotPlayed)
     EXPECT_EQ(status("hang"), "");
 }
 
+QStringList& logged()
+{
+    static QStringList lines;
+    return lines;
+}
+
+TEST_F(MciSdlPlayback, WithoutAWorkingDriverItSaysSoOnceAndGoesOnSilently)
+{
+    // Runs last in this suite: the engine's fallback stays in force.
+    const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "nincs_ilyen_eszkoz");
+    logged().clear();
+    const QtMessageHandler old = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { logged().append(m); });
+    const QString wav = scratch() + "/hangok/hang.wav";
+    writeFile(wav, toneWav());
+    EXPECT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+    EXPECT_EQ(mci::sendString("play hang "), mci::ok);
+    EXPECT_EQ(mci::sendString("close hang"), mci::ok);
+    EXPECT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+    qInstallMessageHandler(old);
+    qputenv("SDL_AUDIODRIVER", saved);
+    ASSERT_EQ(logged().size(), 1);
+    EXPECT_TRUE(logged().first().startsWith("Nem szól hang")) << logged().first().toStdString();
+}
+
 TEST(MciSoundFont, TheInstalledGeneralMidiFontIsFound)
 {
     // The engine fills the variable in when it opens; the search itself
