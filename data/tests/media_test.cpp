@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/textfile.h"
+#include "shared/text/letters.h"
 #include "testsupport/qt_printers.h"
 
 #include <QDir>
@@ -530,6 +531,40 @@ TEST(LetterPairList, HoldsThirtyOneWellFormedPairsOfHungarianLetters)
     }
     EXPECT_EQ(seen.size(), 31) << "a pair twice";
     EXPECT_GE(english, 6) << "the English pair list would be nearly empty";
+}
+
+// The letter-pair game fills a round with six pictures whose names hold the
+// pair's first letter and not its second, and six the other way round; a pair
+// the picture set cannot fill leaves the game drawing for ever.
+TEST(LetterPairList, EveryPairCanFillARoundFromThePictureSet)
+{
+    const QStringList descriptions = paths::listFiles(shipped("kepek"), {"*.wms"});
+    if (descriptions.isEmpty())
+        GTEST_SKIP() << "no picture set";
+    QList<QStringList> hungarian, english;
+    for (const QString& name : descriptions) {
+        const auto lines = textfile::readLines(shipped("kepek/" + name));
+        ASSERT_TRUE(lines && lines->size() >= 4) << name;
+        // Both languages are cut by the Hungarian rules, as the game does.
+        hungarian.append(letters::split(lines->at(1), letters::Rules{}));
+        english.append(letters::split(lines->at(3), letters::Rules{}));
+    }
+    auto holding = [](const QList<QStringList>& words, const QString& with, const QString& without) {
+        return std::count_if(words.begin(), words.end(),
+                             [&](const QStringList& w) { return w.contains(with) && !w.contains(without); });
+    };
+    const QStringList lines = shippedLines("betűpár.kvl");
+    for (const QString& line : lines.mid(0, 31)) {
+        const qsizetype dash = line.indexOf('-');
+        const QString a = line.left(dash), b = line.mid(dash + 1);
+        EXPECT_GE(holding(hungarian, a, b), 6) << line << ": names with " << a;
+        EXPECT_GE(holding(hungarian, b, a), 6) << line << ": names with " << b;
+        const bool offeredInEnglish = a.size() == 1 && b.size() == 1 && a[0].unicode() < 128 && b[0].unicode() < 128;
+        if (offeredInEnglish) {
+            EXPECT_GE(holding(english, a, b), 6) << line << ": English names with " << a;
+            EXPECT_GE(holding(english, b, a), 6) << line << ": English names with " << b;
+        }
+    }
 }
 
 TEST(LetterPairSettings, DefaultChoosesOneLanguage)

@@ -70,14 +70,15 @@ ALPHABET = ["a", "á", "b", "cs", "c", "dzs", "dz", "d", "e", "é", "f", "gy", "
 
 # Pairs children mix up: mirrored shapes, voiced and voiceless pairs, short
 # and long vowels, and single letters against the digraphs that begin with
-# them. No pair with q, w, x, y or dz(s): too few names hold them to fill a
-# round of the letter-pair game.
+# them. A round of the letter-pair game needs six names holding each letter
+# without the other, so pairs that the starter picture set cannot fill (q, w,
+# x, y, dz, dzs, ty, zs, ú are in too few names) are left out.
 LETTER_PAIRS = [
     ("b", "d"), ("d", "p"), ("b", "p"), ("m", "n"), ("n", "u"), ("h", "n"), ("a", "o"),
-    ("d", "t"), ("g", "k"), ("v", "f"), ("r", "l"), ("z", "sz"), ("zs", "s"), ("gy", "ty"),
-    ("a", "á"), ("e", "é"), ("i", "í"), ("o", "ó"), ("u", "ú"), ("ö", "ő"), ("ü", "ű"),
-    ("o", "ö"), ("u", "ü"), ("c", "cs"), ("s", "sz"), ("z", "zs"), ("g", "gy"), ("l", "ly"),
-    ("n", "ny"), ("t", "ty"), ("j", "ly"),
+    ("d", "t"), ("g", "k"), ("v", "f"), ("r", "l"), ("z", "sz"), ("c", "sz"), ("ny", "gy"),
+    ("a", "á"), ("e", "é"), ("i", "í"), ("o", "ó"), ("b", "v"), ("ö", "ő"), ("ü", "ű"),
+    ("o", "ö"), ("u", "ü"), ("c", "cs"), ("s", "sz"), ("j", "gy"), ("g", "gy"), ("l", "ly"),
+    ("n", "ny"), ("f", "t"), ("j", "ly"),
 ]
 
 
