@@ -30,6 +30,16 @@ PLAYLIST = [
 ]
 
 
+def twice_through(path):
+    """The notation with its tune played twice over: a children's song is
+    short, and the playlist should not change tune every quarter minute."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    key = next(i for i, line in enumerate(lines) if line.startswith("K:"))
+    body = [line for line in lines[key + 1:] if line.strip()]
+    return "\n".join(lines[: key + 1] + body + body) + "\n"
+
+
 def main():
     data = sys.argv[1]
     zunkar = os.path.join(data, "zunkar")
@@ -41,7 +51,10 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for title in PLAYLIST:
             out = os.path.join(tmp, title + ".mid")
-            run = subprocess.run(["abc2midi", os.path.join(HERE, "zunkar", title + ".abc"), "-o", out],
+            source = os.path.join(tmp, title + ".abc")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(twice_through(os.path.join(HERE, "zunkar", title + ".abc")))
+            run = subprocess.run(["abc2midi", source, "-o", out],
                                  capture_output=True, text=True)
             if run.returncode != 0 or not os.path.exists(out) or "Error" in run.stdout:
                 sys.exit("abc2midi failed on %s:\n%s%s" % (title, run.stdout, run.stderr))
