@@ -86,6 +86,15 @@ TEST(WmfMapping, WindowAndViewportRecordsMoveAndScale)
     expectPixels(render(v), {{25, 25, kGreen}, {75, 75, kWhite}, {75, 25, kWhite}});
 }
 
+TEST(WmfMapping, NegativeExtentsTurnTheAxisAround)
+{
+    // y grows upwards: logical 0..50 is the lower half of the picture.
+    Wmf w(QRect(0, 0, 100, 100), 96);
+    w.mapMode(8).windowOrg(0, 100).windowExt(100, -100).nullPen().select(0).solid(kRed).select(1)
+        .rectangle(0, 0, 100, 50);
+    expectPixels(render(w), {{50, 75, kRed}, {50, 25, kWhite}});
+}
+
 TEST(WmfMapping, IsotropicModeKeepsAxesEqual)
 {
     Wmf w(QRect(0, 0, 100, 100), 96);
@@ -116,6 +125,19 @@ TEST(WmfMapping, PlainFileWithoutWindowIsAsLargeAsItsDrawing)
     ASSERT_FALSE(p.isNull());
     EXPECT_EQ(p.naturalSize(), QSize(80, 40));
     expectPixels(p.toImage({}, Qt::white), {{20, 10, kRed}, {60, 30, kBlue}, {60, 10, kWhite}});
+}
+
+TEST(WmfMapping, PlainFileInTwipsStandsUpright)
+{
+    // A plain file in twips (y upwards) with no window: one inch square,
+    // red above blue.
+    Wmf w(QRect(), 96, false);
+    w.mapMode(6).nullPen().select(0).solid(kRed).select(1).rectangle(0, 1440, 1440, 720)
+        .solid(kBlue).select(2).rectangle(0, 720, 1440, 0);
+    const picture::Picture p = picture::fromBytes(w.bytes());
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p.naturalSize(), QSize(96, 96));
+    expectPixels(p.toImage({}, Qt::white), {{48, 24, kRed}, {48, 72, kBlue}});
 }
 
 TEST(WmfShapes, PolygonFillModes)
@@ -345,6 +367,32 @@ TEST(WmfText, ClippedExtTextOutStaysInItsRectangle)
     const QImage image = render(w);
     EXPECT_GT(count(image, QRect(0, 0, 30, 100), kRed), 20);
     EXPECT_EQ(count(image, QRect(31, 0, 69, 100), kRed), 0);
+}
+
+TEST(WmfText, CurrentPositionAndEscapement)
+{
+    // With the current-position flag the text starts at the last MoveTo and
+    // the next text follows the first, whatever position the records give.
+    Wmf cp;
+    cp.font(-20, "Liberation Sans", 700).select(0).textColor(kRed).bkMode(1).textAlign(1)
+        .moveTo(5, 40).textOut(90, 90, "MM").textOut(90, 90, "MM");
+    const QImage a = render(cp);
+    int right = 0;
+    for (int x = 0; x < 100; ++x)
+        if (count(a, QRect(x, 40, 1, 20), kRed) > 0)
+            right = x;
+    EXPECT_EQ(count(a, QRect(0, 0, 4, 100), kRed), 0);
+    EXPECT_GT(right, 45);   // two "MM" run well past one
+    EXPECT_EQ(count(a, QRect(80, 80, 20, 20), kRed), 0);
+
+    // An escapement of 90 degrees runs the text upwards from its point.
+    Wmf up;
+    up.font(-20, "Liberation Sans", 700, 900).select(0).textColor(kBlue).bkMode(1)
+        .textOut(40, 95, "MMMM");
+    const QImage b = render(up);
+    EXPECT_GT(count(b, QRect(40, 10, 25, 85), kBlue), 50);
+    EXPECT_EQ(count(b, QRect(0, 0, 38, 100), kBlue), 0);
+    EXPECT_EQ(count(b, QRect(66, 0, 34, 100), kBlue), 0);
 }
 
 TEST(WmfText, CodePage1250TextIsDecoded)

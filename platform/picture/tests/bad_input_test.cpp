@@ -1,0 +1,199 @@
+// Broken and lying files: each gives a null picture with a reason, never a
+// crash, a hang or a huge allocation.
+#include "platform/picture/picture.h"
+#include "picture_printers.h"
+#include "wmf_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using picture::testing::Wmf;
+
+namespace {
+
+const QString kBroken = QStringLiteral("A metafájl hibás vagy sérült.");
+const QString kTooLarge = QStringLiteral("A kép túl nagy.");
+
+// Whatever came of the bytes, the picture is coherent: null with a reason,
+// or drawable.
+void expectCoherent(const picture::Picture& p, const std::string& what)
+{
+    if (p.isNull()) {
+        EXPECT_FALSE(p.error().isEmpty()) << what;
+        EXPECT_TRUE(p.toImage(QSize(8, 8)).isNull()) << what;
+    } else {
+        EXPECT_TRUE(p.error().isEmpty()) << what;
+        EXPECT_FALSE(p.naturalSize().isEmpty()) << what;
+        EXPECT_FALSE(p.toImage(QSize(24, 16)).isNull()) << what;
+    }
+}
+
+// A file that uses most record families, for the truncation and
+// corruption sweeps below.
+QByteArray richFile()
+{
+    QImage tile(3, 2, QImage::Format_RGB32);
+    tile.fill(Qt::green);
+    Wmf w;
+    w.mapMode(8).windowOrg(0, 0).windowExt(100, 100)
+        .pen(0, 2, 0xFFFF0000).select(0).solid(0xFF0000FF).select(1)
+        .polygon({{10, 10}, {90, 10}, {50, 90}})
+        .polyPolygon({{{0, 0}, {50, 0}, {0, 50}}, {{60, 60}, {90, 60}, {60, 90}}})
+        .rectangle(10, 10, 40, 40).ellipse(60, 60, 90, 90).roundRect(10, 60, 40, 90, 10, 10)
+        .arcLike(0x081A, QRect(0, 0, 100, 100), {100, 50}, {50, 0})
+        .saveDC().intersectClip(0, 0, 80, 80).excludeClip(20, 20, 30, 30).restoreDC(-1)
+        .font(-12, "Liberation Serif").select(2).textOut(5, 5, "abc")
+        .extTextOut(5, 50, "xyz", 6, QRect(0, 45, 50, 20), {5, 5, 5})
+        .raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 2, 3, 0, 0, 20, 30, 70, 70}) + Wmf::dib(tile))
+        .raw(0x0142, Wmf::words({5, 0}) + Wmf::dib(tile)).select(3)
+        .remove(1).setPixel(1, 1, 0xFF000000);
+    return w.bytes();
+}
+
+} // namespace
+
+TEST(BadMetafiles, LyingRecordsGiveAnError)
+{
+    QImage tile(2, 2, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    QByteArray shortDib = Wmf::dib(tile);
+    shortDib.chop(4);                                   // bits shorter than the header says
+    QByteArray hugeDib = Wmf::dib(tile);
+    Wmf::put32(hugeDib, 0);
+    hugeDib.replace(4, 8, QByteArray::fromHex("3075000030750000"));   // 30000 x 30000
+    QByteArray oddDepth = Wmf::dib(tile);
+    oddDepth[14] = 7;                                   // 7 bits a pixel
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString error;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, const Wmf& w, const QString& error = kBroken) {
+        cases.push_back({what, w.bytes(), error});
+    };
+    add("polygon count past the record", Wmf().raw(0x0324, Wmf::words({50, 1, 2, 3, 4})));
+    add("polypolygon counts past the record", Wmf().raw(0x0538, Wmf::words({2, 3, 900, 0, 0, 1, 1, 2, 2})));
+    add("polypolygon table past the record", Wmf().raw(0x0538, Wmf::words({400, 3})));
+    add("text longer than its record", Wmf().raw(0x0521, Wmf::words({200, 0x4141, 0, 0})));
+    add("extended text longer than its record", Wmf().raw(0x0A32, Wmf::words({0, 0, 300, 0}) + "ab"));
+    add("extended text rectangle missing", Wmf().raw(0x0A32, Wmf::words({0, 0, 0, 4})));
+    add("select past the object table", Wmf().select(16));
+    add("delete past the object table", Wmf().remove(40000));
+    add("pen record too short", Wmf().record(0x02FA, {0, 1}));
+    add("brush record too short", Wmf().record(0x02FC, {0}));
+    add("font record too short", Wmf().record(0x02FB, {12, 0, 0}));
+    add("rectangle too short", Wmf().record(0x041B, {1, 2, 3}));
+    add("arc too short", Wmf().record(0x0817, {1, 2, 3, 4, 5, 6, 7}));
+    add("window origin too short", Wmf().record(0x020B, {1}));
+    add("bitmap shorter than it says",
+        Wmf().raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 2, 2, 0, 0, 10, 10, 0, 0}) + shortDib));
+    add("bitmap of an impossible depth",
+        Wmf().raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 2, 2, 0, 0, 10, 10, 0, 0}) + oddDepth));
+    add("bitmap header cut short",
+        Wmf().raw(0x0940, Wmf::dword(0x00CC0020) + Wmf::words({0, 0, 2, 2, 0, 0}) + Wmf::dword(40)));
+    add("bitmap claiming 30000 x 30000 pixels",
+        Wmf().raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 2, 2, 0, 0, 10, 10, 0, 0}) + hugeDib),
+        kTooLarge);
+    add("pattern brush of a broken bitmap", Wmf().raw(0x0142, Wmf::words({5, 0}) + shortDib));
+    add("placeable frame of no width", Wmf(QRect(5, 5, 0, 10)));
+    add("placeable with no units to the inch", Wmf(QRect(0, 0, 10, 10), 0));
+    add("a canvas of 32000 inches", Wmf(QRect(-16000, 0, 32000, 10), 1), kTooLarge);
+    {
+        Wmf full;
+        full.objects = 1;
+        full.solid(0xFF000000).solid(0xFFFFFFFF);       // the second has no free slot
+        add("more objects than the table holds", full);
+    }
+
+    // Damage to the record stream itself.
+    const QByteArray good = Wmf().solid(0xFF000000).bytes();
+    QByteArray zeroSize = good;
+    zeroSize.replace(40, 4, QByteArray(4, '\0'));       // first record: size 0 would never advance
+    QByteArray twoWords = good;
+    twoWords[40] = 2;
+    QByteArray claimsMore = good;
+    claimsMore.replace(40, 4, Wmf::dword(0x7FFFFFFF));
+    QByteArray badHeader = good;
+    badHeader[24] = 7;                                  // header of 7 words
+    QByteArray noEnd = Wmf().solid(0xFF000000).bytes(false);
+    for (auto [what, bytes] : {std::pair{"record of size 0", zeroSize}, {"record of 2 words", twoWords},
+                               {"record longer than the file", claimsMore}, {"header size not 9", badHeader},
+                               {"no end record", noEnd}, {"placeable key alone", good.left(4)},
+                               {"placeable header cut", good.left(30)}})
+        cases.push_back({what, bytes, kBroken});
+
+    for (const Case& c : cases) {
+        const picture::Picture p = picture::fromBytes(c.bytes);
+        EXPECT_TRUE(p.isNull()) << c.what;
+        EXPECT_EQ(p.error(), c.error) << c.what;
+    }
+}
+
+TEST(BadMetafiles, EveryTruncationIsAnErrorAndTheWholeFileLoads)
+{
+    const QByteArray file = richFile();
+    const picture::Picture whole = picture::fromBytes(file);
+    ASSERT_FALSE(whole.isNull()) << whole.error().toStdString();
+    for (qsizetype n = 0; n < file.size(); ++n) {
+        const picture::Picture p = picture::fromBytes(file.left(n));
+        EXPECT_TRUE(p.isNull()) << "cut at " << n;
+        EXPECT_FALSE(p.error().isEmpty()) << "cut at " << n;
+    }
+}
+
+TEST(BadMetafiles, CorruptedBytesNeverCrash)
+{
+    // Every byte in turn set to values that make sizes, counts and indices
+    // lie; each result must be coherent.
+    const QByteArray file = richFile();
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        for (char value : {'\x00', '\x7F', '\xFF'}) {
+            QByteArray damaged = file;
+            damaged[i] = value;
+            expectCoherent(picture::fromBytes(damaged), "byte " + std::to_string(i));
+        }
+    }
+}
+
+TEST(BadMetafiles, EscapesAndUnknownRecordsAreSkippedNotRefused)
+{
+    Wmf w;
+    w.raw(0x0626, Wmf::words({0x1000, 2, 0xFFFF}))      // an escape whose own count lies
+        .record(0x4242, {})
+        .record(0x0D33, {1, 2, 3})                     // SetDIBitsToDevice, too short: not ours
+        .solid(0xFFFF0000).select(0).nullPen().select(1).rectangle(0, 0, 100, 100);
+    const picture::Picture p = picture::fromBytes(w.bytes());
+    ASSERT_FALSE(p.isNull()) << p.error().toStdString();
+    EXPECT_EQ(QColor(p.toImage(QSize(10, 10)).pixel(5, 5)), QColor(Qt::red));
+}
+
+TEST(BadMetafiles, RegressionFilesLoadCoherently)
+{
+    // Files that once broke the loader (most found by the fuzz target).
+    const QDir folder(QStringLiteral(PICTURE_REGRESSIONS));
+    const QStringList names = folder.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        expectCoherent(picture::fromBytes(file.readAll()), name.toStdString());
+    }
+}
+
+TEST(BadMetafiles, FuzzSeedsAreValidPictures)
+{
+    // The fuzz target starts from these; a seed that no longer loads would
+    // quietly narrow what the fuzzer explores.
+    const QDir folder(QStringLiteral(PICTURE_SEEDS));
+    const QStringList names = folder.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_GE(names.size(), 5);
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const picture::Picture p = picture::fromBytes(file.readAll());
+        EXPECT_FALSE(p.isNull()) << name.toStdString() << ": " << p.error().toStdString();
+    }
+}
