@@ -62,7 +62,6 @@ void setBackColor(QWidget* control, const QColor& color)
 {
     QPalette p = control->palette();
     p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Button, color);
     control->setPalette(p);
     control->setAutoFillBackground(true);
 }

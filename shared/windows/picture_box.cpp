@@ -2,10 +2,11 @@
 
 #include "platform/form.h"
 #include "platform/paths.h"
+#include "platform/picture/picture.h"
 #include "shared/windows/geometry.h"
 
 #include <QFontMetricsF>
-#include <QImageReader>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
@@ -26,6 +27,10 @@ double pixelsPerTwip()
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     Font = font();
+    // A box has a back colour of its own, not its window's: the button face.
+    QPalette own = palette();
+    own.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
+    setPalette(own);
     setAutoFillBackground(true);
 }
 
@@ -63,12 +68,11 @@ bool PictureBox::loadPicture(const QString& path)
     clearPicture();
     if (path.isEmpty())
         return false;
-    QImageReader reader(paths::local(path));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+    // By content: a picture-set ".wmf" file may hold a bitmap.
+    const picture::Picture loaded = picture::load(path);
+    if (loaded.isNull())
         return false;
-    setPicture([image](QPainter& p, const QRectF& r) { p.drawImage(r, image); }, image.size());
+    setPicture([loaded](QPainter& p, const QRectF& r) { loaded.draw(p, r); }, loaded.naturalSize());
     return true;
 }
 

@@ -249,6 +249,44 @@ TEST_F(PictureMessageTest, ShowsThePictureWithItsNameOrSyllables)
     }
 }
 
+TEST_F(PictureMessageTest, AStarterMetafileShowsWithItsName)
+{
+    const QString root = scratch() + QStringLiteral("/root/");
+    for (const char* name : {"1.wms", "1.wmf"})
+        writeFile(root + QStringLiteral("kepek/") + QLatin1String(name),
+                  readFile(QStringLiteral(STARTER_PICTURES "/") + QLatin1String(name)));
+    Module_hasznos::képadatbázis_betöltés(root);
+    ASSERT_EQ(Module_hasznos::utolsó_képindex, 0);
+    QImage shot;
+    QString name;
+    whileModal([&](QWidget* modal) {
+        auto* w = dynamic_cast<frm_üzenet*>(modal);
+        ASSERT_NE(w, nullptr);
+        name = w->név.text();
+        shot = w->kép.render();
+        keep(w->grab().toImage(), "frm_uzenet_kutya");
+        QTest::mouseClick(&w->cmd_ok, Qt::LeftButton);
+    });
+    Module_hasznos::képüzenet(0, true);
+    EXPECT_EQ(name, QStringLiteral("ku-tya"));
+    // The metafile drew something other than the box's back colour.
+    ASSERT_FALSE(shot.isNull());
+    const QColor back = shot.pixelColor(shot.width() / 2, 3);
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4)
+            drawn += shot.pixelColor(x, y) != back;
+    EXPECT_GT(drawn, 50);
+
+    QDialog host;
+    setupWindow(&host, 3000, 3000);
+    PictureBox box(&host);
+    place(&box, 120, 120, 2400, 1800);
+    Module_hasznos::kép_felirattal(box, 0, true, false);
+    keep(box.render(), "kep_felirattal_kutya");
+    EXPECT_EQ(box.printed().back().text, QStringLiteral("kutya"));
+}
+
 TEST_F(PictureMessageTest, AnIndexOutsideTheTableShowsNothing)
 {
     for (int index : {-1, 2, 40000}) {
