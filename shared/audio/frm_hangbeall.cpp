@@ -4,6 +4,7 @@
 #include "shared/audio/hang.h"
 #include "shared/audio/hangfajlok.h"
 #include "shared/audio/lista_kattintas.h"
+#include "shared/audio/valtozat.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace közös {
 
@@ -78,7 +80,7 @@ frm_hangbeáll::frm_hangbeáll()
       cmd_ok(QStringLiteral("Ok"), this),
       cmd_mégsem(QStringLiteral("Mégsem"), this)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(beállítóablak_keret());
     setWindowTitle(QStringLiteral("Forgolin Hangbeállítások"));
     windows::setupWindow(this, 10320, 10140, windows::BorderStyle::fixedDialog);
 
@@ -146,14 +148,23 @@ std::array<QCheckBox*, 5> frm_hangbeáll::kapcsolók()
 
 void frm_hangbeáll::Form_Load()
 {
-    Module_hasznos::ablak_formázás(*this);
+    beállítóablak_formázás(*this);
     Filelist_Path = Module_hasznos::hang_adatgyökér() + QStringLiteral("hangok/");
     Filelist_frissítés();
     hanglisták_beolvasása();
     hangszámok_kiírása();
     hanggombok_állítása();
     // The first collection's buttons show their captions alone; the
-    // second collection's pictures come with its own styling.
+    // second's carry one picture for adding and one for removing.
+    if (beállítóablak_változat().második_gyűjtemény) {
+        const QIcon hozzá = style()->standardIcon(QStyle::SP_ArrowRight);
+        const QIcon el = style()->standardIcon(QStyle::SP_ArrowLeft);
+        for (QPushButton* gomb : {&cmd_gartula, &cmd_helyeshang_add, &cmd_hibahang_add})
+            gomb->setIcon(hozzá);
+        for (QPushButton* gomb : {&cmd_hangtörl_gratulahangból, &cmd_hangtörl_helyeshangból,
+                                  &cmd_hangtörl_hibahangból})
+            gomb->setIcon(el);
+    }
 }
 
 void frm_hangbeáll::Filelist_frissítés()

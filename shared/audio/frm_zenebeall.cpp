@@ -4,6 +4,7 @@
 #include "shared/audio/hang.h"
 #include "shared/audio/hangfajlok.h"
 #include "shared/audio/lista_kattintas.h"
+#include "shared/audio/valtozat.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace közös {
 
@@ -28,8 +30,10 @@ frm_zenebeáll::frm_zenebeáll()
       cmd_ok(QStringLiteral("Ok"), this),
       cmd_mégsem(QStringLiteral("Mégsem"), this)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Zenei beállítások"));
+    const bool második = beállítóablak_változat().második_gyűjtemény;
+    setWindowFlags(beállítóablak_keret());
+    setWindowTitle(második ? QStringLiteral("Forgolin - Zenei beállítások")
+                           : QStringLiteral("Zenei beállítások"));
     windows::setupWindow(this, 9255, 6240, windows::BorderStyle::fixedDialog);
 
     windows::place(&chk_zene_enged, 120, 240, 2535, 375);
@@ -52,6 +56,10 @@ frm_zenebeáll::frm_zenebeáll()
     cmd_áthelyez_0.setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     cmd_áthelyez_2.setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     cmd_ok.setDefault(true);
+    if (második) {
+        cmd_add.setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        cmd_törl.setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    }
 
     kattintás_bekötése(filelist_zene, [this] { filelist_zene_Click(); });
     kattintás_bekötése(list_playlist, [this] { list_playlist_Click(); });
@@ -76,9 +84,10 @@ void frm_zenebeáll::Form_Load()
                 filelist_zene.addItem(név);
         }
     }
-    Module_hasznos::ablak_formázás(*this);
+    beállítóablak_formázás(*this);
     zenegombok_állítása();
-    Module_hasznos::gombfeliratok_illesztés(*this);
+    if (!beállítóablak_változat().második_gyűjtemény)
+        Module_hasznos::gombfeliratok_illesztés(*this);
 }
 
 void frm_zenebeáll::zenebeállítás_beolvasása()

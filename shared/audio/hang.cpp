@@ -163,4 +163,19 @@ void zene_időzítő_bekötése()
     bekötve = &ref;
 }
 
+void zenebeállítás_megnyitása()
+{
+    windows::window<közös::frm_referencia>().Timer_zene.stop();
+    zene_lejátszás(QString());
+    windows::window<közös::frm_zenebeáll>().exec();
+    // A dialog closed through the window system is unloaded by now; asking
+    // for its switch loads it again from the file, as it was left.
+    const bool enged = windows::window<közös::frm_zenebeáll>().chk_zene_enged.isChecked();
+    QTimer& időzítő = windows::window<közös::frm_referencia>().Timer_zene;
+    if (enged)
+        időzítő.start();
+    else
+        időzítő.stop();
+}
+
 } // namespace Module_hasznos

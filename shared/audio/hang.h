@@ -44,4 +44,9 @@ void Timer_zene_Timer();
 // reloaded reference window is connected again. Call at start-up.
 void zene_időzítő_bekötése();
 
+// What the main windows' music settings item does: stops the playlist
+// timer and the music, shows the music settings dialog modally, and then
+// runs the timer again exactly when music is enabled.
+void zenebeállítás_megnyitása();
+
 } // namespace Module_hasznos

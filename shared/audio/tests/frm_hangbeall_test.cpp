@@ -61,6 +61,7 @@ TEST_F(HangBeallitasok, LoadsSwitchesAndExistingSoundsWithNothingSelected)
     EXPECT_FALSE(w().cmd_gartula.isEnabled());
     EXPECT_FALSE(w().cmd_hangtörlése.isEnabled());
     EXPECT_EQ(w().windowTitle(), "Lomirka - Zendró - Forgolin Hangbeállítások");
+    EXPECT_FALSE(w().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(rec->actions().isEmpty());  // loading plays nothing
 }
 

@@ -1,6 +1,8 @@
 #include "audio_fixture.h"
 
 #include "shared/audio/hangfajlok.h"
+#include "shared/audio/valtozat.h"
+#include "shared/windows/frm_referencia.h"
 
 #include <QFile>
 #include <QTest>
@@ -173,6 +175,54 @@ TEST_F(ZeneBeallitasok, TheNoticeFitsTheNameIntoItsLabel)
     EXPECT_LE(QFontMetricsF(smaller).horizontalAdvance(w().lab_türelem.text()),
               0.9 * w().lab_türelem.width());
     EXPECT_EQ(w().lab_türelem.y(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZeneBeallitasok, TheMenuItemStopsMusicAroundTheDialogAndRestartsTheTimer)
+{
+    textFile(userFile, {" 1 ", "a.mid"});
+    auto& timer = windows::window<közös::frm_referencia>().Timer_zene;
+    Module_hasznos::zene_lejátszás(root + "zunkar/b.mid");
+    timer.start();
+    bool stoppedWhileShown = false;
+    QTimer::singleShot(0, [&] {
+        stoppedWhileShown = !timer.isActive() && rec->openFile("midi").isEmpty();
+        w().chk_zene_enged.setChecked(false);
+        QTest::keyClick(&w().cmd_ok, Qt::Key_Space);
+    });
+    Module_hasznos::zenebeállítás_megnyitása();
+    EXPECT_TRUE(stoppedWhileShown);
+    EXPECT_FALSE(timer.isActive());
+
+    // Closed through the window system: "Mégsem", so the file's switch holds.
+    textFile(userFile, {" 1 ", "a.mid"});
+    QTimer::singleShot(0, [&] {
+        w().chk_zene_enged.setChecked(false);
+        w().close();
+    });
+    Module_hasznos::zenebeállítás_megnyitása();
+    EXPECT_TRUE(timer.isActive());
+    timer.stop();
+}
+
+TEST_F(ZeneBeallitasok, TheSecondCollectionsBuild)
+{
+    int styled = 0;
+    közös::beállítóablak_változat_beállítás({true, [&](QWidget&) { ++styled; }});
+    EXPECT_EQ(w().windowTitle(), "Forgolin - Zenei beállítások");
+    EXPECT_TRUE(w().windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w().cmd_add.icon().isNull());
+    EXPECT_FALSE(windows::window<közös::frm_hangbeáll>().cmd_hibahang_add.icon().isNull());
+    EXPECT_TRUE(windows::window<közös::frm_hangbeáll>().windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(styled, 2);
+    közös::beállítóablak_változat_beállítás({});
+    unloadAll();
+    EXPECT_EQ(w().windowTitle(), "Lomirka - Zendró - Zenei beállítások");
+    EXPECT_FALSE(w().windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w().cmd_add.icon().isNull());
 }
 
 } // namespace
