@@ -1,0 +1,286 @@
+#include "shared/drawing/frm_rajz.h"
+#include "shared/drawing/frm_szinezomegnyitas.h"
+#include "testsupport/temp_drive.h"
+
+#include "shared/core/adatgyoker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTest>
+
+using testsupport::TempDriveTest;
+
+namespace {
+
+constexpr QRgb kFehér = 0xFFFFFFFF;
+constexpr QRgb kFekete = 0xFF000000;
+
+// A picture file of a black square outline on white, as a colouring page.
+void körvonal(const QString& fájl, QColor töltés = Qt::white)
+{
+    QImage kép(60, 40, QImage::Format_RGB32);
+    kép.fill(töltés);
+    QPainter p(&kép);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(10, 10, 30, 20);
+    p.end();
+    QDir().mkpath(QFileInfo(fájl).absolutePath());
+    ASSERT_TRUE(kép.save(fájl, "BMP"));
+}
+
+} // namespace
+
+class RajzTest : public TempDriveTest {
+protected:
+    void SetUp() override
+    {
+        TempDriveTest::SetUp();
+        gyökér = driveC() + "/ozvel/";
+        QDir().mkpath(gyökér);
+        adatgyökér_beállítás(gyökér);
+    }
+    // A board whose messages are recorded instead of shown.
+    std::unique_ptr<frm_rajz> tábla(bool aktív = true)
+    {
+        auto t = std::make_unique<frm_rajz>();
+        t->üzenet = [this](const QString& szöveg, int tized) { üzenetek << QStringLiteral("%1|%2").arg(szöveg).arg(tized); };
+        t->aktív_e = [aktív] { return aktív; };
+        return t;
+    }
+    void kattint(frm_rajz& t, QPoint p) { t.kép_MouseDown(Qt::LeftButton, p); t.kép_MouseUp(Qt::LeftButton, p); }
+    QString gyökér;
+    QStringList üzenetek;
+};
+
+TEST_F(RajzTest, ANewBoardShowsThePenBlackAndTheFourPixelWidth)
+{
+    auto t = tábla();
+    EXPECT_EQ(t->aktív_eszköz(), frm_rajz::toll);
+    EXPECT_EQ(t->aktív_szín(), QColor(Qt::black));
+    EXPECT_EQ(t->aktív_vastagság(), 4);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(t->vonalvastagság[static_cast<size_t>(i)].property("vastagság").toInt(), 3 * i + 1);
+    EXPECT_FALSE(t->chk_foltfestés.isVisibleTo(t.get()));
+    EXPECT_TRUE(t->Timer2.isActive());
+    EXPECT_EQ(t->Timer2.interval(), 60000);
+    EXPECT_EQ(t->kép.kép().pixel(5, 5), kFehér);
+    // The palette fits and the area reaches to 100 twips of the edges.
+    EXPECT_GE(windows::scaleWidth(t.get()), 1920 + 240 * 15 + 255 + 100);
+}
+
+TEST_F(RajzTest, ChoosingToolsColoursAndWidths)
+{
+    auto t = tábla();
+    t->show();
+    QTest::mouseClick(&t->cmd_művelet[2], Qt::LeftButton);
+    EXPECT_EQ(t->aktív_eszköz(), frm_rajz::kitöltés);
+    EXPECT_TRUE(t->chk_foltfestés.isVisible());
+    t->chk_foltfestés.setChecked(true);
+    QTest::mouseClick(&t->cmd_művelet[4], Qt::LeftButton);
+    EXPECT_FALSE(t->chk_foltfestés.isVisible());
+    EXPECT_TRUE(t->chk_foltfestés.isChecked());
+
+    QTest::mouseClick(&t->szín[5], Qt::LeftButton);
+    EXPECT_EQ(t->aktív_szín(), QColor(255, 0, 0));
+    QTest::mouseClick(&t->szín[15], Qt::LeftButton);
+    EXPECT_EQ(t->aktív_szín(), QColor(0, 0, 255));
+    QTest::mouseClick(&t->vonalvastagság[4], Qt::LeftButton);
+    EXPECT_EQ(t->aktív_vastagság(), 13);
+}
+
+TEST_F(RajzTest, PenRectangleAndLineDrawInTheActiveColourAndWidth)
+{
+    auto t = tábla();
+    t->szín_Click(5);
+    t->vonalvastagság_Click(0); // 1 pixel
+    const QRgb piros = QColor(255, 0, 0).rgb();
+
+    t->cmd_művelet_Click(frm_rajz::téglalap);
+    t->kép_MouseDown(Qt::LeftButton, {10, 10});
+    t->kép_MouseMove(Qt::LeftButton, {30, 30});
+    EXPECT_TRUE(t->kép.keret.has_value());
+    EXPECT_EQ(t->kép.kép().pixel(20, 10), kFehér) << "the rubber band is not drawn";
+    t->kép_MouseUp(Qt::LeftButton, {40, 25});
+    EXPECT_FALSE(t->kép.keret.has_value());
+    for (const QPoint p : {QPoint(25, 10), QPoint(40, 18), QPoint(25, 25), QPoint(10, 18)})
+        EXPECT_EQ(t->kép.kép().pixel(p), piros) << p.x() << "," << p.y();
+    EXPECT_EQ(t->kép.kép().pixel(25, 18), kFehér);
+
+    t->cmd_művelet_Click(frm_rajz::egyenes);
+    t->kép_MouseDown(Qt::LeftButton, {100, 50});
+    t->kép_MouseMove(Qt::LeftButton, {150, 50});
+    t->kép_MouseMove(Qt::LeftButton, {120, 50});
+    t->kép_MouseUp(Qt::LeftButton, {200, 50});
+    EXPECT_EQ(t->kép.kép().pixel(110, 50), piros);
+    EXPECT_EQ(t->kép.kép().pixel(140, 50), kFehér) << "the line ends at the last point reached";
+
+    t->cmd_művelet_Click(frm_rajz::toll);
+    t->vonalvastagság_Click(2); // 7 pixels
+    t->kép_MouseDown(Qt::LeftButton, {60, 100});
+    t->kép_MouseMove(Qt::LeftButton, {90, 100});
+    t->kép_MouseUp(Qt::LeftButton, {90, 100});
+    EXPECT_EQ(t->kép.kép().pixel(75, 102), piros);
+    EXPECT_EQ(t->kép.kép().pixel(75, 106), kFehér);
+}
+
+TEST_F(RajzTest, FillsRespectTheBlackLineProtectionAndTheActiveColour)
+{
+    körvonal(scratch() + "/lap.bmp");
+    auto t = tábla();
+    t->megnyitás_innen(scratch() + "/lap.bmp");
+    t->cmd_művelet_Click(frm_rajz::kitöltés);
+    t->szín_Click(10); // green
+    const QRgb zöld = QColor(0, 255, 0).rgb();
+
+    t->chk_vonalnem.setChecked(true);
+    kattint(*t, {10, 10}); // on the black line
+    EXPECT_EQ(t->kép.kép().pixel(10, 10), kFekete);
+    kattint(*t, {20, 20}); // inside
+    EXPECT_EQ(t->kép.kép().pixel(20, 20), zöld);
+    EXPECT_EQ(t->kép.kép().pixel(39, 29), zöld);
+    EXPECT_EQ(t->kép.kép().pixel(5, 5), kFehér);
+    EXPECT_EQ(t->kép.kép().pixel(10, 10), kFekete);
+
+    t->chk_vonalnem.setChecked(false);
+    t->szín_Click(5);
+    kattint(*t, {10, 10});
+    EXPECT_EQ(t->kép.kép().pixel(40, 30), QColor(255, 0, 0).rgb()) << "the outline itself is filled now";
+    EXPECT_TRUE(t->isEnabled());
+}
+
+TEST_F(RajzTest, TheTimeLimitEndsTheBoardAndKeepsTheDrawing)
+{
+    auto t = tábla();
+    t->szín_Click(5);
+    t->cmd_művelet_Click(frm_rajz::téglalap);
+    t->kép_MouseDown(Qt::LeftButton, {10, 10});
+    t->kép_MouseUp(Qt::LeftButton, {50, 40});
+    t->show();
+
+    t->Timer2_Timer();
+    EXPECT_TRUE(t->isVisible());
+    // Becoming active again (a picker closed over it) starts the count anew.
+    QEvent aktiválás(QEvent::WindowActivate);
+    QApplication::sendEvent(t.get(), &aktiválás);
+    t->Timer2_Timer();
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(üzenetek.isEmpty());
+    t->Timer2_Timer();
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(t->result(), QDialog::Accepted);
+    EXPECT_EQ(üzenetek, QStringList{"Folytassuk a játékot a betűkkel!|150"});
+    ASSERT_TRUE(QFile::exists(driveC() + "/ozvel/forgol/temp.bmp"));
+
+    // The next opening shows the drawing as its background.
+    auto következő = tábla();
+    EXPECT_FALSE(következő->kép.háttér().isNull());
+    EXPECT_EQ(következő->kép.kép().pixel(30, 10), QColor(255, 0, 0).rgb());
+}
+
+TEST_F(RajzTest, AnInactiveBoardOnlyCounts)
+{
+    auto t = tábla(false);
+    t->show();
+    for (int i = 0; i < 5; ++i)
+        t->Timer2_Timer();
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->időkorlát().ütésszám(), 5);
+    EXPECT_FALSE(QFile::exists(driveC() + "/ozvel/forgol/temp.bmp"));
+}
+
+TEST_F(RajzTest, ColouringPagesKeepTheBackgroundWithoutTheStrokes)
+{
+    auto t = tábla();
+    t->Command1_Click();
+    EXPECT_EQ(üzenetek.size(), 1) << "nothing to save without a background";
+    EXPECT_FALSE(QFile::exists(gyökér + "forgol/kifest/0.kif"));
+
+    körvonal(scratch() + "/lap.bmp");
+    t->megnyitás_innen(scratch() + "/lap.bmp");
+    t->szín_Click(5);
+    t->kép_MouseDown(Qt::LeftButton, {20, 20});
+    t->kép_MouseUp(Qt::LeftButton, {20, 20});
+    t->Command1_Click();
+    t->Command1_Click();
+    EXPECT_EQ(üzenetek.size(), 1);
+    ASSERT_TRUE(QFile::exists(gyökér + "forgol/kifest/0.kif"));
+    ASSERT_TRUE(QFile::exists(gyökér + "forgol/kifest/1.kif"));
+    const picture::Picture lap = picture::load(gyökér + "forgol/kifest/0.kif");
+    ASSERT_FALSE(lap.isNull());
+    EXPECT_EQ(lap.toImage().pixel(20, 20), kFehér);
+    EXPECT_EQ(lap.toImage().pixel(10, 10), kFekete);
+}
+
+TEST_F(RajzTest, ThePickerListsPagesAsTextAndPutsTheChosenOneOnTheBoard)
+{
+    const QString mappa = gyökér + "forgol/kifest/";
+    körvonal(mappa + "2.kif", QColor(200, 200, 255));
+    körvonal(mappa + "10.kif", QColor(255, 255, 200));
+    auto t = tábla();
+    t->szín_Click(5);
+    t->kép_MouseDown(Qt::LeftButton, {50, 50});
+    t->kép_MouseUp(Qt::LeftButton, {50, 50});
+    {
+        frm_színezőmegnyitás választó(*t);
+        ASSERT_EQ(választó.File1.count(), 2);
+        EXPECT_EQ(választó.File1.item(0)->text(), "10.kif");
+        EXPECT_FALSE(választó.kép.pixmap().isNull()) << "the first page is previewed at once";
+        választó.CancelButton_Click();
+    }
+    EXPECT_EQ(t->kép.kép().pixel(50, 50), QColor(255, 0, 0).rgb());
+    EXPECT_FALSE(t->chk_vonalnem.isChecked());
+    {
+        frm_színezőmegnyitás választó(*t);
+        QTest::keyClick(&választó.File1, Qt::Key_Down);
+        választó.cmd_ok_Click();
+    }
+    EXPECT_TRUE(t->chk_vonalnem.isChecked());
+    EXPECT_EQ(t->kép.kép().pixel(50, 50), kFehér) << "the strokes are gone";
+    EXPECT_EQ(t->kép.kép().pixel(5, 5), QColor(200, 200, 255).rgb()) << "2.kif is on the board";
+}
+
+TEST_F(RajzTest, APickerWithoutPagesSaysSo)
+{
+    auto t = tábla();
+    frm_színezőmegnyitás választó(*t);
+    EXPECT_EQ(választó.File1.count(), 0);
+    EXPECT_FALSE(választó.cmd_ok.isEnabled());
+    EXPECT_FALSE(választó.kép.text().isEmpty());
+}
+
+TEST_F(RajzTest, PrintingMakesOnePageThatFitsTheDrawing)
+{
+    auto t = tábla();
+    QPrinter nyomtató(QPrinter::HighResolution);
+    nyomtató.setOutputFormat(QPrinter::PdfFormat);
+    nyomtató.setOutputFileName(scratch() + "/rajz.pdf");
+    ASSERT_TRUE(t->nyomtatás(nyomtató));
+    const QByteArray pdf = readFile(scratch() + "/rajz.pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+
+    struct Eset {
+        QSizeF lap, kép;
+        double arány;
+    } esetek[] = {
+        {{8, 11}, {4, 2}, 2.0},   // wide: the page width decides
+        {{8, 11}, {2, 11}, 1.0},  // tall: the page height decides
+        {{8, 11}, {16, 44}, 0.25},
+        {{8, 11}, {0, 5}, 1.0},
+    };
+    for (const auto& e : esetek)
+        EXPECT_DOUBLE_EQ(rajztábla::nyomtatási_arány(e.lap, e.kép), e.arány);
+}
+
+TEST_F(RajzTest, TheBoardTakesItsSizeFromTheMainWindow)
+{
+    QWidget főablak;
+    windows::setupWindow(&főablak, 13000, 9500);
+    frm_rajz::főablak() = &főablak;
+    auto t = tábla();
+    frm_rajz::főablak() = nullptr;
+    EXPECT_DOUBLE_EQ(windows::outerWidth(t.get()), windows::outerWidth(&főablak));
+    EXPECT_DOUBLE_EQ(windows::outerHeight(t.get()), windows::outerHeight(&főablak));
+}
