@@ -13,6 +13,8 @@
 #include "testsupport/qt_printers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
@@ -155,6 +157,48 @@ TEST(StarterSet, NamesGiveTheLetterGamesTheirMaterial)
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(syllableCounts.contains(n)) << n << " syllables";
 }
 
+quint16 word(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 dword(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+// Our own player forgives some header slips that other players (office
+// suites, image viewers a teacher may open the set with) do not: the
+// placeable checksum, the file size and the largest record in the standard
+// header, a record chain that ends exactly in the end-of-file record.
+TEST(StarterSet, MetafileHeadersHoldForAnyPlayer)
+{
+    for (const képadat& r : starterSet()) {
+        SCOPED_TRACE(s(r[mező_kép]));
+        QFile f(r[mező_kép]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.readAll();
+        ASSERT_GE(b.size(), 22 + 18 + 6);
+        EXPECT_EQ(dword(b, 0), 0x9AC6CDD7u);
+        quint16 checksum = 0;
+        for (int i = 0; i < 20; i += 2) checksum ^= word(b, i);
+        EXPECT_EQ(word(b, 20), checksum);
+        EXPECT_EQ(word(b, 22), 1);       // memory metafile
+        EXPECT_EQ(word(b, 24), 9);       // header words
+        EXPECT_EQ(word(b, 26), 0x0300);  // version 3.0
+        EXPECT_EQ(qint64(dword(b, 28)) * 2, b.size() - 22) << "file size in the header";
+        const quint32 maxRecord = dword(b, 34);
+
+        qsizetype at = 22 + 18;
+        quint16 function = 0xffff;
+        quint32 words = 0;
+        while (at + 6 <= b.size()) {
+            words = dword(b, at);
+            function = word(b, at + 4);
+            ASSERT_GE(words, 3u);
+            ASSERT_LE(at + qsizetype(words) * 2, b.size()) << "record past the end";
+            EXPECT_LE(words, maxRecord);
+            at += qsizetype(words) * 2;
+        }
+        EXPECT_EQ(at, b.size());
+        EXPECT_EQ(function, 0) << "last record is not the end-of-file record";
+        EXPECT_EQ(words, 3u);
+    }
+}
+
 // How far two renderings of the same picture differ, 0 to 255 per channel.
 double meanDifference(const QImage& a, const QImage& b)
 {
@@ -199,7 +243,7 @@ TEST(StarterSet, PicturesAreMetafilesThatLookLikeTheirJpegs)
         EXPECT_EQ(jpeg.kind(), picture::Kind::Jpeg);
         const QImage twin = jpeg.toImage(size, Qt::white).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(twin.size(), size);
-        EXPECT_LT(meanDifference(drawn, twin), 12.0);
+        EXPECT_LT(meanDifference(drawn, twin), 10.0);
     }
 }
 
