@@ -9,6 +9,7 @@
 #include "platform/picture/picture.h"
 #include "platform/textfile.h"
 #include "shared/text/letters.h"
+#include "shared/wordtools/szotagolo.h"
 #include "testsupport/qt_printers.h"
 
 #include <QDir>
@@ -403,89 +404,43 @@ TEST(TipFile, HoldsEnoughHungarianTipsOneALine)
     }
 }
 
-// The syllabifier's letter list and rewrites, run by the editor's rules:
-// rewrite every occurrence of a search text that does not end the word, split
-// into the first listed letter that matches, hyphen between two vowels and
-// before a single consonant that a vowel follows, once a vowel was seen.
-struct Letter {
-    QString text;
-    bool vowel;
-};
-
+// The syllabifier's two lists as the editor reads them.
 class SyllabifierLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QStringList rewrites = shippedLines("máscsere.txt");
-        ASSERT_GE(rewrites.size(), 12);
-        for (int k = 0; k < 6; ++k)
-            pairs_.append({rewrites[2 * k], rewrites[2 * k + 1]});
-        const QStringList letters = shippedLines("magánmással.txt");
-        ASSERT_GE(letters.size(), 88);
-        for (int k = 0; k < 44; ++k)
-            letters_.push_back({letters[2 * k], letters[2 * k + 1] == "magánhangzó"});
+        szótagoló_.szótagolási_táblák_betöltés(shipped("máscsere.txt"), shipped("magánmással.txt"));
+        ASSERT_EQ(szótagoló_.cserepárok().size(), Szótagoló::kCserepárok);
+        ASSERT_EQ(szótagoló_.betűosztályok().size(), Szótagoló::kBetűosztályok);
     }
-
-    QString syllabify(const QString& name) const
-    {
-        QString t = name;
-        for (const auto& [search, replacement] : pairs_) {
-            if (search.isEmpty() || replacement.contains(search))
-                continue;
-            for (qsizetype at; (at = t.left(t.size() - 1).indexOf(search)) >= 0;)
-                t.replace(at, search.size(), replacement);
-        }
-        std::vector<Letter> seq;
-        while (!t.isEmpty()) {
-            auto match = std::find_if(letters_.begin(), letters_.end(),
-                                      [&](const Letter& l) { return !l.text.isEmpty() && t.startsWith(l.text); });
-            const Letter next = match != letters_.end() ? *match : Letter{t.left(1), false};
-            seq.push_back(next);
-            t.remove(0, next.text.size());
-        }
-        QString result;
-        bool seen = false;
-        const size_t n = seq.size();
-        for (size_t i = 0; i < n; ++i) {
-            result += seq[i].text;
-            if (seq[i].text == " ")
-                continue;
-            seen = seen || seq[i].vowel;
-            if (i + 1 < n && seq[i].vowel && seq[i + 1].vowel)
-                result += "-";
-            if (i + 2 < n && !seq[i + 1].vowel && seq[i + 2].vowel && seen)
-                result += "-";
-        }
-        return result;
-    }
-
-    QList<QPair<QString, QString>> pairs_;
-    std::vector<Letter> letters_;
+    Szótagoló szótagoló_;
 };
 
 TEST_F(SyllabifierLists, HoldTheAlphabetWithLongerLettersFirst)
 {
     QStringList classes = shippedLines("magánmással.txt");
     ASSERT_EQ(classes.size(), 88) << "forty-four letters with their class";
+    const auto& letters = szótagoló_.betűosztályok();
     int vowels = 0;
     for (int k = 0; k < 44; ++k) {
         EXPECT_TRUE(classes[2 * k + 1] == "magánhangzó" || classes[2 * k + 1] == "mássalhangzó")
             << classes[2 * k] << ": " << classes[2 * k + 1];
-        vowels += letters_[k].vowel;
+        vowels += letters[k].magánhangzó;
         // A letter listed after a longer letter it begins would hide it.
         for (int j = 0; j < k; ++j)
-            EXPECT_FALSE(letters_[k].text.startsWith(letters_[j].text))
-                << letters_[k].text << " is hidden by " << letters_[j].text;
+            EXPECT_FALSE(letters[k].betű.startsWith(letters[j].betű))
+                << letters[k].betű << " is hidden by " << letters[j].betű;
     }
     EXPECT_EQ(vowels, 14);
     for (const char* digraph : {"cs", "dz", "dzs", "gy", "ly", "ny", "sz", "ty", "zs"})
-        EXPECT_TRUE(std::any_of(letters_.begin(), letters_.end(),
-                                [&](const Letter& l) { return l.text == QString::fromUtf8(digraph); }))
+        EXPECT_TRUE(std::any_of(letters.begin(), letters.end(),
+                                [&](const auto& l) { return l.betű == QString::fromUtf8(digraph); }))
             << digraph;
     const QStringList rewrites = shippedLines("máscsere.txt");
     EXPECT_EQ(rewrites.size(), 12) << "six pairs";
-    for (const auto& [search, replacement] : pairs_)
-        EXPECT_FALSE(search.isEmpty() || replacement.contains(search)) << search << " would rewrite for ever";
+    for (const auto& pair : szótagoló_.cserepárok())
+        EXPECT_FALSE(pair.keresett.isEmpty() || pair.csere.contains(pair.keresett))
+            << pair.keresett << " would rewrite for ever";
 }
 
 TEST_F(SyllabifierLists, GiveTheEditorsExpectedProposals)
@@ -500,7 +455,7 @@ TEST_F(SyllabifierLists, GiveTheEditorsExpectedProposals)
         {"gallyak", "galy-lyak"},   {"őz", "őz"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(syllabify(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
+        EXPECT_EQ(szótagoló_.szótagol(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
 }
 
 TEST(LetterPairList, HoldsThirtyOneWellFormedPairsOfHungarianLetters)

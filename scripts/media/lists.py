@@ -68,17 +68,19 @@ ALPHABET = ["a", "á", "b", "cs", "c", "dzs", "dz", "d", "e", "é", "f", "gy", "
             "j", "k", "ly", "l", "m", "ny", "n", "o", "ó", "ö", "ő", "p", "q", "r", "sz", "s",
             "ty", "t", "u", "ú", "ü", "ű", "v", "w", "x", "y", "zs", "z"]
 
-# Pairs children mix up: mirrored shapes, voiced and voiceless pairs, short
-# and long vowels, and single letters against the digraphs that begin with
-# them. A round of the letter-pair game needs six names holding each letter
-# without the other, so pairs that the starter picture set cannot fill (q, w,
-# x, y, dz, dzs, ty, zs, ú are in too few names) are left out.
+# Pairs children mix up: mirrored and similar shapes, similar vowels,
+# voiced and voiceless pairs, hissing sounds, short and long vowels, and the
+# palatal digraphs. A round of the letter-pair game needs six names holding
+# each letter without the other (English names too where the pair is offered
+# in English), with some room for changes to the picture set; letters in too
+# few starter names (q, w, x, y, dz, dzs, ly, ty, zs, í, ú, ü, ű) are left out.
 LETTER_PAIRS = [
-    ("b", "d"), ("d", "p"), ("b", "p"), ("m", "n"), ("n", "u"), ("h", "n"), ("a", "o"),
-    ("d", "t"), ("g", "k"), ("v", "f"), ("r", "l"), ("z", "sz"), ("c", "sz"), ("ny", "gy"),
-    ("a", "á"), ("e", "é"), ("i", "í"), ("o", "ó"), ("b", "v"), ("ö", "ő"), ("ü", "ű"),
-    ("o", "ö"), ("u", "ü"), ("c", "cs"), ("s", "sz"), ("j", "gy"), ("g", "gy"), ("l", "ly"),
-    ("n", "ny"), ("f", "t"), ("j", "ly"),
+    ("b", "d"), ("d", "p"), ("b", "p"), ("m", "n"), ("n", "u"), ("h", "n"), ("f", "t"),
+    ("a", "o"), ("a", "e"), ("e", "i"), ("o", "u"),
+    ("d", "t"), ("g", "k"), ("k", "t"), ("h", "k"), ("m", "b"), ("r", "l"),
+    ("z", "sz"), ("c", "sz"), ("c", "s"), ("s", "sz"), ("c", "cs"),
+    ("a", "á"), ("e", "é"), ("o", "ó"), ("ö", "ő"),
+    ("ny", "gy"), ("j", "gy"), ("g", "gy"), ("n", "ny"), ("d", "gy"),
 ]
 
 
