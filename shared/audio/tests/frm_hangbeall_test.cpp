@@ -2,6 +2,7 @@
 
 #include "shared/audio/hangfajlok.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,6 +94,22 @@ TEST_F(HangBeallitasok, OkWritesTheThreeFilesWithoutMissingNames)
     EXPECT_EQ(file("hibahang.ini"), "");
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(rec->actions(), QStringList{});  // nothing was playing, nothing to close
+}
+
+TEST_F(HangBeallitasok, AFileThatCannotBeWrittenDoesNotStopTheOthers)
+{
+    writeDefaults();
+    w().show();
+    QFile::remove(root + "forgol/helyeshang.ini");
+    QDir().mkpath(root + "forgol/helyeshang.ini");  // a folder in the file's place
+    w().chk_hang_a_feladatokban_hiba.setChecked(true);
+    w().Filelist.setCurrentRow(0);
+    w().cmd_hibahang_add_Click();
+    w().cmd_ok_Click();
+    EXPECT_TRUE(file("grathang.ini").startsWith(" 0 \r\n 1 \r\n 1 \r\n"));
+    EXPECT_EQ(file("hibahang.ini"), "alma.wav\r\n");
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(w().lst_helyeshang.count(), 1);  // the live settings stay
 }
 
 TEST_F(HangBeallitasok, SelectingPlaysAndAddingMovesOnToTheNextFile)

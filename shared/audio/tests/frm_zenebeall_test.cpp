@@ -50,6 +50,20 @@ TEST_F(ZeneBeallitasok, ReadsTheUsersFileOrElseTheDefaultUnderTheDataRoot)
     EXPECT_FALSE(w().chk_zene_enged.isChecked());
 }
 
+TEST_F(ZeneBeallitasok, AnUnwritableFileStillClosesTheDialogWithItsSettings)
+{
+    writeFile(driveC() + "/ozvel/forgol", "nem mappa");  // a file where the folder goes
+    w().show();
+    w().chk_zene_enged.setChecked(true);
+    w().filelist_zene.setCurrentRow(0);
+    w().cmd_add_Click();
+    w().cmd_ok_Click();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(w().chk_zene_enged.isChecked());
+    EXPECT_EQ(entries(w().list_playlist), QStringList{"a.mid"});
+    EXPECT_EQ(readFile(driveC() + "/ozvel/forgol"), "nem mappa");
+}
+
 TEST_F(ZeneBeallitasok, OnlyBareNamesEnterThePlaylistAndADamagedSwitchIsKept)
 {
     textFile(userFile, {"talán", "a.mid", "..\\..\\titok.mid", "x\" type waveaudio alias hang",
