@@ -14,7 +14,7 @@ quint16 u16(const char* p) { return qFromLittleEndian<quint16>(p); }
 
 } // namespace
 
-Result decode(const char* packed, qsizetype size, bool paletteIndices, QImage& out)
+Result decode(const char* packed, qsizetype size, bool paletteIndices, QImage& out, qint64 maxPixels)
 {
     out = QImage();
     if (size < 12)
@@ -42,7 +42,7 @@ Result decode(const char* packed, qsizetype size, bool paletteIndices, QImage& o
     const qint64 rows = height < 0 ? -height : height;
     if (width <= 0 || rows == 0)
         return Result::Broken;
-    if (width > 32767 || rows > 32767 || width * rows > kMaxPixels)
+    if (width > 32767 || rows > 32767 || width * rows > maxPixels)
         return Result::TooLarge;
     switch (bitCount) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;

@@ -50,7 +50,7 @@ struct Params {
 
 class Parser {
 public:
-    explicit Parser(const QByteArray& bytes) : bytes_(bytes) {}
+    Parser(const QByteArray& bytes, qint64 pixelBudget) : budget_(pixelBudget), bytes_(bytes) {}
     ParseResult run();
 
 private:
@@ -75,6 +75,15 @@ private:
         return false;
     }
     bool finishFrame();
+    // All bitmaps of a file share one budget of pixels: a run-length coded
+    // bitmap can claim millions of pixels in a few bytes, and a file may
+    // hold many.
+    bool account(const QImage& image)
+    {
+        budget_ -= qint64(image.width()) * image.height();
+        return budget_ >= 0 || fail(tooLargeText());
+    }
+    qint64 budget_ = 0;
 
     const QByteArray& bytes_;
     Document doc_;
@@ -271,12 +280,14 @@ bool Parser::blit(const Params& p, quint16 function)
     grow(b.target.left() + b.target.width(), b.target.top() + b.target.height());
     if (dibAt != -1) {
         QImage image;
-        switch (dib::decode(p.p + dibAt, p.size - dibAt, paletteIndices, image)) {
+        switch (dib::decode(p.p + dibAt, p.size - dibAt, paletteIndices, image, budget_)) {
         case dib::Result::Ok: break;
         case dib::Result::Broken: return fail();
         case dib::Result::TooLarge: return fail(tooLargeText());
         case dib::Result::Unsupported: return true;   // drawn as nothing
         }
+        if (!account(image))
+            return false;
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                : QImage::Format_RGB32);
         if (srcW < 0) { srcX += srcW; srcW = -srcW; }
@@ -441,8 +452,10 @@ bool Parser::record(quint16 function, const Params& p)
         BrushSpec brush{QBrush(Qt::NoBrush), false};
         if (p.w(0) != 3) {                            // 3: an old device bitmap, no DIB
             QImage image;
-            switch (dib::decode(p.p + 4, p.size - 4, p.w(1) == 1, image)) {
+            switch (dib::decode(p.p + 4, p.size - 4, p.w(1) == 1, image, budget_)) {
             case dib::Result::Ok:
+                if (!account(image))
+                    return false;
                 brush = BrushSpec{QBrush(image.convertToFormat(QImage::Format_RGB32)), true};
                 break;
             case dib::Result::Broken: return fail();
@@ -639,11 +652,13 @@ bool hasPlainHeader(const QByteArray& bytes)
     return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-ParseResult parse(const QByteArray& bytes)
+ParseResult parse(const QByteArray& bytes, qint64 pixelBudget)
 {
     if (!isPlaceable(bytes) && !hasPlainHeader(bytes))
         return {nullptr, brokenText()};
-    return Parser(bytes).run();
+    if (bytes.size() > kMaxBytes)
+        return {nullptr, tooLargeText()};
+    return Parser(bytes, pixelBudget).run();
 }
 
 } // namespace picture::wmf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/dib.h"
+
 #include <QByteArray>
 #include <QBrush>
 #include <QColor>
@@ -31,12 +33,14 @@ enum class Op : std::uint8_t {
     Text, Blit, SetPixel, IntersectClip, ExcludeClip,
 };
 
-// One operation. `a` holds the record's numbers in reading order (x before
-// y, left-top-right-bottom for rectangles); `ref` points into the pool that
-// the operation's kind uses, `count` is a point count where one is needed.
+// One operation. `a` holds the record's 16-bit numbers in reading order (x
+// before y, left-top-right-bottom for rectangles); `ref` points into the
+// pool that the operation's kind uses, or holds a colour; `count` is a point
+// count where one is needed. Kept small: a file of tiny records must not
+// grow many times its size in memory.
 struct Record {
     Op op;
-    std::int32_t a[8] = {};
+    std::int16_t a[8] = {};
     std::uint32_t ref = 0;
     std::uint32_t count = 0;
 };
@@ -102,6 +106,8 @@ struct Document {
 // The largest side, in pixels, a picture may declare. A file claiming more
 // is taken for a broken one rather than an honest poster.
 inline constexpr int kMaxSide = 10000;
+// The largest metafile we read; clip art stays far below it.
+inline constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
 
 struct ParseResult {
     std::shared_ptr<const Document> document;
@@ -109,8 +115,9 @@ struct ParseResult {
 };
 
 // Reads a placeable or plain metafile. Never throws, never allocates much
-// more than the file's own size (decoded bitmaps aside, which are capped).
-ParseResult parse(const QByteArray& bytes);
+// more than the file's own size, decoded bitmaps aside: all of a file's
+// bitmaps together hold at most `pixelBudget` pixels.
+ParseResult parse(const QByteArray& bytes, qint64 pixelBudget = dib::kMaxPixels);
 
 // Content checks for loading by content.
 bool isPlaceable(const QByteArray& bytes);

@@ -1,6 +1,7 @@
 // Broken and lying files: each gives a null picture with a reason, never a
 // crash, a hang or a huge allocation.
 #include "platform/picture/picture.h"
+#include "platform/picture/wmf_document.h"
 #include "picture_printers.h"
 #include "wmf_builder.h"
 
@@ -130,6 +131,27 @@ TEST(BadMetafiles, LyingRecordsGiveAnError)
         EXPECT_TRUE(p.isNull()) << c.what;
         EXPECT_EQ(p.error(), c.error) << c.what;
     }
+}
+
+TEST(BadMetafiles, RunLengthBitmapsShareOnePixelBudget)
+{
+    // A run-length coded 30 x 30 bitmap in 58 bytes: "end of bitmap" alone.
+    QByteArray rle;
+    for (quint32 v : {40u, 30u, 30u})
+        Wmf::put32(rle, v);
+    Wmf::put16(rle, 1);
+    Wmf::put16(rle, 8);
+    for (quint32 v : {1u, 2u, 0u, 0u, 2u, 0u, 0x000000FFu, 0x00FFFFFFu})
+        Wmf::put32(rle, v);
+    rle += QByteArray::fromHex("0001");
+    Wmf w;
+    for (int i = 0; i < 3; ++i)
+        w.raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 30, 30, 0, 0, 10, 10, 0, 0}) + rle);
+
+    EXPECT_TRUE(picture::wmf::parse(w.bytes(), 2700).document);
+    const auto over = picture::wmf::parse(w.bytes(), 2699);
+    EXPECT_FALSE(over.document);
+    EXPECT_EQ(over.error, kTooLarge);
 }
 
 TEST(BadMetafiles, EveryTruncationIsAnErrorAndTheWholeFileLoads)

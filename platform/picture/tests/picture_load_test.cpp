@@ -303,6 +303,11 @@ TEST(PictureLimits, HugeDeclaredSizesAreRefusedWithoutAllocating)
     EXPECT_TRUE(m.isNull());
     EXPECT_EQ(m.error(), QStringLiteral("A kép túl nagy."));
 
+    // A metafile far larger than any clip art is not read at all.
+    QByteArray big = Wmf().bytes();
+    big.insert(40, QByteArray(17 * 1024 * 1024, '\0'));
+    EXPECT_EQ(picture::fromBytes(big).error(), QStringLiteral("A kép túl nagy."));
+
     // A loaded picture asked for an absurd image size gives none.
     const picture::Picture ok = picture::fromBytes(redSquareMetafile());
     EXPECT_TRUE(ok.toImage(QSize(100000, 100000)).isNull());
