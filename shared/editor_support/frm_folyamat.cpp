@@ -2,8 +2,6 @@
 
 #include "shared/windows/geometry.h"
 
-#include <QCloseEvent>
-
 namespace indító {
 
 void középre(QWidget& ablak)
@@ -37,15 +35,6 @@ void frm_folyamat::haladás(int kész, int összes)
     prgbar_folyamat.setValue(std::clamp(kész, 0, std::max(1, összes)));
     prgbar_folyamat.repaint();
     repaint();
-}
-
-void frm_folyamat::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-}
-
-void frm_folyamat::reject()
-{
 }
 
 } // namespace indító

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/windows/dialogs.h"
+
 #include <QDialog>
 #include <QProgressBar>
 
@@ -11,7 +13,7 @@ void középre(QWidget& ablak);
 // The launcher's progress window "Adatfeldolgozás...": one progress bar
 // whose range and value the caller sets. Only centred; the user cannot
 // close it, its caller unloads it when done.
-class frm_folyamat : public QDialog {
+class frm_folyamat : public windows::CallerClosesDialog {
 public:
     frm_folyamat();
 
@@ -23,10 +25,6 @@ public:
     // `összes`, and the window repaints at once, since the loader lets no
     // events run.
     void haladás(int kész, int összes);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 };
 
 } // namespace indító

@@ -5,8 +5,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
-#include <QCloseEvent>
-
 namespace indító {
 
 frm_üzenet::frm_üzenet() : Label_üzenet(this), cmd_ok(this)
@@ -43,17 +41,6 @@ void frm_üzenet::cmd_ok_Click()
 {
     hide();
     windows::unload<frm_üzenet>();
-}
-
-void frm_üzenet::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    cmd_ok_Click();
-}
-
-void frm_üzenet::reject()
-{
-    cmd_ok_Click();
 }
 
 } // namespace indító

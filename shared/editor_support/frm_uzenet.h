@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/windows/dialogs.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,7 @@ namespace indító {
 // The launcher's message window "Kép- és szókészlet": a text and "Ok". Only
 // centred, neither scaled nor styled. Unloaded by "Ok" or the close box, so
 // the next use starts from the design caption and font size.
-class frm_üzenet : public QDialog {
+class frm_üzenet : public windows::ClosesAsOkDialog {
 public:
     frm_üzenet();
 
@@ -20,8 +22,7 @@ public:
     void cmd_ok_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void closeAsOk() override { cmd_ok_Click(); }
 };
 
 } // namespace indító

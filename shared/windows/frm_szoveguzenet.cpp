@@ -4,8 +4,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
-#include <QCloseEvent>
-
 namespace közös {
 
 frm_szövegüzenet::frm_szövegüzenet() : pic_üzenet(this), cmd_ok(this), timer_bezár(this)
@@ -46,17 +44,6 @@ void frm_szövegüzenet::cmd_ok_Click()
 }
 
 void frm_szövegüzenet::timer_bezár_Timer()
-{
-    cmd_ok_Click();
-}
-
-void frm_szövegüzenet::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    cmd_ok_Click();
-}
-
-void frm_szövegüzenet::reject()
 {
     cmd_ok_Click();
 }

@@ -2,6 +2,8 @@
 
 #include "shared/windows/picture_box.h"
 
+#include "shared/windows/dialogs.h"
+
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -12,7 +14,7 @@ namespace közös {
 // The text message: a short text in the largest font that fits, closed by
 // "Ok" (Enter, Esc, the close box) or by its timer after a given time.
 // Loaded afresh for every message, unloaded on closing.
-class frm_szövegüzenet : public QDialog {
+class frm_szövegüzenet : public windows::ClosesAsOkDialog {
 public:
     frm_szövegüzenet();
 
@@ -29,8 +31,7 @@ public:
     void setCloseInterval(int ms);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void closeAsOk() override { cmd_ok_Click(); }
 };
 
 } // namespace közös

@@ -5,8 +5,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
-#include <QCloseEvent>
-
 namespace közös {
 
 frm_üzenet::frm_üzenet() : kép(this), név(this), cmd_ok(this)
@@ -34,18 +32,6 @@ void frm_üzenet::cmd_ok_Click()
 {
     hide();
     windows::unload<frm_üzenet>();
-}
-
-void frm_üzenet::closeEvent(QCloseEvent* event)
-{
-    // The close box does what "Ok" does.
-    event->accept();
-    cmd_ok_Click();
-}
-
-void frm_üzenet::reject()
-{
-    cmd_ok_Click();
 }
 
 } // namespace közös

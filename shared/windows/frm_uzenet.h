@@ -2,6 +2,8 @@
 
 #include "shared/windows/picture_box.h"
 
+#include "shared/windows/dialogs.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +14,7 @@ namespace közös {
 // The picture message of the first collection: a picture of the picture
 // table shown large with its name under it, closed by "Ok" or the close box.
 // Loaded afresh for every message (windows::window), unloaded on closing.
-class frm_üzenet : public QDialog {
+class frm_üzenet : public windows::ClosesAsOkDialog {
 public:
     frm_üzenet();
 
@@ -24,8 +26,7 @@ public:
     void cmd_ok_Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void closeAsOk() override { cmd_ok_Click(); }
 };
 
 } // namespace közös

@@ -6,7 +6,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 
@@ -93,15 +92,6 @@ void FrmFolyamat::haladás(int kész, int összes)
     }
     ProgressBar.repaint();
     repaint();
-}
-
-void FrmFolyamat::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-}
-
-void FrmFolyamat::reject()
-{
 }
 
 } // namespace közös

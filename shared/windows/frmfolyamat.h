@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/windows/dialogs.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +12,7 @@ namespace közös {
 
 // The progress window that the picture table's loading shows: the family's
 // logo and names in a frame, and a progress bar below it.
-class FrmFolyamat : public QDialog {
+class FrmFolyamat : public windows::CallerClosesDialog {
 public:
     FrmFolyamat();
 
@@ -32,10 +34,6 @@ public:
     // since no events run while the table loads. A set of fewer than two
     // items shows an empty bar before and a full one after.
     void haladás(int kész, int összes);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 };
 
 } // namespace közös

@@ -4,6 +4,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/tests/fake_measurer.h"
 #include "testsupport/qt_printers.h"
 
 #include <QApplication>
@@ -20,30 +21,13 @@ using namespace windows;
 
 namespace {
 
-// Characters 10 twips wide and lines 23 twips high per point.
-class FakeMeasurer : public FontMeasurer {
-public:
-    TextSize measure(const QFont&, int points, const QString& text) override
-    {
-        return {double(text.size()) * 10 * points, 23.0 * points};
-    }
-    bool monotonic() const override { return true; }
-};
-
-class LauncherWindowTest : public ::testing::Test {
+class LauncherWindowTest : public windows::testing::FixedScreenTest {
 protected:
-    void SetUp() override
-    {
-        setScreenTwips(QSizeF(15360, 11520));
-        setMeasurer(&fake);
-    }
     void TearDown() override
     {
-        setMeasurer(nullptr);
-        setScreenTwips(QSizeF());
+        FixedScreenTest::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    FakeMeasurer fake;
 };
 
 // Runs `step` on the message window once it is shown modally.

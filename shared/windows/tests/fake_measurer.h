@@ -1,6 +1,9 @@
 #pragma once
 
 #include "shared/windows/fitting.h"
+#include "shared/windows/geometry.h"
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
 #include <functional>
@@ -49,6 +52,23 @@ public:
     ~UseMeasurer() { setMeasurer(nullptr); }
     UseMeasurer(const UseMeasurer&) = delete;
     UseMeasurer& operator=(const UseMeasurer&) = delete;
+};
+
+// A screen of 15360 × 11520 twips and the fake font, for tests whose
+// expected places and sizes are worked out by hand.
+class FixedScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setScreenTwips(QSizeF(15360, 11520));
+        setMeasurer(&fake);
+    }
+    void TearDown() override
+    {
+        setMeasurer(nullptr);
+        setScreenTwips(QSizeF());
+    }
+    FakeMeasurer fake;
 };
 
 } // namespace windows::testing

@@ -24,21 +24,14 @@ using Module_hasznos::szöveg_illesztés;
 namespace {
 
 // A fixed screen and the hand-computable font for every test here.
-class WindowProceduresTest : public ::testing::Test {
+class WindowProceduresTest : public windows::testing::FixedScreenTest {
 protected:
-    void SetUp() override
-    {
-        setScreenTwips(QSizeF(15360, 11520));
-        setMeasurer(&fake);
-    }
     void TearDown() override
     {
-        setMeasurer(nullptr);
-        setScreenTwips(QSizeF());
+        FixedScreenTest::TearDown();
         if (isLoaded<közös::frm_referencia>())
             window<közös::frm_referencia>().setWindowTitle(közös::frm_referencia::kCaption);
     }
-    windows::testing::FakeMeasurer fake;
 };
 
 TEST_F(WindowProceduresTest, StylingCentresAndCopiesTheReference)
