@@ -25,15 +25,6 @@ QString előjelhellyel(int n)
     return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
 }
 
-int keresés(const QListWidget& lista, const QString& név)
-{
-    for (int i = 0; i < lista.count(); ++i) {
-        if (lista.item(i)->text() == név)
-            return i;
-    }
-    return -1;
-}
-
 // Removes an entry without the list choosing a new current entry on its
 // own (which would play it); the caller selects what comes next.
 void csendes_törlés(QListWidget& lista, int sor)
@@ -387,14 +378,8 @@ void frm_hangbeáll::cmd_ok_Click()
     const auto dobozok = kapcsolók();
     for (int i = 0; i < 5; ++i)
         értékek[i] = dobozok[i]->isChecked();
-    auto nevek = [](const QListWidget& lista) {
-        QStringList r;
-        for (int i = 0; i < lista.count(); ++i)
-            r.append(lista.item(i)->text());
-        return r;
-    };
-    hanglisták_írása(Module_hasznos::hang_adatgyökér(), értékek, nevek(lst_gratulahang),
-                     nevek(lst_helyeshang), nevek(Lst_hibahang));
+    hanglisták_írása(Module_hasznos::hang_adatgyökér(), értékek, bejegyzések(lst_gratulahang),
+                     bejegyzések(lst_helyeshang), bejegyzések(Lst_hibahang));
     hide();
 }
 

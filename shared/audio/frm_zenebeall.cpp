@@ -176,11 +176,9 @@ void frm_zenebeáll::cmd_add_Click()
     if (!fájl)
         return;
     const QString név = fájl->text();
-    for (int i = 0; i < list_playlist.count(); ++i) {
-        if (list_playlist.item(i)->text() == név) {
-            lejátszólista_választás(i);
-            return;
-        }
+    if (const int meglévő = keresés(list_playlist, név); meglévő >= 0) {
+        lejátszólista_választás(meglévő);
+        return;
     }
     {
         const QSignalBlocker csend(list_playlist);
@@ -229,10 +227,7 @@ void frm_zenebeáll::zeneablak_elrejtés()
 
 void frm_zenebeáll::cmd_ok_Click()
 {
-    QStringList nevek;
-    for (int i = 0; i < list_playlist.count(); ++i)
-        nevek.append(list_playlist.item(i)->text());
-    zenebeállítás_írása(chk_zene_enged.isChecked(), nevek);
+    zenebeállítás_írása(chk_zene_enged.isChecked(), bejegyzések(list_playlist));
     zeneablak_elrejtés();
 }
 

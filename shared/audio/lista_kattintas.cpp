@@ -66,4 +66,21 @@ void kiválasztás(QListWidget& lista, int sor, const std::function<void()>& kez
     }
 }
 
+int keresés(const QListWidget& lista, const QString& szöveg)
+{
+    for (int i = 0; i < lista.count(); ++i) {
+        if (lista.item(i)->text() == szöveg)
+            return i;
+    }
+    return -1;
+}
+
+QStringList bejegyzések(const QListWidget& lista)
+{
+    QStringList r;
+    for (int i = 0; i < lista.count(); ++i)
+        r.append(lista.item(i)->text());
+    return r;
+}
+
 } // namespace közös

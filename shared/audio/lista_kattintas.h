@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class QListWidget;
@@ -16,5 +17,11 @@ void kattintás_bekötése(QListWidget& lista, std::function<void()> kezelő);
 // already selected, as selecting in code always does in these dialogs.
 // -1 clears the selection without running the handler.
 void kiválasztás(QListWidget& lista, int sor, const std::function<void()>& kezelő);
+
+// The first row whose text equals `szöveg` exactly (case included), or -1.
+int keresés(const QListWidget& lista, const QString& szöveg);
+
+// Every entry's text, in list order.
+QStringList bejegyzések(const QListWidget& lista);
 
 } // namespace közös

@@ -1,5 +1,7 @@
 #include "audio_fixture.h"
 
+#include "shared/audio/lista_kattintas.h"
+
 #include "shared/audio/hangfajlok.h"
 
 #include <QDir>
@@ -29,13 +31,7 @@ protected:
         textFile(root + "forgol/hibahang.ini", {});
     }
     frm_hangbeáll& w() { return windows::window<frm_hangbeáll>(); }
-    static QStringList entries(const QListWidget& l)
-    {
-        QStringList r;
-        for (int i = 0; i < l.count(); ++i)
-            r.append(l.item(i)->text());
-        return r;
-    }
+    static QStringList entries(const QListWidget& l) { return közös::bejegyzések(l); }
     QString played() const { return rec->openFile("hang").section('/', -1); }
     QByteArray file(const char* name) { return readFile(root + "forgol/" + name); }
 };

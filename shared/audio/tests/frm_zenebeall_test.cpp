@@ -1,5 +1,7 @@
 #include "audio_fixture.h"
 
+#include "shared/audio/lista_kattintas.h"
+
 #include "shared/audio/hangfajlok.h"
 #include "shared/audio/valtozat.h"
 #include "shared/windows/frm_referencia.h"
@@ -21,13 +23,7 @@ protected:
         userFile = driveC() + "/ozvel/forgol/zenebeáll.ini";
     }
     frm_zenebeáll& w() { return windows::window<frm_zenebeáll>(); }
-    static QStringList entries(const QListWidget& l)
-    {
-        QStringList r;
-        for (int i = 0; i < l.count(); ++i)
-            r.append(l.item(i)->text());
-        return r;
-    }
+    static QStringList entries(const QListWidget& l) { return közös::bejegyzések(l); }
     int starts() const { return rec->actions().filter(QRegularExpression("^open .*sequencer")).size(); }
     QString playing() const { return rec->openFile("midi").section('/', -1); }
     QString userFile;
