@@ -40,6 +40,14 @@ QColor frm_referencia::backColor() const
     return palette().color(QPalette::Window);
 }
 
+QCursor frm_referencia::mutatókéz() const
+{
+    const QPixmap hand = image_mutatókéz.pixmap();
+    // The tip lies at (3, 3) of the hand's 32-square drawing grid.
+    const int tip = hand.width() * 3 / 32;
+    return QCursor(hand, tip, tip);
+}
+
 void frm_referencia::setFontName(const QString& name)
 {
     QFont f = font();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +26,8 @@ public:
 
     // A 480 × 480 twip pointing hand that a game uses as its mouse pointer.
     QLabel image_mutatókéz;
+    // The hand as a mouse pointer, pointing with its finger tip.
+    QCursor mutatókéz() const;
     // The playlist timer: one second, disabled until the music settings
     // enable it. The sound and music module connects its handler here.
     QTimer Timer_zene;
