@@ -1,0 +1,141 @@
+#include "launcher/zizava/frmtip.h"
+
+#include "launcher/zizava/indito.h"
+#include "platform/paths.h"
+#include "platform/rnd.h"
+#include "platform/settings_store.h"
+#include "platform/textfile.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace zizava {
+
+int tippválasztás(int darab, int előző)
+{
+    if (darab <= 1)
+        return 1;
+    // Drawn among the others, rather than drawing again until it differs.
+    if (előző >= 1 && előző <= darab) {
+        int k = rnd::below(darab - 1) + 1;
+        if (k >= előző)
+            ++k;
+        return k;
+    }
+    return rnd::below(darab) + 1;
+}
+
+frmTip::frmTip(QWidget* owner, const QString& mappa)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Napi ötlet"));
+    windows::setupWindow(this, 5415, 3285, windows::BorderStyle::fixedDialog);
+    windows::setOuterSize(this, 5415, 3285);
+    windows::setBackColor(this, QColor(255, 192, 128));
+
+    panel.setParent(this);
+    windows::place(&panel, 120, 120, 3735, 2715);
+    windows::setBackColor(&panel, Qt::white);
+    imgÖtlet.setParent(&panel);
+    windows::place(&imgÖtlet, 60, 60, 360, 360);
+    imgÖtlet.setScaledContents(true);
+    lblHeading.setParent(&panel);
+    lblHeading.setText(QStringLiteral("Tudta?"));
+    windows::place(&lblHeading, 420, 60, 2655, 255);
+    QFont heading(QStringLiteral("Times New Roman"), 12);
+    heading.setBold(true);
+    lblHeading.setFont(heading);
+    lblTipText.setParent(&panel);
+    windows::place(&lblTipText, 60, 720, 3255, 1635);
+    lblTipText.setWordWrap(true);
+    lblTipText.setTextFormat(Qt::PlainText);
+    lblTipText.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTipText.setFont(QFont(QStringLiteral("Times New Roman"), 11));
+
+    cmdOK.setParent(this);
+    cmdOK.setText(QStringLiteral("OK"));
+    windows::place(&cmdOK, 4080, 120, 1215, 375);
+    cmdOK.setDefault(true);
+    cmdNextTip.setParent(this);
+    cmdNextTip.setText(QStringLiteral("&Következő"));
+    windows::place(&cmdNextTip, 4080, 600, 1215, 375);
+    chkLoadTipsAtStartup.setParent(this);
+    chkLoadTipsAtStartup.setText(QStringLiteral("&Ötletek kezdéskor"));
+    windows::place(&chkLoadTipsAtStartup, 120, 2940, 2055, 315);
+
+    connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(&cmdNextTip, &QPushButton::clicked, this, [this] { cmdNextTip_Click(); });
+    connect(&chkLoadTipsAtStartup, &QCheckBox::clicked, this,
+            [this] { chkLoadTipsAtStartup_Click(); });
+
+    // Form_Load. The value is written straight back, so it exists in the
+    // store from the first showing on.
+    chkLoadTipsAtStartup.setChecked(ötletbeállítás_olvasás() != 0);
+    chkLoadTipsAtStartup_Click();
+
+    if (owner)
+        setWindowIcon(owner->windowIcon());
+    rnd::randomize();
+
+    const QString folder = mappa.isEmpty() ? futás().indítómappa : mappa;
+    const QString tipFile = paths::local(paths::withSeparator(folder) + kÖtletfájl);
+    const QString picture =
+        paths::local(paths::withSeparator(folder) + QStringLiteral("zizava/otlet.png"));
+    imgÖtlet.setPixmap(QPixmap(picture));
+    if (!LoadTips(tipFile)) {
+        lblTipText.setText(QStringLiteral("That the ") + kÖtletfájl
+                           + QStringLiteral(" file was not found? \r\n\r\nCreate a text file named ")
+                           + kÖtletfájl
+                           + QStringLiteral(" using NotePad with 1 tip per line. Then place it in "
+                                            "the same directory as the application. "));
+    }
+
+    if (owner) {
+        const QRect o = owner->frameGeometry();
+        move(o.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    } else {
+        const QSizeF screen = windows::screenTwips();
+        windows::moveWindow(this, (screen.width() - windows::outerWidth(this)) / 2,
+                            (screen.height() - windows::outerHeight(this)) / 2);
+    }
+}
+
+bool frmTip::LoadTips(const QString& sFile)
+{
+    if (sFile.isEmpty() || !QFileInfo(sFile).isFile())
+        return false;
+    const auto lines = textfile::readLines(sFile);
+    if (!lines)
+        return false;
+    TipList.append(*lines);
+    PickRandomTip();
+    return true;
+}
+
+void frmTip::DisplayCurrentTip()
+{
+    if (!TipList.isEmpty() && ShownTipIndex >= 1 && ShownTipIndex <= TipList.size())
+        lblTipText.setText(TipList.at(ShownTipIndex - 1));
+}
+
+void frmTip::PickRandomTip()
+{
+    ShownTipIndex = tippválasztás(int(TipList.size()), ShownTipIndex);
+    DisplayCurrentTip();
+}
+
+void frmTip::cmdNextTip_Click() { PickRandomTip(); }
+
+void frmTip::cmdOK_Click() { accept(); }
+
+void frmTip::chkLoadTipsAtStartup_Click()
+{
+    settings_store::setValue(futás().alkalmazásnév, kBeállításSzakasz, kÖtletKulcs,
+                             chkLoadTipsAtStartup.isChecked() ? QStringLiteral("1")
+                                                              : QStringLiteral("0"));
+}
+
+} // namespace zizava

@@ -1,0 +1,32 @@
+#include "launcher/zizava/frm_zizava.h"
+#include "launcher/zizava/indito.h"
+#include "platform/form.h"
+#include "platform/process.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    form::installFontSubstitutes();
+
+    bool ended = false;
+    zizava::Futás& run = zizava::futás();
+    run.indítómappa = QCoreApplication::applicationDirPath();
+    run.parancssor = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    run.alkalmazásnév = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // Ends every loop at once, a dialog's included: nothing of the
+    // launcher's windows runs its own closing steps.
+    run.vége = [&ended] {
+        ended = true;
+        QCoreApplication::exit(0);
+    };
+
+    zizava::frm_zizava window;
+    if (ended || !window.betöltve())
+        return 0;
+    process::applyRequestedState(&window);
+    window.show();
+    return ended ? 0 : app.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace zizava {
+
+// The "Kép- és szókészlet" tile: opens the picture-set editor without
+// waiting and hides the launcher window, which the editor shows again when
+// it closes. Until the editor is part of the launcher, it says so instead.
+void szerkesztő_megnyitás(QWidget& indítóablak);
+
+} // namespace zizava
