@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         RecordingDevice device(writer, logicalSize);
         QPainter painter(&device);
         svg.render(&painter, QRectF(0, 0, logicalSize, logicalSize));
+        painter.end();
+        if (device.droppedBitmaps() > 0)
+            return fail(args[0] + ": holds bitmaps, which a picture of fills cannot carry");
     }
     const QByteArray wmf = writer.finish();
     if (!save(args[1], wmf)) return fail(args[1] + ": cannot write");

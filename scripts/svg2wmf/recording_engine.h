@@ -18,8 +18,12 @@ public:
     void updateState(const QPaintEngineState& state) override;
     void drawPath(const QPainterPath& path) override;
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // Bitmaps have no place in a picture made of fills; they are counted so
+    // the caller can refuse the picture instead of dropping part of it.
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++dropped_; }
     Type type() const override { return QPaintEngine::User; }
+
+    int droppedBitmaps() const { return dropped_; }
 
     // Curves flatten to points closer together than this, in logical units;
     // straight runs are then thinned to the same tolerance.
@@ -35,12 +39,14 @@ private:
     double opacity_ = 1.0;
     bool clipOn_ = false;
     QPainterPath clip_;   // in device coordinates
+    int dropped_ = 0;
 };
 
 class RecordingDevice : public QPaintDevice {
 public:
     RecordingDevice(WmfWriter& writer, int size);
     QPaintEngine* paintEngine() const override { return &engine_; }
+    int droppedBitmaps() const { return engine_.droppedBitmaps(); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
