@@ -110,11 +110,16 @@ protected:
         if (!chunk)
             return m;
         m.loaded = true;
+        // Chunks hold samples converted to the device's format.
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        EXPECT_EQ(format, AUDIO_S16SYS);
         const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
         const Uint32 count = chunk->alen / 2;
         for (Uint32 i = 0; i < count; ++i)
             m.peak = std::max(m.peak, std::abs(int(samples[i])));
-        m.seconds = count / 22050.0;
+        m.seconds = rate > 0 && channels > 0 ? double(count) / rate / channels : 0;
         Mix_FreeChunk(chunk);
         return m;
     }
