@@ -213,6 +213,9 @@ bool frm_zizava::eventFilter(QObject* watched, QEvent* event)
             label_honlap_MouseMove();
         else
             kép_MouseMove(tile);
+        // Handled here: passed on, it would reach the window as a move over
+        // the bare window and undo the highlight at once.
+        return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
@@ -276,9 +279,9 @@ void frm_zizava::kép_MouseMove(int index)
 {
     for (int i = 0; i < kCsempeszám; ++i) {
         const std::size_t k = std::size_t(i);
-        const bool on = i == index && kép[k].isVisible();
+        const bool on = i == index && kép[k].isVisibleTo(this);
         if (háttér[k].isVisibleTo(this) != on) {
-            háttér[k].setVisible(on && kép[k].isVisibleTo(this));
+            háttér[k].setVisible(on);
             setOpaque(lbl_programnév[k], on);
         }
     }
