@@ -1,6 +1,9 @@
 #include "shared/editor_support/frm_folyamat.h"
 
 #include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
+
+#include <QPointer>
 
 namespace indító {
 
@@ -35,6 +38,24 @@ void frm_folyamat::haladás(int kész, int összes)
     prgbar_folyamat.setValue(std::clamp(kész, 0, std::max(1, összes)));
     prgbar_folyamat.repaint();
     repaint();
+}
+
+void folyamatablakkal(const QString& felirat,
+                      const std::function<void(const std::function<void(int, int)>&)>& munka)
+{
+    frm_folyamat& ablak = windows::window<frm_folyamat>();
+    ablak.setWindowTitle(felirat);
+    ablak.prgbar_folyamat.setRange(0, 1);
+    ablak.prgbar_folyamat.setValue(0);
+    ablak.show();
+    ablak.raise();
+    ablak.repaint();
+    QPointer<frm_folyamat> guard(&ablak);
+    munka([guard](int kész, int összes) {
+        if (guard)
+            guard->haladás(kész, összes);
+    });
+    windows::unload<frm_folyamat>();
 }
 
 } // namespace indító

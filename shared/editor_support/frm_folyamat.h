@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QProgressBar>
+#include <functional>
 
 namespace indító {
 
@@ -26,5 +27,11 @@ public:
     // events run.
     void haladás(int kész, int összes);
 };
+
+// Runs `munka` behind the progress window captioned `felirat`: the window is
+// shown centred, follows the progress that `munka` reports through the
+// function it is handed (done, total), and is unloaded when `munka` returns.
+void folyamatablakkal(const QString& felirat,
+                      const std::function<void(const std::function<void(int, int)>&)>& munka);
 
 } // namespace indító

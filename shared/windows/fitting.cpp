@@ -16,6 +16,9 @@ namespace {
 // pixels and glyph advances grow with it, so the search is safe.
 class QtMeasurer : public FontMeasurer {
 public:
+    // The windows name fonts Linux does not have; measure what is drawn.
+    QtMeasurer() { form::installFontSubstitutes(); }
+
     TextSize measure(const QFont& font, int points, const QString& text) override
     {
         const QFontMetricsF& m = metricsFor(font, points);

@@ -118,6 +118,26 @@ TEST_F(LauncherWindowTest, TheUserCannotCloseTheProgressWindow)
     EXPECT_FALSE(isLoaded<frm_folyamat>());
 }
 
+TEST_F(LauncherWindowTest, AJobRunsBehindTheProgressWindowWhichThenGoesAway)
+{
+    std::vector<std::pair<int, int>> seen;
+    indító::folyamatablakkal(QStringLiteral("Biztonsági mentés..."),
+                             [&](const std::function<void(int, int)>& haladás) {
+                                 frm_folyamat& w = window<frm_folyamat>();
+                                 EXPECT_TRUE(w.isVisible());
+                                 EXPECT_EQ(w.windowTitle(), QStringLiteral("Biztonsági mentés..."));
+                                 for (int i = 0; i <= 5; ++i) {
+                                     haladás(i, 5);
+                                     seen.emplace_back(w.prgbar_folyamat.value(),
+                                                       w.prgbar_folyamat.maximum());
+                                 }
+                             });
+    EXPECT_FALSE(isLoaded<frm_folyamat>());
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.front(), std::make_pair(0, 5));
+    EXPECT_EQ(seen.back(), std::make_pair(5, 5));
+}
+
 TEST_F(LauncherWindowTest, LabelCaptionsGrowFromEightPoints)
 {
     QDialog w;
