@@ -8,9 +8,11 @@
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/textfile.h"
+#include "shared/audio/hangfajlok.h"
 #include "shared/text/letters.h"
 #include "shared/wordtools/szotagolo.h"
 #include "testsupport/qt_printers.h"
+#include "testsupport/temp_drive.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -285,6 +288,29 @@ TEST_F(Sounds, EveryTuneLoadsAsMidiAndThePlaylistNamesThemAll)
     QStringList sorted = playlist;
     paths::sortListing(sorted);
     EXPECT_EQ(sorted, tunes) << "the playlist names every tune once and nothing else";
+}
+
+// The collections' own readers take the shipped defaults whole: every switch
+// set, no entry dropped as missing or as an unsafe name. Drive C is empty, so
+// the music settings come from the data root's default.
+class ShippedSettings : public testsupport::TempDriveTest {};
+
+TEST_F(ShippedSettings, ReadWholeByTheSoundAndMusicSettings)
+{
+    const QString root = dataDir + "/";
+    const közös::Hanglista_olvasás sounds = közös::hanglisták_olvasása(root);
+    ASSERT_TRUE(sounds.kapcsolók.has_value());
+    for (const auto& on : *sounds.kapcsolók)
+        EXPECT_EQ(on, std::optional<bool>(true));
+    ASSERT_TRUE(sounds.gratula && sounds.helyes && sounds.hiba);
+    EXPECT_EQ(*sounds.gratula, shippedLines("forgol/grathang.ini").mid(5));
+    EXPECT_EQ(*sounds.helyes, shippedLines("forgol/helyeshang.ini"));
+    EXPECT_EQ(*sounds.hiba, shippedLines("forgol/hibahang.ini"));
+
+    const közös::Zenebeállítás_olvasás music = közös::zenebeállítás_olvasása(root);
+    EXPECT_TRUE(music.van_fájl);
+    EXPECT_EQ(music.zene_enged, std::optional<bool>(true));
+    EXPECT_EQ(music.lejátszólista, shippedLines("forgol/zenebeáll.ini").mid(1));
 }
 
 // ---------------------------------------------------------------- pictures
