@@ -14,9 +14,7 @@
 #include "testsupport/qt_printers.h"
 #include "testsupport/temp_drive.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QString>
