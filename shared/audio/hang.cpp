@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shared/audio/frm_hangbeall.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/audio/frm_zenebeall.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/single_window.h"
@@ -15,12 +16,6 @@
 namespace Module_hasznos {
 
 namespace {
-
-QString& adatgyökér_tár()
-{
-    static QString root = paths::dataRoot();
-    return root;
-}
 
 // An open was sent under the alias and no close since (0: "hang", 1: "midi").
 bool mci_nyitva[2] = {false, false};
@@ -45,12 +40,9 @@ void listából_lejátszás(const QListWidget& lista)
 
 } // namespace
 
-const QString& hang_adatgyökér() { return adatgyökér_tár(); }
+const QString& hang_adatgyökér() { return ::adatgyökér(); }
 
-void hang_adatgyökér_beállítás(const QString& adatgyökér)
-{
-    adatgyökér_tár() = paths::withSeparator(adatgyökér);
-}
+void hang_adatgyökér_beállítás(const QString& gyökér) { ::adatgyökér_beállítás(gyökér); }
 
 void hang_lejátszás(QString& útvonal)
 {

@@ -7,8 +7,8 @@
 // on the sequencer alias "midi", independent of it.
 namespace Module_hasznos {
 
-// The data root the sounds are found under (with a trailing separator).
-// The start-up sets it; until then it is the running program's folder.
+// The data root the sounds are found under (with a trailing separator):
+// the program's one data root.
 const QString& hang_adatgyökér();
 void hang_adatgyökér_beállítás(const QString& adatgyökér);
 
