@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QMouseEvent>
 #include <QTest>
+
+#include "platform/form.h"
 
 using testsupport::TempDriveTest;
 
@@ -123,6 +126,32 @@ TEST_F(RajzTest, PenRectangleAndLineDrawInTheActiveColourAndWidth)
     t->kép_MouseUp(Qt::LeftButton, {90, 100});
     EXPECT_EQ(t->kép.kép().pixel(75, 102), piros);
     EXPECT_EQ(t->kép.kép().pixel(75, 106), kFehér);
+}
+
+TEST_F(RajzTest, TheEraserWhitensUnderItsOutlineAndLeavesWithTheMouse)
+{
+    auto t = tábla();
+    t->vonalvastagság_Click(4);
+    t->kép_MouseDown(Qt::LeftButton, {100, 100});
+    t->kép_MouseMove(Qt::LeftButton, {200, 100});
+    t->kép_MouseUp(Qt::LeftButton, {200, 100});
+    ASSERT_EQ(t->kép.kép().pixel(150, 100), kFekete);
+
+    t->vonalvastagság_Click(1);
+    t->cmd_művelet_Click(frm_rajz::radír);
+    t->kép_MouseMove(Qt::NoButton, {150, 100});
+    ASSERT_TRUE(t->kép.radír.has_value());
+    EXPECT_EQ(t->kép.radír->size(), QSize(form::twips(200), form::twips(200)));
+    EXPECT_EQ(t->kép.kép().pixel(150, 100), kFekete) << "moving without a button erases nothing";
+    t->kép_MouseDown(Qt::LeftButton, {150, 100});
+    t->kép_MouseUp(Qt::LeftButton, {150, 100});
+    EXPECT_EQ(t->kép.kép().pixel(150, 100), kFehér);
+    EXPECT_EQ(t->kép.kép().pixel(120, 100), kFekete);
+    EXPECT_EQ(t->aktív_vastagság(), 4);
+
+    QMouseEvent kint(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t.get(), &kint);
+    EXPECT_FALSE(t->kép.radír.has_value());
 }
 
 TEST_F(RajzTest, FillsRespectTheBlackLineProtectionAndTheActiveColour)
