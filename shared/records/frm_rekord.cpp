@@ -1,7 +1,7 @@
 #include "shared/records/frm_rekord.h"
 
 #include "platform/paths.h"
-#include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/records/frm_rekord_nevbekeres.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -57,7 +57,7 @@ frm_rekord::frm_rekord()
 
     windows::place(&Image1, 5760, 120, 2535, 3480);
     Image1.setBordered(false);
-    Image1.loadPicture(Module_hasznos::hang_adatgyökér() + QStringLiteral("dicskép/serleg.gif"));
+    Image1.loadPicture(adatgyökér() + QStringLiteral("dicskép/serleg.gif"));
 
     Form_Load();
 }

@@ -1,6 +1,6 @@
 #include "shared/records/frm_rekord_nevbekeres.h"
 
-#include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 
@@ -40,7 +40,7 @@ frm_rekord_névbekérés::frm_rekord_névbekérés()
 
     windows::place(&Image1, 6000, 120, 2130, 2805);
     Image1.setBordered(false);
-    Image1.loadPicture(Module_hasznos::hang_adatgyökér() + QStringLiteral("dicskép/korona.gif"));
+    Image1.loadPicture(adatgyökér() + QStringLiteral("dicskép/korona.gif"));
 
     connect(&Text_név, &QLineEdit::textChanged, this, &frm_rekord_névbekérés::Text_név_Change);
     connect(&OKButton, &QPushButton::clicked, this, &frm_rekord_névbekérés::OKButton_Click);

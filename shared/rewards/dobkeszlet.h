@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <vector>
+
+class QKeyEvent;
 
 // The rules of the drum kit that need no window: which key plays which
 // drum, and the colours of the keys.
@@ -14,6 +17,10 @@ namespace dobkészlet {
 inline constexpr int kVessző = 44;
 inline constexpr int kVesszőBillentyű = 188;  // the comma key's key code
 inline constexpr int kEsc = 27;
+
+// The key code of a key event: letters and digits their capital character
+// code, Esc 27, the comma key 188 (also when shifted), 0 for other keys.
+int billentyűkód(const QKeyEvent& e);
 
 // The drum key a key code plays (44, or 65 to 90), 0 for any other key.
 int dobkulcs(int billentyűkód);

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/rewards/dobkeszlet.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/windows/frm_referencia.h"
@@ -35,10 +36,6 @@ constexpr Kulcshely kKulcsok[] = {
     {'N', 4440, 1680}, {'M', 5160, 1680}, {',', 5880, 1680},
 };
 
-// The Linux keyboard's scan code of the comma key: with Shift held, the
-// toolkit reports the shifted character ("?" or "<") instead of the key.
-constexpr quint32 kVesszőScanCode = 59;
-
 void színez(QLabel& l, const QColor& hát, const QColor& elő)
 {
     QPalette p = l.palette();
@@ -56,19 +53,6 @@ QFont timesFont(double pont)
 }
 
 } // namespace
-
-int billentyűkód(const QKeyEvent& e)
-{
-    const int k = e.key();
-    if (k == Qt::Key_Escape)
-        return dobkészlet::kEsc;
-    if (k == Qt::Key_Comma || e.nativeScanCode() == kVesszőScanCode)
-        return dobkészlet::kVesszőBillentyű;
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return k;
-    // Any other key has no drum; its code only must not be a letter's.
-    return k >= 0 && k < 256 && !(k >= 'A' && k <= 'Z') ? k : 0;
-}
 
 QPointer<QWidget>& frm_dobszerkó::főablak()
 {
@@ -115,7 +99,10 @@ frm_dobszerkó::frm_dobszerkó() : Label1(this), Timer_ablakbezárás(this)
     Timer_ablakbezárás.setSingleShot(true);
     connect(&Timer_ablakbezárás, &QTimer::timeout, this, &frm_dobszerkó::Timer_ablakbezárás_Timer);
     üzenet = [](const QString& szöveg, std::int16_t tized) {
-        Module_hasznos::időzített_üzenet(szöveg, tized);
+        if (auto saját = jutalom::gyűjtemény().időzített_üzenet)
+            saját(szöveg, tized);
+        else
+            Module_hasznos::időzített_üzenet(szöveg, tized);
     };
     Form_Load();
     Timer_ablakbezárás.start();
@@ -134,7 +121,7 @@ void frm_dobszerkó::Form_Load()
     windows::setBackColor(this, windows::backColor(minta));
 
     rnd::randomize();
-    const QString mappa = paths::withSeparator(Module_hasznos::hang_adatgyökér() + QStringLiteral("hangok/dob"));
+    const QString mappa = paths::withSeparator(adatgyökér() + QStringLiteral("hangok/dob"));
     dobhangok = dobkészlet::dobhangok_kiosztása(mappa, paths::listFiles(mappa, {QStringLiteral("*.wav")}));
     // Every key gets its colours, also one the folder has no drum for.
     for (int kód : dobkészlet::kulcssorrend()) {
@@ -211,7 +198,7 @@ void frm_dobszerkó::bezárás()
 
 void frm_dobszerkó::keyPressEvent(QKeyEvent* e)
 {
-    Form_KeyDown(billentyűkód(*e), int(e->modifiers() & Qt::ShiftModifier ? 1 : 0));
+    Form_KeyDown(dobkészlet::billentyűkód(*e), int(e->modifiers() & Qt::ShiftModifier ? 1 : 0));
     e->accept();
 }
 

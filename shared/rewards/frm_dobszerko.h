@@ -54,7 +54,3 @@ private:
     void betűméret_beállítás();
     void bezárás();
 };
-
-// The key code of a key event: letters and digits their capital character
-// code, Esc 27, the comma key 188, also when shifted.
-int billentyűkód(const QKeyEvent& e);

@@ -5,6 +5,7 @@
 #include "platform/rnd.h"
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/rewards/rajztabla_hivas.h"
@@ -130,7 +131,7 @@ void frm_gratuláció::Form_Load()
 
 void frm_gratuláció::dicsérőkép()
 {
-    const QString mappa = paths::withSeparator(Module_hasznos::hang_adatgyökér() + QStringLiteral("dicskép"));
+    const QString mappa = paths::withSeparator(adatgyökér() + QStringLiteral("dicskép"));
     const QStringList fájlok = paths::listFiles(mappa, {QStringLiteral("*")});
     if (fájlok.isEmpty())
         return;  // an empty folder leaves the box empty; the praise says it all
@@ -171,7 +172,7 @@ void frm_gratuláció::hangjelzés()
     const int n = lista.count();
     const int j = int(rnd::Int(double(n) * rnd::next()));
     if (j >= 0 && j < n)
-        Module_hasznos::hang_lejátszás(Module_hasznos::hang_adatgyökér() + QStringLiteral("hangok/")
+        Module_hasznos::hang_lejátszás(adatgyökér() + QStringLiteral("hangok/")
                                        + lista.item(j)->text());
 }
 

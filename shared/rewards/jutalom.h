@@ -35,6 +35,8 @@ struct Gyűjtemény {
     bool negatív_nullára = true;
     // Scaling, styling and fitting of the panel and the drum kit.
     const windows::Profile* profil = nullptr;  // nullptr: the first collection's
+    // The drum kit's timed message; nullptr: the first collection's.
+    void (*időzített_üzenet)(const QString& szöveg, std::int16_t tized) = nullptr;
 
     static const Gyűjtemény& első();
     static const Gyűjtemény& második();

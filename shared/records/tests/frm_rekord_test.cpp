@@ -1,5 +1,5 @@
 #include "platform/textfile.h"
-#include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/records/frm_rekord.h"
 #include "shared/records/frm_rekord_nevbekeres.h"
 #include "shared/records/tests/modalis.h"
@@ -22,7 +22,7 @@ protected:
     {
         TempDriveTest::SetUp();
         windows::setScreenTwips(QSizeF(15360, 11520));
-        Module_hasznos::hang_adatgyökér_beállítás(QStringLiteral(OZVEL_SOURCE_DATA));
+        adatgyökér_beállítás(QStringLiteral(OZVEL_SOURCE_DATA));
     }
     void TearDown() override
     {

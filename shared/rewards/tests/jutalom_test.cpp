@@ -112,10 +112,10 @@ TEST(DobkeszletTest, KeyEventsPlayTheirDrumWithShiftIgnored)
     };
     for (const auto& e : esetek) {
         const QKeyEvent ev(QEvent::KeyPress, e.qtKey, e.mod, e.scan, 0, 0);
-        EXPECT_EQ(dobkészlet::dobkulcs(billentyűkód(ev)), e.dob) << e.qtKey;
+        EXPECT_EQ(dobkészlet::dobkulcs(dobkészlet::billentyűkód(ev)), e.dob) << e.qtKey;
     }
     const QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_EQ(billentyűkód(esc), dobkészlet::kEsc);
+    EXPECT_EQ(dobkészlet::billentyűkód(esc), dobkészlet::kEsc);
 }
 
 TEST(DobkeszletTest, TheListingDealsTheCommaFirstThenAToZ)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/mci/mci.h"
-#include "platform/mci/recording.h"
 #include "platform/rnd.h"
+#include "shared/audio/tests/audio_fixture.h"
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/frm_zenebeall.h"
 #include "shared/audio/hang.h"
@@ -14,28 +13,19 @@
 #include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
-#include "testsupport/temp_drive.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <memory>
 
-// A data root in a scratch folder with a praise picture and 27 drums, the
-// recording media backend, a fixed screen and the first collection; every
-// window the rewards load is unloaded after each test.
-class RewardTest : public testsupport::TempDriveTest {
+// The sound test's data root and recording media backend, with a praise
+// picture and 27 drums in the data root, a fixed screen and the first
+// collection; every window the rewards load is unloaded after each test.
+class RewardTest : public AudioTest {
 protected:
     void SetUp() override
     {
-        TempDriveTest::SetUp();
+        AudioTest::SetUp();
         windows::setScreenTwips(QSizeF(15360, 11520));
-        root = scratch() + "/ozvel/";
-        Module_hasznos::hang_adatgyökér_beállítás(root);
-        auto owned = std::make_unique<mci::RecordingBackend>();
-        rec = owned.get();
-        previous_ = mci::installBackend(std::move(owned));
-        Module_hasznos::hang_lejátszás(QString());
-        Module_hasznos::zene_lejátszás(QString());
         rnd::seed(11);
         jutalom_visszaszámláló = 5;
         jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::első());
@@ -53,33 +43,24 @@ protected:
         windows::unload<frm_gratuláció>();
         windows::unload<frm_dobszerkó>();
         windows::unload<közös::frm_szövegüzenet>();
-        windows::unload<közös::frm_hangbeáll>();
-        windows::unload<közös::frm_zenebeáll>();
         windows::unload<közös::frm_referencia>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::első());
-        mci::installBackend(std::move(previous_));
         windows::setScreenTwips(QSizeF());
-        TempDriveTest::TearDown();
+        AudioTest::TearDown();
     }
 
     // The i-th drum file in listing order.
     static QString drum(int i) { return QStringLiteral("hangok/dob/%1 dob.wav").arg(i, 2, 10, QLatin1Char('0')); }
 
-    // Congratulation sounds on, with one jingle in the list.
+    // Congratulation sounds on or off, with one jingle in the list.
     void gratulációs_hang(bool be)
     {
         auto& h = windows::window<közös::frm_hangbeáll>();
         h.chk_hang_a_gratulálópanelen.setChecked(be);
         h.lst_gratulahang.clear();
         h.lst_gratulahang.addItem(QStringLiteral("gratuláció - taps.wav"));
-        writeFile(root + "hangok/gratuláció - taps.wav", "RIFF");
+        sound(QStringLiteral("hangok/gratuláció - taps.wav"));
         rec->clear();
     }
-
-    QString root;
-    mci::RecordingBackend* rec = nullptr;
-
-private:
-    std::unique_ptr<mci::Backend> previous_;
 };
