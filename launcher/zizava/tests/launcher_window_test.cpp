@@ -262,4 +262,34 @@ TEST_F(LauncherWindow, FirstStartOnAComputerWithoutTheSettingsFolder)
     EXPECT_TRUE(answers.shown().empty());
 }
 
+TEST_F(LauncherWindow, DrawsItsShippedPictures)
+{
+    fakeProgram(installed_ + "/forgolin");
+    const QDir art(QStringLiteral(OZVEL_DATA_DIR "/zizava"));
+    QDir().mkpath(installed_ + "/zizava");
+    for (const QString& name : art.entryList(QDir::Files))
+        QFile::copy(art.filePath(name), installed_ + "/zizava/" + name);
+
+    futás().parancssor = "klki";  // no tip over the picture
+    frm_zizava w;
+    ASSERT_TRUE(w.betöltve());
+    for (int i = 0; i < frm_zizava::kCsempeszám; ++i)
+        EXPECT_FALSE(w.kép[std::size_t(i)].pixmap().isNull()) << "tile " << i;
+    EXPECT_FALSE(w.windowIcon().isNull());
+    w.show();
+    QApplication::processEvents();
+    w.kép_MouseMove(kZendro);
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    if (const QString folder = qEnvironmentVariable("OZVEL_SCREENSHOTS"); !folder.isEmpty())
+        shot.save(folder + "/zizava.png");
+    // The background picture, not the plain back colour, fills the window.
+    const QColor corner = shot.pixelColor(shot.width() - 3, 3);
+    EXPECT_NE(corner, frm_zizava::kHáttérszín);
+    // The picture of the Forgolin tile is drawn in the middle of its place.
+    const QRect forgolin = w.kép[kForgolin].geometry();
+    EXPECT_NE(shot.pixelColor(forgolin.center()), shot.pixelColor(forgolin.topLeft() + QPoint(1, 1)));
+    w.hide();
+}
+
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+// A combo box of the simple style: a text box over a list that is always
+// open, the list kept sorted as the editor's lists are (alphabetical in
+// Hungarian, without regard to case). Setting the selection in code runs
+// the same click handler as a click by the user; changing the text, by
+// typing or in code, runs the change handler.
+class egyszerű_kombó : public QWidget {
+public:
+    explicit egyszerű_kombó(QWidget* szülő = nullptr);
+
+    QLineEdit szövegmező;
+    QListWidget lista;
+
+    std::function<void()> kattintás; // Click: the selection was set
+    std::function<void()> változás;  // Change: the text changed
+
+    QString text() const { return szövegmező.text(); }
+    void setText(const QString& szöveg);
+
+    int count() const { return lista.count(); }
+    QString elem(int sor) const;
+    QVariant adat(int sor) const;
+    // Adds where the sorted order places it; returns that row.
+    int hozzáad(const QString& szöveg, const QVariant& adat = {});
+    void töröl(int sor);
+    void ürít();
+    // The row whose item data equals `adat`; -1 when none.
+    int sor_adattal(const QVariant& adat) const;
+
+    int listIndex() const { return lista.currentRow(); }
+    // -1 clears the selection and runs no handler.
+    void setListIndex(int sor);
+    // Selects a row without running the click handler nor changing the text.
+    void csendes_kiválasztás(int sor);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool csendben_ = false;
+};
