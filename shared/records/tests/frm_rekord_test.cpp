@@ -144,6 +144,7 @@ TEST_F(FrmRekordTest, AFreshListTakesAnyPositiveScoreAtTheTop)
                         EXPECT_EQ(k->Text_név.text(), QStringLiteral("Valaki"));
                         EXPECT_EQ(k->Text_név.selectedText(), QStringLiteral("Valaki"));
                         EXPECT_TRUE(k->OKButton.isEnabled());
+                        képernyőkép(*k, "frm_rekord_nevbekeres");
                         // No leaving without a name: not by Esc, not by Enter.
                         k->Text_név.clear();
                         EXPECT_FALSE(k->OKButton.isEnabled());

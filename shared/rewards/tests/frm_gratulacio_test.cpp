@@ -1,5 +1,8 @@
 #include "shared/rewards/tests/reward_fixture.h"
 
+#include "platform/paths.h"
+#include "shared/core/adatgyoker.h"
+
 #include <QTest>
 
 namespace {
@@ -98,6 +101,27 @@ TEST_F(GratulacioTest, ThePanelShowsAPraiseAndAPictureFromTheFolder)
         képernyőkép(p, "frm_gratulacio");
         p.cmd_ok_Click();
     });
+}
+
+TEST_F(GratulacioTest, TheStarterPraisePicturesShowWhole)
+{
+    adatgyökér_beállítás(QStringLiteral(OZVEL_SOURCE_DATA));
+    const int n = int(paths::listFiles(adatgyökér() + "dicskép", {"*"}).size());
+    ASSERT_GT(n, 0);
+    // Enough panels (with the tests' fixed seed) to draw most of them.
+    for (int i = 0; i < 4 * n; ++i) {
+        panel([i](Panel& p) {
+            ASSERT_TRUE(p.Picture1.hasPicture());
+            // Nothing of it is cut off at the box's right or bottom edge.
+            const QImage kép = p.Picture1.render();
+            const QColor hát = kép.pixelColor(kép.width() - 3, kép.height() - 3);
+            EXPECT_EQ(kép.pixelColor(kép.width() - 3, kép.height() / 2), hát);
+            EXPECT_EQ(kép.pixelColor(kép.width() / 2, kép.height() - 3), hát);
+            if (i == 0)
+                képernyőkép(p, "frm_gratulacio_kezdokep");
+            p.cmd_ok_Click();
+        });
+    }
 }
 
 TEST_F(GratulacioTest, AnEmptyOrBrokenPictureFolderLeavesTheBoxEmpty)
