@@ -200,7 +200,6 @@ bool Parser::text(const Params& p, bool extended)
         if (run.opaque || run.clipped) {
             if (!p.has(16))
                 return fail();
-            run.usesRect = true;
             run.rect = QRect(p.s(4), p.s(5), p.s(6) - p.s(4), p.s(7) - p.s(5)).normalized();
             at = 16;
         }

@@ -67,7 +67,6 @@ struct FontSpec {
 struct TextRun {
     QString text;
     QPoint at;
-    bool usesRect = false;   // the record carried a rectangle
     bool opaque = false;     // fill the rectangle with the background colour
     bool clipped = false;    // clip the text to the rectangle
     QRect rect;              // logical, normalised

@@ -273,7 +273,7 @@ void Player::text(const TextRun& run)
     const int vertical = s_.textAlign & 24;
     const double x0 = horizontal == 2 ? -width : horizontal == 6 ? -width / 2 : 0;
     const double baseline = vertical == 8 ? -metrics.descent() : vertical == 24 ? 0 : metrics.ascent();
-    if (s_.opaque && !run.usesRect)
+    if (s_.opaque && !run.opaque)
         painter_.fillRect(QRectF(x0, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
                           s_.background);
     painter_.setPen(s_.textColour);
