@@ -28,7 +28,7 @@ namespace {
 
 QString artPath(const QString& root, const QString& name)
 {
-    return paths::local(root + QStringLiteral("zizava") + root.back() + name);
+    return paths::local(root + QStringLiteral("indító") + root.back() + name);
 }
 
 void endNow()

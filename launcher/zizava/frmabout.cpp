@@ -2,6 +2,7 @@
 
 #include "launcher/zizava/indito.h"
 #include "shared/about/rendszerinformacio.h"
+#include "shared/windows/family_art.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 
@@ -37,7 +38,7 @@ frmAbout::frmAbout(QWidget* owner)
     windows::setOuterSize(this, 5730, 4650);
     windows::setBackColor(this, QColor(255, 128, 0));
 
-    const QIcon icon = owner ? owner->windowIcon() : QIcon();
+    const QIcon icon = owner ? owner->windowIcon() : windows::familyIcon();
     setWindowIcon(icon);
     picIcon.setParent(this);
     windows::place(&picIcon, 240, 240, 480, 480);
@@ -74,7 +75,7 @@ frmAbout::frmAbout(QWidget* owner)
     label(lblInfo, this, QStringLiteral("Információ:"), 9.75, 120, 3480, 960, 255, Qt::AlignLeft);
     const QString contact[4] = {
         készítő_neve(),
-        QStringLiteral("Kapcsolattartó: a programcsalád gondozója"),
+        QStringLiteral("Kapcsolattartó: nincs megadva"),
         QStringLiteral("Telefon: nincs megadva"),
         QStringLiteral("Cím: nincs megadva"),
     };

@@ -83,7 +83,7 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
     const QString folder = mappa.isEmpty() ? futás().indítómappa : mappa;
     const QString tipFile = paths::local(paths::withSeparator(folder) + kÖtletfájl);
     const QString picture =
-        paths::local(paths::withSeparator(folder) + QStringLiteral("zizava/otlet.png"));
+        paths::local(paths::withSeparator(folder) + QStringLiteral("indító/otlet.png"));
     imgÖtlet.setPixmap(QPixmap(picture));
     if (!LoadTips(tipFile)) {
         lblTipText.setText(QStringLiteral("That the ") + kÖtletfájl

@@ -83,7 +83,7 @@ struct Csempe {
     double felirat_fent, felirat_mag;
     Csempefajta fajta;
     QString program;  // relative to the data root, for program tiles
-    QString kép;      // picture file under the data root's "zizava" folder
+    QString kép;      // picture file in the data root's folder "indító"
 };
 
 // Every tile of the window, the eight program tiles (`programtábla`) first.

@@ -4,10 +4,11 @@
 
     tiles.py <icons.json> <data folder>
 
-Writes into <data>/zizava/: one picture a tile (the emoji on a transparent
-ground, in the tile's own proportions, so the highlight behind it shows
-round it), the highlight (a soft light glow), the window's background and the
-logo that serves as the launcher's icon.
+Writes into <data>/indító/ (not "zizava/": that name is the launcher
+itself): one picture a tile (the emoji on a transparent ground, in the
+tile's own proportions, so the highlight behind it shows round it), the
+highlight (a soft light glow), the window's background and the logo that
+serves as the launcher's icon.
 """
 import io
 import os
@@ -107,7 +108,7 @@ def logo(data, size=256):
 def main():
     icons, data_dir = sys.argv[1], sys.argv[2]
     data = load_icons(icons)
-    folder = os.path.join(data_dir, "zizava")
+    folder = os.path.join(data_dir, "indító")
     os.makedirs(folder, exist_ok=True)
     for name, icon, w, h in TILES:
         tile(data, icon, w, h).save(os.path.join(folder, name), optimize=True)

@@ -265,10 +265,10 @@ TEST_F(LauncherWindow, FirstStartOnAComputerWithoutTheSettingsFolder)
 TEST_F(LauncherWindow, DrawsItsShippedPictures)
 {
     fakeProgram(installed_ + "/forgolin");
-    const QDir art(QStringLiteral(OZVEL_DATA_DIR "/zizava"));
-    QDir().mkpath(installed_ + "/zizava");
+    const QDir art(QStringLiteral(OZVEL_DATA_DIR "/indító"));
+    QDir().mkpath(installed_ + "/indító");
     for (const QString& name : art.entryList(QDir::Files))
-        QFile::copy(art.filePath(name), installed_ + "/zizava/" + name);
+        QFile::copy(art.filePath(name), installed_ + "/indító/" + name);
 
     futás().parancssor = "klki";  // no tip over the picture
     frm_zizava w;

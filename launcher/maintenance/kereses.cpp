@@ -1,0 +1,154 @@
+// The services that read the table without touching files of their own:
+// the missing-data search, the category list and the statistics.
+#include "launcher/maintenance/karbantartas.h"
+
+#include "shared/pictureset/kategorialista.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+
+namespace karbantartás {
+
+using képkészlet::szerkesztő_képtábla;
+
+namespace {
+
+const szerkesztő_képadat* rekord(int index)
+{
+    if (index < 0 || std::size_t(index) >= szerkesztő_képtábla.size())
+        return nullptr;
+    return &szerkesztő_képtábla[std::size_t(index)];
+}
+
+} // namespace
+
+std::optional<hiányzó_mező> első_hiányzó(const szerkesztő_képadat& adat)
+{
+    const std::pair<const QString*, hiányzó_mező> sorrend[] = {
+        {&adat.tárgyeset, hiányzó_mező::tárgyeset},       {&adat.bólből, hiányzó_mező::bólből},
+        {&adat.szótagolva, hiányzó_mező::szótagolva},     {&adat.meghatározás, hiányzó_mező::meghatározás},
+        {&adat.igaz, hiányzó_mező::igaz},                 {&adat.hamis, hiányzó_mező::hamis},
+        {&adat.angolul, hiányzó_mező::angolul},
+    };
+    for (const auto& [mező, melyik] : sorrend) {
+        if (mező->isEmpty())
+            return melyik;
+    }
+    return std::nullopt;
+}
+
+std::optional<hiányzó_találat> hiányzó_adat_keresés(const képlista& lista)
+{
+    const int n = lista.elemszám ? lista.elemszám() : 0;
+    if (n <= 0)
+        return std::nullopt;
+    int s = lista.kiválasztott ? lista.kiválasztott() : -1;
+    if (s < -1 || s >= n)
+        s = -1;
+    // With nothing selected the walk starts at the first entry and ends at
+    // the last; otherwise it ends on the selected entry itself.
+    const int kezdet = s + 1;
+    for (int lépés = 0; lépés < n; ++lépés) {
+        const int pozíció = (kezdet + lépés) % n;
+        const szerkesztő_képadat* adat = rekord(lista.indexe(pozíció));
+        if (!adat)
+            continue;
+        if (const auto mező = első_hiányzó(*adat))
+            return hiányzó_találat{pozíció, *mező};
+    }
+    return std::nullopt;
+}
+
+void cmd_HiányzóAdatKeresése_Click(const képlista& lista,
+                                   const std::function<QWidget*(hiányzó_mező)>& doboz,
+                                   bool& kényszerített_kiválasztás)
+{
+    const auto találat = hiányzó_adat_keresés(lista);
+    if (találat) {
+        if (lista.kiválaszt)
+            lista.kiválaszt(találat->pozíció);
+        QWidget* box = doboz ? doboz(találat->mező) : nullptr;
+        if (box) {
+            box->setFocus(Qt::OtherFocusReason);
+            if (találat->mező == hiányzó_mező::angolul) {
+                // The box offers the look-up window's first English word on
+                // this key; sent directly, it is processed before we go on.
+                QKeyEvent le(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(box, &le);
+                QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(box, &fel);
+                QFont f = box->font();
+                f.setBold(true);
+                f.setItalic(true);
+                box->setFont(f);
+            }
+        }
+    }
+    kényszerített_kiválasztás = false;
+}
+
+QStringList kategóriák_a_táblából()
+{
+    QStringList lista;
+    for (const szerkesztő_képadat& adat : szerkesztő_képtábla) {
+        if (!adat.kategória.isEmpty() && !lista.contains(adat.kategória, Qt::CaseSensitive))
+            lista.append(adat.kategória);
+    }
+    std::stable_sort(lista.begin(), lista.end(), képkészlet::kategória_előbb);
+    return lista;
+}
+
+QStringList kategórialista_újraépítés(const QString& mappa, bool* írva)
+{
+    const QStringList lista = kategóriák_a_táblából();
+    const bool ok = képkészlet::kategórialista_írás(lista, mappa);
+    if (írva)
+        *írva = ok;
+    return lista;
+}
+
+statisztika statisztika_számolás()
+{
+    statisztika s;
+    s.kép = static_cast<int>(szerkesztő_képtábla.size());
+    const auto kitöltött = [](const QString& mező) { return mező.isEmpty() ? 0 : 1; };
+    for (const szerkesztő_képadat& adat : szerkesztő_képtábla) {
+        s.angol += kitöltött(adat.angolul);
+        s.szótag += kitöltött(adat.szótagolva);
+        s.meghat += kitöltött(adat.meghatározás);
+        s.igaz += kitöltött(adat.igaz);
+        s.hamis += kitöltött(adat.hamis);
+        s.kapcsolódó += kitöltött(adat.kapcsolódó_szavak);
+        s.nemkapcsolódó += kitöltött(adat.nem_kapcsolódó_szavak);
+        if (adat.kategória != QStringLiteral("egyéb"))
+            ++s.főfogalom;
+    }
+    return s;
+}
+
+std::array<QString, 9> statisztika_feliratok(const statisztika& s)
+{
+    // The count carries the sign place of a printed number: a blank before it.
+    const auto felirat = [](const char* szöveg, int szám) {
+        return QString::fromUtf8(szöveg) + QLatin1Char(' ') + QString::number(szám);
+    };
+    return {felirat("Kép: ", s.kép),          felirat("Angol: ", s.angol),
+            felirat("Szótag.: ", s.szótag),   felirat("Meghat.: ", s.meghat),
+            felirat("Igaz: ", s.igaz),        felirat("Hamis: ", s.hamis),
+            felirat("Főfog.: ", s.főfogalom), felirat("Kapcs.: ", s.kapcsolódó),
+            felirat("Nem kapcs.: ", s.nemkapcsolódó)};
+}
+
+void statisztika_frissítés(const std::array<QLabel*, 9>& címkék)
+{
+    const auto feliratok = statisztika_feliratok(statisztika_számolás());
+    for (std::size_t i = 0; i < címkék.size(); ++i) {
+        if (címkék[i])
+            címkék[i]->setText(feliratok[i]);
+    }
+}
+
+} // namespace karbantartás
