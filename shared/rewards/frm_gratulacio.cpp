@@ -6,9 +6,9 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"
+#include "shared/drawing/frm_rajz.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/rewards/jutalom.h"
-#include "shared/rewards/rajztabla_hivas.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -88,7 +88,7 @@ frm_gratuláció::frm_gratuláció()
     connect(&Timer1, &QTimer::timeout, this, &frm_gratuláció::Timer1_Timer);
 
     dobszerkó = [] { frm_dobszerkó::megnyitás(true); };
-    rajztábla = [] { jutalom::rajztábla_megnyitása(); };
+    rajztábla = [] { frm_rajz::megnyitás(true); };
 
     Form_Load();
     Timer1.start();

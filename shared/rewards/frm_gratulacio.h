@@ -43,8 +43,8 @@ public:
     std::function<void()> dobszerkó;
     std::function<void()> rajztábla;
 
-    // What the panel did to the background music when it opened: whether it
-    // paused music that played, and whether the playlist timer ran.
+    // Whether the panel paused music that played when it opened; only that
+    // music is resumed at closing.
     bool zenét_szüneteltetett() const { return zene_szüneteltetve_; }
 
 protected:
