@@ -87,6 +87,27 @@ TEST_F(DobszerkoTest, TheTimeLimitSaysGoodbyeAndCloses)
     EXPECT_FALSE(windows::isLoaded<frm_dobszerkó>());
 }
 
+QStringList& sajátÜzenetek()
+{
+    static QStringList l;
+    return l;
+}
+
+TEST_F(DobszerkoTest, TheSecondCollectionSaysGoodbyeThroughItsOwnMessage)
+{
+    static jutalom::Gyűjtemény második = jutalom::Gyűjtemény::második();
+    második.időzített_üzenet = [](const QString& szöveg, std::int16_t tized) {
+        sajátÜzenetek() << QStringLiteral("%1 (%2)").arg(szöveg).arg(tized);
+    };
+    jutalom::gyűjtemény_beállítás(második);
+    sajátÜzenetek().clear();
+    frm_dobszerkó& k = windows::window<frm_dobszerkó>();
+    k.show();
+    k.Timer_ablakbezárás_Timer();
+    EXPECT_EQ(sajátÜzenetek(), QStringList{"Gyere, játszunk egy kicsit újra a betűkkel! (150)"});
+    EXPECT_FALSE(windows::isLoaded<frm_dobszerkó>());
+}
+
 TEST_F(DobszerkoTest, TheTimeLimitShowsTheTimedMessageWindow)
 {
     // The real message: up for 15 seconds at most, the kit closes after it.
