@@ -39,10 +39,15 @@ QStringList kategórialista_olvasás(const QString& útvonal)
     QStringList lista;
     if (!sorok)
         return lista;
+    // Older editors wrote "állat" and "állat " as entries of their own; once
+    // trimmed they are one category, which must not be drawn twice as often.
+    QSet<QString> megvolt;
     for (const QString& sor : *sorok) {
         const QString kategória = sor.trimmed();
-        if (!kategória.isEmpty())
-            lista.append(kategória);
+        if (kategória.isEmpty() || megvolt.contains(kategória))
+            continue;
+        megvolt.insert(kategória);
+        lista.append(kategória);
     }
     return lista;
 }

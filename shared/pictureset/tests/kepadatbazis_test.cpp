@@ -180,7 +180,10 @@ TEST_F(KépadatbázisTeszt, KategóriaKépszámPontosSzövegre)
 
 TEST_F(KépadatbázisTeszt, KategóriákVágvaÜresSorNélkül)
 {
-    keszlet_teszt::ír(gyökér + "kepek/categ.kat", crlf({"állat ", "", "  ", " jármű", "egyéb", "gyümölcs"}));
+    // An older editor kept "állat" and "állat " apart; trimmed, they are one
+    // entry, so "állat" is drawn no more often than any other category.
+    keszlet_teszt::ír(gyökér + "kepek/categ.kat",
+                      crlf({"állat ", "", "  ", " jármű", "egyéb", "állat", "gyümölcs", " állat"}));
     kategóriák_betöltés(gyökér);
     EXPECT_EQ(kategóriák, QStringList({"állat", "jármű", "egyéb", "gyümölcs"}));
 }
@@ -246,11 +249,16 @@ TEST_F(MappaBiztosítás, MindenSzintetLétrehozésVisszaírja)
 
 TEST_F(MappaBiztosítás, MeghajtóNélkülNemHozLétre)
 {
+    // A relative path would land in the working folder: run from an empty one.
+    const QString előző = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(scratch() + "/munka"));
+    ASSERT_TRUE(QDir::setCurrent(scratch() + "/munka"));
     QString relatív = "ozvel\\angol";
     mappa_biztosítás(relatív);
     EXPECT_EQ(relatív, "ozvel\\angol\\");
     EXPECT_FALSE(QFileInfo::exists(driveC() + "/ozvel"));
-    EXPECT_FALSE(QFileInfo::exists("ozvel"));
+    EXPECT_TRUE(QDir(scratch() + "/munka").isEmpty());
+    QDir::setCurrent(előző);
 
     QString másik = "d:\\adat";
     mappa_biztosítás(másik);
