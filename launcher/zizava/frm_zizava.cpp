@@ -245,6 +245,14 @@ bool frm_zizava::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void frm_zizava::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Not every window system activates a window that appears; the first
+    // showing counts as its first activation all the same.
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
 void frm_zizava::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);

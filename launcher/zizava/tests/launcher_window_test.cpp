@@ -196,6 +196,25 @@ TEST_F(LauncherWindow, TipOfTheDayOnlyAtTheFirstActivation)
     EXPECT_EQ(answers.shown().back().title, "zizava névjegy");
 }
 
+TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnce)
+{
+    fakeProgram(installed_ + "/forgolin");
+    ModalRecorder answers;
+    frm_zizava w;
+    w.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (answers.count("frmTip") == 0 && clock.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Activations after the tip closed open no second one.
+    w.activateWindow();
+    clock.restart();
+    while (clock.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(answers.count("frmTip"), 1);
+    w.hide();
+}
+
 TEST_F(LauncherWindow, HoverHighlightsOneTileOrTheLinks)
 {
     fakeProgram(installed_ + "/forgolin");
