@@ -1,5 +1,10 @@
 #include "audio_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "platform/rnd.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -165,6 +170,56 @@ TEST_F(Zene, AnEndedPieceIsNeitherPausedNorResumed)
     rec->clear();
     zene_szünet_váltás();
     EXPECT_TRUE(rec->actions().isEmpty());
+}
+
+// A device that refuses one command with an error code, as a sequencer
+// does that cannot pause the file it plays.
+class RefusingBackend : public mci::RecordingBackend {
+public:
+    QString refused;
+    unsigned code = mci::unsupportedFunction;
+    unsigned send(const QString& command, QString* answer) override
+    {
+        if (command != refused)
+            return RecordingBackend::send(command, answer);
+        if (answer)
+            answer->clear();
+        return code;
+    }
+};
+
+TEST_F(Zene, ARefusedPauseOrResumeIsShownWithItsErrorText)
+{
+    for (const QString& refused : {QStringLiteral("pause midi"), QStringLiteral("play midi")}) {
+        auto owned = std::make_unique<RefusingBackend>();
+        RefusingBackend* device = owned.get();
+        auto fixtureDevice = mci::installBackend(std::move(owned));
+        zene_lejátszás(mid("egy.mid"));
+        if (refused == QLatin1String("play midi"))
+            zene_szünet_váltás();  // paused now, so the toggle resumes
+        device->refused = refused;
+        const QString before = zene_állapot();
+
+        QString shownText;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = true;
+                shownText = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        zene_szünet_váltás();
+        QCoreApplication::processEvents();  // runs the check above if no box held it
+
+        EXPECT_TRUE(shown) << refused.toStdString();
+        EXPECT_EQ(shownText, mci::errorString(mci::unsupportedFunction));
+        // The music stays as the device left it.
+        EXPECT_EQ(zene_állapot(), before);
+
+        zene_lejátszás(QString());
+        mci::installBackend(std::move(fixtureDevice));
+    }
 }
 
 class Lejatszolista : public Zene {
