@@ -11,8 +11,8 @@
 #include "platform/process.h"
 #include "shared/windows/family_art.h"
 #include "shared/windows/geometry.h"
+#include "shared/editor_support/module1.h"
 #include "shared/windows/module_hasznos_ablak.h"
-#include "shared/windows/profile.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -149,7 +149,8 @@ frm_zizava::frm_zizava()
     }
 
     // Step 6.
-    Module_hasznos::ablak_méretezés(*this, 0.9, windows::Profile::launcher());
+    double arány = 0.9;
+    Module1::ablak_méretezés(*this, arány);
 
     // Step 7.
     for (int i = 0; i < kCsempeszám; ++i) {
@@ -159,7 +160,8 @@ frm_zizava::frm_zizava()
         const windows::Twips pic = windows::placeOf(&p);
         const windows::Twips cap = windows::placeOf(&c);
         windows::place(&c, pic.left, cap.top, pic.width, cap.height);
-        Module_hasznos::szöveg_illesztés(c, QString(), windows::Profile::launcher());
+        QString saját;
+        Module1::szöveg_illesztés(c, saját);
         háttér[std::size_t(i)].setVisible(false);
         if (p.toolTip().isEmpty()) {
             for (QLabel* l : {&p, &háttér[std::size_t(i)], &c})
@@ -168,7 +170,8 @@ frm_zizava::frm_zizava()
     }
     // Step 8: the links start highlighted, until the pointer first moves.
     for (QLabel& l : label_honlap) {
-        Module_hasznos::szöveg_illesztés(l, QString(), windows::Profile::launcher());
+        QString saját;
+        Module1::szöveg_illesztés(l, saját);
         setOpaque(l, true);
         const windows::Twips at = windows::placeOf(&l);
         const QSize hint = l.sizeHint();
