@@ -1,0 +1,251 @@
+#include "zendro/shell/frm_foablak.h"
+
+#include "shared/audio/frm_hangbeall.h"
+#include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
+#include "platform/paths.h"
+#include "zendro/shell/frmhatter.h"
+#include "zendro/shell/global.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zendro {
+
+namespace {
+
+QString artPath(const QString& name)
+{
+    return paths::local(adatgyökér() + QStringLiteral("zendro/foablak/") + name);
+}
+
+// A tile whose game is not there yet fades into the dark background.
+QPixmap dimmed(const QPixmap& source)
+{
+    if (source.isNull())
+        return source;
+    QPixmap out(source.size());
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, source);
+    return out;
+}
+
+const QColor kFeliratHáttér(240, 240, 240);  // the standard back colour
+
+} // namespace
+
+void Csempealap::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (!kép.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), kép);
+    }
+}
+
+frm_főablak::frm_főablak()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint),
+      menüsor(this), mnu_fájl(QStringLiteral("&Fájl"), this),
+      mnu_beállítások(QStringLiteral("&Beállítások"), this), mnu_súgó(QStringLiteral("&Súgó"), this),
+      ügyfélterület(this)
+{
+    setWindowTitle(QStringLiteral("Lomirka Zendró"));
+    windows::setupWindow(this, 12285, 7695, windows::BorderStyle::fixedSingle);
+
+    mnu_fájl_kilépés = mnu_fájl.addAction(QStringLiteral("&Kilépés"));
+    mnu_beállítások_zeneibeáll = mnu_beállítások.addAction(QStringLiteral("&Zenebeállítások"));
+    mnu_beáll_hangbeáll = mnu_beállítások.addAction(QStringLiteral("&Hangbeálllítások"));
+    mnu_súgó_súgó = mnu_súgó.addAction(QStringLiteral("&Súgó"));
+    mnu_súgó_súgó->setShortcut(QKeySequence(Qt::Key_F1));
+    mnu_súgó_súgó->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnu_súgó_súgó);
+    menüsor.addMenu(&mnu_fájl);
+    menüsor.addMenu(&mnu_beállítások);
+    menüsor.addMenu(&mnu_súgó);
+    connect(mnu_fájl_kilépés, &QAction::triggered, this, &frm_főablak::mnu_fájl_kilépés_Click);
+    connect(mnu_beállítások_zeneibeáll, &QAction::triggered, this,
+            &frm_főablak::mnu_beállítások_zeneibeáll_Click);
+    connect(mnu_beáll_hangbeáll, &QAction::triggered, this, &frm_főablak::mnu_beáll_hangbeáll_Click);
+    connect(mnu_súgó_súgó, &QAction::triggered, this, &frm_főablak::mnu_súgó_súgó_Click);
+
+    ügyfélterület.kép = QPixmap(artPath(QStringLiteral("háttér.png")));
+    QFont felirat_betű(QStringLiteral("Times New Roman"));
+    felirat_betű.setPointSizeF(8.25);
+    const std::vector<Csempe>& tábla = csempék();
+    for (int i = 0; i < kCsempeszám; ++i) {
+        const std::size_t k = std::size_t(i);
+        const Csempe& t = tábla[k];
+        QLabel& h = háttér[k];
+        QLabel& p = kép[k];
+        QLabel& c = Label_felirat[k];
+        for (QLabel* l : {&h, &p, &c}) {
+            l->setParent(&ügyfélterület);
+            l->setMouseTracking(true);
+        }
+        windows::place(&h, t.kép_hely);
+        windows::place(&p, t.kép_hely);
+        windows::place(&c, t.felirat_hely);
+        h.setScaledContents(true);
+        p.setScaledContents(true);
+        h.setVisible(false);
+        const QPixmap tile(artPath(t.kép + QStringLiteral(".png")));
+        p.setPixmap(t.játék ? tile : dimmed(tile));
+        h.setPixmap(QPixmap(artPath(t.kép + QStringLiteral("_kiemelés.png"))));
+        c.setText(t.felirat);
+        c.setTextFormat(Qt::PlainText);
+        c.setAlignment(Qt::AlignCenter);
+        c.setFont(felirat_betű);
+        QPalette pal = c.palette();
+        pal.setColor(QPalette::WindowText, t.játék ? QColor(Qt::black) : QColor(96, 96, 96));
+        c.setPalette(pal);
+        if (t.játék) {
+            p.setCursor(Qt::PointingHandCursor);
+            c.setCursor(Qt::PointingHandCursor);
+        } else {
+            p.setToolTip(QStringLiteral("Ez a játék még nem készült el."));
+            c.setToolTip(p.toolTip());
+        }
+        p.installEventFilter(this);
+        c.installEventFilter(this);
+    }
+
+    // Step 1: scaled to 0.9 of the screen, then styled.
+    Module_hasznos::ablak_méretezés(*this, 0.9);
+    Module_hasznos::ablak_formázás(*this);
+    // Step 2: the styling gave it the reference colour.
+    windows::setBackColor(this, Qt::black);
+    // Step 3.
+    for (int i = 0; i < kCsempeszám; ++i) {
+        const std::size_t k = std::size_t(i);
+        Module_hasznos::szöveg_illesztés(Label_felirat[k], QString());
+        setOpaque(Label_felirat[k], false);
+        windows::place(&háttér[k], windows::placeOf(&kép[k]));
+        if (Label_felirat[k].text() == kHelyőrző) {
+            for (QLabel* l : {&Label_felirat[k], &kép[k], &háttér[k]})
+                l->setVisible(false);
+        }
+    }
+    menü_igazítás();
+}
+
+void frm_főablak::menü_igazítás()
+{
+    // The designed size is the client area; the menu bar comes on top of it.
+    const int menü = menüsor.sizeHint().height();
+    const QSize ügyfél(windows::toPixels(windows::scaleWidth(this)),
+                       windows::toPixels(windows::scaleHeight(this)));
+    menüsor.setGeometry(0, 0, ügyfél.width(), menü);
+    ügyfélterület.setGeometry(0, menü, ügyfél.width(), ügyfél.height());
+    setFixedSize(ügyfél.width(), ügyfél.height() + menü);
+}
+
+bool frm_főablak::halvány(int index) const
+{
+    return index < 0 || index >= kCsempeszám || !csempék()[std::size_t(index)].játék;
+}
+
+void frm_főablak::setOpaque(QLabel& label, bool opaque)
+{
+    if (opaque) {
+        windows::setBackColor(&label, kFeliratHáttér);
+        label.setFrameShape(QFrame::Box);
+        label.setLineWidth(1);
+    } else {
+        label.setAutoFillBackground(false);
+        label.setFrameShape(QFrame::NoFrame);
+    }
+}
+
+int frm_főablak::tileOf(QObject* watched) const
+{
+    for (int i = 0; i < kCsempeszám; ++i) {
+        const std::size_t k = std::size_t(i);
+        if (watched == &kép[k] || watched == &Label_felirat[k])
+            return i;
+    }
+    return -1;
+}
+
+int frm_főablak::kiemelt() const
+{
+    for (int i = 0; i < kCsempeszám; ++i)
+        if (háttér[std::size_t(i)].isVisibleTo(&ügyfélterület))
+            return i;
+    return -1;
+}
+
+bool frm_főablak::eventFilter(QObject* watched, QEvent* event)
+{
+    const int tile = tileOf(watched);
+    if (tile < 0)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        kép_MouseMove(tile);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
+            if (watched == &kép[std::size_t(tile)])
+                kép_Click(tile);
+            else
+                Label_felirat_Click(tile);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_főablak::kép_MouseMove(int index)
+{
+    // A tile without its game does not light up: it would promise a game.
+    if (halvány(index))
+        return;
+    for (int i = 0; i < kCsempeszám; ++i) {
+        const std::size_t k = std::size_t(i);
+        const bool on = i == index;
+        if (háttér[k].isVisibleTo(&ügyfélterület) != on)
+            háttér[k].setVisible(on);
+        setOpaque(Label_felirat[k], on);
+    }
+}
+
+void frm_főablak::kép_Click(int index)
+{
+    setCursor(Qt::WaitCursor);
+    if (!halvány(index)) {
+        const Játék& j = csempék()[std::size_t(index)].játék;
+        if (QWidget* ablak = j.betöltés())
+            játék_indítás(*ablak, j.kiürítés);
+    }
+    unsetCursor();
+}
+
+void frm_főablak::játék_indítás(QWidget& játék, const std::function<void()>& kiürítés)
+{
+    játék_megjelenítés(játék, kiürítés);
+}
+
+void frm_főablak::mnu_fájl_kilépés_Click() { done(QDialog::Accepted); }
+
+void frm_főablak::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    mnu_fájl_kilépés_Click();
+}
+
+void frm_főablak::mnu_beállítások_zeneibeáll_Click() { Module_hasznos::zenebeállítás_megnyitása(); }
+
+void frm_főablak::mnu_beáll_hangbeáll_Click() { windows::window<közös::frm_hangbeáll>().exec(); }
+
+void frm_főablak::mnu_súgó_súgó_Click() { súgó_megnyitás(kSúgóKezdőlap); }
+
+} // namespace zendro

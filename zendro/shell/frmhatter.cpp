@@ -1,0 +1,126 @@
+#include "zendro/shell/frmhatter.h"
+
+#include "shared/windows/single_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zendro {
+
+namespace {
+
+// Ends a local loop when the watched window hides or goes away, whichever
+// way it closes itself.
+class Bezárásfigyelő : public QObject {
+public:
+    Bezárásfigyelő(QWidget& ablak, QEventLoop& hurok) : hurok_(hurok)
+    {
+        ablak.installEventFilter(this);
+        connect(&ablak, &QObject::destroyed, &hurok, [this] { hurok_.quit(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            hurok_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& hurok_;
+};
+
+void modálisan(QWidget& ablak)
+{
+    if (auto* párbeszéd = qobject_cast<QDialog*>(&ablak)) {
+        párbeszéd->exec();
+        return;
+    }
+    QPointer<QWidget> őr(&ablak);
+    ablak.setWindowModality(Qt::ApplicationModal);
+    ablak.show();
+    if (!őr || !ablak.isVisible())
+        return;
+    QEventLoop hurok;
+    Bezárásfigyelő figyelő(ablak, hurok);
+    hurok.exec();
+}
+
+} // namespace
+
+frmháttér::frmháttér()
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), label_óra(this)
+{
+    setWindowTitle(QStringLiteral("frmháttér"));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (QScreen* képernyő = QGuiApplication::primaryScreen())
+        setGeometry(képernyő->geometry());
+
+    QFont betű(QStringLiteral("Times New Roman"));
+    betű.setPointSizeF(8.25);
+    label_óra.setFont(betű);
+    label_óra.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette óra_pal = label_óra.palette();
+    óra_pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    óra_pal.setColor(QPalette::Window, Qt::black);
+    label_óra.setPalette(óra_pal);
+    label_óra.setAutoFillBackground(true);
+
+    Timer_óra.setInterval(30000);
+    connect(&Timer_óra, &QTimer::timeout, this, &frmháttér::Timer_óra_Timer);
+    Timer_óra.start();
+}
+
+std::function<QTime()>& frmháttér::óra()
+{
+    static std::function<QTime()> most = [] { return QTime::currentTime(); };
+    return most;
+}
+
+QString frmháttér::óraszöveg(const QTime& idő) { return idő.toString(QStringLiteral("HH:mm")); }
+
+void frmháttér::óra_frissítés()
+{
+    label_óra.setText(óraszöveg(óra()()));
+    label_óra.adjustSize();
+    label_óra.move(width() - label_óra.width(), height() - label_óra.height());
+}
+
+void frmháttér::Timer_óra_Timer() { óra_frissítés(); }
+
+void frmháttér::Form_Activate()
+{
+    raise();
+    activateWindow();
+    óra_frissítés();
+    // Clicks beside the game reach nothing.
+    setEnabled(false);
+    if (frm)
+        modálisan(*frm);
+}
+
+void frmháttér::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés)
+{
+    frmháttér& háttér = windows::window<frmháttér>();
+    QPointer<QWidget> játék(&játékablak);
+    háttér.frm = játék;
+    háttér.showFullScreen();
+    háttér.Form_Activate();
+    if (kiürítés)
+        kiürítés();
+    else if (játék)
+        játék->hide();
+    windows::unload<frmháttér>();
+}
+
+} // namespace zendro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTime>
+#include <QTimer>
+#include <functional>
+
+namespace zendro {
+
+// The full-screen black backdrop every game is shown over, so that the child
+// sees nothing but the game, with a small grey clock in the bottom-right
+// corner. Loaded for one game and unloaded with it.
+class frmháttér : public QDialog {
+public:
+    frmháttér();
+
+    QLabel label_óra;
+    QTimer Timer_óra;  // 30 seconds, running while the backdrop is loaded
+    // The game window the backdrop shows; set before the backdrop is shown.
+    QPointer<QWidget> frm;
+
+    // Brings the backdrop to the front, updates the clock, disables the
+    // backdrop and shows `frm` modally; returns when the game has closed
+    // (hidden or unloaded itself).
+    void Form_Activate();
+    void Timer_óra_Timer();
+
+    // "hh:mm", hours 00 to 23.
+    static QString óraszöveg(const QTime& idő);
+    // The clock the backdrop reads; tests fix the time.
+    static std::function<QTime()>& óra();
+
+protected:
+    // The close request of the desktop and Esc do nothing: only the game's
+    // end takes the backdrop away.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}
+
+private:
+    void óra_frissítés();
+};
+
+// Shows a game window modally over the backdrop, then unloads the game
+// (with `kiürítés`, or by hiding it when none is given) and the backdrop.
+void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés = {});
+
+} // namespace zendro

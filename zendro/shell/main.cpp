@@ -1,0 +1,12 @@
+#include "platform/form.h"
+#include "zendro/shell/global.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    form::installFontSubstitutes();
+    zendro::Main();
+    return 0;
+}

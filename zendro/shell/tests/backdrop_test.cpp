@@ -1,0 +1,132 @@
+#include "zendro_fixture.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using zendro::frmháttér;
+
+TEST(ZendroHatter, ClockShowsHoursAndMinutesWithTwoDigitsEach)
+{
+    struct Eset {
+        QTime idő;
+        const char* szöveg;
+    };
+    for (const Eset& e : {Eset{QTime(0, 0), "00:00"}, Eset{QTime(9, 5, 59), "09:05"},
+                          Eset{QTime(13, 30), "13:30"}, Eset{QTime(23, 59, 59), "23:59"}})
+        EXPECT_EQ(frmháttér::óraszöveg(e.idő), e.szöveg);
+}
+
+// A game window as the games are written: loaded once, closed by its close
+// box or its exit menu item, which hide or unload it.
+class TesztJáték : public QDialog {
+public:
+    TesztJáték() { setWindowTitle("Tesztjáték"); }
+    std::function<void()> amikor_látszik;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (amikor_látszik)
+            QTimer::singleShot(0, this, amikor_látszik);
+    }
+};
+
+class ZendroJatekInditas : public ZendroTest {
+protected:
+    void TearDown() override
+    {
+        frmháttér::óra() = [] { return QTime::currentTime(); };
+        windows::unload<TesztJáték>();
+        ZendroTest::TearDown();
+    }
+};
+
+TEST_F(ZendroJatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
+{
+    frmháttér::óra() = [] { return QTime(8, 7); };
+    enum class Bezárás { closeBox, kilépMenü, kiürítés };
+    for (Bezárás hogyan : {Bezárás::closeBox, Bezárás::kilépMenü, Bezárás::kiürítés}) {
+        SCOPED_TRACE(int(hogyan));
+        TesztJáték& játék = windows::window<TesztJáték>();
+        bool látta = false;
+        játék.amikor_látszik = [&, hogyan] {
+            látta = true;
+            ASSERT_TRUE(windows::isLoaded<frmháttér>());
+            frmháttér& h = windows::window<frmháttér>();
+            EXPECT_TRUE(h.isVisible());
+            EXPECT_TRUE(h.isFullScreen());
+            EXPECT_FALSE(h.isEnabled());  // clicks beside the game reach nothing
+            EXPECT_EQ(h.frm, &windows::window<TesztJáték>());
+            EXPECT_EQ(QApplication::activeModalWidget(), &windows::window<TesztJáték>());
+            EXPECT_EQ(h.label_óra.text(), "08:07");
+            EXPECT_EQ(h.label_óra.geometry().bottomRight(), h.rect().bottomRight());
+            EXPECT_TRUE(h.Timer_óra.isActive());
+            EXPECT_EQ(h.Timer_óra.interval(), 30000);
+            switch (hogyan) {
+            case Bezárás::closeBox:
+                windows::window<TesztJáték>().close();
+                break;
+            case Bezárás::kilépMenü:
+                windows::window<TesztJáték>().hide();
+                break;
+            case Bezárás::kiürítés:
+                windows::unload<TesztJáték>();
+                break;
+            }
+        };
+        bool kiürítve = false;
+        zendro::játék_megjelenítés(játék, [&] {
+            kiürítve = true;
+            windows::unload<TesztJáték>();
+        });
+        EXPECT_TRUE(látta);
+        EXPECT_TRUE(kiürítve);
+        EXPECT_FALSE(windows::isLoaded<frmháttér>());
+        EXPECT_FALSE(windows::isLoaded<TesztJáték>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ZendroJatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
+{
+    QWidget játék;
+    bool látta = false;
+    QTimer::singleShot(50, [&] {
+        látta = true;
+        EXPECT_TRUE(játék.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &játék);
+        játék.close();
+    });
+    zendro::játék_megjelenítés(játék);
+    EXPECT_TRUE(látta);
+    EXPECT_FALSE(játék.isVisible());
+    EXPECT_FALSE(windows::isLoaded<frmháttér>());
+}
+
+TEST_F(ZendroJatekInditas, TheClockMovesOnlyAtTheTimersTickAndStaysInTheCorner)
+{
+    QTime most(10, 0, 50);
+    frmháttér::óra() = [&] { return most; };
+    frmháttér& h = windows::window<frmháttér>();
+    h.showFullScreen();
+    h.Timer_óra_Timer();
+    EXPECT_EQ(h.label_óra.text(), "10:00");
+    most = QTime(10, 1, 10);  // the real time moves on; the clock waits for the tick
+    EXPECT_EQ(h.label_óra.text(), "10:00");
+    most = QTime(23, 58);
+    h.Timer_óra_Timer();
+    EXPECT_EQ(h.label_óra.text(), "23:58");
+    EXPECT_EQ(h.label_óra.geometry().bottomRight(), h.rect().bottomRight());
+    EXPECT_EQ(h.label_óra.palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    // The desktop's close request does not take the backdrop away.
+    h.close();
+    EXPECT_TRUE(h.isVisible());
+}
+
+} // namespace
