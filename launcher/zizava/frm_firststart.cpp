@@ -1,6 +1,7 @@
 #include "launcher/zizava/frm_firststart.h"
 
 #include "launcher/zizava/uzenet.h"
+#include "shared/editor_support/frm_folyamat.h"
 #include "shared/windows/geometry.h"
 
 #include <QCloseEvent>
@@ -30,9 +31,7 @@ frm_firststart::frm_firststart(const QString& adatgyökér, QWidget* parent)
         windows::place(row.label, 120, row.top, 6495, row.height);
     }
     setCursor(Qt::WaitCursor);
-    const QSizeF screen = windows::screenTwips();
-    windows::moveWindow(this, (screen.width() - windows::outerWidth(this)) / 2,
-                        (screen.height() - windows::outerHeight(this)) / 2);
+    indító::középre(*this);
 }
 
 void frm_firststart::showEvent(QShowEvent* event)

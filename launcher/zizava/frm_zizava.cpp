@@ -9,9 +9,10 @@
 #include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shared/editor_support/frm_folyamat.h"
+#include "shared/editor_support/module1.h"
 #include "shared/windows/family_art.h"
 #include "shared/windows/geometry.h"
-#include "shared/editor_support/module1.h"
 #include "shared/windows/module_hasznos_ablak.h"
 
 #include <QCloseEvent>
@@ -179,9 +180,7 @@ frm_zizava::frm_zizava()
                        form::pixelsToTwips(hint.height()));
     }
 
-    const QSizeF screen = windows::screenTwips();
-    windows::moveWindow(this, (screen.width() - windows::outerWidth(this)) / 2,
-                        (screen.height() - windows::outerHeight(this)) / 2);
+    indító::középre(*this);
     betöltve_ = true;
 }
 

@@ -1,6 +1,7 @@
 #include "launcher/zizava/frmabout.h"
 
 #include "launcher/zizava/indito.h"
+#include "shared/editor_support/frm_folyamat.h"
 #include "shared/about/rendszerinformacio.h"
 #include "shared/windows/family_art.h"
 #include "shared/windows/geometry.h"
@@ -93,9 +94,7 @@ frmAbout::frmAbout(QWidget* owner)
     connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(&cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 
-    const QSizeF screen = windows::screenTwips();
-    windows::moveWindow(this, (screen.width() - windows::outerWidth(this)) / 2,
-                        (screen.height() - windows::outerHeight(this)) / 2);
+    indító::középre(*this);
 }
 
 void frmAbout::cmdOK_Click() { accept(); }

@@ -2,6 +2,7 @@
 
 #include "launcher/zizava/indito.h"
 #include "platform/paths.h"
+#include "shared/editor_support/frm_folyamat.h"
 #include "platform/rnd.h"
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
@@ -97,9 +98,7 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
         const QRect o = owner->frameGeometry();
         move(o.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     } else {
-        const QSizeF screen = windows::screenTwips();
-        windows::moveWindow(this, (screen.width() - windows::outerWidth(this)) / 2,
-                            (screen.height() - windows::outerHeight(this)) / 2);
+        indító::középre(*this);
     }
 }
 
