@@ -161,9 +161,16 @@ void ablak_formázás(QWidget& ablak, const Profile& profile)
     if (profile.borderAndCaption) {
         setBorder(&ablak, BorderStyle::fixedDialog);
         if (ablak.isWindow()) {
-            const Qt::WindowFlags fixed = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                          | Qt::WindowCloseButtonHint
-                                          | Qt::MSWindowsFixedSizeDialogHint;
+            // The fixed dialog border takes away resizing, minimising and
+            // maximising, not the close box: a window designed without one
+            // (its hints chosen, no close hint among them) keeps none.
+            const Qt::WindowFlags own = ablak.windowFlags();
+            const bool closeBox = !own.testFlag(Qt::CustomizeWindowHint)
+                                  || own.testFlag(Qt::WindowCloseButtonHint);
+            Qt::WindowFlags fixed = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                    | Qt::MSWindowsFixedSizeDialogHint;
+            if (closeBox)
+                fixed |= Qt::WindowCloseButtonHint;
             if (ablak.windowFlags() != fixed) {
                 const bool shown = ablak.isVisible();
                 ablak.setWindowFlags(fixed);

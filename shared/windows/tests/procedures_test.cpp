@@ -49,6 +49,24 @@ TEST_F(WindowProceduresTest, StylingCentresAndCopiesTheReference)
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
 }
 
+TEST_F(WindowProceduresTest, StylingKeepsTheWindowsOwnChoiceOfACloseBox)
+{
+    QDialog plain;
+    QDialog withoutCloseBox(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QWidget resizable(nullptr, Qt::Window);
+    for (QWidget* w : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&withoutCloseBox),
+                       &resizable}) {
+        setupWindow(w, 4000, 3000, BorderStyle::sizable);
+        ablak_formázás(*w);
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        EXPECT_FALSE(w->windowFlags().testAnyFlag(Qt::WindowMinMaxButtonsHint));
+        EXPECT_EQ(borderOf(w), BorderStyle::fixedDialog);
+    }
+    EXPECT_TRUE(plain.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(resizable.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(withoutCloseBox.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
 TEST_F(WindowProceduresTest, TheCaptionPrefixIsTheReferenceCaptionOfTheMoment)
 {
     QDialog same;
