@@ -7,6 +7,7 @@
 #include "shared/windows/single_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -140,8 +141,11 @@ void frm_meghatározásnézegető::nézegető_megjelenítés()
     txt_igaz.setText(adat->igaz);
     txt_hamis.setText(adat->hamis);
     fókusz_szabály();
+    // The caret goes to the start: at once, and again by a Home keystroke
+    // once the window has been shown and activated, which puts it at the end.
     QLineEdit& doboz = txt_meghatározás.isHidden() ? txt_igaz : txt_meghatározás;
     doboz.home(false);
+    QCoreApplication::postEvent(&doboz, new QKeyEvent(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier));
 }
 
 bool frm_meghatározásnézegető::nézegető_mentés()
