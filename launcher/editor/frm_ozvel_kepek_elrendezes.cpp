@@ -189,7 +189,6 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
 
 void frm_ozvel_képek::kapcsolás()
 {
-    connect(&Cmb_képkészlet.lista, &QListWidget::itemClicked, this, [] {});
     Cmb_képkészlet.kattintás = [this] { Cmb_képkészlet_Click(); };
     Cmb_képkészlet.változás = [this] { Cmb_képkészlet_Change(); };
     list_kateg.kattintás = [this] { list_kateg_Click(); };

@@ -1,0 +1,634 @@
+#include "launcher/editor/frm_ozvel_kepek.h"
+
+#include "launcher/editor/bongeszo.h"
+#include "launcher/editor/parbeszed.h"
+#include "platform/paths.h"
+#include "shared/editor_support/frm_folyamat.h"
+#include "shared/editor_support/frm_uzenet.h"
+#include "shared/editor_support/module1.h"
+#include "shared/pictureset/kategorialista.h"
+#include "shared/pictureset/szerkeszto_kepkeszlet.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
+#include "shared/wordtools/frm_sajatszotar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+
+using képkészlet::szerkesztő_képadat;
+using képkészlet::szerkesztő_képtábla;
+using képkészlet::szerkesztő_utolsó_index;
+
+namespace {
+
+const QString kKérdéscím = QStringLiteral("Képkészlet");
+const QString kMentésKérdés = QStringLiteral("Menti a változásokat?");
+
+szerkesztő_képadat* rekord(int index)
+{
+    if (index < 0 || index >= static_cast<int>(szerkesztő_képtábla.size()))
+        return nullptr;
+    return &szerkesztő_képtábla[static_cast<std::size_t>(index)];
+}
+
+void dőlt_vastag(QLineEdit& mező, bool javasolt)
+{
+    QFont f = mező.font();
+    f.setBold(javasolt);
+    f.setItalic(javasolt);
+    mező.setFont(f);
+}
+
+// The refusal at start goes into the message window with its design caption.
+void tiltás(const QString& szöveg)
+{
+    if (szerkesztő_párbeszéd::üzenő()) {
+        szerkesztő_párbeszéd::üzenő()(QStringLiteral("Kép- és szókészlet"), szöveg);
+        return;
+    }
+    indító::frm_üzenet& ablak = windows::window<indító::frm_üzenet>();
+    ablak.Label_üzenet.setText(szöveg);
+    ablak.exec();
+}
+
+} // namespace
+
+frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+      indítás_(std::move(indítás))
+{
+    vezérlők_elhelyezése();
+    kapcsolás();
+
+    // 1. Only in an installed family: the set lies in c:\ozvel\kepek\.
+    if (!paths::sameFolder(indítás_.programmappa, QStringLiteral("c:\\ozvel"))) {
+        tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
+                              "könyvtárból használható!"));
+        if (indítás_.programvége)
+            indítás_.programvége();
+        return;
+    }
+    // 2.
+    double arány = 0.94;
+    Module1::ablak_méretezés(*this, arány);
+    const QSizeF képernyő = windows::screenTwips();
+    windows::moveWindow(this, (képernyő.width() - windows::outerWidth(this)) / 2, 0);
+    // 3.
+    képkészlet_betöltés();
+    // 4. The folder list starts at the root of drive C.
+    meghajtó_lista();
+    Drives_Change();
+    böngészőállapot_betöltés();
+    // 5.
+    szótagoló_.szótagolási_táblák_betöltés();
+    // 6., 7.
+    Label_filenév.clear();
+    statisztika_frissítés();
+    kategórialista_újraépítés();
+    list_kateg.setText(QString());
+    // Nothing is loaded yet, so there is nothing to modify.
+    if (betöltött_index < 0) {
+        cmd_képmódosítás.setEnabled(false);
+        cmd_képetfelvesz.setEnabled(true);
+    }
+    betöltve_ = true;
+}
+
+frm_ozvel_képek::~frm_ozvel_képek()
+{
+    delete szótár_.data();
+}
+
+// ---- Loading and counting --------------------------------------------------
+
+void frm_ozvel_képek::képkészlet_betöltés()
+{
+    Cmb_képkészlet.ürít();
+    indító::folyamatablakkal(QStringLiteral("Adatfeldolgozás..."), [this](const auto& haladás) {
+        képkészlet::képkészlet_betöltés(haladás, [this](const QString& név, int index) {
+            Cmb_képkészlet.hozzáad(név, index);
+        });
+    });
+    // A picture whose description cannot be read stays in the set with empty
+    // fields, so that the adult sees it and can describe it again.
+    QStringList olvashatatlan;
+    QStringList betöltött;
+    for (const szerkesztő_képadat& r : szerkesztő_képtábla)
+        betöltött.append(r.képútvonal.section('\\', -1).toLower());
+    const QString mappa = képkészlet::szerkesztő_mappa;
+    for (const QString& kép : paths::listFiles(mappa, {QStringLiteral("*.wmf")})) {
+        if (betöltött.contains(kép.toLower()))
+            continue;
+        szerkesztő_képadat r;
+        r.képútvonal = mappa + kép;
+        r.leírásútvonal = mappa + kép.left(kép.size() - 4) + QStringLiteral(".wms");
+        r.kategória = QStringLiteral("egyéb");
+        szerkesztő_képtábla.push_back(r);
+        Cmb_képkészlet.hozzáad(QString(), static_cast<int>(szerkesztő_képtábla.size()) - 1);
+        olvashatatlan.append(r.leírásútvonal.section('\\', -1));
+    }
+    szerkesztő_utolsó_index = static_cast<std::int32_t>(szerkesztő_képtábla.size()) - 1;
+    képszám_kiírás(szerkesztő_utolsó_index + 1);
+    if (!olvashatatlan.isEmpty()) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Ezeknek a képeknek a leírása nem olvasható, "
+                                                                "üres adatokkal szerepelnek a listában: ") +
+                                                    olvashatatlan.join(QStringLiteral(", ")));
+    }
+}
+
+void frm_ozvel_képek::képszám_kiírás(int n)
+{
+    Label_képszám.setText(QStringLiteral("A saját képkészlet ") + QString::number(n) +
+                          QStringLiteral(" elemet tartalmaz."));
+}
+
+void frm_ozvel_képek::törlésgomb_frissítés() { cmd_képet_töröl.setEnabled(Cmb_képkészlet.listIndex() >= 0); }
+
+void frm_ozvel_képek::társak_listázás()
+{
+    List_társak.clear();
+    const QString kategória = list_kateg.text();
+    int db = 0;
+    for (const szerkesztő_képadat& r : szerkesztő_képtábla) {
+        if (r.kategória == kategória) {
+            List_társak.addItem(r.név);
+            ++db;
+        }
+    }
+    label_azonos.setText(QString::number(db) + QLatin1Char(' ') + kategória);
+}
+
+QStringList frm_ozvel_képek::kategóriák() const
+{
+    QStringList lista;
+    for (int i = 0; i < list_kateg.count(); ++i)
+        lista.append(list_kateg.elem(i));
+    return lista;
+}
+
+// ---- States and helpers ----------------------------------------------------
+
+bool frm_ozvel_képek::fókuszban(const QWidget& vezérlő) const
+{
+    const QWidget* f = focusWidget();
+    return f && (f == &vezérlő || vezérlő.isAncestorOf(f));
+}
+
+void frm_ozvel_képek::hozzáadás_állapot()
+{
+    cmd_képmódosítás.setEnabled(false);
+    cmd_képmódosítás.setDefault(false);
+    cmd_képetfelvesz.setEnabled(true);
+    cmd_képetfelvesz.setDefault(true);
+}
+
+void frm_ozvel_képek::módosítás_állapot()
+{
+    cmd_képetfelvesz.setEnabled(false);
+    cmd_képetfelvesz.setDefault(false);
+    cmd_képmódosítás.setEnabled(true);
+    cmd_képmódosítás.setDefault(true);
+}
+
+void frm_ozvel_képek::kép_beállítás(picture::Picture kép)
+{
+    kép_ = std::move(kép);
+    if (kép_.isNull()) {
+        pic_kép.clearPicture();
+        return;
+    }
+    const picture::Picture rajz = kép_;
+    pic_kép.setPicture([rajz](QPainter& p, const QRectF& r) { rajz.draw(p, r); }, rajz.naturalSize());
+}
+
+void frm_ozvel_képek::mezők_ürítése(bool mindet)
+{
+    for (QLineEdit* m : {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
+                         &Txt_meghatározás, &txt_kapcsolódó_szavak, &txt_nem_kapcsolódó_szavak})
+        m->clear();
+    if (mindet) {
+        txt_igaz.clear();
+        txt_hamis.clear();
+    }
+}
+
+// ---- Activation ---------------------------------------------------------------
+
+bool frm_ozvel_képek::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(e);
+}
+
+void frm_ozvel_képek::Form_Activate()
+{
+    törlésgomb_frissítés();
+    if (aktiválva_ || !betöltve_)
+        return;
+    aktiválva_ = true;
+    változott = false;
+    if (Cmb_képkészlet.count() > 0)
+        Cmb_képkészlet.setListIndex(0);
+    törlésgomb_frissítés();
+}
+
+// ---- The picture list ------------------------------------------------------------
+
+void frm_ozvel_képek::Cmb_képkészlet_Click()
+{
+    if (!kényszerített_kiválasztás && !fókuszban(Cmb_képkészlet) && !fókuszban(cmd_HiányzóAdatKeresése)) {
+        törlésgomb_frissítés();
+        return;
+    }
+    // The record chosen, taken before a save can re-sort the list.
+    const int sor = Cmb_képkészlet.listIndex();
+    if (sor < 0)
+        return;
+    const int i = Cmb_képkészlet.adat(sor).toInt();
+    if (változott && betöltött_index >= 0 && betöltött_index != i &&
+        szerkesztő_párbeszéd::kérdés(this, kKérdéscím, kMentésKérdés))
+        betöltött_mentése();
+    pic_betekintő.hide();
+    const szerkesztő_képadat* r = rekord(i);
+    if (!r)
+        return;
+    const szerkesztő_képadat adat = *r;
+
+    kép_beállítás({});
+    picture::Picture kép = picture::load(adat.képútvonal);
+    if (kép.isNull()) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép nem jeleníthető meg: ") + adat.képútvonal +
+                                                    QStringLiteral("\n") + kép.error());
+    }
+    kép_beállítás(kép);
+
+    txt_képnév.setText(adat.név);
+    txt_tárgyeset.setText(adat.tárgyeset);
+    txt_bólből.setText(adat.bólből);
+    txt_angolul.setText(adat.angolul);
+    Txt_meghatározás.setText(adat.meghatározás);
+    txt_igaz.setText(adat.igaz);
+    txt_hamis.setText(adat.hamis);
+    list_kateg.setText(adat.kategória);
+    if (adat.szótagolva.isEmpty()) {
+        dőlt_vastag(Txt_szótagolva, true);
+        Label_szótagolva.setText(QStringLiteral("Szótagolva (a beírt érték számított):"));
+    } else {
+        Txt_szótagolva.setText(adat.szótagolva);
+        dőlt_vastag(Txt_szótagolva, false);
+        Label_szótagolva.setText(QStringLiteral("Szótagolva:"));
+    }
+    txt_kapcsolódó_szavak.setText(adat.kapcsolódó_szavak);
+    txt_nem_kapcsolódó_szavak.setText(adat.nem_kapcsolódó_szavak);
+
+    módosítás_állapot();
+    Label_filenév.setText(adat.képútvonal);
+    kényszerített_kiválasztás = false;
+    betöltött_index = i;
+    törlésgomb_frissítés();
+    társak_listázás();
+    változott = false;
+}
+
+void frm_ozvel_képek::Cmb_képkészlet_Change()
+{
+    const QString t = Cmb_képkészlet.text().toLower();
+    const int n = Cmb_képkészlet.count();
+    bool talált = false;
+    if (!t.isEmpty()) {
+        for (int i = 0; i < n && !talált; ++i) {
+            if (Cmb_képkészlet.elem(i).toLower() == t) {
+                Cmb_képkészlet.setListIndex(i);
+                Cmb_képkészlet.szövegmező.end(false);
+                talált = true;
+            } else if (Cmb_képkészlet.elem(n - 1 - i).toLower() == t) {
+                Cmb_képkészlet.setListIndex(n - 1 - i);
+                talált = true;
+            }
+        }
+    }
+    if (!talált)
+        törlésgomb_frissítés();
+}
+
+// ---- Modify, add, delete, new ------------------------------------------------------
+
+bool frm_ozvel_képek::betöltött_mentése()
+{
+    szerkesztő_képadat* r = rekord(betöltött_index);
+    if (!r)
+        return false;
+    szerkesztő_képadat új = *r;
+    új.név = txt_képnév.text();
+    új.tárgyeset = txt_tárgyeset.text();
+    új.bólből = txt_bólből.text();
+    új.angolul = txt_angolul.text();
+    új.szótagolva = Txt_szótagolva.text();
+    új.meghatározás = Txt_meghatározás.text();
+    új.igaz = txt_igaz.text();
+    új.hamis = txt_hamis.text();
+    új.kategória = list_kateg.text();
+    új.kapcsolódó_szavak = txt_kapcsolódó_szavak.text();
+    új.nem_kapcsolódó_szavak = txt_nem_kapcsolódó_szavak.text();
+
+    // A picture that could not be shown is not overwritten with nothing.
+    if (!kép_.isNull() && !kép_.save(paths::local(új.képútvonal))) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült menteni: ") + új.képútvonal);
+        return false;
+    }
+    if (!képkészlet::képleírás_írás(új)) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép adatait nem sikerült menteni: ") +
+                                                    új.leírásútvonal);
+        return false;
+    }
+    *r = új;
+
+    QStringList lista = kategóriák();
+    const QString kategória = list_kateg.text();
+    if (!képkészlet::kategória_felvétel(lista, kategória, képkészlet::szerkesztő_mappa))
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kategórialistát nem sikerült menteni."));
+    if (lista != kategóriák()) {
+        list_kateg.ürít();
+        for (const QString& k : lista)
+            list_kateg.hozzáad(k);
+    }
+
+    // The list is sorted by name: a renamed picture moves to its new place,
+    // and the entry is found again by its record, never by its old row.
+    const int sor = Cmb_képkészlet.sor_adattal(betöltött_index);
+    if (sor >= 0 && Cmb_képkészlet.elem(sor) != új.név) {
+        const bool kiválasztott = Cmb_képkészlet.listIndex() == sor;
+        Cmb_képkészlet.töröl(sor);
+        const int újsor = Cmb_képkészlet.hozzáad(új.név, betöltött_index);
+        if (kiválasztott)
+            Cmb_képkészlet.csendes_kiválasztás(újsor);
+    }
+    változott = false;
+    return true;
+}
+
+void frm_ozvel_képek::cmd_képmódosítás_Click()
+{
+    if (!rekord(betöltött_index))
+        return;
+    const bool gombról = fókuszban(cmd_képmódosítás);
+    if (!betöltött_mentése())
+        return;
+    if (gombról) {
+        // Saved from the button: on to the next picture of the list.
+        const int sor = Cmb_képkészlet.sor_adattal(betöltött_index);
+        Cmb_képkészlet.setFocus();
+        if (sor + 1 < Cmb_képkészlet.count())
+            Cmb_képkészlet.setListIndex(sor + 1);
+        else
+            Cmb_képkészlet.csendes_kiválasztás(sor);
+    } else {
+        Cmb_képkészlet.csendes_kiválasztás(Cmb_képkészlet.sor_adattal(betöltött_index));
+    }
+    törlésgomb_frissítés();
+    statisztika_frissítés();
+}
+
+void frm_ozvel_képek::cmd_képetfelvesz_Click()
+{
+    if (txt_képnév.text().isEmpty() || txt_tárgyeset.text().isEmpty() || txt_bólből.text().isEmpty())
+        return;
+    // A description without its picture file would be invisible to the
+    // editor and break the pairs every reader relies on.
+    if (kép_.isNull()) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Nincs kép a képmezőben! Válasszon képet, "
+                                                                "vagy szúrjon be egyet a vágólapról."));
+        return;
+    }
+    const QString alap = képkészlet::új_képútvonal();
+    szerkesztő_képadat r;
+    r.képútvonal = alap + QStringLiteral(".wmf");
+    r.leírásútvonal = alap + QStringLiteral(".wms");
+    r.név = txt_képnév.text();
+    r.tárgyeset = txt_tárgyeset.text();
+    r.bólből = txt_bólből.text();
+    r.angolul = txt_angolul.text();
+    r.szótagolva = Txt_szótagolva.text();
+    r.meghatározás = Txt_meghatározás.text();
+    r.igaz = txt_igaz.text();
+    r.hamis = txt_hamis.text();
+    r.kategória = list_kateg.text();
+    r.kapcsolódó_szavak = txt_kapcsolódó_szavak.text();
+    r.nem_kapcsolódó_szavak = txt_nem_kapcsolódó_szavak.text();
+
+    paths::makeFolder(képkészlet::szerkesztő_mappa);
+    const QString helyikép = paths::local(r.képútvonal);
+    if (!kép_.save(helyikép)) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült menteni: ") + r.képútvonal);
+        return;
+    }
+    if (!képkészlet::képleírás_írás(r)) {
+        QFile::remove(helyikép);
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép adatait nem sikerült menteni: ") +
+                                                    r.leírásútvonal);
+        return;
+    }
+    szerkesztő_képtábla.push_back(r);
+    szerkesztő_utolsó_index = static_cast<std::int32_t>(szerkesztő_képtábla.size()) - 1;
+    Cmb_képkészlet.hozzáad(r.név, szerkesztő_utolsó_index);
+
+    kép_beállítás({});
+    mezők_ürítése(false);
+    const int következő = Filelist.currentRow() + 1;
+    if (következő < Filelist.count())
+        Filelist.setCurrentRow(következő);
+    txt_képnév.setFocus();
+    Cmb_képkészlet.setText(r.név);
+    képszám_kiírás(szerkesztő_utolsó_index + 1);
+    változott = false;
+    statisztika_frissítés();
+}
+
+void frm_ozvel_képek::cmd_képet_töröl_Click()
+{
+    const int sor = Cmb_képkészlet.listIndex();
+    if (sor < 0)
+        return;
+    if (!szerkesztő_párbeszéd::kérdés(this, QStringLiteral("Képszerkesztés"),
+                                      QStringLiteral("Biztosan törli a képet és adatait?"), true))
+        return;
+    const szerkesztő_képadat* r = rekord(Cmb_képkészlet.adat(sor).toInt());
+    if (!r)
+        return;
+    const QString kép = paths::local(r->képútvonal);
+    const QString leírás = paths::local(r->leírásútvonal);
+    if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás))) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült törölni: ") + r->képútvonal);
+    }
+    képkészlet_betöltés();
+    // The table is renumbered: no record is loaded any more, and the boxes
+    // keep the deleted picture's data only to be added again.
+    betöltött_index = -1;
+    hozzáadás_állapot();
+    pic_betekintő.hide();
+    törlésgomb_frissítés();
+    statisztika_frissítés();
+}
+
+void frm_ozvel_képek::cmd_új_Click()
+{
+    if (változott && betöltött_index >= 0 && szerkesztő_párbeszéd::kérdés(this, kKérdéscím, kMentésKérdés))
+        betöltött_mentése();
+    Cmb_képkészlet.csendes_kiválasztás(-1);
+    kép_beállítás({});
+    mezők_ürítése(true);
+    hozzáadás_állapot();
+    betöltött_index = -1;
+    Label_filenév.clear();
+    törlésgomb_frissítés();
+    változott = false;
+}
+
+// ---- Clipboard -------------------------------------------------------------------
+
+void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
+{
+    const QMimeData* adat = QApplication::clipboard()->mimeData();
+    if (!adat || !adat->hasImage())
+        return;
+    const QImage kép = qvariant_cast<QImage>(adat->imageData());
+    if (kép.isNull())
+        return;
+    kép_beállítás(picture::Picture::fromImage(kép));
+}
+
+void frm_ozvel_képek::pic_kép_Click()
+{
+    QClipboard* vágólap = QApplication::clipboard();
+    vágólap->clear();
+    if (!kép_.isNull())
+        vágólap->setImage(kép_.toImage({}, Qt::white));
+}
+
+// ---- Category box ---------------------------------------------------------------
+
+void frm_ozvel_képek::list_kateg_Click()
+{
+    változott = true;
+    társak_listázás();
+}
+
+void frm_ozvel_képek::cmd_következőazonos_Click()
+{
+    const QString c = list_kateg.text();
+    Cmb_képkészlet.setFocus();
+    for (int sor = Cmb_képkészlet.listIndex() + 1; sor < Cmb_képkészlet.count(); ++sor) {
+        const szerkesztő_képadat* r = rekord(Cmb_képkészlet.adat(sor).toInt());
+        if (r && r->kategória == c) {
+            Cmb_képkészlet.setListIndex(sor);
+            return;
+        }
+    }
+}
+
+// ---- Keys -------------------------------------------------------------------------
+
+bool frm_ozvel_képek::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && watched == &pic_kép) {
+        pic_kép_Click();
+    } else if (e->type() == QEvent::KeyRelease) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Escape || k == Qt::Key_F2) {
+            Form_KeyUp(k);
+            return true;
+        }
+        if (watched == &txt_angolul && (k == Qt::Key_Up || k == Qt::Key_Down))
+            txt_angolul_KeyUp(k);
+    } else if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (watched == &txt_képnév && (k == Qt::Key_Up || k == Qt::Key_Down)) {
+            txt_képnév_KeyDown(k);
+            return true;
+        }
+        if (watched == &Filelist && k == Qt::Key_Space) {
+            txt_képnév.setFocus();
+            return true;
+        }
+        // Enter in a box presses the default button.
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
+            if (cmd_képmódosítás.isDefault() && cmd_képmódosítás.isEnabled())
+                cmd_képmódosítás_Click();
+            else if (cmd_képetfelvesz.isDefault() && cmd_képetfelvesz.isEnabled())
+                cmd_képetfelvesz_Click();
+            return true;
+        }
+        if (k == Qt::Key_Escape)
+            return true;
+    } else if (e->type() == QEvent::FocusIn &&
+               (watched == &txt_képnév || watched == &txt_tárgyeset || watched == &txt_bólből)) {
+        auto* mező = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, mező, [mező] { mező->selectAll(); });
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frm_ozvel_képek::Form_KeyUp(int billentyű)
+{
+    if (billentyű == Qt::Key_Escape) {
+        szerkesztő_bezárás();
+    } else if (billentyű == Qt::Key_F2) {
+        kényszerített_kiválasztás = true;
+        cmd_HiányzóAdatKeresése_Click();
+    }
+}
+
+void frm_ozvel_képek::txt_képnév_KeyDown(int billentyű)
+{
+    const int sor = Filelist.currentRow();
+    if (billentyű == Qt::Key_Down && sor + 1 < Filelist.count())
+        Filelist.setCurrentRow(sor + 1);
+    else if (billentyű == Qt::Key_Up && sor > 0)
+        Filelist.setCurrentRow(sor - 1);
+}
+
+void frm_ozvel_képek::txt_angolul_KeyUp(int billentyű)
+{
+    if (!sajátszótár_betöltve())
+        return;
+    const auto szöveg = sajátszótár().lépés(billentyű == Qt::Key_Down, txt_angolul.text());
+    if (!szöveg)
+        return;
+    txt_angolul.setText(*szöveg);
+    txt_angolul.selectAll();
+}
+
+// ---- Closing --------------------------------------------------------------------------
+
+void frm_ozvel_képek::szerkesztő_bezárás()
+{
+    if (bezárva_)
+        return;
+    bezárva_ = true;
+    if (betöltve_) {
+        böngésző::Állapot á;
+        á.meghajtó = Drives.currentText();
+        á.mappa = böngésző::mappanév(mappa_);
+        á.fájlindex = Filelist.currentRow();
+        böngésző::állapot_írás(á);
+    }
+    if (indítás_.indítóablak)
+        indítás_.indítóablak->show();
+    sajátszótár_bezárás();
+    hide();
+    deleteLater();
+}
+
+void frm_ozvel_képek::closeEvent(QCloseEvent* e)
+{
+    szerkesztő_bezárás();
+    e->accept();
+}

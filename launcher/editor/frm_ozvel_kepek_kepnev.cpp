@@ -1,0 +1,125 @@
+// The name box's change handler: the proposed word forms, the preview of an
+// existing picture, the syllabification and the look-up; and the look-up
+// window's wiring.
+#include "launcher/editor/frm_ozvel_kepek.h"
+
+#include "shared/pictureset/szerkeszto_kepkeszlet.h"
+#include "shared/wordtools/frm_sajatszotar.h"
+#include "shared/wordtools/szoalakok.h"
+
+#include <QApplication>
+
+void frm_ozvel_képek::txt_képnév_Change()
+{
+    változott = true;
+    const QString név = txt_képnév.text();
+    const szóalakok::Alakok alakok = szóalakok::képzés(név);
+    switch (alakok.eredmény) {
+    case szóalakok::Eredmény::Üres:
+        txt_tárgyeset.clear();
+        txt_bólből.clear();
+        Txt_szótagolva.clear();
+        sajátszótár().beírás(QString());
+        return;
+    case szóalakok::Eredmény::NincsMagánhangzó:
+        sajátszótár().beírás(QString());
+        return;
+    case szóalakok::Eredmény::Képzett:
+        break;
+    }
+    txt_tárgyeset.setText(alakok.tárgyeset);
+    txt_bólből.setText(alakok.bólből);
+    if (fókuszban(txt_képnév) && cmd_képetfelvesz.isEnabled())
+        előnézet(név);
+    képnév_szótagolás();
+    if (név.size() >= 2)
+        sajátszótár().beírás(név);
+}
+
+void frm_ozvel_képek::előnézet(const QString& név)
+{
+    const int n = Cmb_képkészlet.count();
+    if (n == 0)
+        return;
+    for (int sor = 0; sor < n; ++sor) {
+        if (Cmb_képkészlet.elem(sor).left(név.size()) != név)
+            continue;
+        // The selection handler loads nothing while the focus is in the name box.
+        Cmb_képkészlet.setListIndex(sor);
+        const int index = Cmb_képkészlet.adat(sor).toInt();
+        if (pic_betekintő.Tag.toString() != QString::number(index)) {
+            const auto& tábla = képkészlet::szerkesztő_képtábla;
+            // A picture that cannot be read leaves the preview empty.
+            if (index >= 0 && index < static_cast<int>(tábla.size()))
+                pic_betekintő.loadPicture(tábla[static_cast<std::size_t>(index)].képútvonal);
+            else
+                pic_betekintő.clearPicture();
+            pic_betekintő.Tag = QString::number(index);
+        }
+        pic_betekintő.show();
+        pic_betekintő.raise();
+        return;
+    }
+    Cmb_képkészlet.csendes_kiválasztás(-1);
+    pic_betekintő.hide();
+    törlésgomb_frissítés();
+}
+
+void frm_ozvel_képek::képnév_szótagolás() { Txt_szótagolva.setText(szótagoló_.szótagol(txt_képnév.text())); }
+
+void frm_ozvel_képek::Txt_szótagolva_Change()
+{
+    változott = true;
+    // Typed by the user: plain. Written by the program: a proposal, marked
+    // until the user types into the box.
+    const bool javasolt = !fókuszban(Txt_szótagolva);
+    QFont f = Txt_szótagolva.font();
+    f.setBold(javasolt);
+    f.setItalic(javasolt);
+    Txt_szótagolva.setFont(f);
+    Label_szótagolva.setText(javasolt ? QStringLiteral("Szótagolva (a beírt adat számított):")
+                                      : QStringLiteral("Szótagolva:"));
+}
+
+// ---- The look-up window -------------------------------------------------------------
+
+frm_sajátszótár& frm_ozvel_képek::sajátszótár()
+{
+    if (!szótár_) {
+        szótár_ = new frm_sajátszótár(this);
+        szótár_->beszúrás = [this](const QString& angol) {
+            txt_angolul.setText(angol);
+            activateWindow();
+            txt_angolul.setFocus();
+        };
+        szótár_->bezárás = [this] {
+            chk_zivera.setChecked(false);
+            sajátszótár_bezárás();
+        };
+    }
+    return *szótár_;
+}
+
+void frm_ozvel_képek::sajátszótár_bezárás()
+{
+    if (!szótár_)
+        return;
+    frm_sajátszótár* ablak = szótár_.data();
+    szótár_.clear();
+    ablak->bezárás = nullptr;
+    ablak->hide();
+    ablak->deleteLater();
+}
+
+void frm_ozvel_képek::chk_zivera_Click()
+{
+    if (!chk_zivera.isChecked()) {
+        sajátszótár_bezárás();
+        return;
+    }
+    frm_sajátszótár& ablak = sajátszótár();
+    if (!txt_képnév.text().isEmpty())
+        ablak.beírás(txt_képnév.text());
+    ablak.show();
+    activateWindow();
+}
