@@ -10,6 +10,7 @@
 #include "zendro/shell/frmhatter.h"
 #include "zendro/shell/global.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,6 +69,13 @@ frm_főablak::frm_főablak()
     mnu_súgó_súgó->setShortcut(QKeySequence(Qt::Key_F1));
     mnu_súgó_súgó->setShortcutContext(Qt::WindowShortcut);
     addAction(mnu_súgó_súgó);
+    // The window is black; its menu bar keeps the desktop's own colours.
+    QPalette menüszín = QApplication::palette(&menüsor);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                     QPalette::ButtonText, QPalette::Base, QPalette::Text})
+        menüszín.setColor(role, menüszín.color(role));  // set, so the black window does not leak in
+    menüsor.setPalette(menüszín);
+    menüsor.setAutoFillBackground(true);
     menüsor.addMenu(&mnu_fájl);
     menüsor.addMenu(&mnu_beállítások);
     menüsor.addMenu(&mnu_súgó);

@@ -1,0 +1,172 @@
+#include "zendro_fixture.h"
+
+#include "zendro/shell/frm_foablak.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using zendro::csempék;
+using zendro::frm_főablak;
+using zendro::kCsempeszám;
+
+class TesztJáték : public QDialog {
+public:
+    TesztJáték() { setWindowTitle("Tesztjáték"); }
+};
+
+// The window on the shipped pictures; rows of the tile table that a test
+// changes are put back afterwards.
+class ZendroFoablak : public ZendroTest {
+protected:
+    void SetUp() override
+    {
+        ZendroTest::SetUp();
+        adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
+        saved_ = csempék();
+    }
+    void TearDown() override
+    {
+        csempék() = saved_;
+        windows::unload<TesztJáték>();
+        ZendroTest::TearDown();
+    }
+    // Tile `i` opens the test game; while it shows, `during` runs and then
+    // the game closes by its close box.
+    void plug(int i) { csempék()[std::size_t(i)].játék = zendro::játék<TesztJáték>(); }
+
+private:
+    std::vector<zendro::Csempe> saved_;
+};
+
+TEST_F(ZendroFoablak, ShowsTwentyTwoCaptionedTilesWithTheirPictures)
+{
+    frm_főablak w;
+    EXPECT_EQ(w.windowTitle(), "Lomirka - Zendró - Lomirka Zendró");
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_FALSE(w.ügyfélterület.kép.isNull());
+    const QStringList captions{"Első szótag", "Betűpotyogó", "Mondatkiegészítő", "Mozaik", "Dobozoló",
+                               "Mondatkeverő", "Csoportosító", "Betűvadász", "Kakukktojás",
+                               "Mondat-tagoló", "Ékezetpótló", "Betűzuhatag", "Emlékező",
+                               "Kis és nagy", "Tomzi kedvence", "Térképész", "Kategóriaválasztó",
+                               "Kapcsolat", "Szókereső", "Széna-szalma", "Körülíró", "Közösség"};
+    for (int i = 0; i < kCsempeszám; ++i) {
+        const std::size_t k = std::size_t(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.Label_felirat[k].text(), captions[i]);
+        EXPECT_FALSE(w.kép[k].pixmap().isNull());
+        EXPECT_FALSE(w.háttér[k].pixmap().isNull());
+        EXPECT_TRUE(w.kép[k].isVisibleTo(&w));
+        EXPECT_FALSE(w.háttér[k].isVisibleTo(&w));
+        EXPECT_EQ(w.háttér[k].geometry(), w.kép[k].geometry());
+        // No game is built yet: every tile is dimmed.
+        EXPECT_TRUE(w.halvány(i));
+    }
+    if (qEnvironmentVariableIsSet("ZENDRO_SCREENSHOT")) {
+        w.show();
+        w.kép_MouseMove(0);
+        w.grab().save(qEnvironmentVariable("ZENDRO_SCREENSHOT"));
+    }
+}
+
+TEST_F(ZendroFoablak, ADimmedTileDoesNothingWhenClicked)
+{
+    frm_főablak w;
+    w.show();
+    for (int i = 0; i < kCsempeszám; ++i) {
+        QTest::mouseClick(&w.kép[std::size_t(i)], Qt::LeftButton);
+        QTest::mouseClick(&w.Label_felirat[std::size_t(i)], Qt::LeftButton);
+    }
+    for (int i : {-1, kCsempeszám})
+        w.kép_Click(i);
+    EXPECT_FALSE(windows::isLoaded<zendro::frmháttér>());
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
+{
+    plug(4);
+    frm_főablak w;
+    w.show();
+    EXPECT_FALSE(w.halvány(4));
+    for (QWidget* target : {static_cast<QWidget*>(&w.kép[4]), static_cast<QWidget*>(&w.Label_felirat[4])}) {
+        bool látta = false;
+        QTimer::singleShot(50, [&] {
+            látta = true;
+            ASSERT_TRUE(windows::isLoaded<TesztJáték>());
+            EXPECT_TRUE(windows::window<TesztJáték>().isVisible());
+            EXPECT_TRUE(windows::window<zendro::frmháttér>().isVisible());
+            EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+            windows::window<TesztJáték>().close();
+        });
+        QTest::mouseClick(target, Qt::LeftButton);
+        EXPECT_TRUE(látta);
+        EXPECT_FALSE(windows::isLoaded<TesztJáték>());
+        EXPECT_FALSE(windows::isLoaded<zendro::frmháttér>());
+        EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ZendroFoablak, HoverHighlightsOneTileAndKeepsItOverTheBackground)
+{
+    plug(4);
+    plug(7);
+    frm_főablak w;
+    w.show();
+    EXPECT_EQ(w.kiemelt(), -1);
+    QTest::mouseMove(&w.kép[4]);
+    EXPECT_EQ(w.kiemelt(), 4);
+    EXPECT_TRUE(w.Label_felirat[4].autoFillBackground());
+    EXPECT_EQ(w.Label_felirat[4].frameShape(), QFrame::Box);
+    QTest::mouseMove(&w.Label_felirat[7]);
+    EXPECT_EQ(w.kiemelt(), 7);
+    EXPECT_FALSE(w.Label_felirat[4].autoFillBackground());
+    EXPECT_EQ(w.Label_felirat[4].frameShape(), QFrame::NoFrame);
+    // The bare background and a tile without its game leave it as it is.
+    QTest::mouseMove(&w.ügyfélterület, QPoint(2, 2));
+    QTest::mouseMove(&w.kép[0]);
+    EXPECT_EQ(w.kiemelt(), 7);
+}
+
+TEST_F(ZendroFoablak, APlaceholderCaptionHidesItsTile)
+{
+    csempék()[2].felirat = zendro::kHelyőrző;
+    frm_főablak w;
+    for (QWidget* c : {static_cast<QWidget*>(&w.kép[2]), static_cast<QWidget*>(&w.háttér[2]),
+                       static_cast<QWidget*>(&w.Label_felirat[2])})
+        EXPECT_FALSE(c->isVisibleTo(&w));
+    EXPECT_TRUE(w.kép[3].isVisibleTo(&w));
+}
+
+TEST_F(ZendroFoablak, F1OpensTheHelpIndexAndBothWaysOutEndTheWindow)
+{
+    frm_főablak w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
+    EXPECT_EQ(started[0].argumentumok, QStringList{QStringLiteral(OZVEL_DATA_DIR "/") + "zendro/help/helpindex.mht"});
+
+    // "Kilépés" and the close box both end the modal show; Esc does not.
+    for (int way = 0; way < 2; ++way) {
+        bool escKept = false;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(&w, Qt::Key_Escape);
+            escKept = w.isVisible();
+            if (way == 0)
+                w.mnu_fájl_kilépés->trigger();
+            else
+                w.close();
+        });
+        EXPECT_EQ(w.exec(), QDialog::Accepted);
+        EXPECT_TRUE(escKept);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+} // namespace
