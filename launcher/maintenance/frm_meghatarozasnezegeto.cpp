@@ -1,5 +1,6 @@
 #include "launcher/maintenance/frm_meghatarozasnezegeto.h"
 
+#include "platform/form.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/module1.h"
 #include "shared/windows/geometry.h"
@@ -51,6 +52,10 @@ frm_meghatározásnézegető::frm_meghatározásnézegető()
     windows::setBorder(this, windows::BorderStyle::fixedDialog);
     windows::setOuterSize(this, 10410, 7695);
     windows::setBackColor(this, háttér);
+    // The frames, check boxes and buttons are designed in the small dialog
+    // font; their captions fit their boxes only in it.
+    form::installFontSubstitutes();
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     windows::place(&kép, 120, 120, 5625, 5655);
     windows::place(&txt_meghatározás, 105, 5880, 10215, 495);
@@ -75,7 +80,10 @@ frm_meghatározásnézegető::frm_meghatározásnézegető()
     for (QWidget* w : {static_cast<QWidget*>(&frm_megjelenítés), static_cast<QWidget*>(&frm_képváltás),
                        static_cast<QWidget*>(&chk_meghatározás_megjelenítése),
                        static_cast<QWidget*>(&chk_igaz_hamis_megjelenítése)})
+    {
         windows::setBackColor(w, háttér);
+        w->setBackgroundRole(QPalette::Window);  // a check box fills with its button colour otherwise
+    }
 
     connect(&Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(&Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
