@@ -94,7 +94,8 @@ mentés_eredmény biztonsági_mentés(const képkészlet::Haladásjelző& halad�
     if (haladás)
         haladás(0, összes);
 
-    paths::makeFolder(paths::local(gyökér));
+    if (const QString helyigyökér = paths::local(gyökér); !helyigyökér.isEmpty())
+        paths::makeFolder(helyigyökér);
     const auto mappa = mentésmappa(nap, gyökér);
     if (!mappa) {
         eredmény.nincs_szabad_szám = true;
