@@ -132,12 +132,14 @@ protected:
             QTest::sendKeyEvent(QTest::Click, &mező, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
-    // Replaces a box's text by typing, as the user does.
+    // Replaces a box's text by typing over it, as the user does: the first
+    // letter replaces the selected old text.
     static void gépel(QLineEdit& mező, const QString& szöveg)
     {
         mező.setFocus();
         mező.selectAll();
-        QTest::keyClick(&mező, Qt::Key_Backspace);
+        if (szöveg.isEmpty())
+            QTest::keyClick(&mező, Qt::Key_Backspace);
         billentyűk(mező, szöveg);
     }
 
