@@ -276,17 +276,35 @@ void Player::text(const TextRun& run)
     if (s_.opaque && !run.opaque)
         painter_.fillRect(QRectF(x0, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
                           s_.background);
+    // The font engine renders glyphs under ordinary transforms only: a
+    // glyph stretched a thousand times over, or a whole screen high, can
+    // crash it. Such text is filled as outlines instead.
+    const QTransform onDevice = painter_.combinedTransform();
+    const double xScale = std::hypot(onDevice.m11(), onDevice.m12());
+    const double yScale = std::hypot(onDevice.m21(), onDevice.m22());
+    const double glyphPixels = font.pixelSize() * yScale;
+    const bool ordinary = yScale > 0 && xScale / yScale >= 0.5 && xScale / yScale <= 2.0
+                          && glyphPixels >= 2 && glyphPixels <= 600;
+    QPainterPath outlines;
+    auto put = [&](double x, const QString& piece) {
+        if (ordinary)
+            painter_.drawText(QPointF(x, baseline), piece);
+        else
+            outlines.addText(QPointF(x, baseline), font, piece);
+    };
     painter_.setPen(s_.textColour);
     if (run.dx.empty()) {
-        painter_.drawText(QPointF(x0, baseline), run.text);
+        put(x0, run.text);
     } else {
         double x = x0;
         for (qsizetype i = 0; i < run.text.size(); ++i) {
-            painter_.drawText(QPointF(x, baseline), QString(run.text[i]));
+            put(x, QString(run.text[i]));
             if (size_t(i) < run.dx.size())
                 x += run.dx[size_t(i)] * ay;
         }
     }
+    if (!ordinary)
+        painter_.fillPath(outlines, s_.textColour);
     painter_.restore();
 
     if (updateCp) {

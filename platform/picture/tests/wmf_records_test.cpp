@@ -395,6 +395,19 @@ TEST(WmfText, CurrentPositionAndEscapement)
     EXPECT_EQ(count(b, QRect(66, 0, 34, 100), kBlue), 0);
 }
 
+TEST(WmfText, StretchedTextIsDrawnAsOutlines)
+{
+    // A window four times as tall as wide squeezes text to a quarter of its
+    // height: too odd a transform for the glyph cache, drawn as outlines,
+    // and never to be lost.
+    Wmf w;
+    w.mapMode(8).windowExt(100, 400).font(-120, "Liberation Sans", 700).select(0).textColor(kRed).bkMode(1)
+        .textOut(5, 40, "MMM");
+    const QImage image = render(w);
+    EXPECT_GT(count(image, QRect(0, 10, 100, 30), kRed), 100);
+    EXPECT_EQ(count(image, QRect(0, 50, 100, 50), kRed), 0);
+}
+
 TEST(WmfText, CodePage1250TextIsDecoded)
 {
     // "Árvíztűrő" in code page 1250.
