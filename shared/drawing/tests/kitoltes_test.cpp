@@ -131,6 +131,18 @@ TEST(FoltosKitöltés, CrossesDiagonalGapsLeavesGapsAndFollowsTheRandomSource)
     EXPECT_EQ(szöveg(mező)[4], "##########");
 }
 
+TEST(FoltosKitöltés, AThinStripIsFilledOnBothSidesOfTheClick)
+{
+    // Directions in turn from "up": the clicked point reaches "right" before
+    // "left", so the left half is painted only when the walk back resumes
+    // the clicked point with its attempts left.
+    QImage kép = rajz({"###########", "#.........#", "###########"});
+    int k = 0;
+    kitöltés::Beállítások b{kPiros, {}, [&] { return (k++ % 8 + 0.5) / 8; }};
+    EXPECT_EQ(kitöltés::foltos_kitöltés(kép, {5, 1}, b), 9);
+    EXPECT_EQ(szöveg(kép)[1], "#rrrrrrrrr#");
+}
+
 TEST(FoltosKitöltés, RedrawsEveryTwentyPixels)
 {
     QImage sor(60, 1, QImage::Format_RGB32);
