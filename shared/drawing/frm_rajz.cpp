@@ -16,6 +16,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -208,6 +209,18 @@ void frm_rajz::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     Form_Resize();
+}
+
+// The board ends only by its close box or its time limit. A dialog would
+// also close on Escape, and a child's stray key press would throw the
+// drawing away.
+void frm_rajz::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool frm_rajz::event(QEvent* e)

@@ -242,6 +242,30 @@ TEST_F(RajzTest, ColouringPagesKeepTheBackgroundWithoutTheStrokes)
     EXPECT_EQ(lap.toImage().pixel(10, 10), kFekete);
 }
 
+TEST_F(RajzTest, AColouringPageThatCannotBeWrittenIsReported)
+{
+    // A file stands where the page folder should be made, on the data root
+    // and on drive C alike (they are the same here).
+    writeFile(gyökér + "forgol", "x");
+    körvonal(scratch() + "/lap.bmp");
+    auto t = tábla();
+    t->megnyitás_innen(scratch() + "/lap.bmp");
+    t->Command1_Click();
+    EXPECT_EQ(üzenetek, QStringList{"Nem sikerült elmenteni a színezőt.|40"});
+}
+
+TEST_F(RajzTest, EscapeDoesNotThrowTheDrawingAway)
+{
+    auto t = tábla();
+    t->show();
+    t->kép_MouseDown(Qt::LeftButton, {20, 20});
+    t->kép_MouseUp(Qt::LeftButton, {20, 20});
+    QTest::keyClick(t.get(), Qt::Key_Escape);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->kép.kép().pixel(20, 20), kFekete);
+    t->hide();
+}
+
 TEST_F(RajzTest, ThePickerListsPagesAsTextAndPutsTheChosenOneOnTheBoard)
 {
     const QString mappa = gyökér + "forgol/kifest/";
