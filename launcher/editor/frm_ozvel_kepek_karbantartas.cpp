@@ -1,31 +1,79 @@
-// Where set maintenance and the definition viewer plug into the editor.
+// Where set maintenance and the definition viewer plug into the editor:
+// each hands over the editor's picture list, boxes and labels.
 #include "launcher/editor/frm_ozvel_kepek.h"
 
-#include "shared/pictureset/kategorialista.h"
+#include "launcher/maintenance/karbantartas.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 
-void frm_ozvel_képek::statisztika_frissítés() {}
+namespace {
 
-// Until set maintenance rebuilds it, the category box offers the categories
-// the set's pictures carry, so that choosing one works from the start.
+karbantartás::képlista lista_of(egyszerű_kombó& lista)
+{
+    karbantartás::képlista l;
+    l.elemszám = [&lista] { return lista.count(); };
+    l.indexe = [&lista](int pozíció) {
+        bool jó = false;
+        const int i = lista.adat(pozíció).toInt(&jó);
+        return jó ? i : -1;
+    };
+    l.kiválasztott = [&lista] { return lista.listIndex(); };
+    l.kiválaszt = [&lista](int pozíció) { lista.setListIndex(pozíció); };
+    return l;
+}
+
+} // namespace
+
+void frm_ozvel_képek::statisztika_frissítés()
+{
+    karbantartás::statisztika_frissítés({&Label_kép, &label_angol, &label_szótag, &label_meghat, &label_igaz,
+                                         &label_hamis, &label_főfogalom, &label_kapcsolódó,
+                                         &label_nemkapcsolódó});
+}
+
 void frm_ozvel_képek::kategórialista_újraépítés()
 {
-    QStringList lista;
-    for (const auto& r : képkészlet::szerkesztő_képtábla) {
-        const QString k = r.kategória.trimmed();
-        if (!k.isEmpty() && !lista.contains(k))
-            lista.append(k);
-    }
+    const QStringList lista = karbantartás::kategórialista_újraépítés();
     list_kateg.ürít();
     for (const QString& k : lista)
         list_kateg.hozzáad(k);
     list_kateg.setText(QString());
 }
 
-void frm_ozvel_képek::cmd_biztonsági_mentés_Click() {}
+void frm_ozvel_képek::cmd_biztonsági_mentés_Click() { karbantartás::cmd_biztonsági_mentés_Click(this); }
 
-void frm_ozvel_képek::Command1_Click() {}
+void frm_ozvel_képek::Command1_Click() { karbantartás::ellenőr_Click(this); }
 
-void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click() { kényszerített_kiválasztás = false; }
+void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click()
+{
+    karbantartás::cmd_HiányzóAdatKeresése_Click(
+        lista_of(Cmb_képkészlet),
+        [this](karbantartás::hiányzó_mező mező) -> QWidget* {
+            switch (mező) {
+            case karbantartás::hiányzó_mező::tárgyeset: return &txt_tárgyeset;
+            case karbantartás::hiányzó_mező::bólből: return &txt_bólből;
+            case karbantartás::hiányzó_mező::szótagolva: return &Txt_szótagolva;
+            case karbantartás::hiányzó_mező::meghatározás: return &Txt_meghatározás;
+            case karbantartás::hiányzó_mező::igaz: return &txt_igaz;
+            case karbantartás::hiányzó_mező::hamis: return &txt_hamis;
+            case karbantartás::hiányzó_mező::angolul: return &txt_angolul;
+            }
+            return nullptr;
+        },
+        kényszerített_kiválasztás);
+}
 
-void frm_ozvel_képek::Command2_Click() {}
+void frm_ozvel_képek::Command2_Click()
+{
+    karbantartás::meghatározásnézegető_megnyitás(lista_of(Cmb_képkészlet), [this](const std::vector<int>& mentett) {
+        // The viewer saved the loaded picture's texts: show them, so that a
+        // later modify does not write the old ones back.
+        if (std::find(mentett.begin(), mentett.end(), betöltött_index) == mentett.end())
+            return;
+        const auto& r = képkészlet::szerkesztő_képtábla[static_cast<std::size_t>(betöltött_index)];
+        const bool volt = változott;
+        Txt_meghatározás.setText(r.meghatározás);
+        txt_igaz.setText(r.igaz);
+        txt_hamis.setText(r.hamis);
+        változott = volt;
+    });
+}

@@ -6,7 +6,7 @@ namespace zizava {
 
 // The "Kép- és szókészlet" tile: opens the picture-set editor without
 // waiting and hides the launcher window, which the editor shows again when
-// it closes. Until the editor is part of the launcher, it says so instead.
+// it closes.
 void szerkesztő_megnyitás(QWidget& indítóablak);
 
 } // namespace zizava

@@ -404,3 +404,35 @@ TEST_F(Editor, FolderNamesMapDriveCBothWays)
 }
 
 } // namespace
+
+namespace {
+
+using EditorMaintenance = EditorTest;
+
+TEST_F(EditorMaintenance, StatisticsFollowTheSetAndF2LoadsThePictureWithMissingData)
+{
+    alapkészlet();
+    auto& w = nyitás();
+    EXPECT_TRUE(w.Label_kép.text().trimmed().endsWith("5")) << w.Label_kép.text().toStdString();
+    // The category list was rebuilt into categ.kat at the start.
+    EXPECT_EQ(textfile::decode(readFile(kepek + "/categ.kat")), "állat\r\ngyümölcs\r\n");
+
+    // F2 anywhere: the next picture with an empty field is loaded even
+    // though the focus is not in the list, and its empty box gets the focus.
+    w.txt_igaz.setFocus();
+    QTest::keyClick(&w.txt_igaz, Qt::Key_F2);
+    EXPECT_GE(w.betöltött_index, 0);
+    EXPECT_EQ(w.txt_képnév.text(), w.Cmb_képkészlet.elem(w.Cmb_képkészlet.listIndex()));
+    EXPECT_FALSE(w.kényszerített_kiválasztás);
+    EXPECT_EQ(w.focusWidget(), &w.Txt_szótagolva);
+
+    QTest::mouseClick(&w.cmd_új, Qt::LeftButton);
+    képfájl(scratch() + "/u/zebra.wmf", qRgb(3, 3, 3));
+    w.chk_képnévátvétel.setChecked(true);
+    w.mappa_beállítás(scratch() + "/u");
+    w.Filelist.setCurrentRow(0);
+    w.cmd_képetfelvesz_Click();
+    EXPECT_TRUE(w.Label_kép.text().trimmed().endsWith("6")) << w.Label_kép.text().toStdString();
+}
+
+} // namespace
