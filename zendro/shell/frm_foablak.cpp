@@ -21,7 +21,7 @@ namespace {
 
 QString artPath(const QString& name)
 {
-    return paths::local(adatgyökér() + QStringLiteral("zendro/foablak/") + name);
+    return paths::local(adatgyökér() + kGyűjteménymappa + QStringLiteral("foablak/") + name);
 }
 
 // A tile whose game is not there yet fades into the dark background.

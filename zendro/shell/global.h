@@ -56,7 +56,11 @@ using Indító = std::function<bool(const QString& adatgyökér, const QString& 
                                   const process::WindowState& állapot)>;
 Indító& indító();
 
-inline const QString kSúgómappa = QStringLiteral("zendro/help/");
+// The collection's own folder under the data root. The family's design has
+// it named like the program, beside the program file "zendro.exe"; here the
+// program file itself is "zendro", so the folder takes another name.
+inline const QString kGyűjteménymappa = QStringLiteral("zendro_adat/");
+inline const QString kSúgómappa = kGyűjteménymappa + QStringLiteral("help/");
 inline const QString kSúgóKezdőlap = QStringLiteral("helpindex.mht");
 
 // The address of a help page: the data root, the collection's help folder

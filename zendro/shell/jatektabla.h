@@ -35,7 +35,7 @@ struct Csempe {
     windows::Twips felirat_hely;  // `Label_felirat`
     windows::Twips kép_hely;      // `kép`, and `háttér` over it
     QString ablak;                // the game window's name
-    QString kép;                  // picture files under the data root's zendro/foablak/
+    QString kép;                  // picture files under the collection's folder, foablak/
     Játék játék;
 };
 
