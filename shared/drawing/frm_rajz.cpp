@@ -132,7 +132,9 @@ frm_rajz::frm_rajz(const windows::Profile& profile)
     chk_foltfestés.setText(QStringLiteral("Foltfestés"));
     windows::place(&chk_foltfestés, 120, 5760, 975, 255);
     chk_foltfestés.hide();
-    Command1.setText(QStringLiteral("Mentés színezőként"));
+    // Too long for one line of the narrow button: its two words stand on two
+    // lines, as a button's caption wraps.
+    Command1.setText(QStringLiteral("Mentés\nszínezőként"));
     Command1.setToolTip(QStringLiteral("Kép elmentése a színezőkészletbe"));
     windows::place(&Command1, 120, 6120, 975, 495);
     cmd_színező.setText(QStringLiteral("Színező megnyitása"));

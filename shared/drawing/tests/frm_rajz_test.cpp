@@ -4,6 +4,7 @@
 
 #include "shared/core/adatgyoker.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -336,4 +337,55 @@ TEST_F(RajzTest, TheBoardTakesItsSizeFromTheMainWindow)
     frm_rajz::főablak() = nullptr;
     EXPECT_DOUBLE_EQ(windows::outerWidth(t.get()), windows::outerWidth(&főablak));
     EXPECT_DOUBLE_EQ(windows::outerHeight(t.get()), windows::outerHeight(&főablak));
+}
+
+TEST_F(RajzTest, PasteTakesTheClipboardPictureAsBackground)
+{
+    auto t = tábla();
+    QApplication::clipboard()->clear();
+    t->Command2_Click();
+    EXPECT_TRUE(t->kép.háttér().isNull());
+    EXPECT_EQ(üzenetek.size(), 1) << "an empty clipboard is reported";
+
+    QImage kép(30, 20, QImage::Format_RGB32);
+    kép.fill(QColor(0, 128, 0));
+    QApplication::clipboard()->setImage(kép);
+    t->Command2_Click();
+    EXPECT_FALSE(t->kép.háttér().isNull());
+    EXPECT_EQ(t->kép.kép().pixel(10, 10), QColor(0, 128, 0).rgb());
+    EXPECT_EQ(t->kép.kép().pixel(40, 10), kFehér);
+}
+
+// The board as the child sees it: a colouring page, a fill and a stroke.
+TEST_F(RajzTest, TheBoardShowsItsDrawingOnTheScreen)
+{
+    körvonal(gyökér + "forgol/kifest/0.kif");
+    auto t = tábla();
+    t->show();
+    {
+        frm_színezőmegnyitás választó(*t);
+        választó.cmd_ok_Click();
+    }
+    t->cmd_művelet_Click(frm_rajz::kitöltés);
+    t->szín_Click(8); // yellow
+    kattint(*t, {20, 20});
+    t->szín_Click(5);
+    t->cmd_művelet_Click(frm_rajz::toll);
+    t->kép_MouseDown(Qt::LeftButton, {80, 80});
+    t->kép_MouseMove(Qt::LeftButton, {200, 150});
+    t->kép_MouseUp(Qt::LeftButton, {200, 150});
+    QApplication::processEvents();
+    const QImage képernyő = t->grab().toImage();
+    if (const QString mappa = qEnvironmentVariable("OZVEL_SCREENSHOTS"); !mappa.isEmpty())
+        képernyő.save(mappa + "/rajz.png");
+    const QPoint terület = t->kép.geometry().topLeft();
+    EXPECT_EQ(képernyő.pixelColor(terület + QPoint(20, 20)), QColor(255, 255, 0));
+    EXPECT_EQ(képernyő.pixelColor(terület + QPoint(10, 10)), QColor(Qt::black));
+    EXPECT_EQ(képernyő.pixelColor(terület + QPoint(140, 115)), QColor(255, 0, 0));
+    // Every caption fits its button.
+    for (const QPushButton* gomb : {&t->Command1, &t->Command2, &t->cmd_nyomtat, &t->cmd_színező}) {
+        for (const QString& sor : gomb->text().split('\n'))
+            EXPECT_LE(gomb->fontMetrics().horizontalAdvance(sor), gomb->width()) << sor.toStdString();
+    }
+    t->hide();
 }
