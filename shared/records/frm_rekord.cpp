@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace {
 
@@ -156,12 +155,10 @@ void frm_rekord::játékosbesorolás(const QString& A_rekordokat_rögzítő_fáj
     {
         auto* kérdés = new frm_rekord_névbekérés();
         kérdés->exec();
-        név = kérdés->Text_név.text();
+        // The table shows the name as the file will hold it.
+        név = rekordok::egysoros(kérdés->Text_név.text());
         delete kérdés;
     }
-    QPointer<frm_rekord> önmaga(this);
-    if (!önmaga)
-        return;
     rekordok::beszúrás(lista_, *hely, {név, pontszám});
     sorok_kiírása(*hely);
     const QString út = *rekordok::útvonal(legfile);

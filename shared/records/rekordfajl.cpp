@@ -48,6 +48,16 @@ std::int32_t szám_eleje(const QString& szöveg)
     return static_cast<std::int32_t>(érték);
 }
 
+QString egysoros(const QString& név)
+{
+    QString sor = név;
+    for (QChar& c : sor) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return sor;
+}
+
 Lista olvasás(const QStringList& sorok)
 {
     Lista lista;
@@ -65,7 +75,7 @@ QStringList sorok(const Lista& lista)
 {
     QStringList s;
     for (const Bejegyzés& b : lista) {
-        s << b.név;
+        s << egysoros(b.név);
         s << textfile::formatNumber(b.pont);
     }
     return s;

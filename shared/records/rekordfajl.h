@@ -26,6 +26,10 @@ inline const QString kMappa = QStringLiteral("c:\\ozvel\\zendro\\");
 // their folder whatever a settings file holds.
 std::optional<QString> útvonal(const QString& fájlnév);
 
+// A name as one line of the file: each line break (a pasted name may carry
+// some) becomes a blank, so that every entry keeps its two lines.
+QString egysoros(const QString& név);
+
 // Reads the lines of a records file. A missing line reads as an empty
 // place, a score line without a number as 0, so a damaged file still shows.
 Lista olvasás(const QStringList& sorok);

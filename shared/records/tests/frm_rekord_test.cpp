@@ -7,7 +7,9 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/temp_drive.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -169,6 +171,29 @@ TEST_F(FrmRekordTest, TypingReplacesTheOfferedName)
         windows::window<frm_rekord>().játékosbesorolás(kFájl, QStringLiteral("Zuhatag"), 2000000000);
     }
     EXPECT_EQ(sorok().mid(0, 2), (QStringList{"Ödön", " 2000000000 "}));
+}
+
+// A name pasted from elsewhere may carry line breaks; the file must keep
+// its twenty lines, or every entry below would read a name as a score.
+TEST_F(FrmRekordTest, APastedNameWithLineBreaksKeepsTheFileInShape)
+{
+    lista({{"Anna", 100}, {"Béla", 80}});
+    {
+        Modálisok m{[](QWidget* w) {
+                        auto* k = dynamic_cast<frm_rekord_névbekérés*>(w);
+                        ASSERT_NE(k, nullptr);
+                        QGuiApplication::clipboard()->setText(QStringLiteral("Kis\r\nPista\n"));
+                        k->Text_név.setFocus();
+                        k->Text_név.selectAll();
+                        k->Text_név.paste();
+                        QTest::keyClick(&k->Text_név, Qt::Key_Return);
+                    },
+                    táblázat([](frm_rekord&) {})};
+        windows::window<frm_rekord>().játékosbesorolás(kFájl, QStringLiteral("Zuhatag"), 90);
+    }
+    const QStringList s = sorok();
+    ASSERT_EQ(s.size(), 20);
+    EXPECT_EQ(s.mid(0, 6), (QStringList{"Anna", " 100 ", "Kis  Pista ", " 90 ", QString::fromUtf8("Béla"), " 80 "}));
 }
 
 TEST_F(FrmRekordTest, ShowingAMissingListCreatesItWithBlankRows)

@@ -93,6 +93,15 @@ TEST_F(RekordfajlFileTest, AListIsTwentyLinesOfCodePage1250WithCrLf)
     const auto vissza = rekordok::betöltés(QStringLiteral("c:\\ozvel\\zendro\\zuhatag.rec"));
     ASSERT_TRUE(vissza.has_value());
     EXPECT_EQ(*vissza, l);
+
+    // A line break inside a name would shift every entry below it.
+    l[0].név = QStringLiteral("Kis\r\nPista");
+    ASSERT_TRUE(rekordok::mentés(QStringLiteral("c:\\ozvel\\zendro\\zuhatag.rec"), l));
+    const auto újra = rekordok::betöltés(QStringLiteral("c:\\ozvel\\zendro\\zuhatag.rec"));
+    ASSERT_TRUE(újra.has_value());
+    EXPECT_EQ((*újra)[0], (rekordok::Bejegyzés{QStringLiteral("Kis  Pista"), 120}));
+    EXPECT_EQ((*újra)[1], l[1]);
+    EXPECT_EQ(readFile(driveC() + "/ozvel/zendro/zuhatag.rec").count('\n'), 20);
 }
 
 TEST_F(RekordfajlFileTest, ADamagedFileStillReads)
