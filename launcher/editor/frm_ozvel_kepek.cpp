@@ -253,7 +253,7 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
     if (sor < 0)
         return;
     const int i = Cmb_képkészlet.adat(sor).toInt();
-    if (változott && betöltött_index >= 0 && betöltött_index != i &&
+    if (változott && betöltött_index >= 0 &&
         szerkesztő_párbeszéd::kérdés(this, kKérdéscím, kMentésKérdés))
         betöltött_mentése();
     pic_betekintő.hide();

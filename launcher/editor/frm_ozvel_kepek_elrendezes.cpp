@@ -62,7 +62,7 @@ void jelölő(QCheckBox& j, QWidget& szülő, const QString& felirat, double l, 
 {
     j.setParent(&szülő);
     j.setText(felirat);
-    háttér(j, kHáttér);
+    j.setStyleSheet(QStringLiteral("QCheckBox { background-color: #808000; }"));
     windows::place(&j, l, t, w, h);
 }
 
@@ -79,7 +79,8 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     pic_kép.setParent(&frame_kép);
     windows::place(&pic_kép, 120, 240, 3735, 3615);
     jelölő(chk_zivera, frame_kép, QStringLiteral("Szótá&r"), 3960, 360, 855, 260);
-    jelölő(chk_angolátvétel, frame_kép, QStringLiteral("An&gol név átvétele"), 3960, 840, 935, 735);
+    // Designed to wrap onto two lines; Qt buttons do not wrap by themselves.
+    jelölő(chk_angolátvétel, frame_kép, QStringLiteral("An&gol név\nátvétele"), 3960, 840, 935, 735);
     gomb(cmd_új, frame_kép, QStringLiteral("&Új"), 3960, 3360, 855, 495);
     címke(Label1[0], frame_kép, QStringLiteral("A kép &neve:"), 120, 3840, 2100);
     jelölő(chk_képnévátvétel, frame_kép, QStringLiteral("Képnév &átvétele"), 2280, 3840, 2535, 260);
@@ -168,12 +169,22 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     címke(Label_képszám, Frame_sajátképek, QString(), 120, 5760, 3375, 255);
     Label_képszám.setAlignment(Qt::AlignCenter);
     gomb(cmd_képet_töröl, Frame_sajátképek, QStringLiteral("Képet töröl"), 3360, 5760, 1335, 615);
-    gomb(cmd_HiányzóAdatKeresése, Frame_sajátképek, QStringLiteral("&Hiányzó adat keresése"), 4800, 5760,
+    gomb(cmd_HiányzóAdatKeresése, Frame_sajátképek, QStringLiteral("&Hiányzó adat\nkeresése"), 4800, 5760,
          1335, 615);
     cmd_HiányzóAdatKeresése.setToolTip(QStringLiteral("F2"));
     gomb(cmd_biztonsági_mentés, Frame_sajátképek, QStringLiteral("Biztonsági mentés"), 120, 6000, 3015, 375);
     gomb(Command2, Frame_sajátképek, QStringLiteral("Meghatározásnézegető"), 120, 6480, 3015, 375);
     gomb(Command1, Frame_sajátképek, QStringLiteral("Ellenőr"), 3360, 6480, 2775, 375);
+
+    // A label's access key moves the focus to the box beside it.
+    const std::pair<QLabel*, QWidget*> párok[] = {
+        {&Label1[0], &txt_képnév},     {&Label1[1], &txt_tárgyeset},   {&Label1[2], &txt_bólből},
+        {&Label1[3], &txt_angolul},    {&Label_szótagolva, &Txt_szótagolva}, {&Label2, &Txt_meghatározás},
+        {&Label3, &txt_igaz},          {&Label4, &txt_hamis},          {&Label5, &list_kateg.szövegmező},
+        {&Label_filelista, &Filelist},
+    };
+    for (const auto& [c, m] : párok)
+        c->setBuddy(m);
 
     // The tab order of the design: the name box first.
     QWidget* sorrend[] = {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
