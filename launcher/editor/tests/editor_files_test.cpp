@@ -120,9 +120,12 @@ TEST_F(Editor, AfterABrowserFileOrADeleteNothingIsSavedIntoAnotherPicture)
     választ("alma");
     const QByteArray alma = readFile(kepek + "/2.wms");
     w.chk_képnévátvétel.setChecked(true);
+    w.chk_angolátvétel.setChecked(true);
     w.mappa_beállítás(scratch() + "/új");
     w.Filelist.setCurrentRow(0);
     EXPECT_EQ(w.txt_képnév.text(), "tigris");
+    EXPECT_EQ(w.txt_angolul.text(), "tigris");
+    EXPECT_EQ(w.txt_tárgyeset.text(), "tigrist");
     EXPECT_FALSE(w.cmd_képmódosítás.isEnabled());
     EXPECT_TRUE(w.cmd_képetfelvesz.isEnabled());
     w.cmd_képmódosítás_Click();   // even called directly
@@ -343,6 +346,7 @@ TEST_F(Editor, BrowserPlaceSurvivesClosingAndOpening)
     w.Filelist.setCurrentRow(2);
     QTest::keyClick(&w.txt_igaz, Qt::Key_Escape);
     EXPECT_TRUE(ablak.isNull() || !ablak->isVisible());
+    EXPECT_TRUE(indító.isVisible());   // the launcher comes back
     EXPECT_EQ(textfile::decode(readFile(ozvel + "/kszerkpth.ini")), "c:\r\nc:\\ozvel\\forras\r\n 2 \r\n");
     QApplication::processEvents();
 

@@ -94,7 +94,7 @@ protected:
     {
         if (programmappa.isNull())
             programmappa = ozvel;
-        ablak = new frm_ozvel_képek({programmappa, [this] { ++programvégek; }, nullptr});
+        ablak = new frm_ozvel_képek({programmappa, [this] { ++programvégek; }, &indító});
         if (ablak->betöltve()) {
             ablak->show();
             ablak->activateWindow();
@@ -153,6 +153,7 @@ protected:
     }
 
     QString ozvel, kepek;
+    QWidget indító;   // stands for the launcher window, hidden while the editor is open
     QPointer<frm_ozvel_képek> ablak;
     std::deque<bool> válaszok;
     std::vector<QString> kérdések;
