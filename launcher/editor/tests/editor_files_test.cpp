@@ -4,6 +4,7 @@
 
 #include "launcher/editor/bongeszo.h"
 #include "platform/picture/picture.h"
+#include "shared/wordtools/frm_sajatszotar.h"
 
 #include <QClipboard>
 
@@ -437,6 +438,40 @@ TEST_F(EditorMaintenance, StatisticsFollowTheSetAndF2LoadsThePictureWithMissingD
     w.Filelist.setCurrentRow(0);
     w.cmd_képetfelvesz_Click();
     EXPECT_TRUE(w.Label_kép.text().trimmed().endsWith("6")) << w.Label_kép.text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using EditorEmpty = EditorTest;
+
+// No set folder, no syllabifier lists, no word file: the editor opens empty
+// and the first picture can still be added.
+TEST_F(EditorEmpty, AnInstallationWithoutDataStillOpensAndAdds)
+{
+    QDir(kepek).removeRecursively();
+    QFile::remove(ozvel + "/máscsere.txt");
+    QFile::remove(ozvel + "/magánmással.txt");
+    QFile::remove(ozvel + "/angol/ma.txt");
+    auto& w = nyitás();
+    ASSERT_TRUE(w.betöltve());
+    EXPECT_EQ(w.Cmb_képkészlet.count(), 0);
+    EXPECT_EQ(w.Label_képszám.text(), "A saját képkészlet 0 elemet tartalmaz.");
+    EXPECT_FALSE(w.cmd_képet_töröl.isEnabled());
+
+    QImage kép(3, 3, QImage::Format_RGB32);
+    kép.fill(Qt::blue);
+    QApplication::clipboard()->setImage(kép);
+    w.cmd_képbeillesztésevágólapról_Click();
+    gépel(w.txt_képnév, "alma");
+    EXPECT_EQ(w.txt_tárgyeset.text(), "almát");
+    EXPECT_EQ(w.sajátszótár().lst_angolszavak.count(), 0);
+    w.cmd_képetfelvesz_Click();
+    EXPECT_EQ(sorai(1).value(1), "alma");
+    EXPECT_TRUE(QFile::exists(kepek + "/1.wmf"));
+    EXPECT_EQ(w.Label_képszám.text(), "A saját képkészlet 1 elemet tartalmaz.");
+    EXPECT_TRUE(üzenetek.empty());
 }
 
 } // namespace
