@@ -364,6 +364,18 @@ TEST_F(RajzTest, TheBoardShowsItsDrawingOnTheScreen)
     t->show();
     {
         frm_színezőmegnyitás választó(*t);
+        választó.show();
+        QApplication::processEvents();
+        const QImage ablak = választó.grab().toImage();
+        if (const QString mappa = qEnvironmentVariable("OZVEL_SCREENSHOTS"); !mappa.isEmpty())
+            ablak.save(mappa + "/szinezo.png");
+        // The page is previewed at its own size from the preview's corner.
+        const QPoint előnézet = választó.kép.geometry().topLeft();
+        EXPECT_EQ(ablak.pixelColor(előnézet + QPoint(10, 10)), QColor(Qt::black));
+        EXPECT_EQ(ablak.pixelColor(előnézet + QPoint(20, 20)), QColor(Qt::white));
+        for (const QWidget* elem : std::initializer_list<const QWidget*>{&választó.File1, &választó.kép,
+                                                                         &választó.cmd_ok, &választó.cancelbutton})
+            EXPECT_TRUE(választó.rect().contains(elem->geometry())) << "cut off by the window's edge";
         választó.cmd_ok_Click();
     }
     t->cmd_művelet_Click(frm_rajz::kitöltés);
