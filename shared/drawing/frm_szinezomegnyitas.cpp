@@ -13,9 +13,8 @@ frm_színezőmegnyitás::frm_színezőmegnyitás(frm_rajz& tábla, const windows
       profile_(profile)
 {
     setWindowTitle(QStringLiteral("Forgolin - Rajz - Színező megnyitása"));
-    // Inside the designed outer size of 5625 x 3465 twips the buttons would
-    // reach below the window's bottom edge and the preview would touch its
-    // right edge; the window holds its controls with a 120-twip margin.
+    // The inner area holds every control with the 120-twip margin they have
+    // at the left and top, so the buttons are never cut off at the bottom.
     windows::setupWindow(this, 2880 + 2655 + 120, 2880 + 495 + 120);
     windows::place(&File1, 120, 120, 2655, 2625);
     windows::place(&kép, 2880, 120, 2655, 2655);
