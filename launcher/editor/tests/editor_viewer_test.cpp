@@ -1,0 +1,50 @@
+// The definition viewer over the real editor: what the viewer saved must
+// reach the editor's boxes, or the editor's next save writes the old texts
+// back over it.
+#include "launcher/editor/tests/editor_fixture.h"
+#include "launcher/maintenance/frm_meghatarozasnezegeto.h"
+#include "shared/windows/single_window.h"
+
+#include <QTimer>
+
+namespace {
+
+using EditorViewer = EditorTest;
+
+TEST_F(EditorViewer, ViewerEditsReachTheEditorBoxesAndSurviveAModify)
+{
+    alapkészlet();
+    auto& w = nyitás();
+    választ("alma");
+    const int alma = w.betöltött_index;
+    ASSERT_GE(alma, 0);
+    const int almaSor = sor("alma");
+
+    int látott = -1;
+    QTimer::singleShot(0, [&] {
+        auto& v = windows::window<frm_meghatározásnézegető>();
+        látott = v.képid;
+        v.txt_meghatározás.setText("piros gyümölcs");
+        v.txt_igaz.setText("Az alma fán terem.");
+        QTest::keyClick(&v.txt_meghatározás, Qt::Key_Return);  // saves and moves on
+        QTest::keyClick(&v.txt_meghatározás, Qt::Key_Escape);
+    });
+    QTest::mouseClick(&w.Command2, Qt::LeftButton);
+
+    EXPECT_EQ(látott, almaSor);
+    EXPECT_FALSE(windows::isLoaded<frm_meghatározásnézegető>());
+    // The list shows the picture last viewed; the fields stay on alma, now
+    // with the texts the viewer saved, and nothing counts as changed.
+    EXPECT_NE(w.Cmb_képkészlet.listIndex(), almaSor);
+    EXPECT_EQ(w.txt_képnév.text(), "alma");
+    EXPECT_EQ(w.Txt_meghatározás.text(), "piros gyümölcs");
+    EXPECT_EQ(w.txt_igaz.text(), "Az alma fán terem.");
+    EXPECT_FALSE(w.változott);
+    EXPECT_EQ(sorai(2).value(5), "piros gyümölcs");
+
+    w.cmd_képmódosítás_Click();
+    EXPECT_EQ(sorai(2).value(5), "piros gyümölcs");
+    EXPECT_EQ(sorai(2).value(6), "Az alma fán terem.");
+}
+
+} // namespace
