@@ -47,4 +47,29 @@ TEST_F(EditorViewer, ViewerEditsReachTheEditorBoxesAndSurviveAModify)
     EXPECT_EQ(sorai(2).value(6), "Az alma fán terem.");
 }
 
+// F2 on a set whose only gap is an English name: the picture is loaded and
+// its English box offers the look-up window's first word, marked as proposed.
+TEST_F(EditorViewer, F2FindsAMissingEnglishNameAndProposesTheLookUpsWord)
+{
+    const auto tele = [](const QString& név, const QString& angol) {
+        return QStringList{QString(), QString(), QString(), angol,       név,       "definíció",
+                           "igaz",    "hamis",   QString(), "rokon",     "idegen"};
+    };
+    kép({1, "macska", "állat", qRgb(200, 0, 0)}, tele("macs-ka", "cat"));
+    kép({2, "alma", "gyümölcs", qRgb(0, 200, 0)}, tele("al-ma", ""));
+    kép({3, "kutya", "állat", qRgb(0, 0, 200)}, tele("kut-ya", "dog"));
+    auto& w = nyitás();
+    választ("kutya");
+
+    w.txt_igaz.setFocus();
+    QTest::keyClick(&w.txt_igaz, Qt::Key_F2);
+
+    EXPECT_EQ(w.txt_képnév.text(), "alma");
+    EXPECT_EQ(w.focusWidget(), &w.txt_angolul);
+    EXPECT_EQ(w.txt_angolul.text(), "apple");
+    EXPECT_TRUE(w.txt_angolul.font().bold());
+    EXPECT_TRUE(w.txt_angolul.font().italic());
+    EXPECT_FALSE(w.kényszerített_kiválasztás);
+}
+
 } // namespace
