@@ -7,7 +7,8 @@ Reads <data>/kepek/N.jpg and writes into <data>/zendro_adat/foablak/: one pictur
 a tile (a starter picture on a white card with a short hint of the game,
 transparent round it, in the tile's own proportions), its highlight (a warm
 glow that shows round the card when the tile is touched) and the window's
-background (a light sky over a meadow with faint letters).
+background (a light sky with clouds over green hills, small, since it is only
+stretched and decodes in a moment at every start).
 """
 import os
 import random
@@ -89,26 +90,24 @@ def glow(w_twips, h_twips):
 
 
 def background():
-    w, h = round(WINDOW[0] * 0.1), round(WINDOW[1] * 0.1)
+    # Small on purpose: soft shapes only, stretched over the window, so the
+    # picture decodes in a moment at every start.
+    w, h = round(WINDOW[0] * 0.025), round(WINDOW[1] * 0.025)
     out = Image.new("RGB", (w, h))
     draw = ImageDraw.Draw(out)
     for y in range(h):
         t = y / (h - 1)
-        if t < 0.62:
-            s = t / 0.62
-            c = (round(214 + 26 * s), round(236 + 10 * s), 255)
-        else:
-            s = (t - 0.62) / 0.38
-            c = (round(222 - 30 * s), round(242 - 20 * s), round(200 - 40 * s))
+        c = (round(200 + 40 * t), round(228 + 18 * t), 255)
         draw.line((0, y, w, y), fill=c)
     rnd = random.Random(22)
-    letters = "aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz"
-    for _ in range(70):
-        x, y = rnd.randrange(w), rnd.randrange(h)
-        base = out.getpixel((x, y))
-        tint = tuple(min(255, v + 14) if i < 2 else max(0, v - 10) for i, v in enumerate(base))
-        draw.text((x, y), rnd.choice(letters), font=font(rnd.randrange(18, 44)), fill=tint)
-    return out
+    for _ in range(7):  # clouds
+        x, y = rnd.randrange(w), rnd.randrange(h // 2)
+        r = rnd.randrange(8, 16)
+        for dx in (-r, 0, r):
+            draw.ellipse((x + dx - r, y - r // 2, x + dx + r, y + r), fill=(250, 252, 255))
+    draw.ellipse((-w // 3, int(h * 0.62), w // 2, h * 2), fill=(196, 230, 170))  # hills
+    draw.ellipse((w // 4, int(h * 0.70), w + w // 3, h * 2), fill=(178, 218, 150))
+    return out.filter(ImageFilter.GaussianBlur(1.2))
 
 
 def main():

@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <future>
+#include <vector>
 
 namespace zendro {
 
@@ -85,7 +87,14 @@ frm_főablak::frm_főablak()
     connect(mnu_beáll_hangbeáll, &QAction::triggered, this, &frm_főablak::mnu_beáll_hangbeáll_Click);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &frm_főablak::mnu_súgó_súgó_Click);
 
-    ügyfélterület.kép = QPixmap(artPath(QStringLiteral("háttér.png")));
+    // The pictures are decoded side by side: they are most of the time the
+    // window takes to open.
+    std::vector<std::future<QImage>> képek;
+    képek.push_back(std::async(std::launch::async, [] { return QImage(artPath(QStringLiteral("háttér.png"))); }));
+    for (const Csempe& t : csempék())
+        képek.push_back(std::async(std::launch::async,
+                                   [f = artPath(t.kép + QStringLiteral(".png"))] { return QImage(f); }));
+    ügyfélterület.kép = QPixmap::fromImage(képek[0].get());
     QFont felirat_betű(QStringLiteral("Times New Roman"));
     felirat_betű.setPointSizeF(8.25);
     const std::vector<Csempe>& tábla = csempék();
@@ -105,9 +114,8 @@ frm_főablak::frm_főablak()
         h.setScaledContents(true);
         p.setScaledContents(true);
         h.setVisible(false);
-        const QPixmap tile(artPath(t.kép + QStringLiteral(".png")));
+        const QPixmap tile = QPixmap::fromImage(képek[k + 1].get());
         p.setPixmap(t.játék ? tile : dimmed(tile));
-        h.setPixmap(QPixmap(artPath(t.kép + QStringLiteral("_kiemelés.png"))));
         c.setText(t.felirat);
         c.setTextFormat(Qt::PlainText);
         c.setAlignment(Qt::AlignCenter);
@@ -220,6 +228,10 @@ void frm_főablak::kép_MouseMove(int index)
     for (int i = 0; i < kCsempeszám; ++i) {
         const std::size_t k = std::size_t(i);
         const bool on = i == index;
+        // A highlight is read the first time it is needed.
+        if (on && háttér[k].pixmap().isNull())
+            háttér[k].setPixmap(
+                QPixmap(artPath(csempék()[k].kép + QStringLiteral("_kiemelés.png"))));
         if (háttér[k].isVisibleTo(&ügyfélterület) != on)
             háttér[k].setVisible(on);
         setOpaque(Label_felirat[k], on);

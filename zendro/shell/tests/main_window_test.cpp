@@ -57,7 +57,6 @@ TEST_F(ZendroFoablak, ShowsTwentyTwoCaptionedTilesWithTheirPictures)
         SCOPED_TRACE(i);
         EXPECT_EQ(w.Label_felirat[k].text(), captions[i]);
         EXPECT_FALSE(w.kép[k].pixmap().isNull());
-        EXPECT_FALSE(w.háttér[k].pixmap().isNull());
         EXPECT_TRUE(w.kép[k].isVisibleTo(&w));
         EXPECT_FALSE(w.háttér[k].isVisibleTo(&w));
         EXPECT_EQ(w.háttér[k].geometry(), w.kép[k].geometry());
@@ -120,6 +119,7 @@ TEST_F(ZendroFoablak, HoverHighlightsOneTileAndKeepsItOverTheBackground)
     EXPECT_EQ(w.kiemelt(), -1);
     QTest::mouseMove(&w.kép[4]);
     EXPECT_EQ(w.kiemelt(), 4);
+    EXPECT_FALSE(w.háttér[4].pixmap().isNull());
     EXPECT_TRUE(w.Label_felirat[4].autoFillBackground());
     EXPECT_EQ(w.Label_felirat[4].frameShape(), QFrame::Box);
     QTest::mouseMove(&w.Label_felirat[7]);

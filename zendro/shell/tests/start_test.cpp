@@ -193,7 +193,7 @@ TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
     EXPECT_FALSE(zendro::súgó_megnyitás("helpindex.mht"));  // no browser installed yet
 
     const QString out = scratch() + "/kapott.txt";
-    const QString script = root + "lomirkabrowser";
+    const QString script = process::executableFor(root, "lomirkabrowser.exe");
     writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" \"$OZVEL_WINDOW_STATE\" > '"
                           + out.toUtf8() + ".tmp' && mv '" + out.toUtf8() + ".tmp' '" + out.toUtf8()
                           + "'\n");
