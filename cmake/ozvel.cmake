@@ -40,11 +40,12 @@ function(ozvel_tests name)
 endfunction()
 
 # ozvel_program(<name> <library>)
-# The program is a tiny main.cpp; it lands in the data root beside its siblings.
+# The program is a tiny main.cpp; it lands in the data root's programs folder
+# beside its siblings.
 function(ozvel_program name library)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${library})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OZVEL_DATA_ROOT_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OZVEL_DATA_ROOT_DIR}/bin)
   ozvel_warnings(${name})
 endfunction()
 

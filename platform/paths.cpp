@@ -129,7 +129,19 @@ QString dataRootOf(const QString& programFolder)
     return withSeparator(folder);
 }
 
-QString dataRoot() { return dataRootOf(QCoreApplication::applicationDirPath()); }
+QString programFolderOf(const QString& executableFolder)
+{
+    QString folder = QDir::cleanPath(QString(executableFolder).replace('\\', '/'));
+    if (QFileInfo(folder).fileName() == kProgramsFolder) {
+        const qsizetype cut = folder.lastIndexOf('/');
+        folder = cut <= 0 ? QStringLiteral("/") : folder.left(cut);
+    }
+    return folder;
+}
+
+QString programFolder() { return programFolderOf(QCoreApplication::applicationDirPath()); }
+
+QString dataRoot() { return dataRootOf(programFolder()); }
 
 QString launcherDataRoot(const QString& launcherFolder)
 {

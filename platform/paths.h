@@ -21,6 +21,17 @@ QString local(const QString& path);
 // True when the path names drive C's folder itself or something below it.
 bool isOnDriveC(const QString& localPath);
 
+// The programs of an installation live in its "bin" folder, so that their
+// names never take the place of the data folders the programs need beside
+// them ("zendro" the program and "zendro\" the first collection's folder).
+inline const QString kProgramsFolder = QStringLiteral("bin");
+
+// The folder a program counts as its own: the installation folder, that is
+// the folder of its executable or, when that is the "bin" folder, the one
+// above it.
+QString programFolderOf(const QString& executableFolder);
+QString programFolder();
+
 // The data root of a program: its folder followed by a separator.
 QString dataRootOf(const QString& programFolder);
 // The data root of the running program.

@@ -42,7 +42,12 @@ QString executableFor(const QString& dataRoot, const QString& windowsName)
     QString name = windowsName;
     if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         name.chop(4);
-    return paths::local(paths::withSeparator(dataRoot) + name);
+    // The family's own programs sit in the programs folder; a program
+    // named with a folder of its own (a sibling outside the family, an
+    // installer) keeps its place under the data root.
+    const bool sajátMappában = name.contains('\\') || name.contains('/');
+    const QString hely = sajátMappában ? name : paths::kProgramsFolder + '/' + name;
+    return paths::local(paths::withSeparator(dataRoot) + hely);
 }
 
 bool start(const QString& executable, const QStringList& arguments, WindowState state)

@@ -21,7 +21,9 @@ QString encode(WindowState state);
 WindowState decode(const QString& text);
 
 // The executable that stands for a Windows program name under a data root:
-// "zizava.exe" is the file "zizava" in that folder.
+// "zizava.exe" is the file "zizava" in the data root's programs folder;
+// "sandur\sanduró.exe", named with its own folder, is "sandur/sanduró"
+// under the data root.
 QString executableFor(const QString& dataRoot, const QString& windowsName);
 
 // Starts a program without waiting for it. The arguments go to it as they

@@ -1,6 +1,7 @@
 #include "launcher/zizava/frm_zizava.h"
 #include "launcher/zizava/indito.h"
 #include "platform/form.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 
     bool ended = false;
     zizava::Futás& run = zizava::futás();
-    run.indítómappa = QCoreApplication::applicationDirPath();
+    run.indítómappa = paths::programFolder();
     run.parancssor = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     run.alkalmazásnév = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     // Ends every loop at once, a dialog's included: nothing of the

@@ -70,6 +70,15 @@ TEST_F(PathsTest, MissingComponentsMatchIgnoringCase)
 
 TEST_F(PathsTest, DataRoots)
 {
+    // Programs live in the installation's bin folder; the installation
+    // folder is their own.
+    EXPECT_EQ(paths::programFolderOf("/opt/ozvel/bin"), "/opt/ozvel");
+    EXPECT_EQ(paths::programFolderOf("/opt/ozvel/bin/"), "/opt/ozvel");
+    EXPECT_EQ(paths::programFolderOf("/opt/ozvel"), "/opt/ozvel");
+    EXPECT_EQ(paths::programFolderOf("/opt/bin/ozvel"), "/opt/bin/ozvel");
+    EXPECT_EQ(paths::programFolderOf("/bin"), "/");
+    EXPECT_EQ(paths::programFolderOf("/opt/ozvel/BIN"), "/opt/ozvel/BIN");
+
     EXPECT_EQ(paths::dataRootOf("/opt/ozvel"), "/opt/ozvel/");
     EXPECT_EQ(paths::dataRootOf("/opt/ozvel/"), "/opt/ozvel/");
 

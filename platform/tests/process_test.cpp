@@ -29,9 +29,9 @@ protected:
     {
         TempDriveTest::SetUp();
         root = driveC() + "/ozvel/";
-        QDir().mkpath(root);
-        ASSERT_TRUE(QFile::copy(ARGV_RECORDER_PATH, root + "zizava"));
-        QFile::setPermissions(root + "zizava", QFile::permissions(ARGV_RECORDER_PATH));
+        QDir().mkpath(root + "bin");
+        ASSERT_TRUE(QFile::copy(ARGV_RECORDER_PATH, root + "bin/zizava"));
+        QFile::setPermissions(root + "bin/zizava", QFile::permissions(ARGV_RECORDER_PATH));
         out = scratch() + "/args.txt";
         qputenv("ARGV_RECORDER_OUT", out.toUtf8());
     }
@@ -57,8 +57,10 @@ TEST_F(ProcessTest, ArgumentsArriveUntouchedWithoutAShell)
 
 TEST_F(ProcessTest, WindowsNamesFindTheExecutableInAnyCase)
 {
-    EXPECT_EQ(process::executableFor(root, "ZIZAVA.EXE"), root + "zizava");
-    EXPECT_EQ(process::executableFor("c:\\ozvel\\", "zizava.exe"), root + "zizava");
+    EXPECT_EQ(process::executableFor(root, "ZIZAVA.EXE"), root + "bin/zizava");
+    EXPECT_EQ(process::executableFor("c:\\ozvel\\", "zizava.exe"), root + "bin/zizava");
+    EXPECT_EQ(process::executableFor(root, QString::fromUtf8("sandur\\sanduró.exe")),
+              root + QString::fromUtf8("sandur/sanduró"));
     ASSERT_TRUE(process::startSibling("c:\\ozvel\\", "Zizava.exe", {}, {}));
     EXPECT_EQ(recorded(out), QStringList{"state=normal,focus"});
 }
@@ -68,7 +70,7 @@ TEST_F(ProcessTest, AMissingProgramReportsFailure)
     EXPECT_FALSE(process::startSibling(root, "forgolin.exe", {}));
     EXPECT_FALSE(process::start("", {}));
     // A file that cannot be run is not started either.
-    writeFile(root + "mobrit", "not a program");
+    writeFile(root + "bin/mobrit", "not a program");
     EXPECT_FALSE(process::startSibling(root, "mobrit.exe", {}));
     EXPECT_FALSE(process::startSibling("d:\\ozvel\\", "zizava.exe", {}));
 }

@@ -84,7 +84,7 @@ TEST_F(LauncherWindow, RefusesToRunWithoutTheSecondCollection)
 
 TEST_F(LauncherWindow, InstalledLauncherShowsTheEditorTileButNoInstaller)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     ModalRecorder answers;
     frm_zizava w;
     ASSERT_TRUE(w.betöltve());
@@ -108,7 +108,7 @@ TEST_F(LauncherWindow, InstalledLauncherShowsTheEditorTileButNoInstaller)
 TEST_F(LauncherWindow, FromAMediumTheInstallerTileShowsAndReportsAMissingInstaller)
 {
     const QString cd = scratch() + "/cd";
-    fakeProgram(cd + "/ozvel/forgolin");
+    fakeProgram(cd + "/ozvel/bin/forgolin");
     futás().indítómappa = cd;
     ModalRecorder answers;
     frm_zizava w;
@@ -132,7 +132,7 @@ TEST_F(LauncherWindow, FromAMediumTheInstallerTileShowsAndReportsAMissingInstall
 
 TEST_F(LauncherWindow, AProgramThatIsNotInstalledIsReportedAndTheLauncherStays)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     ModalRecorder answers;
     frm_zizava w;
     for (int tile : {kDorvina, kPalmiro, kZendro}) {
@@ -148,7 +148,7 @@ TEST_F(LauncherWindow, AProgramThatIsNotInstalledIsReportedAndTheLauncherStays)
 
 TEST_F(LauncherWindow, AnInstalledProgramStartsWithoutArgumentsAndTheLauncherEnds)
 {
-    const QString forgolin = fakeProgram(installed_ + "/forgolin");
+    const QString forgolin = fakeProgram(installed_ + "/bin/forgolin");
     QDir().mkpath(installed_ + "/sandur");
     const QString palmiro = fakeProgram(installed_ + "/sandur/sanduró");
     ModalRecorder answers;
@@ -164,7 +164,7 @@ TEST_F(LauncherWindow, AnInstalledProgramStartsWithoutArgumentsAndTheLauncherEnd
 
 TEST_F(LauncherWindow, TipOfTheDayOnlyAtTheFirstActivation)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     const struct {
         const char* commandLine;
         const char* stored;  // nullptr: no value yet
@@ -198,7 +198,7 @@ TEST_F(LauncherWindow, TipOfTheDayOnlyAtTheFirstActivation)
 
 TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnce)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     ModalRecorder answers;
     frm_zizava w;
     w.show();
@@ -217,7 +217,7 @@ TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnce)
 
 TEST_F(LauncherWindow, HoverHighlightsOneTileOrTheLinks)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     frm_zizava w;
     const auto highlighted = [&w](int tile) {
         return w.háttér[std::size_t(tile)].isVisibleTo(&w)
@@ -248,7 +248,7 @@ TEST_F(LauncherWindow, HoverHighlightsOneTileOrTheLinks)
 
 TEST_F(LauncherWindow, LinksOpenTheMakersSiteInTheHelpBrowser)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     settings_store::setValue("zizava", "Options", "Maker Address", "https://pelda.hu/a b; rm -rf x");
     ModalRecorder answers;
     frm_zizava w;
@@ -257,7 +257,7 @@ TEST_F(LauncherWindow, LinksOpenTheMakersSiteInTheHelpBrowser)
     ASSERT_EQ(answers.count("QMessageBox"), 1);
     EXPECT_TRUE(answers.shown()[0].text.contains("lomirkabrowser"));
 
-    const QString mark = fakeProgram(installed_ + "/lomirkabrowser");
+    const QString mark = fakeProgram(installed_ + "/bin/lomirkabrowser");
     QTest::mouseClick(&w.label_honlap[1], Qt::LeftButton);
     ASSERT_TRUE(waitFor(mark));
     // One argument, as it is: no shell ever sees it.
@@ -269,7 +269,7 @@ TEST_F(LauncherWindow, FirstStartOnAComputerWithoutTheSettingsFolder)
 {
     QDir(installed_).removeRecursively();
     const QString cd = scratch() + "/cd";
-    fakeProgram(cd + "/ozvel/forgolin");
+    fakeProgram(cd + "/ozvel/bin/forgolin");
     writeFile(cd + "/ic/komp.ocx", "component");
     futás().indítómappa = cd;
     ModalRecorder answers([](QWidget* w) { return dynamic_cast<frm_firststart*>(w) != nullptr; });
@@ -283,7 +283,7 @@ TEST_F(LauncherWindow, FirstStartOnAComputerWithoutTheSettingsFolder)
 
 TEST_F(LauncherWindow, DrawsItsShippedPictures)
 {
-    fakeProgram(installed_ + "/forgolin");
+    fakeProgram(installed_ + "/bin/forgolin");
     const QDir art(QStringLiteral(OZVEL_DATA_DIR "/indító"));
     QDir().mkpath(installed_ + "/indító");
     for (const QString& name : art.entryList(QDir::Files))
