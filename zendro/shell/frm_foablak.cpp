@@ -14,7 +14,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <future>
+#include <thread>
 #include <vector>
 
 namespace zendro {
@@ -87,14 +87,25 @@ frm_főablak::frm_főablak()
     connect(mnu_beáll_hangbeáll, &QAction::triggered, this, &frm_főablak::mnu_beáll_hangbeáll_Click);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &frm_főablak::mnu_súgó_súgó_Click);
 
-    // The pictures are decoded side by side: they are most of the time the
-    // window takes to open.
-    std::vector<std::future<QImage>> képek;
-    képek.push_back(std::async(std::launch::async, [] { return QImage(artPath(QStringLiteral("háttér.png"))); }));
+    // The pictures are decoded side by side, by a few threads (each new
+    // thread costs memory of its own): they are most of the time the window
+    // takes to open.
+    std::vector<QString> fájlok{artPath(QStringLiteral("háttér.png"))};
     for (const Csempe& t : csempék())
-        képek.push_back(std::async(std::launch::async,
-                                   [f = artPath(t.kép + QStringLiteral(".png"))] { return QImage(f); }));
-    ügyfélterület.kép = QPixmap::fromImage(képek[0].get());
+        fájlok.push_back(artPath(t.kép + QStringLiteral(".png")));
+    std::vector<QImage> képek(fájlok.size());
+    {
+        const std::size_t szálak = 4;
+        std::vector<std::thread> munkások;
+        for (std::size_t n = 0; n < szálak; ++n)
+            munkások.emplace_back([&, n] {
+                for (std::size_t i = n; i < fájlok.size(); i += szálak)
+                    képek[i] = QImage(fájlok[i]);
+            });
+        for (std::thread& m : munkások)
+            m.join();
+    }
+    ügyfélterület.kép = QPixmap::fromImage(képek[0]);
     QFont felirat_betű(QStringLiteral("Times New Roman"));
     felirat_betű.setPointSizeF(8.25);
     const std::vector<Csempe>& tábla = csempék();
@@ -114,7 +125,7 @@ frm_főablak::frm_főablak()
         h.setScaledContents(true);
         p.setScaledContents(true);
         h.setVisible(false);
-        const QPixmap tile = QPixmap::fromImage(képek[k + 1].get());
+        const QPixmap tile = QPixmap::fromImage(képek[k + 1]);
         p.setPixmap(t.játék ? tile : dimmed(tile));
         c.setText(t.felirat);
         c.setTextFormat(Qt::PlainText);
