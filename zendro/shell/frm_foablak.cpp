@@ -3,6 +3,8 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"
+#include "shared/drawing/frm_rajz.h"
+#include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -162,6 +164,9 @@ frm_főablak::frm_főablak()
         }
     }
     menü_igazítás();
+    // The rewards take their icon, colour and size from this window.
+    frm_rajz::főablak() = this;
+    frm_dobszerkó::főablak() = this;
 }
 
 void frm_főablak::menü_igazítás()

@@ -79,7 +79,6 @@ void Indulás::kategóriák() { Module_hasznos::kategóriák_betöltés(adatgyö
 void Indulás::főablak()
 {
     frm_főablak ablak;
-    frm_rajz::főablak() = &ablak;
     process::applyRequestedState(&ablak);
     ShownThenExit timing;
     if (!qEnvironmentVariableIsEmpty("OZVEL_EXIT_WHEN_SHOWN"))

@@ -1,8 +1,11 @@
 #include "zendro_fixture.h"
 
 #include "zendro/shell/frm_foablak.h"
+#include "shared/drawing/frm_rajz.h"
+#include "shared/rewards/frm_dobszerko.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +66,9 @@ TEST_F(ZendroFoablak, ShowsTwentyTwoCaptionedTilesWithTheirPictures)
         // No game is built yet: every tile is dimmed.
         EXPECT_TRUE(w.halvány(i));
     }
+    // The rewards read this window.
+    EXPECT_EQ(frm_rajz::főablak(), &w);
+    EXPECT_EQ(frm_dobszerkó::főablak(), &w);
     if (qEnvironmentVariableIsSet("ZENDRO_SCREENSHOT")) {
         w.show();
         w.kép_MouseMove(0);
@@ -167,6 +173,23 @@ TEST_F(ZendroFoablak, F1OpensTheHelpIndexAndBothWaysOutEndTheWindow)
         EXPECT_TRUE(escKept);
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+// F1 must find a page: the shipped start page lies where the help address
+// points, as an MHTML document with its HTML part.
+TEST(ZendroSugo, TheStartPageIsShippedWhereHelpLooksForIt)
+{
+    adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
+    QFile page(zendro::súgócím(zendro::kSúgóKezdőlap));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QByteArray text = page.readAll();
+    EXPECT_TRUE(text.contains("MIME-Version: 1.0"));
+    EXPECT_TRUE(text.contains("Content-Type: multipart/related"));
+    EXPECT_TRUE(text.contains("Content-Type: text/html"));
 }
 
 } // namespace
