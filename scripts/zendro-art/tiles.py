@@ -3,7 +3,7 @@
 
     tiles.py <data folder>
 
-Reads <data>/kepek/N.jpg and writes into <data>/zendro_adat/foablak/: one picture
+Reads <data>/kepek/N.jpg and writes into <data>/zendro/foablak/: one picture
 a tile (a starter picture on a white card with a short hint of the game,
 transparent round it, in the tile's own proportions), its highlight (a warm
 glow that shows round the card when the tile is touched) and the window's
@@ -112,7 +112,7 @@ def background():
 
 def main():
     data = sys.argv[1]
-    folder = os.path.join(data, "zendro_adat", "foablak")
+    folder = os.path.join(data, "zendro", "foablak")
     os.makedirs(folder, exist_ok=True)
     for i, (base, number, hint, w, h) in enumerate(TILES):
         tile(data, number, hint, w, h, CARD_COLOURS[i % len(CARD_COLOURS)]).save(

@@ -56,10 +56,9 @@ using Indító = std::function<bool(const QString& adatgyökér, const QString& 
                                   const process::WindowState& állapot)>;
 Indító& indító();
 
-// The collection's own folder under the data root. The family's design has
-// it named like the program, beside the program file "zendro.exe"; here the
-// program file itself is "zendro", so the folder takes another name.
-inline const QString kGyűjteménymappa = QStringLiteral("zendro_adat/");
+// The collection's own folder under the data root: its help pages and the
+// main window's pictures.
+inline const QString kGyűjteménymappa = QStringLiteral("zendro/");
 inline const QString kSúgómappa = kGyűjteménymappa + QStringLiteral("help/");
 inline const QString kSúgóKezdőlap = QStringLiteral("helpindex.mht");
 

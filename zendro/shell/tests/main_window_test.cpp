@@ -156,7 +156,7 @@ TEST_F(ZendroFoablak, F1OpensTheHelpIndexAndBothWaysOutEndTheWindow)
     QTest::keyClick(&w, Qt::Key_F1);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
-    EXPECT_EQ(started[0].argumentumok, QStringList{QStringLiteral(OZVEL_DATA_DIR "/") + "zendro_adat/help/helpindex.mht"});
+    EXPECT_EQ(started[0].argumentumok, QStringList{QStringLiteral(OZVEL_DATA_DIR "/") + "zendro/help/helpindex.mht"});
 
     // "Kilépés" and the close box both end the modal show; Esc does not.
     for (int way = 0; way < 2; ++way) {

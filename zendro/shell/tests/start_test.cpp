@@ -173,7 +173,7 @@ TEST_F(ZendroTest, HelpStartsTheBrowserMinimisedWithThePageAsOneArgument)
         EXPECT_TRUE(zendro::súgó_megnyitás(page));
         ASSERT_EQ(started.size(), 1u);
         EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
-        EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro_adat/help/" + page});
+        EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro/help/" + page});
         EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
         EXPECT_TRUE(started[0].fókusz);
     }
@@ -205,7 +205,7 @@ TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
     const QStringList lines = QString::fromUtf8(readFile(out)).split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], "1");
-    EXPECT_EQ(lines[1], root + "zendro_adat/help/első oldal; rm -rf x.mht");
+    EXPECT_EQ(lines[1], root + "zendro/help/első oldal; rm -rf x.mht");
     EXPECT_EQ(process::decode(lines[2]).show, process::Show::Minimized);
 }
 
