@@ -28,16 +28,19 @@ QString artPath(const QString& name)
     return paths::local(adatgyökér() + kGyűjteménymappa + QStringLiteral("foablak/") + name);
 }
 
-// A tile whose game is not there yet fades into the dark background.
-QPixmap dimmed(const QPixmap& source)
+// A tile picture as the window shows it, in the pixel format that turns
+// into a pixmap without conversion. A tile whose game is not there yet is
+// faded. Images, unlike pixmaps, may be made outside the main thread.
+QImage tilekép(const QString& fájl, bool halvány)
 {
-    if (source.isNull())
-        return source;
-    QPixmap out(source.size());
+    QImage kép = QImage(fájl).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!halvány || kép.isNull())
+        return kép;
+    QImage out(kép.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setOpacity(0.3);
-    p.drawPixmap(0, 0, source);
+    p.drawImage(0, 0, kép);
     return out;
 }
 
@@ -93,8 +96,11 @@ frm_főablak::frm_főablak()
     // thread costs memory of its own): they are most of the time the window
     // takes to open.
     std::vector<QString> fájlok{artPath(QStringLiteral("háttér.png"))};
-    for (const Csempe& t : csempék())
+    std::vector<bool> halványak{false};
+    for (const Csempe& t : csempék()) {
         fájlok.push_back(artPath(t.kép + QStringLiteral(".png")));
+        halványak.push_back(!t.játék);
+    }
     std::vector<QImage> képek(fájlok.size());
     {
         const std::size_t szálak = 4;
@@ -102,7 +108,7 @@ frm_főablak::frm_főablak()
         for (std::size_t n = 0; n < szálak; ++n)
             munkások.emplace_back([&, n] {
                 for (std::size_t i = n; i < fájlok.size(); i += szálak)
-                    képek[i] = QImage(fájlok[i]);
+                    képek[i] = tilekép(fájlok[i], halványak[i]);
             });
         for (std::thread& m : munkások)
             m.join();
@@ -127,8 +133,7 @@ frm_főablak::frm_főablak()
         h.setScaledContents(true);
         p.setScaledContents(true);
         h.setVisible(false);
-        const QPixmap tile = QPixmap::fromImage(képek[k + 1]);
-        p.setPixmap(t.játék ? tile : dimmed(tile));
+        p.setPixmap(QPixmap::fromImage(std::move(képek[k + 1])));
         c.setText(t.felirat);
         c.setTextFormat(Qt::PlainText);
         c.setAlignment(Qt::AlignCenter);
