@@ -4,7 +4,11 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <array>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace képkészlet {
 
@@ -27,6 +31,56 @@ bool megnyit(QFile& fájl, const QString& útvonal)
     return fájl.open(QIODevice::ReadOnly);
 }
 
+// The code page as a table of all 256 bytes, taken from the platform's own
+// decoder so the two can never disagree. A loader decodes some ten lines
+// per picture, thousands of pictures at start-up; through the table each
+// line is written straight into a string of its final length.
+const std::array<char16_t, 256>& kódlap()
+{
+    static const std::array<char16_t, 256> tábla = [] {
+        QByteArray minden(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            minden[b] = static_cast<char>(b);
+        const QString dekódolt = textfile::decode(minden);
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = dekódolt.at(b).unicode();
+        return t;
+    }();
+    return tábla;
+}
+
+QString sor_dekódolás(const char* adat, qsizetype hossz)
+{
+    const auto& tábla = kódlap();
+    QString sor(hossz, Qt::Uninitialized);
+    char16_t* ide = reinterpret_cast<char16_t*>(sor.data());
+    for (qsizetype i = 0; i < hossz; ++i)
+        ide[i] = tábla[static_cast<unsigned char>(adat[i])];
+    return sor;
+}
+
+// Up to one byte more than a description may hold, so that a larger file
+// shows as too large; nullopt on a read error (a folder, say).
+std::optional<QByteArray> mind_beolvasás(int fd)
+{
+    QByteArray bájtok;
+    char darab[16384];
+    while (bájtok.size() <= leírás_max_bájt) {
+        const qint64 kell = std::min<qint64>(qint64(sizeof darab), leírás_max_bájt + 1 - bájtok.size());
+        const ssize_t n = ::read(fd, darab, static_cast<size_t>(kell));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bájtok.append(darab, n);
+    }
+    return bájtok;
+}
+
 } // namespace
 
 std::optional<QStringList> leírás_sorai_bájtokból(const QByteArray& bájtok, int maxSor)
@@ -47,7 +101,7 @@ std::optional<QStringList> leírás_sorai_bájtokból(const QByteArray& bájtok,
         if (sorvég > eleje && adat[sorvég - 1] == '\r')
             --sorvég;
         const qsizetype sorhossz = std::min<qsizetype>(sorvég - eleje, leírás_max_sorhossz);
-        sorok.append(textfile::decode(QByteArray::fromRawData(adat + eleje, sorhossz)));
+        sorok.append(sor_dekódolás(adat + eleje, sorhossz));
         eleje = vége + 1;
     }
     return sorok;
@@ -55,6 +109,20 @@ std::optional<QStringList> leírás_sorai_bájtokból(const QByteArray& bájtok,
 
 std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor)
 {
+    // A local path is read with the system's own calls into a buffer that
+    // fits a description: the general file class costs more than the read
+    // itself when thousands of small files load at start-up, and a buffer
+    // sized for the largest allowed file would be mapped anew for each.
+    if (útvonal.startsWith('/')) {
+        const int fd = ::open(QFile::encodeName(útvonal).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            const std::optional<QByteArray> bájtok = mind_beolvasás(fd);
+            ::close(fd);
+            if (!bájtok)
+                return std::nullopt;
+            return leírás_sorai_bájtokból(*bájtok, maxSor);
+        }
+    }
     QFile fájl;
     if (!megnyit(fájl, útvonal))
         return std::nullopt;

@@ -88,3 +88,24 @@ TEST_F(LeírásFájl, HiányzóFájlVagyMappaNemOlvasható)
 }
 
 } // namespace
+
+namespace {
+
+// Read from disk in pieces: a description longer than one piece arrives
+// whole, and a file beyond the limit is no description.
+TEST_F(LeírásFájl, NagyFájlEgészbenVagyEgyáltalán)
+{
+    QByteArray hosszú = "els\xf5\r\n" + QByteArray(40000, 'y') + "\r\nutols\xf3\r\n";
+    keszlet_teszt::ír(driveC() + "/hosszu.wms", hosszú);
+    const auto sorok = leírás_sorai(driveC() + "/hosszu.wms");
+    ASSERT_TRUE(sorok.has_value());
+    EXPECT_EQ(*sorok, QStringList({QStringLiteral("első"), QString(leírás_max_sorhossz, 'y'),
+                                   QStringLiteral("utolsó")}));
+
+    keszlet_teszt::ír(driveC() + "/nagy.wms", QByteArray(leírás_max_bájt + 1, 'a'));
+    EXPECT_FALSE(leírás_sorai(driveC() + "/nagy.wms").has_value());
+    keszlet_teszt::ír(driveC() + "/hatar.wms", QByteArray(leírás_max_bájt, 'a'));
+    EXPECT_TRUE(leírás_sorai(driveC() + "/hatar.wms").has_value());
+}
+
+} // namespace
