@@ -7,6 +7,7 @@
 #include "shared/windows/single_window.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFontMetricsF>
 
 namespace közös {
@@ -108,9 +109,22 @@ void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér)
     ablak.show();
     ablak.repaint();
     QPointer<közös::FrmFolyamat> guard(&ablak);
-    képadatbázis_betöltés(adatgyökér, [guard](int kész, int összes) {
-        if (guard)
-            guard->haladás(kész, összes);
+    // The bar is redrawn only when its filled part grows by a pixel: with
+    // thousands of pictures most steps would draw the very same bar again,
+    // and the loading would wait for it.
+    const int sáv = std::max(1, ablak.ProgressBar.width());
+    int kitöltve = -1;
+    képadatbázis_betöltés(adatgyökér, [guard, sáv, &kitöltve](int kész, int összes) {
+        if (!guard)
+            return;
+        const int utolsó = összes - 1;
+        if (kész > 0 && kész < összes && utolsó >= 1) {
+            const int k = static_cast<int>(qint64(std::clamp(kész - 1, 0, utolsó)) * sáv / utolsó);
+            if (k == kitöltve)
+                return;
+            kitöltve = k;
+        }
+        guard->haladás(kész, összes);
     });
     windows::unload<közös::FrmFolyamat>();
 }

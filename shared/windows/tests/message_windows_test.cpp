@@ -11,6 +11,8 @@
 #include "testsupport/temp_drive.h"
 
 #include <QApplication>
+#include <QProgressBar>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -352,6 +354,29 @@ TEST_F(MessageWindowTest, TheProgressWindowFollowsTheLoaderAndGoesAway)
     w.setWindowTitle(QStringLiteral("Adatfeldolgozás..."));
     keep(w.grab().toImage(), "frmfolyamat");
     unload<közös::FrmFolyamat>();
+}
+
+// With more pictures than the bar has pixels, the loading redraws the bar
+// only when its filled part grows, yet still ends on a full bar.
+TEST_F(MessageWindowTest, TheProgressBarIsDrawnOncePerPixelItGrows)
+{
+    const QString root = scratch() + QStringLiteral("/sok/");
+    const int n = 1200;
+    for (int i = 1; i <= n; ++i)
+        writeFile(root + QStringLiteral("kepek/%1.wms").arg(i), QByteArray("alma\r\nalma\r\n"));
+    közös::FrmFolyamat& w = window<közös::FrmFolyamat>();
+    const int sáv = w.ProgressBar.width();
+    ASSERT_LT(sáv, n / 2);
+    QList<int> értékek;
+    QObject::connect(&w.ProgressBar, &QProgressBar::valueChanged,
+                     [&](int v) { értékek.append(v); });
+    Module_hasznos::képadatbázis_betöltés_folyamatablakkal(root);
+    EXPECT_EQ(Module_hasznos::utolsó_képindex, n - 1);
+    ASSERT_FALSE(értékek.isEmpty());
+    EXPECT_LE(értékek.size(), sáv + 2);
+    EXPECT_EQ(értékek.back(), n - 1);
+    EXPECT_TRUE(std::is_sorted(értékek.begin(), értékek.end()));
+    EXPECT_FALSE(isLoaded<közös::FrmFolyamat>());
 }
 
 } // namespace
