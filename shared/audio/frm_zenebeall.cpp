@@ -86,8 +86,24 @@ void frm_zenebeáll::Form_Load()
     }
     beállítóablak_formázás(*this);
     zenegombok_állítása();
-    if (!beállítóablak_változat().második_gyűjtemény)
-        Module_hasznos::gombfeliratok_illesztés(*this);
+    feliratok_illesztésre_várnak = !beállítóablak_változat().második_gyűjtemény;
+    if (isVisible())
+        gombfeliratok_illesztése();
+}
+
+void frm_zenebeáll::gombfeliratok_illesztése()
+{
+    if (!feliratok_illesztésre_várnak)
+        return;
+    feliratok_illesztésre_várnak = false;
+    Module_hasznos::gombfeliratok_illesztés(*this);
+}
+
+void frm_zenebeáll::setVisible(bool visible)
+{
+    if (visible)
+        gombfeliratok_illesztése();
+    QDialog::setVisible(visible);
 }
 
 void frm_zenebeáll::zenebeállítás_beolvasása()

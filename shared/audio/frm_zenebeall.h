@@ -53,10 +53,19 @@ public:
     // Esc runs "Mégsem".
     void reject() override;
 
+    // Fits the button captions before the dialog is first shown.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Fitting the button captions measures each in many font sizes, the
+    // larger part of the dialog's load; every program loads the dialog at
+    // start-up only for the settings it holds, so the captions are fitted
+    // when the buttons are first seen.
+    void gombfeliratok_illesztése();
+    bool feliratok_illesztésre_várnak = false;
     void zenebeállítás_beolvasása();
     void zenegombok_állítása();
     void türelem_mutatás(const QString& név);

@@ -5,6 +5,7 @@
 #include "shared/audio/hangfajlok.h"
 #include "shared/audio/valtozat.h"
 #include "shared/windows/frm_referencia.h"
+#include "shared/windows/module_hasznos_ablak.h"
 
 #include <QFile>
 #include <QTest>
@@ -216,6 +217,21 @@ TEST_F(ZeneBeallitasok, TheMenuItemStopsMusicAroundTheDialogAndRestartsTheTimer)
     Module_hasznos::zenebeállítás_megnyitása();
     EXPECT_TRUE(timer.isActive());
     timer.stop();
+}
+
+// The dialog loads hidden at start-up; its buttons show fitted captions
+// from the first time they are seen, and fitting again changes nothing.
+TEST_F(ZeneBeallitasok, TheButtonCaptionsAreFittedBeforeTheFirstShow)
+{
+    const QList<QPushButton*> gombok{&w().cmd_add, &w().cmd_törl, &w().cmd_ok, &w().cmd_mégsem};
+    w().show();
+    QList<QFont> látott;
+    for (QPushButton* b : gombok)
+        látott.append(b->font());
+    Module_hasznos::gombfeliratok_illesztés(w());
+    for (int i = 0; i < gombok.size(); ++i)
+        EXPECT_EQ(gombok[i]->font(), látott[i]) << gombok[i]->text().toStdString();
+    w().hide();
 }
 
 TEST_F(ZeneBeallitasok, TheSecondCollectionsBuild)
