@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,60 @@ QImage tilekép(const QString& fájl, bool halvány)
 }
 
 const QColor kFeliratHáttér(240, 240, 240);  // the standard back colour
+
+// The background first, then each tile's picture in the table's order.
+std::vector<QString> képfájlok()
+{
+    std::vector<QString> fájlok{artPath(QStringLiteral("háttér.png"))};
+    for (const Csempe& t : csempék())
+        fájlok.push_back(artPath(t.kép + QStringLiteral(".png")));
+    return fájlok;
+}
+
+struct Képcsomag {
+    std::vector<QString> fájlok;
+    std::vector<QImage> képek;
+};
+
+// The pictures are decoded side by side, by a few threads (each new thread
+// costs memory of its own): they are most of the time the window takes to
+// open.
+Képcsomag dekódolás(std::vector<QString> fájlok)
+{
+    std::vector<bool> halványak{false};
+    for (const Csempe& t : csempék())
+        halványak.push_back(!t.játék);
+    std::vector<QImage> képek(fájlok.size());
+    const std::size_t szálak = 4;
+    std::vector<std::thread> munkások;
+    for (std::size_t n = 0; n < szálak; ++n)
+        munkások.emplace_back([&, n] {
+            for (std::size_t i = n; i < fájlok.size(); i += szálak)
+                képek[i] = tilekép(fájlok[i], halványak[i]);
+        });
+    for (std::thread& m : munkások)
+        m.join();
+    return {std::move(fájlok), std::move(képek)};
+}
+
+std::future<Képcsomag>& előre_dekódolt()
+{
+    static std::future<Képcsomag> csomag;
+    return csomag;
+}
+
+// The pictures decoded ahead when they are the very files the window shows
+// now, else decoded here.
+std::vector<QImage> csempeképek()
+{
+    std::vector<QString> fájlok = képfájlok();
+    if (előre_dekódolt().valid()) {
+        Képcsomag kész = előre_dekódolt().get();
+        if (kész.fájlok == fájlok)
+            return std::move(kész.képek);
+    }
+    return dekódolás(std::move(fájlok)).képek;
+}
 
 } // namespace
 
@@ -92,27 +147,7 @@ frm_főablak::frm_főablak()
     connect(mnu_beáll_hangbeáll, &QAction::triggered, this, &frm_főablak::mnu_beáll_hangbeáll_Click);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &frm_főablak::mnu_súgó_súgó_Click);
 
-    // The pictures are decoded side by side, by a few threads (each new
-    // thread costs memory of its own): they are most of the time the window
-    // takes to open.
-    std::vector<QString> fájlok{artPath(QStringLiteral("háttér.png"))};
-    std::vector<bool> halványak{false};
-    for (const Csempe& t : csempék()) {
-        fájlok.push_back(artPath(t.kép + QStringLiteral(".png")));
-        halványak.push_back(!t.játék);
-    }
-    std::vector<QImage> képek(fájlok.size());
-    {
-        const std::size_t szálak = 4;
-        std::vector<std::thread> munkások;
-        for (std::size_t n = 0; n < szálak; ++n)
-            munkások.emplace_back([&, n] {
-                for (std::size_t i = n; i < fájlok.size(); i += szálak)
-                    képek[i] = tilekép(fájlok[i], halványak[i]);
-            });
-        for (std::thread& m : munkások)
-            m.join();
-    }
+    std::vector<QImage> képek = csempeképek();
     ügyfélterület.kép = QPixmap::fromImage(képek[0]);
     QFont felirat_betű(QStringLiteral("Times New Roman"));
     felirat_betű.setPointSizeF(8.25);
@@ -172,6 +207,12 @@ frm_főablak::frm_főablak()
     // The rewards take their icon, colour and size from this window.
     frm_rajz::főablak() = this;
     frm_dobszerkó::főablak() = this;
+}
+
+void frm_főablak::képek_előkészítése()
+{
+    if (!előre_dekódolt().valid())
+        előre_dekódolt() = std::async(std::launch::async, dekódolás, képfájlok());
 }
 
 void frm_főablak::menü_igazítás()

@@ -30,6 +30,12 @@ public:
     // Form_Load.
     frm_főablak();
 
+    // Starts decoding the window's pictures in the background, as soon as
+    // the data root is known: the start-up's other steps wait on files and
+    // the sound device meanwhile, and the window, when built, takes the
+    // pictures ready (or decodes them itself if the files are others now).
+    static void képek_előkészítése();
+
     QMenuBar menüsor;
     QMenu mnu_fájl;
     QMenu mnu_beállítások;

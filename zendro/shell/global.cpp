@@ -42,7 +42,11 @@ protected:
 
 } // namespace
 
-void Indulás::adatgyökér_rögzítés() { adatgyökér_beállítás(paths::dataRoot()); }
+void Indulás::adatgyökér_rögzítés()
+{
+    adatgyökér_beállítás(paths::dataRoot());
+    frm_főablak::képek_előkészítése();
+}
 
 void Indulás::véletlen_magozás() { rnd::randomize(); }
 

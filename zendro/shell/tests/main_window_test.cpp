@@ -76,6 +76,34 @@ TEST_F(ZendroFoablak, ShowsTwentyTwoCaptionedTilesWithTheirPictures)
     }
 }
 
+// Pictures decoded ahead at start-up are exactly what the window decodes
+// itself, and are passed over when the data root changed in between.
+TEST_F(ZendroFoablak, PicturesDecodedAheadServeOnlyTheirOwnFiles)
+{
+    QImage háttér, csempe;
+    {
+        frm_főablak w;
+        háttér = w.ügyfélterület.kép.toImage();
+        csempe = w.kép[1].pixmap().toImage();
+    }
+    ASSERT_FALSE(háttér.isNull());
+    frm_főablak::képek_előkészítése();
+    {
+        frm_főablak w;
+        EXPECT_EQ(w.ügyfélterület.kép.toImage(), háttér);
+        EXPECT_EQ(w.kép[1].pixmap().toImage(), csempe);
+    }
+    // Decoded under a root without pictures, then the root changed.
+    adatgyökér_beállítás(scratch() + QStringLiteral("/ures/"));
+    frm_főablak::képek_előkészítése();
+    adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
+    {
+        frm_főablak w;
+        EXPECT_EQ(w.ügyfélterület.kép.toImage(), háttér);
+        EXPECT_EQ(w.kép[1].pixmap().toImage(), csempe);
+    }
+}
+
 TEST_F(ZendroFoablak, ADimmedTileDoesNothingWhenClicked)
 {
     frm_főablak w;
