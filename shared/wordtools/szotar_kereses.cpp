@@ -10,8 +10,9 @@ namespace szótár_keresés {
 
 namespace {
 
-// Reads the file line by line from byte positions counted from 1, with its
-// own small reads: Qt's buffered reads would fetch 16 KiB at every seek.
+// Reads the file line by line from byte positions counted from 1, through a
+// small window of its bytes: Qt's buffered reads would fetch 16 KiB at every
+// seek of the bisection, and a read per line would make the final scan slow.
 class SorOlvasó {
 public:
     explicit SorOlvasó(QFile& fájl) : fájl_(fájl), hossz_(fájl.size()) {}
@@ -27,23 +28,23 @@ public:
     {
         if (pozíció_ > hossz_)
             return std::nullopt;
-        QByteArray szöveg;
+        qint64 eleje = pozíció_ - 1; // 0-based offset of the line's rest
         for (;;) {
-            if (!fájl_.seek(pozíció_ - 1))
-                return std::nullopt;
-            const QByteArray darab = fájl_.read(256);
-            if (darab.isEmpty()) {
-                pozíció_ = hossz_ + 1;
-                return szöveg;
-            }
-            const qsizetype vég = darab.indexOf('\n');
-            if (vég < 0) {
-                szöveg += darab;
-                pozíció_ += darab.size();
+            const qint64 ablakban = eleje - ablakEleje_;
+            if (ablakban < 0 || ablakban >= ablak_.size()) {
+                if (!tölt(eleje))
+                    return std::nullopt;
                 continue;
             }
-            szöveg += darab.left(vég);
-            pozíció_ += vég + 1;
+            const qsizetype vég = ablak_.indexOf('\n', ablakban);
+            if (vég < 0 && ablakEleje_ + ablak_.size() < hossz_) {
+                // The line goes on past the window: read on from its start.
+                if (!tölt(eleje, ablak_.size() - ablakban + kDarab))
+                    return std::nullopt;
+                continue;
+            }
+            QByteArray szöveg = ablak_.mid(ablakban, (vég < 0 ? ablak_.size() : vég) - ablakban);
+            pozíció_ = vég < 0 ? hossz_ + 1 : ablakEleje_ + vég + 2;
             if (szöveg.endsWith('\r'))
                 szöveg.chop(1);
             return szöveg;
@@ -51,9 +52,22 @@ public:
     }
 
 private:
+    static constexpr qint64 kDarab = 1024;
+
+    bool tölt(qint64 honnan, qint64 mennyit = kDarab)
+    {
+        if (!fájl_.seek(honnan))
+            return false;
+        ablak_ = fájl_.read(mennyit);
+        ablakEleje_ = honnan;
+        return !ablak_.isEmpty();
+    }
+
     QFile& fájl_;
     qint64 hossz_;
     qint64 pozíció_ = 1;
+    QByteArray ablak_;
+    qint64 ablakEleje_ = 0;
 };
 
 } // namespace
