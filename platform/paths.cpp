@@ -182,6 +182,8 @@ QStringList listFiles(const QString& folder, const QStringList& patterns)
     QDir dir(where);
     dir.setNameFilters(patterns);
     dir.setFilter(QDir::Files);
+    // One sort is enough, and it has to be ours.
+    dir.setSorting(QDir::Unsorted);
     QStringList names = dir.entryList();
     sortListing(names);
     return names;
@@ -192,7 +194,7 @@ QStringList listFolders(const QString& folder)
     const QString where = local(folder);
     if (where.isEmpty())
         return {};
-    QStringList names = QDir(where).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList names = QDir(where).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     sortListing(names);
     return names;
 }

@@ -59,6 +59,9 @@ void SdlEngine::openDevice()
             qputenv("SDL_FORCE_SOUNDFONTS", "1");
         }
     }
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never
+    // read, and the programs could then not be ended by those signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto tryOpen = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
