@@ -50,7 +50,7 @@ private:
     {
         return QRectF(QPointF(r.a[0], r.a[1]), QPointF(r.a[2], r.a[3])).normalized();
     }
-    QFont fontFor(const FontSpec& spec, double deviceHeight) const;
+    QFont fontFor(const FontSpec& desc, double deviceHeight) const;
 
     const Document& doc_;
     QPainter& painter_;
@@ -114,11 +114,11 @@ void Player::applyBrush()
         painter_.setBrush(s_.rop2 == 1 ? Qt::black : Qt::white);
         return;
     }
-    const BrushSpec& spec = doc_.brushes[s_.brush];
-    QBrush brush = spec.brush;
+    const BrushSpec& desc = doc_.brushes[s_.brush];
+    QBrush brush = desc.brush;
     if (brush.style() != Qt::NoBrush && (s_.rop2 == 1 || s_.rop2 == 16))
         brush = QBrush(s_.rop2 == 1 ? Qt::black : Qt::white);
-    else if (spec.isPattern && sx_ != 0 && sy_ != 0)
+    else if (desc.isPattern && sx_ != 0 && sy_ != 0)
         brush.setTransform(QTransform::fromScale(1 / sx_, 1 / sy_));   // patterns stay in device pixels
     painter_.setBrush(brush);
 }
@@ -209,18 +209,18 @@ void Player::arc(const Record& r, Op op)
         painter_.drawPath(path);
 }
 
-QFont Player::fontFor(const FontSpec& spec, double deviceHeight) const
+QFont Player::fontFor(const FontSpec& desc, double deviceHeight) const
 {
     QFont font;
-    if (!spec.face.isEmpty())
-        font.setFamily(spec.face);
-    if (spec.weight > 0)
-        font.setWeight(QFont::Weight(std::clamp(spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    if (!desc.face.isEmpty())
+        font.setFamily(desc.face);
+    if (desc.weight > 0)
+        font.setWeight(QFont::Weight(std::clamp(desc.weight, 100, 900)));
+    font.setItalic(desc.italic);
+    font.setUnderline(desc.underline);
+    font.setStrikeOut(desc.strikeOut);
     double pixels = deviceHeight;
-    if (spec.height > 0) {
+    if (desc.height > 0) {
         // A positive height is the cell, internal leading included.
         QFont probe = font;
         probe.setPixelSize(100);
@@ -235,7 +235,7 @@ QFont Player::fontFor(const FontSpec& spec, double deviceHeight) const
 void Player::text(const TextRun& run)
 {
     const FontSpec stock{};
-    const FontSpec& spec = s_.font >= 0 ? doc_.fonts[s_.font] : stock;
+    const FontSpec& desc = s_.font >= 0 ? doc_.fonts[s_.font] : stock;
     const double ax = std::abs(sx_), ay = std::abs(sy_);
     if (ax == 0 || ay == 0)
         return;
@@ -249,8 +249,8 @@ void Player::text(const TextRun& run)
     if (run.clipped)
         painter_.setClipRect(run.rect, Qt::IntersectClip);
 
-    const double height = spec.height == 0 ? 16.0 : std::abs(spec.height) * ay;
-    const QFont font = fontFor(spec, height);
+    const double height = desc.height == 0 ? 16.0 : std::abs(desc.height) * ay;
+    const QFont font = fontFor(desc, height);
     const QFontMetricsF metrics(font);
     const double stretch = ax / ay;
     double width = 0;
@@ -264,7 +264,7 @@ void Player::text(const TextRun& run)
     QTransform local;
     const QPointF device = map_.map(at);
     local.translate(device.x(), device.y());
-    local.rotate(-spec.escapement / 10.0);
+    local.rotate(-desc.escapement / 10.0);
     local.scale(stretch, 1);
     painter_.setWorldTransform(local * base_);
     painter_.setFont(font);
