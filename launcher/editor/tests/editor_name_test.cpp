@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "shared/wordtools/frm_sajatszotar.h"
+#include "shared/wordtools/tests/szoalakok_esetek.h"
 
 namespace {
 
@@ -11,25 +12,9 @@ using EditorName = EditorTest;
 // Every name of the table typed into a fresh name box while adding.
 TEST_F(EditorName, TypedNamesProposeTheirAccusativeAndElative)
 {
-    const struct {
-        const char* név;
-        const char* tárgyeset;
-        const char* bólből;
-    } esetek[] = {
-        {"alma", "almát", "almából"},          {"körte", "körtét", "körtéből"},
-        {"kép", "képet", "képből"},            {"kés", "kést", "késből"},
-        {"szék", "széket", "székből"},         {"ház", "házot", "házból"},
-        {"ing", "ingat", "ingből"},            {"pénz", "pénzet", "pénzből"},
-        {"autó", "autót", "autóból"},          {"cipő", "cipőt", "cipőből"},
-        {"kávé", "kávét", "kávéből"},          {"sajt", "sajtot", "sajtból"},
-        {"kulcs", "kulcsat", "kulcsból"},      {"gyümölcs", "gyümölcsöt", "gyümölcsből"},
-        {"sárkány", "sárkányt", "sárkányból"}, {"papagáj", "papagájt", "papagájból"},
-        {"király", "királyot", "királyból"},   {"főtt étel", "főtt ételt", "főtt ételből"},
-        {"Alma", "Almát", "Almából"},          {"a", "át", "ából"},
-    };
     auto& w = nyitás();
     QTest::mouseClick(&w.cmd_új, Qt::LeftButton);
-    for (const auto& e : esetek) {
+    for (const auto& e : kSzóalakEsetek) {
         gépel(w.txt_képnév, QString::fromUtf8(e.név));
         EXPECT_EQ(w.txt_tárgyeset.text(), QString::fromUtf8(e.tárgyeset)) << e.név;
         EXPECT_EQ(w.txt_bólből.text(), QString::fromUtf8(e.bólből)) << e.név;

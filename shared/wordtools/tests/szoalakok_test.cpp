@@ -1,33 +1,24 @@
 #include "shared/wordtools/szoalakok.h"
+#include "shared/wordtools/tests/szoalakok_esetek.h"
 #include "testsupport/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 using szóalakok::Eredmény;
 
 TEST(Szóalakok, ProposalsFollowTheEndOfTheNameAndItsLastVowel)
 {
-    struct Eset {
-        const char* név;
-        const char* tárgyeset;
-        const char* bólből;
-    } esetek[] = {
-        {"alma", "almát", "almából"},       {"körte", "körtét", "körtéből"},
-        {"kép", "képet", "képből"},         {"kés", "kést", "késből"},
-        {"szék", "széket", "székből"},      {"ház", "házot", "házból"},
-        {"ing", "ingat", "ingből"},         {"pénz", "pénzet", "pénzből"},
-        {"autó", "autót", "autóból"},       {"cipő", "cipőt", "cipőből"},
-        {"kávé", "kávét", "kávéből"},       {"sajt", "sajtot", "sajtból"},
-        {"kulcs", "kulcsat", "kulcsból"},   {"gyümölcs", "gyümölcsöt", "gyümölcsből"},
-        {"sárkány", "sárkányt", "sárkányból"}, {"papagáj", "papagájt", "papagájból"},
-        {"király", "királyot", "királyból"}, {"főtt étel", "főtt ételt", "főtt ételből"},
-        {"Alma", "Almát", "Almából"},       {"a", "át", "ából"},
-        // every linking vowel of the table
-        {"tök", "tököt", "tökből"},         {"fűz", "fűzet", "fűzből"},
-        {"kosz", "koszt", "koszból"},       {"rúd", "rúdat", "rúdból"},
-        {"víz", "vízat", "vízből"},         {"kő", "kőt", "kőből"},
-        {"tőzeg", "tőzeget", "tőzegből"},   {"bőr", "bőrt", "bőrből"},
+    // Every linking vowel of the table, beyond the shared examples.
+    const SzóalakEset továbbiak[] = {
+        {"tök", "tököt", "tökből"},       {"fűz", "fűzet", "fűzből"},
+        {"kosz", "koszt", "koszból"},     {"rúd", "rúdat", "rúdból"},
+        {"víz", "vízat", "vízből"},       {"kő", "kőt", "kőből"},
+        {"tőzeg", "tőzeget", "tőzegből"}, {"bőr", "bőrt", "bőrből"},
     };
+    std::vector<SzóalakEset> esetek(std::begin(kSzóalakEsetek), std::end(kSzóalakEsetek));
+    esetek.insert(esetek.end(), std::begin(továbbiak), std::end(továbbiak));
     for (const auto& [név, tárgyeset, bólből] : esetek) {
         const auto alakok = szóalakok::képzés(QString::fromUtf8(név));
         EXPECT_EQ(alakok.eredmény, Eredmény::Képzett) << név;
