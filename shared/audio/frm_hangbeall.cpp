@@ -5,6 +5,7 @@
 #include "shared/audio/hangfajlok.h"
 #include "shared/audio/lista_kattintas.h"
 #include "shared/audio/valtozat.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -140,7 +141,7 @@ std::array<QCheckBox*, 5> frm_hangbeáll::kapcsolók()
 void frm_hangbeáll::Form_Load()
 {
     beállítóablak_formázás(*this);
-    Filelist_Path = Module_hasznos::hang_adatgyökér() + QStringLiteral("hangok/");
+    Filelist_Path = adatgyökér() + QStringLiteral("hangok/");
     Filelist_frissítés();
     hanglisták_beolvasása();
     hangszámok_kiírása();
@@ -173,7 +174,7 @@ void frm_hangbeáll::Filelist_frissítés()
 
 void frm_hangbeáll::hanglisták_beolvasása()
 {
-    const Hanglista_olvasás olvasott = hanglisták_olvasása(Module_hasznos::hang_adatgyökér());
+    const Hanglista_olvasás olvasott = hanglisták_olvasása(adatgyökér());
     if (olvasott.kapcsolók) {
         const auto dobozok = kapcsolók();
         for (int i = 0; i < 5; ++i) {
@@ -263,7 +264,7 @@ bool frm_hangbeáll::eventFilter(QObject* o, QEvent* e)
 void frm_hangbeáll::lista_lejátszás(const QListWidget& lista)
 {
     if (QListWidgetItem* elem = lista.currentItem())
-        Module_hasznos::hang_lejátszás(Module_hasznos::hang_adatgyökér() + QStringLiteral("hangok/")
+        Module_hasznos::hang_lejátszás(adatgyökér() + QStringLiteral("hangok/")
                                        + elem->text());
     hanggombok_állítása();
 }
@@ -378,7 +379,7 @@ void frm_hangbeáll::cmd_ok_Click()
     const auto dobozok = kapcsolók();
     for (int i = 0; i < 5; ++i)
         értékek[i] = dobozok[i]->isChecked();
-    hanglisták_írása(Module_hasznos::hang_adatgyökér(), értékek, bejegyzések(lst_gratulahang),
+    hanglisták_írása(adatgyökér(), értékek, bejegyzések(lst_gratulahang),
                      bejegyzések(lst_helyeshang), bejegyzések(Lst_hibahang));
     hide();
 }

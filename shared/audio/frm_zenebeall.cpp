@@ -5,6 +5,7 @@
 #include "shared/audio/hangfajlok.h"
 #include "shared/audio/lista_kattintas.h"
 #include "shared/audio/valtozat.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -76,7 +77,7 @@ frm_zenebeáll::frm_zenebeáll()
 void frm_zenebeáll::Form_Load()
 {
     zenebeállítás_beolvasása();
-    filelist_zene_Path = Module_hasznos::hang_adatgyökér() + QStringLiteral("zunkar/");
+    filelist_zene_Path = adatgyökér() + QStringLiteral("zunkar/");
     {
         const QSignalBlocker csend(filelist_zene);
         for (const QString& név : paths::listFiles(filelist_zene_Path, {QStringLiteral("*.mid")})) {
@@ -108,7 +109,7 @@ void frm_zenebeáll::setVisible(bool visible)
 
 void frm_zenebeáll::zenebeállítás_beolvasása()
 {
-    const Zenebeállítás_olvasás olvasott = zenebeállítás_olvasása(Module_hasznos::hang_adatgyökér());
+    const Zenebeállítás_olvasás olvasott = zenebeállítás_olvasása(adatgyökér());
     const QSignalBlocker csend(list_playlist);
     list_playlist.clear();
     list_playlist.setCurrentRow(-1);

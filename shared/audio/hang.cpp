@@ -35,14 +35,10 @@ void listából_lejátszás(const QListWidget& lista)
     const QString név = (n > 0 && i < n) ? lista.item(i)->text() : QString();
     // An empty list still opens the bare folder, which the device refuses:
     // the previous sound is cut off and nothing is heard.
-    hang_lejátszás(hang_adatgyökér() + QStringLiteral("hangok/") + név);
+    hang_lejátszás(::adatgyökér() + QStringLiteral("hangok/") + név);
 }
 
 } // namespace
-
-const QString& hang_adatgyökér() { return ::adatgyökér(); }
-
-void hang_adatgyökér_beállítás(const QString& gyökér) { ::adatgyökér_beállítás(gyökér); }
 
 void hang_lejátszás(QString& útvonal)
 {
@@ -53,7 +49,7 @@ void hang_lejátszás(QString& útvonal)
         return;
     }
     if (útvonal == QLatin1String("*"))
-        útvonal = hang_adatgyökér() + QStringLiteral("null.wav");
+        útvonal = ::adatgyökér() + QStringLiteral("null.wav");
     idézett_megnyitás(útvonal, "waveaudio", "hang");
     mci::sendString(QStringLiteral("play hang "));
     mci_nyitva[0] = true;

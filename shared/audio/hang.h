@@ -7,11 +7,6 @@
 // on the sequencer alias "midi", independent of it.
 namespace Module_hasznos {
 
-// The data root the sounds are found under (with a trailing separator):
-// the program's one data root.
-const QString& hang_adatgyökér();
-void hang_adatgyökér_beállítás(const QString& adatgyökér);
-
 // Plays one wave file, replacing the sound that plays. The empty text only
 // stops; "*" stands for the data root's "null.wav", and the caller's
 // variable then receives that path. A file that cannot play is passed over.

@@ -6,6 +6,7 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/frm_zenebeall.h"
 #include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/temp_drive.h"
 
@@ -20,7 +21,7 @@ protected:
     {
         TempDriveTest::SetUp();
         root = scratch() + "/ozvel/";
-        Module_hasznos::hang_adatgyökér_beállítás(root);
+        adatgyökér_beállítás(root);
         auto owned = std::make_unique<mci::RecordingBackend>();
         rec = owned.get();
         previous_ = mci::installBackend(std::move(owned));
