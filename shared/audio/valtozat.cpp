@@ -25,9 +25,9 @@ void beállítóablak_formázás(QWidget& ablak)
         tár().formázás(ablak);
     else
         Module_hasznos::ablak_formázás(ablak);
-    // The styling gives every window the ordinary close box; the first
-    // collection's settings dialogs have none, and closing them goes
-    // through their buttons.
+    // The styling keeps the close box a window was made with, and a dialog
+    // is made with one; the first collection's settings dialogs have none,
+    // and closing them goes through their buttons.
     if (ablak.windowFlags() != beállítóablak_keret()) {
         const bool látszik = ablak.isVisible();
         ablak.setWindowFlags(beállítóablak_keret());
