@@ -108,6 +108,32 @@ QString local(const QString& path)
     return result;
 }
 
+namespace {
+
+// A folder as the file system sees it, so that one reached through a
+// symbolic link still counts as being on drive C.
+QString canonicalOrClean(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+} // namespace
+
+QString windowsName(const QString& localFolder)
+{
+    const QString folder = canonicalOrClean(localFolder);
+    const QString drive = canonicalOrClean(driveC());
+    if (folder == drive)
+        return QStringLiteral("c:\\");
+    if (folder.startsWith(drive + '/')) {
+        QString rest = folder.mid(drive.size() + 1);
+        rest.replace('/', '\\');
+        return QStringLiteral("c:\\") + rest;
+    }
+    return folder;
+}
+
 bool isOnDriveC(const QString& localPath)
 {
     const QString root = driveC();

@@ -18,6 +18,10 @@ QString driveC();
 // Other drive letters give an empty string: nothing exists there.
 QString local(const QString& path);
 
+// The other way round: the name a local folder has for the programs,
+// "c:\..." on drive C (links followed), its own clean path elsewhere.
+QString windowsName(const QString& localFolder);
+
 // True when the path names drive C's folder itself or something below it.
 bool isOnDriveC(const QString& localPath);
 

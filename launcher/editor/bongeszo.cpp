@@ -68,19 +68,7 @@ QString meghajtó_neve(const QString& helyiMappa, const std::vector<Meghajtó>& 
     return legjobb ? legjobb->név : QString();
 }
 
-QString mappanév(const QString& helyiMappa)
-{
-    const QString mappa = tiszta(helyiMappa);
-    const QString c = tiszta(paths::driveC());
-    if (mappa == c)
-        return QStringLiteral("c:\\");
-    if (mappa.startsWith(c + '/')) {
-        QString maradék = mappa.mid(c.size() + 1);
-        maradék.replace('/', '\\');
-        return QStringLiteral("c:\\") + maradék;
-    }
-    return mappa;
-}
+QString mappanév(const QString& helyiMappa) { return paths::windowsName(helyiMappa); }
 
 QString helyi_mappa(const QString& név)
 {

@@ -19,29 +19,9 @@ namespace {
 
 bool isSeparator(QChar c) { return c == '/' || c == '\\'; }
 
-// Drive C's folder as the real file system sees it, so that a launcher
-// reached through a symbolic link still counts as being on drive C.
-QString canonicalOrClean(const QString& folder)
-{
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
-}
-
 } // namespace
 
-QString mappanév(const QString& helyiMappa)
-{
-    const QString folder = canonicalOrClean(helyiMappa);
-    const QString drive = canonicalOrClean(paths::driveC());
-    if (folder == drive)
-        return QStringLiteral("c:\\");
-    if (folder.startsWith(drive + '/')) {
-        QString rest = folder.mid(drive.size() + 1);
-        rest.replace('/', '\\');
-        return QStringLiteral("c:\\") + rest;
-    }
-    return folder;
-}
+QString mappanév(const QString& helyiMappa) { return paths::windowsName(helyiMappa); }
 
 Adatgyökér adatgyökér_számítás(const QString& indítómappa,
                                const std::function<bool(const QString&)>& forgolin_van)

@@ -2,6 +2,7 @@
 #include "testsupport/temp_drive.h"
 
 #include <QDir>
+#include <QFile>
 
 using testsupport::TempDriveTest;
 
@@ -42,6 +43,19 @@ TEST_F(PathsTest, WindowsPathsMapOntoDriveC)
             EXPECT_TRUE(paths::isOnDriveC(expected)) << windows;
         }
     }
+}
+
+TEST_F(PathsTest, LocalFoldersGetTheirWindowsNames)
+{
+    QDir().mkpath(driveC() + "/ozvel/Képek");
+    EXPECT_EQ(paths::windowsName(driveC()), "c:\\");
+    EXPECT_EQ(paths::windowsName(driveC() + "/"), "c:\\");
+    EXPECT_EQ(paths::windowsName(driveC() + "/ozvel/Képek/"), QString::fromUtf8("c:\\ozvel\\Képek"));
+    EXPECT_EQ(paths::windowsName(driveC() + "/nincs/x"), "c:\\nincs\\x");
+    EXPECT_EQ(paths::windowsName(scratch() + "/../scratch"), QDir(scratch()).canonicalPath());
+    // Reached through a link, drive C is still drive C.
+    ASSERT_TRUE(QFile::link(driveC(), scratch() + "/c_link"));
+    EXPECT_EQ(paths::windowsName(scratch() + "/c_link/ozvel"), "c:\\ozvel");
 }
 
 TEST_F(PathsTest, LinuxPathsKeepTheirPlace)
