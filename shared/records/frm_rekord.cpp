@@ -79,16 +79,7 @@ void frm_rekord::Form_Load()
     menü_igazítás();
 }
 
-void frm_rekord::menü_igazítás()
-{
-    // The designed size is the client area; the menu bar comes on top of it.
-    const int menü = menüsor.sizeHint().height();
-    const QSize ügyfél(windows::toPixels(windows::scaleWidth(this)),
-                       windows::toPixels(windows::scaleHeight(this)));
-    menüsor.setGeometry(0, 0, ügyfél.width(), menü);
-    ügyfélterület.setGeometry(0, menü, ügyfél.width(), ügyfél.height());
-    setFixedSize(ügyfél.width(), ügyfél.height() + menü);
-}
+void frm_rekord::menü_igazítás() { windows::placeMenuBar(this, menüsor, ügyfélterület); }
 
 bool frm_rekord::rekordfájl_betöltés()
 {

@@ -191,4 +191,13 @@ void setScreenTwips(QSizeF size)
     screenOverride() = size;
 }
 
+void placeMenuBar(QWidget* window, QWidget& menuBar, QWidget& clientArea)
+{
+    const int menu = menuBar.sizeHint().height();
+    const QSize client(toPixels(scaleWidth(window)), toPixels(scaleHeight(window)));
+    menuBar.setGeometry(0, 0, client.width(), menu);
+    clientArea.setGeometry(0, menu, client.width(), client.height());
+    window->setFixedSize(client.width(), client.height() + menu);
+}
+
 } // namespace windows

@@ -53,6 +53,10 @@ double windowLeft(const QWidget* window);
 double windowTop(const QWidget* window);
 void moveWindow(QWidget* window, double left, double top);
 
+// A window with a menu bar: its designed size is the client area, and the
+// menu bar sits on top of it. Lays out both and fixes the window's size.
+void placeMenuBar(QWidget* window, QWidget& menuBar, QWidget& clientArea);
+
 // The screen in twips. Tests fix it so that expected places do not depend
 // on the machine; an empty size goes back to the real screen.
 QSizeF screenTwips();
