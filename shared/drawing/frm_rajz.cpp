@@ -187,10 +187,10 @@ void frm_rajz::Form_Load()
 
 void frm_rajz::Form_Resize()
 {
-    static thread_local bool fut = false;
-    if (fut)
+    // Growing the window to fit the palette resizes it again.
+    if (átméretezés_fut_)
         return;
-    fut = true;
+    átméretezés_fut_ = true;
     double szél = windows::scaleWidth(this);
     double magas = windows::scaleHeight(this);
     const windows::Twips utolsóSzín = windows::placeOf(&szín[31]);
@@ -204,7 +204,7 @@ void frm_rajz::Form_Resize()
     const windows::Twips terület = windows::placeOf(&kép);
     windows::place(&kép, terület.left, terület.top, szél - 100 - terület.left, magas - 100 - terület.top);
     kép.igazítás();
-    fut = false;
+    átméretezés_fut_ = false;
 }
 
 void frm_rajz::resizeEvent(QResizeEvent* e)

@@ -110,4 +110,5 @@ private:
     rajztábla::Időkorlát időkorlát_;
     QPoint utolsó_;
     QPoint kezdet_;
+    bool átméretezés_fut_ = false;
 };
