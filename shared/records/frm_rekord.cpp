@@ -6,6 +6,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -29,6 +30,7 @@ frm_rekord::frm_rekord()
     setWindowTitle(QStringLiteral("Csúcstartók"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    windows::keepOutOfTaskbar(*this);
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 8325 - keret.width(), 5430 - keret.height(),
                          windows::BorderStyle::fixedDialog);

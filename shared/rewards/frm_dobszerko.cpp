@@ -12,6 +12,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -73,6 +74,7 @@ frm_dobszerkó::frm_dobszerkó() : Label1(this), Timer_ablakbezárás(this)
     setWindowTitle(QStringLiteral("Forgolin - Dobszerkó"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    windows::keepOutOfTaskbar(*this);
     setFont(timesFont(8.25));
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 7575 - keret.width(), 6030 - keret.height(),

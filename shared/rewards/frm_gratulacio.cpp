@@ -13,6 +13,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -50,6 +51,7 @@ frm_gratuláció::frm_gratuláció()
     setWindowTitle(jutalom::gyűjtemény().panelfelirat);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    windows::keepOutOfTaskbar(*this);
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 8760 - keret.width(), 11790 - keret.height(),
                          windows::BorderStyle::fixedDialog);

@@ -167,7 +167,9 @@ void ablak_formázás(QWidget& ablak, const Profile& profile)
             const Qt::WindowFlags own = ablak.windowFlags();
             const bool closeBox = !own.testFlag(Qt::CustomizeWindowHint)
                                   || own.testFlag(Qt::WindowCloseButtonHint);
-            Qt::WindowFlags fixed = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            // A window kept out of the taskbar stays out of it.
+            const Qt::WindowType type = ablak.windowType() == Qt::Tool ? Qt::Tool : Qt::Dialog;
+            Qt::WindowFlags fixed = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                     | Qt::MSWindowsFixedSizeDialogHint;
             if (closeBox)
                 fixed |= Qt::WindowCloseButtonHint;

@@ -4,12 +4,13 @@
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
+#include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/inditas.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "platform/paths.h"
-#include "zendro/shell/frmhatter.h"
 #include "zendro/shell/global.h"
 
 #include <QApplication>
@@ -304,7 +305,7 @@ void frm_főablak::kép_Click(int index)
 
 void frm_főablak::játék_indítás(QWidget& játék, const std::function<void()>& kiürítés)
 {
-    játék_megjelenítés(játék, kiürítés);
+    közös::játék_megjelenítés(játék, kiürítés);
 }
 
 void frm_főablak::mnu_fájl_kilépés_Click() { done(QDialog::Accepted); }
@@ -319,6 +320,6 @@ void frm_főablak::mnu_beállítások_zeneibeáll_Click() { Module_hasznos::zene
 
 void frm_főablak::mnu_beáll_hangbeáll_Click() { windows::window<közös::frm_hangbeáll>().exec(); }
 
-void frm_főablak::mnu_súgó_súgó_Click() { súgó_megnyitás(kSúgóKezdőlap); }
+void frm_főablak::mnu_súgó_súgó_Click() { játékkészlet::súgó_megnyitás(kSúgóKezdőlap); }
 
 } // namespace zendro

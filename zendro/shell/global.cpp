@@ -8,6 +8,7 @@
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
+#include "shared/gamekit/inditas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/windows/frm_referencia.h"
@@ -99,7 +100,7 @@ void Indulás::rajztábla_mentés_törlés()
         QFile::remove(mentés);
 }
 
-void Indulás::indító_újraindítás() { zendro::indító_újraindítás(); }
+void Indulás::indító_újraindítás() { játékkészlet::indító_újraindítás(); }
 
 void Main(Indulás& l)
 {
@@ -125,36 +126,6 @@ void Main()
 {
     Indulás lépések;
     Main(lépések);
-}
-
-Indító& indító()
-{
-    static Indító start = [](const QString& gyökér, const QString& program,
-                             const QStringList& argumentumok, const process::WindowState& állapot) {
-        return process::startSibling(gyökér, program, argumentumok, állapot);
-    };
-    return start;
-}
-
-QString súgócím(const QString& oldal) { return adatgyökér() + kSúgómappa + oldal; }
-
-bool súgó_megnyitás(const QString& oldal)
-{
-    const bool ok = indító()(adatgyökér(), QStringLiteral("lomirkabrowser.exe"), {súgócím(oldal)},
-                             {process::Show::Minimized, true});
-    if (!ok)
-        qInfo().noquote() << "A súgóböngésző (lomirkabrowser) nem indítható; a súgóoldal:"
-                          << súgócím(oldal);
-    return ok;
-}
-
-bool indító_újraindítás()
-{
-    const bool ok = indító()(adatgyökér(), QStringLiteral("zizava.exe"), {QStringLiteral("klki")},
-                             {process::Show::Normal, true});
-    if (!ok)
-        qInfo().noquote() << "Az indító (zizava) nem indítható, a program így is véget ér.";
-    return ok;
 }
 
 } // namespace zendro

@@ -1,15 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 
-namespace process {
-struct WindowState;
-}
-
-// The first collection's start-up and shutdown, its help requests and the
-// restart of the launcher at exit.
+// The first collection's start-up and shutdown.
 namespace zendro {
 
 // The steps of a run, one virtual function each, so that a test can watch
@@ -48,31 +41,9 @@ void Main(Indulás& lépések);
 // The same with the program's real steps.
 void Main();
 
-// How the program starts a sibling: the data root, the Windows-style name,
-// the arguments one by one and the window state. Replaceable for tests; the
-// default goes through `process::startSibling`.
-using Indító = std::function<bool(const QString& adatgyökér, const QString& program,
-                                  const QStringList& argumentumok,
-                                  const process::WindowState& állapot)>;
-Indító& indító();
-
 // The collection's own folder under the data root: its help pages and the
 // main window's pictures.
 inline const QString kGyűjteménymappa = QStringLiteral("zendro/");
-inline const QString kSúgómappa = kGyűjteménymappa + QStringLiteral("help/");
 inline const QString kSúgóKezdőlap = QStringLiteral("helpindex.mht");
-
-// The address of a help page: the data root, the collection's help folder
-// and the page's file name.
-QString súgócím(const QString& oldal);
-
-// Opens a help page in the help browser, minimised with focus. The page's
-// full path goes as one argument, whatever blanks it holds, since the
-// browser takes its whole argument list as the address. A browser that is
-// missing or cannot start leaves the program as it was; false then.
-bool súgó_megnyitás(const QString& oldal);
-
-// Starts the launcher with "klki", so that it skips its tip of the day.
-bool indító_újraindítás();
 
 } // namespace zendro

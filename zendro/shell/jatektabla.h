@@ -1,34 +1,16 @@
 #pragma once
 
 #include "shared/windows/geometry.h"
-#include "shared/windows/single_window.h"
+#include "shared/gamekit/jatek.h"
 
 #include <QString>
-#include <functional>
 #include <vector>
-
-class QWidget;
 
 // The 22 tiles of the main window and the game each one opens.
 namespace zendro {
 
-// How a tile reaches its game: load the game window (its load handler sets
-// it up) and unload it again once it has closed. Empty while the game is
-// not built yet: its tile is then shown dimmed and does nothing.
-struct Játék {
-    std::function<QWidget*()> betöltés;
-    std::function<void()> kiürítés;
-    explicit operator bool() const { return bool(betöltés); }
-};
-
-// The game of a window class that lives at most once in the program.
-// A game plugs into its tile with one line: `játék<frm_betűmozaik>()`.
-template <class W>
-Játék játék()
-{
-    return {[] { return static_cast<QWidget*>(&windows::window<W>()); },
-            [] { windows::unload<W>(); }};
-}
+using játékkészlet::Játék;
+using játékkészlet::játék;
 
 struct Csempe {
     QString felirat;
@@ -36,6 +18,8 @@ struct Csempe {
     windows::Twips kép_hely;      // `kép`, and `háttér` over it
     QString ablak;                // the game window's name
     QString kép;                  // picture files under the collection's folder, foablak/
+    QString súgóoldal;            // the game's help page in the collection's help folder
+    QString beállítások;          // its settings file, or "tár:" and its section of the store
     Játék játék;
 };
 

@@ -2,7 +2,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/records/frm_rekord.h"
 #include "shared/records/frm_rekord_nevbekeres.h"
-#include "shared/records/tests/modalis.h"
+#include "testsupport/modalis.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/temp_drive.h"

@@ -5,7 +5,7 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/frm_zenebeall.h"
 #include "shared/audio/hang.h"
-#include "shared/records/tests/modalis.h"
+#include "testsupport/modalis.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/rewards/frm_gratulacio.h"
 #include "shared/rewards/jutalom.h"

@@ -114,7 +114,7 @@ TEST_F(ZendroFoablak, ADimmedTileDoesNothingWhenClicked)
     }
     for (int i : {-1, kCsempeszám})
         w.kép_Click(i);
-    EXPECT_FALSE(windows::isLoaded<zendro::frmháttér>());
+    EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(w.isVisible());
 }
@@ -131,14 +131,14 @@ TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
             látta = true;
             ASSERT_TRUE(windows::isLoaded<TesztJáték>());
             EXPECT_TRUE(windows::window<TesztJáték>().isVisible());
-            EXPECT_TRUE(windows::window<zendro::frmháttér>().isVisible());
+            EXPECT_TRUE(windows::window<közös::frmháttér>().isVisible());
             EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
             windows::window<TesztJáték>().close();
         });
         QTest::mouseClick(target, Qt::LeftButton);
         EXPECT_TRUE(látta);
         EXPECT_FALSE(windows::isLoaded<TesztJáték>());
-        EXPECT_FALSE(windows::isLoaded<zendro::frmháttér>());
+        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
         EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -212,7 +212,7 @@ namespace {
 TEST(ZendroSugo, TheStartPageIsShippedWhereHelpLooksForIt)
 {
     adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
-    QFile page(zendro::súgócím(zendro::kSúgóKezdőlap));
+    QFile page(játékkészlet::súgócím(zendro::kSúgóKezdőlap));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
     const QByteArray text = page.readAll();
     EXPECT_TRUE(text.contains("MIME-Version: 1.0"));

@@ -170,7 +170,7 @@ TEST_F(ZendroTest, HelpStartsTheBrowserMinimisedWithThePageAsOneArgument)
 {
     for (const QString& page : {QString("helpindex.mht"), QString("első szótag súgója.mht")}) {
         started.clear();
-        EXPECT_TRUE(zendro::súgó_megnyitás(page));
+        EXPECT_TRUE(játékkészlet::súgó_megnyitás(page));
         ASSERT_EQ(started.size(), 1u);
         EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
         EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro/help/" + page});
@@ -178,7 +178,7 @@ TEST_F(ZendroTest, HelpStartsTheBrowserMinimisedWithThePageAsOneArgument)
         EXPECT_TRUE(started[0].fókusz);
     }
     startSucceeds = false;
-    EXPECT_FALSE(zendro::súgó_megnyitás("helpindex.mht"));  // and nothing else happens
+    EXPECT_FALSE(játékkészlet::súgó_megnyitás("helpindex.mht"));  // and nothing else happens
 }
 
 // The real starter: a stand-in browser writes down what it received, which
@@ -186,11 +186,11 @@ TEST_F(ZendroTest, HelpStartsTheBrowserMinimisedWithThePageAsOneArgument)
 // argument, never split by a shell.
 TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
 {
-    zendro::indító() = [](const QString& g, const QString& p, const QStringList& a,
+    játékkészlet::indító() = [](const QString& g, const QString& p, const QStringList& a,
                           const process::WindowState& s) {
         return process::startSibling(g, p, a, s);
     };
-    EXPECT_FALSE(zendro::súgó_megnyitás("helpindex.mht"));  // no browser installed yet
+    EXPECT_FALSE(játékkészlet::súgó_megnyitás("helpindex.mht"));  // no browser installed yet
 
     const QString out = scratch() + "/kapott.txt";
     const QString script = process::executableFor(root, "lomirkabrowser.exe");
@@ -198,7 +198,7 @@ TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
                           + out.toUtf8() + ".tmp' && mv '" + out.toUtf8() + ".tmp' '" + out.toUtf8()
                           + "'\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(zendro::súgó_megnyitás("első oldal; rm -rf x.mht"));
+    ASSERT_TRUE(játékkészlet::súgó_megnyitás("első oldal; rm -rf x.mht"));
     QDeadlineTimer deadline(10000);
     while (!QFile::exists(out) && !deadline.hasExpired())
         QTest::qWait(20);

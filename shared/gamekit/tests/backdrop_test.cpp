@@ -1,4 +1,7 @@
-#include "zendro_fixture.h"
+#include "shared/gamekit/frmhatter.h"
+#include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
+#include "testsupport/game_fixture.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -8,9 +11,9 @@
 
 namespace {
 
-using zendro::frmháttér;
+using közös::frmháttér;
 
-TEST(ZendroHatter, ClockShowsHoursAndMinutesWithTwoDigitsEach)
+TEST(Hatter, ClockShowsHoursAndMinutesWithTwoDigitsEach)
 {
     struct Eset {
         QTime idő;
@@ -37,17 +40,17 @@ protected:
     }
 };
 
-class ZendroJatekInditas : public ZendroTest {
+class JatekInditas : public testsupport::JátékTeszt {
 protected:
     void TearDown() override
     {
         frmháttér::óra() = [] { return QTime::currentTime(); };
         windows::unload<TesztJáték>();
-        ZendroTest::TearDown();
+        JátékTeszt::TearDown();
     }
 };
 
-TEST_F(ZendroJatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
+TEST_F(JatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
 {
     frmháttér::óra() = [] { return QTime(8, 7); };
     enum class Bezárás { closeBox, kilépMenü, kiürítés };
@@ -81,7 +84,7 @@ TEST_F(ZendroJatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
             }
         };
         bool kiürítve = false;
-        zendro::játék_megjelenítés(játék, [&] {
+        közös::játék_megjelenítés(játék, [&] {
             kiürítve = true;
             windows::unload<TesztJáték>();
         });
@@ -93,7 +96,7 @@ TEST_F(ZendroJatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
     }
 }
 
-TEST_F(ZendroJatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
+TEST_F(JatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
 {
     QWidget játék;
     bool látta = false;
@@ -103,13 +106,13 @@ TEST_F(ZendroJatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
         EXPECT_EQ(QApplication::activeModalWidget(), &játék);
         játék.close();
     });
-    zendro::játék_megjelenítés(játék);
+    közös::játék_megjelenítés(játék);
     EXPECT_TRUE(látta);
     EXPECT_FALSE(játék.isVisible());
     EXPECT_FALSE(windows::isLoaded<frmháttér>());
 }
 
-TEST_F(ZendroJatekInditas, TheClockMovesOnlyAtTheTimersTickAndStaysInTheCorner)
+TEST_F(JatekInditas, TheClockMovesOnlyAtTheTimersTickAndStaysInTheCorner)
 {
     QTime most(10, 0, 50);
     frmháttér::óra() = [&] { return most; };

@@ -7,11 +7,12 @@
 #include <QTimer>
 #include <functional>
 
-namespace zendro {
+namespace közös {
 
-// The full-screen black backdrop every game is shown over, so that the child
-// sees nothing but the game, with a small grey clock in the bottom-right
-// corner. Loaded for one game and unloaded with it.
+// The full-screen black backdrop every game of both collections is shown
+// over, so that the child sees nothing but the game, with a small grey clock
+// in the bottom-right corner. Loaded for one game and unloaded with it; kept
+// out of the taskbar, where it would only be a second entry of the game.
 class frmháttér : public QDialog {
 public:
     frmháttér();
@@ -46,4 +47,4 @@ private:
 // (with `kiürítés`, or by hiding it when none is given) and the backdrop.
 void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés = {});
 
-} // namespace zendro
+} // namespace közös

@@ -1,13 +1,14 @@
-#include "zendro/shell/frmhatter.h"
+#include "shared/gamekit/frmhatter.h"
 
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace zendro {
+namespace közös {
 
 namespace {
 
@@ -56,6 +57,7 @@ frmháttér::frmháttér()
 {
     setWindowTitle(QStringLiteral("frmháttér"));
     setWindowModality(Qt::ApplicationModal);
+    windows::keepOutOfTaskbar(*this);
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -123,4 +125,4 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     windows::unload<frmháttér>();
 }
 
-} // namespace zendro
+} // namespace közös

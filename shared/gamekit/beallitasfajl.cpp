@@ -1,0 +1,160 @@
+#include "shared/gamekit/beallitasfajl.h"
+
+#include "platform/settings_store.h"
+#include "platform/textfile.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/gamekit/gyujtemeny.h"
+#include "shared/pictureset/kepadatbazis.h"
+
+#include <QtDebug>
+#include <algorithm>
+
+namespace játékkészlet {
+
+namespace {
+
+// "True" and "False" in any case; a number is no option value.
+std::optional<bool> szóként(const QString& sor)
+{
+    const QString s = sor.trimmed();
+    if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+QString mappája(const QString& útvonal)
+{
+    const qsizetype vége = std::max(útvonal.lastIndexOf(QLatin1Char('\\')), útvonal.lastIndexOf(QLatin1Char('/')));
+    return vége < 0 ? QString() : útvonal.left(vége + 1);
+}
+
+} // namespace
+
+Beállításmezők& Beállításmezők::hozzáad(const QString& kulcs, std::function<bool(const QString&)> olvas,
+                                         std::function<QString()> ír)
+{
+    mezők_.push_back({kulcs, std::move(olvas), std::move(ír)});
+    return *this;
+}
+
+Beállításmezők& Beállításmezők::szám(int& érték, int legkisebb, int legnagyobb, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték, legkisebb, legnagyobb](const QString& sor) {
+            const std::optional<qint64> n = textfile::parseNumber(sor);
+            if (!n)
+                return false;
+            érték = int(std::clamp<qint64>(*n, legkisebb, legnagyobb));
+            return true;
+        },
+        [&érték] { return textfile::formatNumber(érték); });
+}
+
+Beállításmezők& Beállításmezők::jelölő(bool& érték, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték](const QString& sor) {
+            const std::optional<qint64> n = textfile::parseNumber(sor);
+            if (!n)
+                return false;
+            érték = *n != 0;
+            return true;
+        },
+        [&érték] { return textfile::formatNumber(érték ? 1 : 0); });
+}
+
+Beállításmezők& Beállításmezők::igaz_hamis(bool& érték, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték](const QString& sor) {
+            const std::optional<bool> b = szóként(sor);
+            if (!b)
+                return false;
+            érték = *b;
+            return true;
+        },
+        [&érték] { return textfile::formatBool(érték); });
+}
+
+Beállításmezők& Beállításmezők::mínusz_egy(bool& érték, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték](const QString& sor) {
+            const std::optional<qint64> n = textfile::parseNumber(sor);
+            if (!n)
+                return false;
+            érték = *n != 0;
+            return true;
+        },
+        [&érték] { return textfile::formatNumber(érték ? -1 : 0); });
+}
+
+Beállításmezők& Beállításmezők::szöveg(QString& érték, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték](const QString& sor) {
+            érték = sor;
+            return true;
+        },
+        [&érték] { return érték; });
+}
+
+bool Beállításmezők::olvasás(const QString& útvonal)
+{
+    std::optional<textfile::Reader> olvasó = textfile::Reader::open(útvonal);
+    if (!olvasó)
+        return false;
+    for (Mező& m : mezők_) {
+        if (olvasó->atEnd())
+            break;
+        m.olvas(olvasó->line());
+    }
+    return true;
+}
+
+QByteArray Beállításmezők::bájtok() const
+{
+    textfile::Writer író;
+    for (const Mező& m : mezők_)
+        író.line(m.ír());
+    return író.bytes();
+}
+
+bool Beállításmezők::írás(const QString& útvonal) const
+{
+    QString mappa = mappája(útvonal);
+    if (!mappa.isEmpty())
+        Module_hasznos::mappa_biztosítás(mappa);
+    const bool ok = textfile::writeBytes(útvonal, bájtok());
+    if (!ok)
+        qWarning().noquote() << "A beállítások nem írhatók ide:" << útvonal
+                             << "- a mostani értékek a program végéig érvényesek.";
+    return ok;
+}
+
+void Beállításmezők::tárolóból(const QString& alkalmazás, const QString& szakasz)
+{
+    for (Mező& m : mezők_)
+        if (!m.kulcs.isEmpty() && settings_store::contains(alkalmazás, szakasz, m.kulcs))
+            m.olvas(settings_store::value(alkalmazás, szakasz, m.kulcs));
+}
+
+void Beállításmezők::tárolóba(const QString& alkalmazás, const QString& szakasz) const
+{
+    for (const Mező& m : mezők_)
+        if (!m.kulcs.isEmpty())
+            settings_store::setValue(alkalmazás, szakasz, m.kulcs, m.ír());
+}
+
+QString beállításfájl(const QString& név) { return gyűjtemény().beállításmappa + név; }
+
+QString adatfájl(const QString& név) { return adatgyökér() + gyűjtemény().adatmappa + név; }
+
+} // namespace játékkészlet

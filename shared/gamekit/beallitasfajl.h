@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The games' settings, as files of one value a line (code page 1250, CR LF)
+// or as values of the per-user settings store. A settings struct names its
+// members once, in file order, and the same list reads and writes them:
+//
+//     void mezők(játékkészlet::Beállításmezők& m) {
+//         m.szám(szint, 1, 5).jelölő(hang).igaz_hamis(nagybetű).szöveg(név);
+//     }
+namespace játékkészlet {
+
+class Beállításmezők {
+public:
+    // A number kept within a control's range: " 5 " in a file.
+    Beállításmezők& szám(int& érték, int legkisebb, int legnagyobb, const QString& kulcs = {});
+    // A check box: " 0 " or " 1 ".
+    Beállításmezők& jelölő(bool& érték, const QString& kulcs = {});
+    // An option button or list selection: "True" or "False".
+    Beállításmezők& igaz_hamis(bool& érték, const QString& kulcs = {});
+    // The same as -1 for on and 0 for off, as one game writes them.
+    Beállításmezők& mínusz_egy(bool& érték, const QString& kulcs = {});
+    // A text as it was typed.
+    Beállításmezők& szöveg(QString& érték, const QString& kulcs = {});
+
+    // Reads the file line by line. A line that is missing or cannot be read
+    // as its kind keeps the value it had; numbers are taken into their
+    // range. False when the file cannot be opened: every value stays.
+    bool olvasás(const QString& útvonal);
+    // The file's bytes, as `írás` writes them.
+    QByteArray bájtok() const;
+    // Makes sure of the file's folder and writes the whole file or nothing.
+    // A failure leaves the values in force for the run and logs one line.
+    bool írás(const QString& útvonal) const;
+
+    // The same values under the given keys of a section of the settings
+    // store; members without a key are passed over. A stored text that is
+    // not of its kind keeps the value, as in a file.
+    void tárolóból(const QString& alkalmazás, const QString& szakasz);
+    void tárolóba(const QString& alkalmazás, const QString& szakasz) const;
+
+private:
+    struct Mező {
+        QString kulcs;
+        // Reads one line's text; false leaves the value.
+        std::function<bool(const QString& sor)> olvas;
+        std::function<QString()> ír;
+    };
+    Beállításmezők& hozzáad(const QString& kulcs, std::function<bool(const QString&)> olvas,
+                            std::function<QString()> ír);
+    std::vector<Mező> mezők_;
+};
+
+// A settings file in the collection's settings folder ("c:\ozvel\zendro\").
+QString beállításfájl(const QString& név);
+// A settings file in the collection's folder under the data root.
+QString adatfájl(const QString& név);
+
+// Reads or writes a settings struct that names its members in `mezők` and
+// may tie some of them together in `kapcsolatok` (applied after reading).
+template <class T>
+bool olvasás(T& beállítások, const QString& útvonal)
+{
+    Beállításmezők m;
+    beállítások.mezők(m);
+    const bool volt = m.olvasás(útvonal);
+    if constexpr (requires { beállítások.kapcsolatok(); })
+        beállítások.kapcsolatok();
+    return volt;
+}
+
+template <class T>
+bool írás(T& beállítások, const QString& útvonal)
+{
+    Beállításmezők m;
+    beállítások.mezők(m);
+    return m.írás(útvonal);
+}
+
+} // namespace játékkészlet

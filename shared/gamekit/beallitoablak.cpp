@@ -1,0 +1,109 @@
+#include "shared/gamekit/beallitoablak.h"
+
+#include "shared/gamekit/gyujtemeny.h"
+#include "shared/gamekit/inditas.h"
+#include "shared/windows/taskbar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace játékkészlet {
+
+QString tárolóalkalmazás() { return gyűjtemény().tárolóalkalmazás; }
+
+BeállítóablakAlap::BeállítóablakAlap(Beállításhely hely, QString súgóoldal)
+    : hely_(std::move(hely)), súgóoldal_(std::move(súgóoldal))
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    windows::keepOutOfTaskbar(*this);
+    setModal(true);
+}
+
+void BeállítóablakAlap::bezárógomb(bool van)
+{
+    bezárógomb_ = van;
+    Qt::WindowFlags f = windowFlags();
+    f.setFlag(Qt::WindowCloseButtonHint, van);
+    setWindowFlags(f);
+}
+
+void BeállítóablakAlap::beállítások_betöltése()
+{
+    olvasás();
+    vezérlőkbe();
+    // F1 reaches the dialog from whichever control has the focus, and Enter
+    // presses only the button the dialog names, never the focused one.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    for (QPushButton* gomb : findChildren<QPushButton*>()) {
+        gomb->setAutoDefault(false);
+        gomb->setDefault(false);
+    }
+}
+
+void BeállítóablakAlap::megjelenítés()
+{
+    vezérlőkbe();
+    exec();
+}
+
+void BeállítóablakAlap::cmd_ok_Click()
+{
+    vezérlőkből();
+    írás();
+    hide();
+    alkalmazás();
+}
+
+void BeállítóablakAlap::cmd_mégsem_Click()
+{
+    // With nothing stored yet there is nothing to go back to: the changes
+    // stay in force.
+    if (olvasás())
+        vezérlőkbe();
+    else
+        vezérlőkből();
+    hide();
+}
+
+bool BeállítóablakAlap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (!súgóoldal_.isEmpty())
+            súgó_megnyitás(súgóoldal_);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BeállítóablakAlap::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_F1:
+        if (!súgóoldal_.isEmpty())
+            súgó_megnyitás(súgóoldal_);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (enter_ && enter_->isEnabled())
+            enter_->click();
+        return;
+    case Qt::Key_Escape:
+        if (esc_ && esc_->isEnabled())
+            esc_->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void BeállítóablakAlap::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (bezárógomb_)
+        cmd_mégsem_Click();
+}
+
+} // namespace játékkészlet

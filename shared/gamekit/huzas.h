@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Random draws that always end. Where a game would draw again until the
+// draw fits, it chooses uniformly among the candidates that fit: the same
+// odds for each, and an answer at once when none is left.
+namespace játékkészlet {
+
+// A uniform index below `darab`; none for an empty choice.
+std::optional<int> egyenletes(int darab);
+
+template <class T>
+std::optional<T> választás(const std::vector<T>& jelöltek)
+{
+    const std::optional<int> i = egyenletes(int(jelöltek.size()));
+    if (!i)
+        return std::nullopt;
+    return jelöltek[std::size_t(*i)];
+}
+
+using Képfeltétel = std::function<bool(int index)>;
+
+// The pictures of the table that pass the test, in index order.
+std::vector<int> képjelöltek(const Képfeltétel& feltétel);
+// One of them, each equally likely.
+std::optional<int> véletlen_kép(const Képfeltétel& feltétel);
+// The same, never the previous picture (`előző`, -1 for none), unless it is
+// the only one that fits.
+std::optional<int> véletlen_kép_nem_az_előző(int előző, const Képfeltétel& feltétel);
+// `darab` pictures of different names, drawn one after the other; empty when
+// the table has fewer names that fit.
+std::vector<int> különböző_nevű_képek(int darab, const Képfeltétel& feltétel);
+
+// The categories of the category list that pass the test, never "egyéb" nor
+// an empty entry, each once.
+QStringList kategóriajelöltek(const std::function<bool(const QString&)>& feltétel = {});
+std::optional<QString> véletlen_kategória(const std::function<bool(const QString&)>& feltétel = {});
+
+// What a game says when it has no task to give, instead of drawing for ever.
+inline const QString kNincsFeladat =
+    QStringLiteral("Nincs elég megfelelő kép ehhez a játékhoz. Változtass a beállításokon!");
+// Shows that message for a while, through the collection's timed message.
+void nincs_feladat(const QString& szöveg = kNincsFeladat);
+
+} // namespace játékkészlet

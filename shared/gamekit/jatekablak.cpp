@@ -1,0 +1,76 @@
+#include "shared/gamekit/jatekablak.h"
+
+#include "shared/windows/geometry.h"
+#include "shared/windows/taskbar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace játékkészlet {
+
+Játékablak::Játékablak() : menüsor(this), ügyfélterület(this)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    windows::keepOutOfTaskbar(*this);
+}
+
+QAction* Játékablak::menüpont(QMenu& menü, const QString& felirat, const QKeySequence& gyorsbillentyű,
+                              std::function<void()> kezelő)
+{
+    QAction* pont = menü.addAction(felirat);
+    if (!gyorsbillentyű.isEmpty()) {
+        pont->setShortcut(gyorsbillentyű);
+        pont->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(pont, &QAction::triggered, this, [kezelő = std::move(kezelő)] { kezelő(); });
+    // A shortcut reaches the window only through an action it holds.
+    addAction(pont);
+    return pont;
+}
+
+void Játékablak::menü_igazítás() { windows::placeMenuBar(this, menüsor, ügyfélterület); }
+
+void Játékablak::billentyűelőnézet()
+{
+    if (előnézet_)
+        return;
+    előnézet_ = true;
+    qApp->installEventFilter(this);
+}
+
+bool Játékablak::Form_KeyDown(QKeyEvent&) { return false; }
+
+void Játékablak::closeEvent(QCloseEvent* event)
+{
+    if (bezárás())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Játékablak::keyPressEvent(QKeyEvent* event)
+{
+    if (!előnézet_ && Form_KeyDown(*event))
+        return;
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool Játékablak::eventFilter(QObject* watched, QEvent* event)
+{
+    if (előnézet_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        // Each key once: the application filter sees it at every widget it
+        // is offered to on its way up, so only at the one it was sent to.
+        QWidget* fókusz = QApplication::focusWidget();
+        const bool címzett = w == fókusz || (w == this && (!fókusz || fókusz->window() != this));
+        if (címzett && w->window() == this)
+            return Form_KeyDown(*static_cast<QKeyEvent*>(event));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace játékkészlet

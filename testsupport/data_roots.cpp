@@ -1,0 +1,129 @@
+#include "testsupport/data_roots.h"
+
+#include "platform/textfile.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/pictureset/kepadatbazis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+namespace {
+
+struct Leírás {
+    QString alapnév;
+    QString kategória;
+    QString igaz;
+};
+
+std::vector<Leírás> kezdőleírások()
+{
+    std::vector<Leírás> leírások;
+    const QDir kepek(forrásadatok() + QStringLiteral("kepek"));
+    for (const QFileInfo& f : kepek.entryInfoList({QStringLiteral("*.wms")}, QDir::Files, QDir::Name)) {
+        const auto sorok = textfile::readLines(f.filePath());
+        if (!sorok)
+            continue;
+        leírások.push_back({f.completeBaseName(), sorok->value(8).trimmed(), sorok->value(6)});
+    }
+    return leírások;
+}
+
+void másol(const QString& honnan, const QString& hova)
+{
+    QFile::remove(hova);
+    ASSERT_TRUE(QFile::copy(honnan, hova)) << honnan.toStdString();
+}
+
+// The starter data beside the pictures: links, so that nothing large is
+// copied for every test; the collections' folders are real folders of links,
+// since games write their settings and records into them.
+void többi_adat(const QString& gyökér)
+{
+    const QDir forrás(forrásadatok());
+    for (const QFileInfo& f : forrás.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString név = f.fileName();
+        if (név == QLatin1String("kepek") || QFileInfo::exists(gyökér + név))
+            continue;
+        if (név == QLatin1String("zendro") || név == QLatin1String("forgol")) {
+            QDir().mkpath(gyökér + név);
+            for (const QFileInfo& g : QDir(f.filePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                QFile::link(g.filePath(), gyökér + név + QLatin1Char('/') + g.fileName());
+            continue;
+        }
+        QFile::link(f.filePath(), gyökér + név);
+    }
+}
+
+} // namespace
+
+const char* név(Képkészlet k)
+{
+    switch (k) {
+    case Képkészlet::üres: return "0 kép";
+    case Képkészlet::egy: return "1 kép";
+    case Képkészlet::négy: return "4 kép";
+    case Képkészlet::vékony: return "vékony készlet";
+    case Képkészlet::kezdő: return "kezdő készlet";
+    }
+    return "";
+}
+
+QString forrásadatok() { return QStringLiteral(OZVEL_SOURCE_DATA); }
+
+void adatgyökér_készítés(const QString& gyökér, Képkészlet készlet)
+{
+    const QString kepek = gyökér + QStringLiteral("kepek/");
+    QDir(kepek).removeRecursively();
+    QDir().mkpath(kepek);
+    const QString forrás = forrásadatok() + QStringLiteral("kepek/");
+    const std::vector<Leírás> mind = kezdőleírások();
+
+    std::vector<Leírás> választott;
+    QString kategórialista = forrás + QStringLiteral("categ.kat");
+    switch (készlet) {
+    case Képkészlet::üres:
+        break;
+    case Képkészlet::egy:
+        választott.push_back(mind.front());
+        break;
+    case Képkészlet::négy: {
+        QSet<QString> kategóriák;
+        for (const Leírás& l : mind)
+            if (választott.size() < 4 && !kategóriák.contains(l.kategória)) {
+                kategóriák.insert(l.kategória);
+                választott.push_back(l);
+            }
+        break;
+    }
+    case Képkészlet::vékony: {
+        const QString kategória = mind.front().kategória;
+        for (const Leírás& l : mind)
+            if (l.kategória == kategória && !l.igaz.contains(QLatin1String("dz"), Qt::CaseInsensitive))
+                választott.push_back(l);
+        textfile::writeLines(kepek + QStringLiteral("categ.kat"), {kategória});
+        kategórialista.clear();
+        break;
+    }
+    case Képkészlet::kezdő:
+        választott = mind;
+        break;
+    }
+    for (const Leírás& l : választott)
+        for (const char* kiterjesztés : {".wms", ".wmf", ".jpg"})
+            if (QFileInfo::exists(forrás + l.alapnév + QLatin1String(kiterjesztés)))
+                másol(forrás + l.alapnév + QLatin1String(kiterjesztés), kepek + l.alapnév + QLatin1String(kiterjesztés));
+    if (!kategórialista.isEmpty())
+        másol(kategórialista, kepek + QStringLiteral("categ.kat"));
+    többi_adat(gyökér);
+
+    adatgyökér_beállítás(gyökér);
+    Module_hasznos::képadatbázis_betöltés(gyökér);
+    Module_hasznos::kategóriák_betöltés(gyökér);
+}
+
+} // namespace testsupport

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+
+// The picture sets every game is tried on.
+enum class Képkészlet {
+    üres,      // no picture, the starter category list
+    egy,       // one picture
+    négy,      // four pictures of four categories
+    vékony,    // one category, no true statement with "dz"
+    kezdő,     // the whole starter set
+};
+const char* név(Képkészlet k);
+
+// Lays out a data root at `gyökér` with the given picture set and the rest
+// of the starter data (read-only links, except the collections' own folders,
+// which the games write into), then loads the picture table and the
+// category list from it.
+void adatgyökér_készítés(const QString& gyökér, Képkészlet készlet);
+
+// The starter data of the source tree.
+QString forrásadatok();
+
+} // namespace testsupport

@@ -1,0 +1,238 @@
+#include "testsupport/hang_harness.h"
+
+#include "shared/gamekit/frmhatter.h"
+#include "shared/rewards/frm_gratulacio.h"
+#include "shared/rewards/jutalom.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+namespace testsupport {
+
+namespace {
+
+// Ends the program when the game has not come back in time: a loop that
+// never ends cannot be interrupted from its own thread.
+class Őrkutya {
+public:
+    Őrkutya(const QString& név, int másodperc)
+        : név_(név.toStdString()), szál_([this, másodperc] { figyel(másodperc); })
+    {
+    }
+    ~Őrkutya()
+    {
+        {
+            std::lock_guard<std::mutex> z(zár_);
+            kész_ = true;
+        }
+        jel_.notify_all();
+        szál_.join();
+    }
+
+private:
+    void figyel(int másodperc)
+    {
+        std::unique_lock<std::mutex> z(zár_);
+        if (!jel_.wait_for(z, std::chrono::seconds(másodperc), [this] { return kész_; })) {
+            std::fprintf(stderr, "\nA játék nem válaszol (lefagyott): %s\n", név_.c_str());
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+
+    std::string név_;
+    std::mutex zár_;
+    std::condition_variable jel_;
+    bool kész_ = false;
+    std::thread szál_;
+};
+
+QString tiszta(const QString& felirat) { return QString(felirat).remove(QLatin1Char('&')).trimmed(); }
+
+QAbstractButton* gomb(QWidget* ablak, const QStringList& feliratok)
+{
+    const auto gombok = ablak->findChildren<QAbstractButton*>();
+    for (const QString& keresett : feliratok)
+        for (QAbstractButton* g : gombok)
+            if (g->isVisible() && g->isEnabled() && tiszta(g->text()).compare(keresett, Qt::CaseInsensitive) == 0)
+                return g;
+    return nullptr;
+}
+
+// Answers the modal windows a game opens over itself.
+class Válaszoló {
+public:
+    Válaszoló()
+    {
+        figyelő_.setInterval(10);
+        QObject::connect(&figyelő_, &QTimer::timeout, [this] { tick(); });
+        figyelő_.start();
+    }
+    QPointer<QWidget> játék;
+    // The button the settings dialog gets: "OK" or "Mégsem".
+    QString beállításgomb = QStringLiteral("OK");
+    int válaszok = 0;
+
+private:
+    void tick()
+    {
+        QWidget* modális = QApplication::activeModalWidget();
+        if (!modális || !modális->isVisible() || modális == játék
+            || dynamic_cast<közös::frmháttér*>(modális))
+            return;
+        if (modális != utolsó_) {
+            utolsó_ = modális;
+            óra_.start();
+            ++válaszok;
+        } else if (óra_.elapsed() < 300) {
+            return;  // give the answer time to land before trying again
+        } else if (óra_.elapsed() > 3000) {
+            modális->hide();
+            return;
+        }
+        óra_.restart();
+        QPointer<QWidget> ablak(modális);
+        const QString előnyben = beállításgomb;
+        QTimer::singleShot(0, [ablak, előnyben] {
+            if (ablak)
+                válasz(ablak, előnyben);
+        });
+    }
+
+    static void válasz(QWidget* ablak, const QString& előnyben)
+    {
+        if (auto* kérdés = qobject_cast<QMessageBox*>(ablak)) {
+            QAbstractButton* g = kérdés->escapeButton() ? kérdés->escapeButton() : kérdés->defaultButton();
+            if (!g && !kérdés->buttons().isEmpty())
+                g = kérdés->buttons().front();
+            if (g)
+                g->click();
+            else
+                kérdés->reject();
+            return;
+        }
+        if (auto* fájl = qobject_cast<QFileDialog*>(ablak)) {
+            fájl->reject();
+            return;
+        }
+        if (auto* panel = dynamic_cast<frm_gratuláció*>(ablak)) {
+            panel->cmd_ok.click();
+            return;
+        }
+        if (QAbstractButton* g = gomb(ablak, {előnyben, QStringLiteral("Ok"), QStringLiteral("Mégsem"),
+                                              QStringLiteral("Bezár"), QStringLiteral("Kilép")})) {
+            g->click();
+            return;
+        }
+        ablak->close();
+    }
+
+    QTimer figyelő_;
+    QPointer<QWidget> utolsó_;
+    QElapsedTimer óra_;
+};
+
+QAction* menüpont(QWidget* ablak, const QString& felirat)
+{
+    for (QAction* a : ablak->findChildren<QAction*>())
+        if (tiszta(a->text()) == felirat && a->isEnabled())
+            return a;
+    return nullptr;
+}
+
+void pihen() { QTest::qWait(20); }
+
+void végigjátszás(QPointer<QWidget> ablak, Válaszoló& válaszoló)
+{
+    const auto él = [&] { return ablak && ablak->isVisible(); };
+    for (int i = 0; i < 5 && él(); ++i) {
+        if (QAction* új = menüpont(ablak, QStringLiteral("Új játék")))
+            új->trigger();
+        pihen();
+    }
+    for (const QString& g : {QStringLiteral("OK"), QStringLiteral("Mégsem")}) {
+        if (!él())
+            return;
+        válaszoló.beállításgomb = g;
+        if (QAction* beáll = menüpont(ablak, QStringLiteral("Beállítások")))
+            beáll->trigger();
+        pihen();
+    }
+    if (!él())
+        return;
+    // Every control the child can reach, in the order they were made.
+    QList<QPointer<QWidget>> vezérlők;
+    for (QWidget* w : ablak->findChildren<QWidget*>())
+        if (!qobject_cast<QMenuBar*>(w) && !qobject_cast<QMenu*>(w) && !w->isWindow())
+            vezérlők.push_back(w);
+    int kattintás = 0;
+    for (const QPointer<QWidget>& w : vezérlők) {
+        if (!él() || kattintás >= 80)
+            break;
+        if (!w || !w->isVisible() || !w->isEnabled())
+            continue;
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        ++kattintás;
+        pihen();
+    }
+    const Qt::Key billentyűk[] = {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up,
+                                  Qt::Key_Down,  Qt::Key_Return, Qt::Key_A,   Qt::Key_S,    Qt::Key_Z,
+                                  Qt::Key_1,     Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Space, Qt::Key_P};
+    for (Qt::Key k : billentyűk) {
+        if (!él())
+            break;
+        QWidget* cél = QApplication::focusWidget() && QApplication::focusWidget()->window() == ablak
+                           ? QApplication::focusWidget()
+                           : ablak.data();
+        QTest::keyClick(cél, k);
+        pihen();
+    }
+}
+
+} // namespace
+
+int játékpróba(const játékkészlet::Játék& játék, const QString& név, int másodperc)
+{
+    Őrkutya őr(név, másodperc);
+    jutalom_visszaszámláló = jutalom::kJutalomKezdet;
+    Válaszoló válaszoló;
+    QWidget* ablak = játék.betöltés();
+    if (!ablak) {
+        ADD_FAILURE() << név.toStdString() << ": the game window did not load";
+        return válaszoló.válaszok;
+    }
+    QPointer<QWidget> őrzött(ablak);
+    válaszoló.játék = őrzött;
+    QTimer::singleShot(0, [őrzött, &válaszoló] {
+        végigjátszás(őrzött, válaszoló);
+        if (!őrzött)
+            return;
+        őrzött->close();
+        pihen();
+        // A game that asks before closing may still stand after the answer.
+        if (őrzött && őrzött->isVisible())
+            őrzött->hide();
+    });
+    közös::játék_megjelenítés(*ablak, játék.kiürítés);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return válaszoló.válaszok;
+}
+
+} // namespace testsupport
