@@ -73,6 +73,12 @@ const char* név(Képkészlet k)
     return "";
 }
 
+std::string készletnév(const ::testing::TestParamInfo<Képkészlet>& info)
+{
+    const char* nevek[] = {"ures", "egy", "negy", "vekony", "kezdo"};
+    return nevek[int(info.param)];
+}
+
 QString forrásadatok() { return QStringLiteral(OZVEL_SOURCE_DATA); }
 
 void adatgyökér_készítés(const QString& gyökér, Képkészlet készlet)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace testsupport {
 
@@ -13,6 +15,8 @@ enum class Képkészlet {
     kezdő,     // the whole starter set
 };
 const char* név(Képkészlet k);
+// An ASCII name of a set, for parameterised test names.
+std::string készletnév(const ::testing::TestParamInfo<Képkészlet>& info);
 
 // Lays out a data root at `gyökér` with the given picture set and the rest
 // of the starter data (read-only links, except the collections' own folders,

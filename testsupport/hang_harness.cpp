@@ -95,8 +95,10 @@ private:
     {
         QWidget* modális = QApplication::activeModalWidget();
         if (!modális || !modális->isVisible() || modális == játék
-            || dynamic_cast<közös::frmháttér*>(modális))
+            || dynamic_cast<közös::frmháttér*>(modális)) {
+            utolsó_ = nullptr;  // the same dialog shown again is a new question
             return;
+        }
         if (modális != utolsó_) {
             utolsó_ = modális;
             óra_.start();

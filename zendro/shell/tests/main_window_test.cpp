@@ -38,7 +38,7 @@ protected:
     }
     // Tile `i` opens the test game; while it shows, `during` runs and then
     // the game closes by its close box.
-    void plug(int i) { csempék()[std::size_t(i)].játék = zendro::játék<TesztJáték>(); }
+    void plug(int i) { csempék()[std::size_t(i)].játék = játékkészlet::játék<TesztJáték>(); }
 
 private:
     std::vector<zendro::Csempe> saved_;
@@ -63,8 +63,8 @@ TEST_F(ZendroFoablak, ShowsTwentyTwoCaptionedTilesWithTheirPictures)
         EXPECT_TRUE(w.kép[k].isVisibleTo(&w));
         EXPECT_FALSE(w.háttér[k].isVisibleTo(&w));
         EXPECT_EQ(w.háttér[k].geometry(), w.kép[k].geometry());
-        // No game is built yet: every tile is dimmed.
-        EXPECT_TRUE(w.halvány(i));
+        // A tile is live exactly when its row of the table holds a game.
+        EXPECT_EQ(w.halvány(i), !csempék()[k].játék);
     }
     // The rewards read this window.
     EXPECT_EQ(frm_rajz::főablak(), &w);
@@ -104,11 +104,18 @@ TEST_F(ZendroFoablak, PicturesDecodedAheadServeOnlyTheirOwnFiles)
     }
 }
 
-TEST_F(ZendroFoablak, ADimmedTileDoesNothingWhenClicked)
+TEST_F(ZendroFoablak, TheTilesFollowTheTableAndADimmedTileDoesNothing)
 {
+    for (zendro::Csempe& c : csempék())
+        c.játék = {};
+    plug(7);
     frm_főablak w;
     w.show();
+    for (int i = 0; i < kCsempeszám; ++i)
+        EXPECT_EQ(w.halvány(i), i != 7) << i;
     for (int i = 0; i < kCsempeszám; ++i) {
+        if (i == 7)
+            continue;
         QTest::mouseClick(&w.kép[std::size_t(i)], Qt::LeftButton);
         QTest::mouseClick(&w.Label_felirat[std::size_t(i)], Qt::LeftButton);
     }
