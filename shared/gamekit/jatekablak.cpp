@@ -63,12 +63,15 @@ bool Játékablak::eventFilter(QObject* watched, QEvent* event)
 {
     if (előnézet_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        // Each key once: the application filter sees it at every widget it
-        // is offered to on its way up, so only at the one it was sent to.
-        QWidget* fókusz = QApplication::focusWidget();
-        const bool címzett = w == fókusz || (w == this && (!fókusz || fókusz->window() != this));
-        if (címzett && w->window() == this)
-            return Form_KeyDown(*static_cast<QKeyEvent*>(event));
+        auto* e = static_cast<QKeyEvent*>(event);
+        // The application's filter sees a key again at every parent it is
+        // offered to on its way up; the game takes it once, where it first
+        // arrives.
+        const bool továbbadva = e == előző_.esemény && e->timestamp() == előző_.idő && előző_.címzett
+                                && w != előző_.címzett && w->isAncestorOf(előző_.címzett);
+        előző_ = {e, e->timestamp(), w};
+        if (!továbbadva && w->window() == this)
+            return Form_KeyDown(*e);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -49,6 +50,11 @@ protected:
 
 private:
     bool előnézet_ = false;
+    struct {
+        const QEvent* esemény = nullptr;
+        quint64 idő = 0;
+        QPointer<QWidget> címzett;
+    } előző_;
 };
 
 } // namespace játékkészlet

@@ -237,12 +237,19 @@ TEST_F(FrmRekordTest, ClearingAsksFirstAndCancelKeepsTheList)
                         QTest::keyClick(q, Qt::Key_Return);  // the default: No
                     },
                     üzenet(QStringLiteral("Rekordok törlése megszakítva!"), QMessageBox::Ok)};
-        // The table is still up afterwards, with the old list.
-        QTimer::singleShot(300, [&] {
+        // The table is still up afterwards, with the old list: looked at
+        // once the last message has been answered, however slow the machine.
+        QTimer figyelő;
+        figyelő.setInterval(20);
+        QObject::connect(&figyelő, &QTimer::timeout, [&] {
             auto& t = windows::window<frm_rekord>();
+            if (m.lefutott() < 3 || QApplication::activeModalWidget() != &t)
+                return;
+            figyelő.stop();
             nyitva = t.isVisible() && t.Pic_név[0].Tag.toString() == QStringLiteral("Anna");
             t.cmd_ok_Click();
         });
+        figyelő.start();
         windows::window<frm_rekord>().megmutat(kFájl, QStringLiteral("Zuhatag"));
     }
     EXPECT_TRUE(nyitva);

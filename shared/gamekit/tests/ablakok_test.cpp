@@ -1,0 +1,227 @@
+#include "teszt_jatek.h"
+
+#include "platform/textfile.h"
+#include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/orok.h"
+#include "shared/records/frm_rekord.h"
+#include "shared/rewards/frm_dobszerko.h"
+#include "shared/rewards/frm_gratulacio.h"
+#include "shared/windows/taskbar.h"
+#include "testsupport/data_roots.h"
+#include "testsupport/game_fixture.h"
+#include "testsupport/modalis.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace tesztjáték;
+
+class KeszletAblakok : public testsupport::JátékTeszt {
+protected:
+    void SetUp() override
+    {
+        JátékTeszt::SetUp();
+        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::négy);
+    }
+    void TearDown() override
+    {
+        windows::unload<frm_teszt>();
+        windows::unload<frm_teszt_beáll>();
+        JátékTeszt::TearDown();
+    }
+    QString fájl() const { return driveC() + "/ozvel/zendro/teszt.ini"; }
+};
+
+TEST_F(KeszletAblakok, TheDialogLoadsHiddenAtTheFirstReadWithTheFilesValues)
+{
+    writeFile(fájl(), " 4 \r\n 1 \r\nFalse\r\n");
+    EXPECT_FALSE(windows::isLoaded<frm_teszt_beáll>());
+    const Beállítások& b = windows::window<frm_teszt_beáll>().beállítások;
+    EXPECT_FALSE(windows::window<frm_teszt_beáll>().isVisible());
+    EXPECT_EQ(b.szint, 4);
+    EXPECT_TRUE(b.nehéz);
+    EXPECT_FALSE(b.csak_állatok);
+    EXPECT_EQ(windows::window<frm_teszt_beáll>().ud_szint.value(), 4);
+}
+
+TEST_F(KeszletAblakok, OkWritesAndAppliesMegsemReadsBack)
+{
+    frm_teszt& játék = windows::window<frm_teszt>();
+    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
+    const int feladatok = játék.feladatok;
+    {
+        Modálisok m{[](QWidget* w) {
+            auto* d = static_cast<frm_teszt_beáll*>(w);
+            d->ud_szint.setValue(5);
+            QTest::mouseClick(&d->cmd_ok, Qt::LeftButton);
+        }};
+        d.megjelenítés();
+    }
+    EXPECT_EQ(d.beállítások.szint, 5);
+    EXPECT_EQ(readFile(fájl()), textfile::encode(" 5 \r\n 0 \r\nTrue\r\n"));
+    EXPECT_EQ(d.alkalmazva, 1);
+    EXPECT_EQ(játék.feladatok, feladatok + 1);  // OK started a new task
+    {
+        Modálisok m{[](QWidget* w) {
+            auto* d = static_cast<frm_teszt_beáll*>(w);
+            d->ud_szint.setValue(1);
+            QTest::mouseClick(&d->cmd_mégsem, Qt::LeftButton);
+        }};
+        d.megjelenítés();
+    }
+    EXPECT_EQ(d.beállítások.szint, 5);
+    EXPECT_EQ(d.ud_szint.value(), 5);
+    EXPECT_EQ(d.alkalmazva, 1);
+}
+
+TEST_F(KeszletAblakok, MegsemWithoutAFileKeepsWhatWasChanged)
+{
+    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
+    Modálisok m{[](QWidget* w) {
+        auto* d = static_cast<frm_teszt_beáll*>(w);
+        d->ud_szint.setValue(1);
+        QTest::keyClick(d, Qt::Key_Escape);  // this dialog's Esc is "Mégsem"
+    }};
+    d.megjelenítés();
+    EXPECT_EQ(d.beállítások.szint, 1);
+    EXPECT_FALSE(QFile::exists(fájl()));
+}
+
+TEST_F(KeszletAblakok, F1AnywhereInTheDialogOpensItsHelpPageAndEnterPressesNothing)
+{
+    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
+    Modálisok m{[&](QWidget*) {
+        QTest::keyClick(&d.ud_szint, Qt::Key_F1);
+        QTest::keyClick(&d.chk_nehéz, Qt::Key_Return);
+        QTest::keyClick(&d.cmd_ok, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.alkalmazva, 0);
+        d.cmd_mégsem.click();
+    }};
+    d.megjelenítés();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
+    EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro/help/teszt.mht"});
+    EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
+    // The dialog's close box is off: the desktop's close request does nothing.
+    Modálisok m2{[&](QWidget*) {
+        d.close();
+        EXPECT_TRUE(d.isVisible());
+        d.cmd_mégsem.click();
+    }};
+    d.megjelenítés();
+}
+
+TEST_F(KeszletAblakok, EscIsAnOrdinaryKeyAndEveryWayOfClosingRunsTheCloseHandler)
+{
+    enum class Hogyan { kilép, closeBox };
+    for (Hogyan h : {Hogyan::kilép, Hogyan::closeBox}) {
+        frm_teszt& játék = windows::window<frm_teszt>();
+        windows::window<frm_teszt_beáll>();
+        bool látta = false;
+        QTimer::singleShot(0, [&] {
+            látta = true;
+            QTest::keyClick(&játék, Qt::Key_Escape);
+            EXPECT_TRUE(játék.isVisible());
+            EXPECT_EQ(játék.billentyűk, QStringList{"Esc"});
+            if (h == Hogyan::kilép) {
+                for (QAction* a : játék.mnu_fájl.actions())
+                    if (a->text() == "&Kilép")
+                        a->trigger();
+            } else {
+                játék.close();
+            }
+        });
+        közös::játék_megjelenítés(játék, [] { windows::unload<frm_teszt>(); });
+        EXPECT_TRUE(látta);
+        EXPECT_FALSE(windows::isLoaded<frm_teszt_beáll>());  // the close handler ran
+        EXPECT_FALSE(windows::isLoaded<frm_teszt>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(KeszletAblakok, TheKeyPreviewSeesKeysBeforeTheFocusedControlOnce)
+{
+    frm_teszt& játék = windows::window<frm_teszt>();
+    QPushButton gomb(&játék.ügyfélterület);
+    int kattintás = 0;
+    QObject::connect(&gomb, &QPushButton::clicked, [&] { ++kattintás; });
+    játék.billentyűelőnézet();
+    játék.show();
+    gomb.setFocus();
+    QTest::keyClick(&gomb, Qt::Key_Space);  // the game takes Space
+    QTest::keyClick(&gomb, Qt::Key_A);      // and leaves A to the button
+    EXPECT_EQ(kattintás, 0);
+    EXPECT_EQ(játék.billentyűk, (QStringList{"Space", "A"}));
+    játék.hide();
+}
+
+TEST_F(KeszletAblakok, ASolvedDragFillsTheColumnAndTheLastSlotBringsThePanel)
+{
+    auto régi = játékkészlet::gratuláció();
+    int panelek = 0;
+    játékkészlet::gratuláció() = [&] { ++panelek; };
+    frm_teszt& játék = windows::window<frm_teszt>();
+    játék.show();
+    for (int i = 0; i < 4; ++i) {
+        QTest::mousePress(&játék.kép, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(&játék.kép, játék.kép.mapFrom(&játék.ügyfélterület, QPoint(250, 50)));
+        QTest::mouseRelease(&játék.kép, Qt::LeftButton, {}, játék.kép.mapFrom(&játék.ügyfélterület, QPoint(250, 50)));
+        if (i < 3) {
+            EXPECT_TRUE(játék.oszlop_képek[std::size_t(i)].Tag.isValid()) << i;
+        }
+    }
+    EXPECT_EQ(panelek, 1);
+    for (const auto& k : játék.oszlop_képek)
+        EXPECT_FALSE(k.Tag.isValid());
+    // Each solved task played the game's own effect sound from the
+    // collection's sound folder.
+    EXPECT_EQ(rec->commands().filter("zendro/hang/Drums021.wav").size(), 4);
+    játékkészlet::gratuláció() = régi;
+    játék.hide();
+}
+
+TEST_F(KeszletAblakok, GameWindowsDialogsAndTheSharedPanelsStayOutOfTheTaskbar)
+{
+    EXPECT_TRUE(windows::outOfTaskbar(windows::window<frm_teszt>()));
+    EXPECT_TRUE(windows::outOfTaskbar(windows::window<frm_teszt_beáll>()));
+    közös::frmháttér háttér;
+    frm_gratuláció panel;
+    frm_dobszerkó dobok;
+    frm_rekord rekordok;
+    for (QWidget* w : std::initializer_list<QWidget*>{&háttér, &panel, &dobok, &rekordok}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_TRUE(windows::outOfTaskbar(*w));
+    }
+    // Styling keeps a window out of the taskbar.
+    Module_hasznos::ablak_formázás(windows::window<frm_teszt>());
+    EXPECT_EQ(windows::window<frm_teszt>().windowType(), Qt::Tool);
+    QWidget magában;
+    EXPECT_FALSE(windows::outOfTaskbar(magában));
+}
+
+TEST(Orok, TimersStopAroundAModalWindowAndAGuardSeesItsWindowClose)
+{
+    QTimer fut, áll;
+    fut.start(1000);
+    {
+        játékkészlet::Időzítőszünet szünet{&fut, &áll};
+        EXPECT_FALSE(fut.isActive());
+    }
+    EXPECT_TRUE(fut.isActive());
+    EXPECT_FALSE(áll.isActive());
+
+    auto* ablak = new QWidget;
+    ablak->show();
+    játékkészlet::Ablakőr őr(ablak);
+    EXPECT_TRUE(őr.él());
+    ablak->hide();
+    EXPECT_FALSE(őr.él());
+    delete ablak;
+    EXPECT_FALSE(őr.él());
+    QWidget soha;
+    EXPECT_TRUE(játékkészlet::Ablakőr(&soha).él());  // a window never shown is not closed
+}
+
+} // namespace
