@@ -53,7 +53,7 @@ Beállításmezők& Beállításmezők::szám(int& érték, int legkisebb, int l
         [&érték] { return textfile::formatNumber(érték); });
 }
 
-Beállításmezők& Beállításmezők::jelölő(bool& érték, const QString& kulcs)
+Beállításmezők& Beállításmezők::számjelző(bool& érték, int igaz, const QString& kulcs)
 {
     return hozzáad(
         kulcs,
@@ -64,8 +64,10 @@ Beállításmezők& Beállításmezők::jelölő(bool& érték, const QString& k
             érték = *n != 0;
             return true;
         },
-        [&érték] { return textfile::formatNumber(érték ? 1 : 0); });
+        [&érték, igaz] { return textfile::formatNumber(érték ? igaz : 0); });
 }
+
+Beállításmezők& Beállításmezők::jelölő(bool& érték, const QString& kulcs) { return számjelző(érték, 1, kulcs); }
 
 Beállításmezők& Beállításmezők::igaz_hamis(bool& érték, const QString& kulcs)
 {
@@ -83,16 +85,7 @@ Beállításmezők& Beállításmezők::igaz_hamis(bool& érték, const QString&
 
 Beállításmezők& Beállításmezők::mínusz_egy(bool& érték, const QString& kulcs)
 {
-    return hozzáad(
-        kulcs,
-        [&érték](const QString& sor) {
-            const std::optional<qint64> n = textfile::parseNumber(sor);
-            if (!n)
-                return false;
-            érték = *n != 0;
-            return true;
-        },
-        [&érték] { return textfile::formatNumber(érték ? -1 : 0); });
+    return számjelző(érték, -1, kulcs);
 }
 
 Beállításmezők& Beállításmezők::szöveg(QString& érték, const QString& kulcs)

@@ -50,6 +50,9 @@ private:
         std::function<bool(const QString& sor)> olvas;
         std::function<QString()> ír;
     };
+    // A switch written as a number: `igaz` when on, 0 when off; any number
+    // other than 0 reads as on.
+    Beállításmezők& számjelző(bool& érték, int igaz, const QString& kulcs);
     Beállításmezők& hozzáad(const QString& kulcs, std::function<bool(const QString&)> olvas,
                             std::function<QString()> ír);
     std::vector<Mező> mezők_;
