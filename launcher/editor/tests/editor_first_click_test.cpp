@@ -1,7 +1,7 @@
 // The editor's first click, whenever the window system activates the window:
 // on mapping it (a window manager), or only when the user clicks into it (an
 // X server without one), in which case the activation arrives after that
-// first click.
+// first click. And what a list does when it takes the focus by the keyboard.
 #include "editor_fixture.h"
 
 namespace {
@@ -127,6 +127,39 @@ TEST_F(EditorFirstClick, TheFirstClickInTheFileListLoadsThatFile)
         EXPECT_TRUE(w.cmd_képetfelvesz.isEnabled());
         delete ablak.data();
     }
+}
+
+// Tabbing into the file list, or its label's access key, only moves the
+// focus there: the view's own habit of making its first row current must
+// not load that file over the picture in the boxes. The next Down chooses
+// the first file.
+TEST_F(EditorFirstClick, TakingTheFocusInTheFileListLoadsNothing)
+{
+    alapkészlet();
+    QDir().mkpath(ozvel + "/forras");
+    képfájl(ozvel + "/forras/egér.wmf", qRgb(9, 9, 9));
+    képfájl(ozvel + "/forras/hal.wmf", qRgb(7, 7, 7));
+    writeFile(ozvel + "/kszerkpth.ini", "c:\r\nc:\\ozvel\\forras\r\n-1 \r\n");
+    auto& w = nyitás();
+    w.chk_képnévátvétel.setChecked(true);
+    választ("kutya");
+
+    w.Dirlist.setFocus();
+    QTest::keyClick(&w.Dirlist, Qt::Key_Tab);
+    ASSERT_EQ(w.focusWidget(), &w.Filelist);
+    EXPECT_EQ(w.txt_képnév.text(), "kutya");
+    EXPECT_EQ(w.Label_helymutató.text(), "0/2");
+    EXPECT_EQ(w.Filelist.currentRow(), -1);
+
+    w.txt_igaz.setFocus();
+    QTest::keyClick(&w.txt_igaz, Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(w.focusWidget(), &w.Filelist);
+    EXPECT_EQ(w.txt_képnév.text(), "kutya");
+    EXPECT_EQ(w.betöltött_index, w.Cmb_képkészlet.adat(sor("kutya")).toInt());
+
+    QTest::keyClick(&w.Filelist, Qt::Key_Down);
+    EXPECT_EQ(w.txt_képnév.text(), "egér");
+    EXPECT_EQ(w.Label_helymutató.text(), "1/2");
 }
 
 } // namespace
