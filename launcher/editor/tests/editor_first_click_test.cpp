@@ -36,6 +36,15 @@ protected:
         QTest::mouseRelease(alatta, Qt::LeftButton, {}, alatta->mapFromGlobal(hely));
     }
 
+    // The browser opens on a folder of two files, none of them chosen.
+    void böngészett_mappa()
+    {
+        QDir().mkpath(ozvel + "/forras");
+        képfájl(ozvel + "/forras/egér.wmf", qRgb(9, 9, 9));
+        képfájl(ozvel + "/forras/hal.wmf", qRgb(7, 7, 7));
+        writeFile(ozvel + "/kszerkpth.ini", "c:\r\nc:\\ozvel\\forras\r\n-1 \r\n");
+    }
+
     static int sora(const QListWidget& l, const QString& szöveg)
     {
         const auto talált = l.findItems(szöveg, Qt::MatchExactly);
@@ -106,10 +115,7 @@ TEST_F(EditorFirstClick, TheFirstClickInTheCategoryListIsAChange)
 TEST_F(EditorFirstClick, TheFirstClickInTheFileListLoadsThatFile)
 {
     alapkészlet();
-    QDir().mkpath(ozvel + "/forras");
-    képfájl(ozvel + "/forras/egér.wmf", qRgb(9, 9, 9));
-    képfájl(ozvel + "/forras/hal.wmf", qRgb(7, 7, 7));
-    writeFile(ozvel + "/kszerkpth.ini", "c:\r\nc:\\ozvel\\forras\r\n-1 \r\n");
+    böngészett_mappa();
     for (const Sorrend& s : sorrendek) {
         SCOPED_TRACE(s.neve);
         auto& w = indítóként_nyitás();
@@ -136,10 +142,7 @@ TEST_F(EditorFirstClick, TheFirstClickInTheFileListLoadsThatFile)
 TEST_F(EditorFirstClick, TakingTheFocusInTheFileListLoadsNothing)
 {
     alapkészlet();
-    QDir().mkpath(ozvel + "/forras");
-    képfájl(ozvel + "/forras/egér.wmf", qRgb(9, 9, 9));
-    képfájl(ozvel + "/forras/hal.wmf", qRgb(7, 7, 7));
-    writeFile(ozvel + "/kszerkpth.ini", "c:\r\nc:\\ozvel\\forras\r\n-1 \r\n");
+    böngészett_mappa();
     auto& w = nyitás();
     w.chk_képnévátvétel.setChecked(true);
     választ("kutya");
