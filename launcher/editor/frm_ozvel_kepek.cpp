@@ -223,7 +223,14 @@ void frm_ozvel_képek::mezők_ürítése(bool mindet)
 
 bool frm_ozvel_képek::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // The first activation's work is done when the window is shown, before
+    // any input can reach it. Where the window system activates a window
+    // only when it is clicked (an X server without a window manager), the
+    // activation comes after that first click; the click has given its list
+    // the focus, so the first entry's selection would pass the focus rule
+    // and load over the picture just clicked, or clear the change that a
+    // category click has made.
+    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !e->spontaneous()))
         Form_Activate();
     return QWidget::event(e);
 }

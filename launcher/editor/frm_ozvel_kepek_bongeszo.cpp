@@ -68,7 +68,11 @@ void frm_ozvel_képek::fájllista_frissítés()
     const QSignalBlocker blokk(&Filelist);
     Filelist.clear();
     Filelist.addItems(paths::listFiles(mappa_, {QStringLiteral("*.wmf")}));
-    Filelist.setCurrentRow(-1);
+    // "No file" is set through the view, not the list: a view whose current
+    // row was never set makes its first row current when it takes the focus
+    // by the keyboard (Tab, the label's access key), and every new current
+    // row here loads its file.
+    Filelist.setCurrentIndex(QModelIndex());
     Label_helymutató.setText(QStringLiteral("0/") + QString::number(Filelist.count()));
 }
 
