@@ -258,7 +258,7 @@ QList<Part> mhtmlParts(const QByteArray& message, QByteArray* type)
         return {};
     QList<Part> parts;
     QList<QByteArray> chunks;
-    for (qsizetype from = message.indexOf(boundary); from >= 0;) {
+    for (qsizetype from = message.indexOf(boundary, headerEnd); from >= 0;) {
         const qsizetype next = message.indexOf("\r\n" + boundary, from + boundary.size());
         if (next < 0 || message.mid(from, boundary.size() + 2).endsWith("--"))
             break;
@@ -305,6 +305,9 @@ QString helpPage(const QString& name)
     }
     EXPECT_TRUE(parts[0].headers.value("content-type").startsWith("text/html")) << name;
     EXPECT_TRUE(parts[0].headers.value("content-type").toLower().contains("utf-8")) << name;
+    // Without a location of its own the page's links to its sibling pages
+    // resolve beside the file the browser opened.
+    EXPECT_FALSE(parts[0].headers.contains("content-location")) << name;
     const QString html = QString::fromUtf8(parts[0].body);
 
     QMap<QString, QByteArray> pictures;
