@@ -237,12 +237,22 @@ TEST_F(FrmRekordTest, ClearingAsksFirstAndCancelKeepsTheList)
                         QTest::keyClick(q, Qt::Key_Return);  // the default: No
                     },
                     üzenet(QStringLiteral("Rekordok törlése megszakítva!"), QMessageBox::Ok)};
-        // The table is still up afterwards, with the old list.
-        QTimer::singleShot(300, [&] {
+        // The table is still up once the question and the message have gone,
+        // with the old list. Waited for, not timed: on a busy machine the
+        // three windows take their time to come up.
+        QTimer poll;
+        poll.setInterval(10);
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto& t = windows::window<frm_rekord>();
+            if ((m.lefutott() < 3 || QApplication::activeModalWidget() != &t) && waited.elapsed() < 5000)
+                return;
+            poll.stop();
             nyitva = t.isVisible() && t.Pic_név[0].Tag.toString() == QStringLiteral("Anna");
             t.cmd_ok_Click();
         });
+        poll.start();
         windows::window<frm_rekord>().megmutat(kFájl, QStringLiteral("Zuhatag"));
     }
     EXPECT_TRUE(nyitva);
