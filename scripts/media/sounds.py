@@ -281,9 +281,10 @@ DRUMS = [
 ]
 
 
-def clack():
-    # The start click: a short woody knock.
-    return mix(partials(1400, 0.09, [(1, 1.0, 0.012), (2.3, 0.5, 0.008), (3.9, 0.2, 0.005)]),
+def clack(freq=1400):
+    # The start click: a short woody knock; the games' blank-removing click
+    # is the same knock lower down.
+    return mix(partials(freq, 0.09, [(1, 1.0, 0.012), (2.3, 0.5, 0.008), (3.9, 0.2, 0.005)]),
                biquad(noise("clack", 0.03), "bandpass", 2500, 1.0) * env_exp(0.03, 0.006) * 0.8)
 
 

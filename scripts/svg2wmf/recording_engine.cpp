@@ -153,16 +153,18 @@ void RecordingEngine::drawPolygon(const QPointF* points, int count, PolygonDrawM
     drawPath(path);
 }
 
-RecordingDevice::RecordingDevice(WmfWriter& writer, int size) : engine_(writer), size_(size) {}
+RecordingDevice::RecordingDevice(WmfWriter& writer, QSize size) : engine_(writer), size_(size) {}
 
 int RecordingDevice::metric(PaintDeviceMetric metric) const {
     switch (metric) {
     case PdmWidth:
+        return size_.width();
     case PdmHeight:
-        return size_;
+        return size_.height();
     case PdmWidthMM:
+        return size_.width() * 254 / 960;
     case PdmHeightMM:
-        return size_ * 254 / 960;
+        return size_.height() * 254 / 960;
     case PdmNumColors:
         return 0x7fffffff;
     case PdmDepth:

@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QSize>
 
 class WmfWriter;
 
@@ -44,7 +45,7 @@ private:
 
 class RecordingDevice : public QPaintDevice {
 public:
-    RecordingDevice(WmfWriter& writer, int size);
+    RecordingDevice(WmfWriter& writer, QSize size);
     QPaintEngine* paintEngine() const override { return &engine_; }
     int droppedBitmaps() const { return engine_.droppedBitmaps(); }
 
@@ -53,5 +54,5 @@ protected:
 
 private:
     mutable RecordingEngine engine_;
-    int size_;
+    QSize size_;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 quint16 word(const QByteArray& b, qsizetype at) {
@@ -18,13 +19,15 @@ QImage previewWmf(const QByteArray& b, int side, QString* error) {
     };
     if (b.size() < 40 || qFromLittleEndian<quint32>(b.constData()) != 0x9AC6CDD7u)
         return fail("no placeable header");
-    const int extent = qint16(word(b, 10));
-    if (extent <= 0) return fail("bad bounding box");
-    QImage img(side, side, QImage::Format_RGB32);
+    const int width = qint16(word(b, 10));
+    const int height = qint16(word(b, 12));
+    if (width <= 0 || height <= 0) return fail("bad bounding box");
+    const double scale = double(side) / std::max(width, height);
+    QImage img(std::max(1, qRound(width * scale)), std::max(1, qRound(height * scale)), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(double(side) / extent, double(side) / extent);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     QMap<int, QColor> brushes;
     QList<bool> used;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
-// Renders a metafile written by WmfWriter at side x side pixels on white.
-// Returns a null image and sets error when the bytes are not such a file.
+// Renders a metafile written by WmfWriter on white, its longer side `side`
+// pixels. Returns a null image and sets error when the bytes are not such a
+// file.
 QImage previewWmf(const QByteArray& bytes, int side, QString* error);

@@ -29,10 +29,10 @@ QList<qint16> colorref(QRgb c) {
 }
 }  // namespace
 
-WmfWriter::WmfWriter(int size, int inch) : size_(size), inch_(inch) {
+WmfWriter::WmfWriter(int width, int height, int inch) : width_(width), height_(height), inch_(inch) {
     // Record parameters of the window records come y first.
     record(META_SETWINDOWORG, {0, 0});
-    record(META_SETWINDOWEXT, {qint16(size_), qint16(size_)});
+    record(META_SETWINDOWEXT, {qint16(height_), qint16(width_)});
     // Every outline is drawn by filling: the pen stays null throughout.
     penIndex_ = createObject();
     record(META_CREATEPENINDIRECT, {5 /*PS_NULL*/, 0, 0, 0, 0});
@@ -124,8 +124,8 @@ QByteArray WmfWriter::finish() {
     putWord(placeable, 0);
     putWord(placeable, 0);
     putWord(placeable, 0);
-    putWord(placeable, quint16(size_));
-    putWord(placeable, quint16(size_));
+    putWord(placeable, quint16(width_));
+    putWord(placeable, quint16(height_));
     putWord(placeable, quint16(inch_));
     putDword(placeable, 0);
     quint16 sum = 0;

@@ -9,9 +9,9 @@
 
 class WmfWriter {
 public:
-    // size: the logical width and height of the picture; inch: logical units
-    // per inch, which decides how large a player shows it by default.
-    WmfWriter(int size, int inch);
+    // width, height: the picture's logical size; inch: logical units per
+    // inch, which decides how large a player shows it by default.
+    WmfWriter(int width, int height, int inch);
 
     void fill(const QList<QPolygon>& polygons, QColor colour, Qt::FillRule rule);
     QByteArray finish();
@@ -22,7 +22,8 @@ private:
     int createObject();
     void deleteObject(int index);
 
-    int size_;
+    int width_;
+    int height_;
     int inch_;
     QByteArray body_;                 // records after the standard header
     quint32 maxRecordWords_ = 0;
