@@ -4,6 +4,7 @@
 #include "shared/drawing/frm_rajz.h"
 #include "shared/rewards/frm_dobszerko.h"
 
+#include <QDir>
 #include <QDialog>
 #include <QFile>
 #include <QTest>
@@ -225,6 +226,24 @@ TEST(ZendroSugo, TheStartPageIsShippedWhereHelpLooksForIt)
     EXPECT_TRUE(text.contains("MIME-Version: 1.0"));
     EXPECT_TRUE(text.contains("Content-Type: multipart/related"));
     EXPECT_TRUE(text.contains("Content-Type: text/html"));
+}
+
+} // namespace
+
+namespace {
+
+// Each row of the table names a help page that ships, under the exact name
+// the game asks for.
+TEST(ZendroSugo, EveryTileNamesAShippedHelpPage)
+{
+    adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
+    const QStringList shipped =
+        QDir(QStringLiteral(OZVEL_DATA_DIR "/zendro/help")).entryList(QDir::Files);
+    for (const zendro::Csempe& c : zendro::csempék()) {
+        SCOPED_TRACE(c.felirat.toStdString());
+        EXPECT_TRUE(c.súgóoldal.endsWith(QLatin1String(".mht")));
+        EXPECT_TRUE(shipped.contains(c.súgóoldal)) << c.súgóoldal.toStdString();
+    }
 }
 
 } // namespace
