@@ -1,5 +1,7 @@
 #include "zendro/shell/jatektabla.h"
 
+#include "zendro/betuvadasz/frm_betuvadasz.h"
+
 namespace zendro {
 
 // Places in twips as designed, before the window is scaled. A game that is
@@ -32,7 +34,7 @@ std::vector<Csempe>& csempék()
          QStringLiteral("csoportosito.mht"), QStringLiteral("c:\\ozvel\\zendro\\csoport.ini"), {}},
         {QStringLiteral("Betűvadász"), {1440, 5040, 1455, 375}, {1560, 3840, 1005, 1860}, QStringLiteral("frm_betűvadász"),
          QStringLiteral("07_betuvadasz"),
-         QStringLiteral("vadász.mht"), QStringLiteral("c:\\ozvel\\zendro\\vadász.ini"), {}},
+         QStringLiteral("vadász.mht"), QStringLiteral("c:\\ozvel\\zendro\\vadász.ini"), játék<frm_betűvadász>()},
         {QStringLiteral("Kakukktojás"), {1920, 7200, 1455, 375}, {1800, 5760, 1365, 1740}, QStringLiteral("frm_kakukktojás"),
          QStringLiteral("08_kakukktojas"),
          QStringLiteral("kakukktojás.mht"), QStringLiteral("c:\\ozvel\\zendro\\kakukk.ini"), {}},
