@@ -4,7 +4,7 @@
 #include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/windows/picture_box.h"
 #include "zendro/betuvadasz/betuvadaszat.h"
-#include "zendro/betuvadasz/kattinthato.h"
+#include "shared/gamekit/kattinthato.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace zendro {
+
+using játékkészlet::Kattintható;
 
 // "Betűvadász": a letter in large type, a picture and its true statement
 // cut into Hungarian letter units. The child marks every unit that is the

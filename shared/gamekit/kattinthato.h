@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <functional>
 
-namespace zendro {
+namespace játékkészlet {
 
 // A control that answers a click: the left button let go over it. Each
 // release counts, so a double click is two clicks.
@@ -23,4 +23,4 @@ protected:
     }
 };
 
-} // namespace zendro
+} // namespace játékkészlet
