@@ -6,6 +6,8 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/game_fixture.h"
+#include "zendro/elsoszotag/frm_elsoszotag.h"
+#include "zendro/elsoszotag/frm_elsoszotag_beall.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -26,6 +28,9 @@ protected:
     }
     void TearDown() override
     {
+        windows::unload<elsőszótag::frm_elsoszotag>();
+        windows::unload<elsőszótag::frm_elsoszotag_beáll>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         játékkészlet::gratuláció() = régi_panel_;
         Module_hasznos::képadatbázis.clear();
         Module_hasznos::utolsó_képindex = -1;
