@@ -1,6 +1,7 @@
 #include "zendro/shell/jatektabla.h"
 
 #include "zendro/betuvadasz/frm_betuvadasz.h"
+#include "zendro/elsoszotag/frm_elsoszotag.h"
 
 namespace zendro {
 
@@ -13,7 +14,8 @@ std::vector<Csempe>& csempék()
     static std::vector<Csempe> tábla = {
         {QStringLiteral("Első szótag"), {120, 1320, 1455, 375}, {0, 0, 1635, 1380}, QStringLiteral("frm_elsoszotag"),
          QStringLiteral("00_elso_szotag"),
-         QStringLiteral("egyszotag.mht"), QStringLiteral("c:\\ozvel\\zendro\\egyszotag.ini"), {}},
+         QStringLiteral("egyszotag.mht"), QStringLiteral("c:\\ozvel\\zendro\\egyszotag.ini"),
+         játék<elsőszótag::frm_elsoszotag>()},
         {QStringLiteral("Betűpotyogó"), {2040, 0, 1455, 375}, {2040, 240, 1635, 1740}, QStringLiteral("frm_betűpotyogó"),
          QStringLiteral("01_betupotyogo"),
          QStringLiteral("Betpotyszabalyok.mht"), QStringLiteral("c:\\ozvel\\zendro\\betpoty.ini"), {}},

@@ -154,6 +154,9 @@ TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
 
 TEST_F(ZendroFoablak, HoverHighlightsOneTileAndKeepsItOverTheBackground)
 {
+    // Tile 0 stands for a tile whose game is not there.
+    for (zendro::Csempe& c : csempék())
+        c.játék = {};
     plug(4);
     plug(7);
     frm_főablak w;
