@@ -64,6 +64,9 @@ frm_kisésnagy_beáll::frm_kisésnagy_beáll()
     esc_gomb(&Command1);
 
     Module_hasznos::ablak_formázás(*this);
+    // A check box fills its background in the button colour, not in the
+    // back colour the styling gave it; it should stand on the frame's.
+    chk_megjelenítés_szótagolva.setBackgroundRole(QPalette::Window);
     beállítások_betöltése();
 }
 

@@ -1,5 +1,7 @@
 #include "kisesnagy_fixture.h"
 
+#include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/jatek.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/modalis.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace zendro;
 using namespace zendro::kisésnagy;
@@ -361,24 +364,20 @@ TEST_F(KisEsNagyAblak, OkOfTheSettingsStartsATaskWithTheNewLimits)
     EXPECT_TRUE(QFile::exists(iniútvonal()));
 }
 
-TEST_F(KisEsNagyAblak, KilepClosesTheWindowAndTheSettingsStayLoaded)
+TEST_F(KisEsNagyAblak, F1OpensTheHelpPageAndF3TheSettings)
 {
     hat_kép();
     Frm_kisésnagy& w = ablak();
     QTest::keyClick(&w.cmd_kész, Qt::Key_F1);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_TRUE(started[0].argumentumok.join(' ').endsWith("kisesnagy.mht"));
-    beáll().beállítások.szótagolva = true;
-    w.mnu_kilép->trigger();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(windows::isLoaded<frm_kisésnagy_beáll>());
-
-    // Opened again in the same run, the game keeps those values.
-    windows::unload<Frm_kisésnagy>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Frm_kisésnagy& újra = ablak();
-    EXPECT_TRUE(újra.Pic_feladvány[0].Tag.toString().contains('-')
-                || újra.Pic_feladvány[0].Tag.toString().compare("őz", Qt::CaseInsensitive) == 0);
+    Modálisok m{[](QWidget* d) {
+        EXPECT_EQ(d, &windows::window<frm_kisésnagy_beáll>());
+        static_cast<frm_kisésnagy_beáll*>(d)->cmd_mégsem.click();
+    }};
+    QTest::keyClick(&w.cmd_kész, Qt::Key_F3);
+    EXPECT_EQ(m.lefutott(), 1);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(KisEsNagyAblak, Screenshot)
@@ -423,6 +422,51 @@ TEST_F(KisEsNagyAblak, TheWindowAndItsMenuBarFitOnTheScreen)
         EXPECT_LE(w.cmd_kész.mapTo(&w, w.cmd_kész.rect().bottomLeft()).y(), w.height());
     }
     windows::setScreenTwips(QSizeF());
+}
+
+} // namespace
+
+namespace {
+
+// Started as its tile starts it, over the backdrop, and closed by "Kilép"
+// or the close box: the window goes, its settings dialog stays loaded with
+// what it holds, and the next start reads them from there.
+TEST_F(KisEsNagyAblak, StartedFromItsTileTheSettingsOutliveTheWindow)
+{
+    hat_kép();
+    for (const bool menüből : {true, false}) {
+        SCOPED_TRACE(menüből);
+        QString első_csempe;
+        QTimer figyelő;
+        figyelő.setInterval(10);
+        QObject::connect(&figyelő, &QTimer::timeout, [&] {
+            if (!windows::isLoaded<Frm_kisésnagy>())
+                return;
+            Frm_kisésnagy& w = windows::window<Frm_kisésnagy>();
+            if (QApplication::activeModalWidget() != &w)
+                return;
+            figyelő.stop();
+            első_csempe = w.Pic_feladvány[0].Tag.toString();
+            if (menüből)
+                w.mnu_kilép->trigger();
+            else
+                w.close();
+        });
+        figyelő.start();
+        const játékkészlet::Játék játék = játékkészlet::játék<Frm_kisésnagy>();
+        közös::játék_megjelenítés(*játék.betöltés(), játék.kiürítés);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(windows::isLoaded<Frm_kisésnagy>());
+        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+        ASSERT_TRUE(windows::isLoaded<frm_kisésnagy_beáll>());
+        EXPECT_FALSE(beáll().isVisible());
+        // The second start shows the syllabified words the dialog holds.
+        if (menüből)
+            beáll().beállítások.szótagolva = true;
+        else
+            EXPECT_TRUE(első_csempe.contains('-') || első_csempe.compare("őz", Qt::CaseInsensitive) == 0)
+                << első_csempe.toStdString();
+    }
 }
 
 } // namespace
