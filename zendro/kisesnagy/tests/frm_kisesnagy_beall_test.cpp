@@ -36,31 +36,32 @@ TEST_F(BeallTeszt, WithoutAFileTheDefaultsShowInTheNumberBoxes)
 TEST_F(BeallTeszt, TheTwoSpinnersHoldEachOtherBack)
 {
     frm_kisésnagy_beáll& d = beáll();
-    // The longest never goes below 4, even with the shortest at 2.
-    lépés(d.UpDown_betűhossz_max, false, 10);
-    EXPECT_EQ(d.UpDown_betűhossz_max.Value(), 4);
-    EXPECT_EQ(d.Pic_betűhossz_max1.Tag.toString(), "4");
-    // ... and the shortest stops at the longest on its way up.
-    lépés(d.UpDown_betűhossz_min, true, 10);
-    EXPECT_EQ(d.UpDown_betűhossz_min.Value(), 4);
-
-    // The longest at 5 stops the shortest at 5.
-    lépés(d.UpDown_betűhossz_max, true, 1);
-    lépés(d.UpDown_betűhossz_min, true, 10);
-    EXPECT_EQ(d.UpDown_betűhossz_min.Value(), 5);
-    EXPECT_EQ(d.Pic_betűhossz_min.Tag.toString(), "5");
-
-    // The shortest at 6 stops the longest at 6 on its way down.
-    lépés(d.UpDown_betűhossz_max, true, 10);
-    EXPECT_EQ(d.UpDown_betűhossz_max.Value(), 15);
-    lépés(d.UpDown_betűhossz_min, true, 1);
-    EXPECT_EQ(d.UpDown_betűhossz_min.Value(), 6);
-    lépés(d.UpDown_betűhossz_max, false, 20);
-    EXPECT_EQ(d.UpDown_betűhossz_max.Value(), 6);
-    // The shortest never passes 8, whatever the longest.
-    lépés(d.UpDown_betűhossz_max, true, 20);
-    lépés(d.UpDown_betűhossz_min, true, 20);
-    EXPECT_EQ(d.UpDown_betűhossz_min.Value(), 8);
+    const struct {
+        const char* miért;
+        bool leghosszabb;  // which spinner is clicked
+        bool fel;
+        int hányszor;
+        int várt_leghosszabb;
+        int várt_legrövidebb;
+    } lépések[] = {
+        {"the longest never goes below 4, even with the shortest at 2", true, false, 10, 4, 2},
+        {"the shortest stops at the longest on its way up", false, true, 10, 4, 4},
+        {"the longest goes up to 5", true, true, 1, 5, 4},
+        {"the longest at 5 stops the shortest at 5", false, true, 10, 5, 5},
+        {"the longest goes up to 15", true, true, 10, 15, 5},
+        {"the shortest goes up to 6", false, true, 1, 15, 6},
+        {"the shortest at 6 stops the longest at 6 on its way down", true, false, 20, 6, 6},
+        {"the longest goes up again", true, true, 20, 15, 6},
+        {"the shortest never passes 8", false, true, 20, 15, 8},
+    };
+    for (const auto& l : lépések) {
+        lépés(l.leghosszabb ? d.UpDown_betűhossz_max : d.UpDown_betűhossz_min, l.fel, l.hányszor);
+        SCOPED_TRACE(l.miért);
+        EXPECT_EQ(d.UpDown_betűhossz_max.Value(), l.várt_leghosszabb);
+        EXPECT_EQ(d.UpDown_betűhossz_min.Value(), l.várt_legrövidebb);
+        EXPECT_EQ(d.Pic_betűhossz_max1.Tag.toString(), QString::number(l.várt_leghosszabb));
+        EXPECT_EQ(d.Pic_betűhossz_min.Tag.toString(), QString::number(l.várt_legrövidebb));
+    }
     // The keys step the spinner that has the focus.
     QTest::keyClick(&d.UpDown_betűhossz_min, Qt::Key_Down);
     EXPECT_EQ(d.UpDown_betűhossz_min.Value(), 7);

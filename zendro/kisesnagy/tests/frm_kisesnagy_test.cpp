@@ -364,6 +364,35 @@ TEST_F(KisEsNagyAblak, OkOfTheSettingsStartsATaskWithTheNewLimits)
     EXPECT_TRUE(QFile::exists(iniútvonal()));
 }
 
+TEST_F(KisEsNagyAblak, OkStartsTheTaskBeforeTheFileIsWritten)
+{
+    kisesnagy_teszt::képtábla(kisesnagy_teszt::négybetűsek());
+    ini({"8", "2", "0"});
+    Frm_kisésnagy& w = ablak();
+    std::optional<QStringList> üzenetkor;
+    // Five letters each: only "zebra" has them, so the new task finds
+    // nothing and says so, while the old values are still on disk.
+    Modálisok m{[](QWidget* d) {
+                    auto& b = *static_cast<frm_kisésnagy_beáll*>(d);
+                    for (int i = 0; i < 3; ++i)
+                        b.UpDown_betűhossz_max.stepDown();
+                    for (int i = 0; i < 3; ++i)
+                        b.UpDown_betűhossz_min.stepUp();
+                    b.cmd_ok.click();
+                },
+                [&](QWidget* üzenet) {
+                    üzenetkor = ini_sorai();
+                    üzenet->close();
+                }};
+    w.mnu_beállítások->trigger();
+    ASSERT_EQ(m.lefutott(), 2);
+    ASSERT_TRUE(üzenetkor);
+    EXPECT_EQ(textfile::parseNumber(üzenetkor->value(0)), 8);
+    EXPECT_EQ(textfile::parseNumber(ini_sorai()->value(0)), 5);
+    EXPECT_EQ(textfile::parseNumber(ini_sorai()->value(1)), 5);
+    EXPECT_FALSE(w.van_feladat());
+}
+
 TEST_F(KisEsNagyAblak, F1OpensTheHelpPageAndF3TheSettings)
 {
     hat_kép();
