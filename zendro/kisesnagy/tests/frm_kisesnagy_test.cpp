@@ -326,6 +326,9 @@ TEST_F(KisEsNagyAblak, TheKeyboardMovesWordsLikeTheMouse)
     EXPECT_EQ(látható_csempék(), 0);
     QTest::keyClick(&w.cmd_kész, Qt::Key_Space);
     EXPECT_EQ(w.jelölt_szó(), -1);
+    // Space and Enter never pressed the focused "Kész" meanwhile.
+    EXPECT_EQ(rec->beeps(), 0);
+    EXPECT_EQ(panelek, 0);
 }
 
 TEST_F(KisEsNagyAblak, WithoutSixFittingPicturesItSaysSoAndStaysUsable)
