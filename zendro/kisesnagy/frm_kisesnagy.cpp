@@ -56,8 +56,8 @@ Frm_kisésnagy::Frm_kisésnagy()
     mnu_beállítások = menüpont(mnu_fájl, QStringLiteral("&Beállítások"), Qt::Key_F3,
                                [] { windows::window<frm_kisésnagy_beáll>().megjelenítés(); });
     mnu_fájl.addSeparator();
-    // The game's other windows close on "Kilép"; this one does too, and its
-    // settings dialog stays loaded all the same.
+    // The collection's other games close on "Kilép"; this one does too, and
+    // its settings dialog stays loaded all the same.
     mnu_kilép = menüpont(mnu_fájl, QStringLiteral("&Kilép"), {}, [this] { close(); });
     mnu_súgó_súgó = menüpont(mnu_súgó, QStringLiteral("Súgó"), Qt::Key_F1,
                              [] { játékkészlet::súgó_megnyitás(QStringLiteral("kisesnagy.mht")); });

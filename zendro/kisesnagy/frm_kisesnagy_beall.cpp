@@ -51,7 +51,7 @@ frm_kisésnagy_beáll::frm_kisésnagy_beáll()
     // As designed: the longest from 3 to 15, the shortest from 2 to 8; the
     // change rules narrow them once the values are in.
     UpDown_betűhossz_max.setMax(KisésnagyBeállítások::kLeghosszabbTeteje);
-    UpDown_betűhossz_max.setMin(3);
+    UpDown_betűhossz_max.setMin(KisésnagyBeállítások::kLeghosszabbTervezettAlja);
     UpDown_betűhossz_min.setMax(KisésnagyBeállítások::kLegrövidebbTeteje);
     UpDown_betűhossz_min.setMin(KisésnagyBeállítások::kLegrövidebbAlja);
     UpDown_betűhossz_max.Change = [this] { UpDown_betűhossz_max_Change(); };
@@ -85,7 +85,7 @@ void frm_kisésnagy_beáll::UpDown_betűhossz_min_Change()
 void frm_kisésnagy_beáll::vezérlőkbe()
 {
     // Wide bounds first, so that neither value is cut by the other's old one.
-    UpDown_betűhossz_max.setMin(3);
+    UpDown_betűhossz_max.setMin(KisésnagyBeállítások::kLeghosszabbTervezettAlja);
     UpDown_betűhossz_min.setMax(KisésnagyBeállítások::kLegrövidebbTeteje);
     UpDown_betűhossz_max.setValue(beállítások.betűhossz_max);
     UpDown_betűhossz_min.setValue(beállítások.betűhossz_min);

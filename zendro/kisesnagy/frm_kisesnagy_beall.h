@@ -17,6 +17,9 @@ namespace zendro {
 // syllabified. The file `kisesnagy.ini` holds them in this order, the
 // longest first.
 struct KisésnagyBeállítások {
+    // The longest-name spinner is designed from 3, but the shortest name's
+    // change rule never lets it below 4.
+    static constexpr int kLeghosszabbTervezettAlja = 3;
     static constexpr int kLeghosszabbAlja = 4;
     static constexpr int kLeghosszabbTeteje = 15;
     static constexpr int kLegrövidebbAlja = 2;
