@@ -33,6 +33,22 @@ void húzás(QWidget* forrás, QWidget* cél)
     egér(forrás, QEvent::MouseButtonRelease, vég, Qt::NoButton);
 }
 
+// The settings dialog's answer: the longest name clicked down and the
+// shortest up to the given lengths, then OK.
+Modálisok::Lépés korlátok_okéval(int leghosszabb, int legrövidebb)
+{
+    return [=](QWidget* d) {
+        auto& b = *static_cast<frm_kisésnagy_beáll*>(d);
+        for (int i = 0; i < 20; ++i) {
+            if (b.UpDown_betűhossz_max.Value() > leghosszabb)
+                b.UpDown_betűhossz_max.stepDown();
+            if (b.UpDown_betűhossz_min.Value() < legrövidebb)
+                b.UpDown_betűhossz_min.stepUp();
+        }
+        b.cmd_ok.click();
+    };
+}
+
 class KisEsNagyAblak : public KisEsNagyTeszt {
 protected:
     Frm_kisésnagy& ablak()
@@ -353,14 +369,7 @@ TEST_F(KisEsNagyAblak, OkOfTheSettingsStartsATaskWithTheNewLimits)
 {
     kisesnagy_teszt::képtábla(kisesnagy_teszt::négybetűsek());
     Frm_kisésnagy& w = ablak();
-    Modálisok m{[](QWidget* d) {
-        auto& b = *static_cast<frm_kisésnagy_beáll*>(d);
-        for (int i = 0; i < 4; ++i)
-            b.UpDown_betűhossz_max.stepDown();
-        for (int i = 0; i < 2; ++i)
-            b.UpDown_betűhossz_min.stepUp();
-        b.cmd_ok.click();
-    }};
+    Modálisok m{korlátok_okéval(4, 4)};
     w.mnu_beállítások->trigger();
     for (int sor = 0; sor < kSorok; ++sor)
         EXPECT_EQ(betűszám(szó(sor)), 4) << szó(sor).toStdString();
@@ -375,15 +384,7 @@ TEST_F(KisEsNagyAblak, OkStartsTheTaskBeforeTheFileIsWritten)
     std::optional<QStringList> üzenetkor;
     // Five letters each: only "zebra" has them, so the new task finds
     // nothing and says so, while the old values are still on disk.
-    Modálisok m{[](QWidget* d) {
-                    auto& b = *static_cast<frm_kisésnagy_beáll*>(d);
-                    for (int i = 0; i < 3; ++i)
-                        b.UpDown_betűhossz_max.stepDown();
-                    for (int i = 0; i < 3; ++i)
-                        b.UpDown_betűhossz_min.stepUp();
-                    b.cmd_ok.click();
-                },
-                [&](QWidget* üzenet) {
+    Modálisok m{korlátok_okéval(5, 5), [&](QWidget* üzenet) {
                     üzenetkor = ini_sorai();
                     üzenet->close();
                 }};
