@@ -2,6 +2,7 @@
 
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
+#include "zendro/kisesnagy/frm_kisesnagy.h"
 
 namespace zendro {
 
@@ -54,7 +55,7 @@ std::vector<Csempe>& csempék()
          QStringLiteral("emlekezet.mht"), QStringLiteral("c:\\ozvel\\zendro\\emlek.ini"), {}},
         {QStringLiteral("Kis és nagy"), {8880, 4080, 1455, 375}, {9120, 2400, 915, 1740}, QStringLiteral("Frm_kisésnagy"),
          QStringLiteral("13_kis_es_nagy"),
-         QStringLiteral("kisesnagy.mht"), QStringLiteral("c:\\ozvel\\zendro\\kisesnagy.ini"), {}},
+         QStringLiteral("kisesnagy.mht"), QStringLiteral("c:\\ozvel\\zendro\\kisesnagy.ini"), játék<Frm_kisésnagy>()},
         {QStringLiteral("Tomzi kedvence"), {8160, 1440, 1935, 375}, {8280, 0, 1485, 2100}, QStringLiteral("frm_Tomzi"),
          QStringLiteral("14_tomzi_kedvence"),
          QStringLiteral("tomzi.mht"), QStringLiteral("zendro\\tomzi.ini"), {}},
