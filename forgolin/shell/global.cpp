@@ -30,7 +30,9 @@ const játékkészlet::Gyűjtemény& gyűjtemény()
         m.beállításmappa = QStringLiteral("c:\\ozvel\\forgol\\");
         m.adatmappa = QStringLiteral("forgol/");
         m.tárolóalkalmazás = QStringLiteral("forgolin");
-        m.hangmappa = QStringLiteral("forgol/hang/");
+        // The games' effect sounds lie in "forgol/" itself, beside the start
+        // click, not in a folder of their own as the first collection's do.
+        m.hangmappa = QStringLiteral("forgol/");
         m.súgómappa = QStringLiteral("forgol/help/");
         m.súgóablak = {process::Show::Maximized, true};
         m.profil = &profil();

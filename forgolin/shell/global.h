@@ -17,8 +17,8 @@ struct Profile;
 namespace forgolin {
 
 // The collection's parameters for the game kit: settings under
-// c:\ozvel\forgol\, sounds and help pages under the data root's "forgol/",
-// help opened maximised from the games.
+// c:\ozvel\forgol\, effect sounds in the data root's "forgol/", help pages
+// in its "forgol/help/", opened maximised from the games.
 const játékkészlet::Gyűjtemény& gyűjtemény();
 // The collection's look: scaling, styling and text fitting.
 const windows::Profile& profil();

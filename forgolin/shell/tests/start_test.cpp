@@ -5,6 +5,7 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/frm_zenebeall.h"
 #include "shared/core/adatgyoker.h"
+#include "shared/gamekit/inditas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_referencia.h"
 
@@ -149,6 +150,8 @@ TEST_F(ForgolinInditas, InstallsTheCollectionOpensTheDevicesAndLeavesAsThePartsS
             EXPECT_EQ(&játékkészlet::profil(), &forgolin::profil());
             EXPECT_EQ(&jutalom::gyűjtemény(), &jutalom::Gyűjtemény::második());
             EXPECT_TRUE(közös::beállítóablak_változat().második_gyűjtemény);
+            // The games' own sounds and help pages come from the collection's folder.
+            EXPECT_EQ(játékkészlet::súgócím("a b.mht"), root + "forgol/help/a b.mht");
             // Loaded after the collection was installed: its build has the close box.
             EXPECT_TRUE(windows::window<közös::frm_hangbeáll>().windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
@@ -165,6 +168,10 @@ TEST_F(ForgolinInditas, InstallsTheCollectionOpensTheDevicesAndLeavesAsThePartsS
         EXPECT_FALSE(l.nincs);
         kilépés_után();
     }
+    writeFile(root + "forgol/kerchunk.wav", "RIFF");
+    rec->clear();
+    játékkészlet::hatáshang("kerchunk.wav");
+    EXPECT_EQ(rec->actions().filter("open").value(0), "open \"" + root + "forgol/kerchunk.wav\" type waveaudio alias hang");
 }
 
 TEST_F(ForgolinInditas, WithoutTheClickSwitchOnlyTheSilentFilePlays)
