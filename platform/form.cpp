@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace form {
 
@@ -79,6 +80,20 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+FontPreload::FontPreload()
+{
+    using FcInit = int (*)();
+    const auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init)
+        reader_ = std::thread([init] { init(); });
+}
+
+FontPreload::~FontPreload()
+{
+    if (reader_.joinable())
+        reader_.join();
 }
 
 } // namespace form

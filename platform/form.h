@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <thread>
 
 class QWidget;
 
@@ -27,5 +28,22 @@ bool wait_ms(int ms, QWidget* watched = nullptr);
 // "Times New Roman CE" and "Times New Roman" are Liberation Serif,
 // "MS Sans Serif" is Liberation Sans. Call once at start-up.
 void installFontSubstitutes();
+
+// Reading the system's font configuration is most of what the first text on
+// the screen costs. Made first thing in `main`, this reads it in the
+// background while the application and the sound device are set up, and
+// the font database finds it done when the first window measures a caption
+// (the font library guards its one configuration against two threads
+// loading it). It waits for the reading when it goes out of scope.
+class FontPreload {
+public:
+    FontPreload();
+    ~FontPreload();
+    FontPreload(const FontPreload&) = delete;
+    FontPreload& operator=(const FontPreload&) = delete;
+
+private:
+    std::thread reader_;
+};
 
 } // namespace form

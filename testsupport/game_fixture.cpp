@@ -6,11 +6,13 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/inditas.h"
+#include "shared/rewards/jutalom.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/single_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 
 namespace testsupport {
 
@@ -49,6 +51,44 @@ void JátékTeszt::unloadAll()
     windows::unload<közös::frmháttér>();
     windows::window<közös::frm_referencia>().Timer_zene.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void JátékTeszt::indulás_előtt(const QString& zeneFájl)
+{
+    unloadAll();
+    rec->clear();
+    started.clear();
+    writeFile(driveC() + "/ozvel/forgol/zenebeáll.ini", zeneFájl.toLatin1() + "\r\na.mid\r\n");
+    writeFile(driveC() + "/ozvel/forgol/temp.bmp", "BM");
+    jutalom_visszaszámláló = -3;
+}
+
+void JátékTeszt::indulás_után(bool időzítő)
+{
+    EXPECT_EQ(jutalom_visszaszámláló, 5);
+    EXPECT_EQ(windows::window<közös::frm_referencia>().Timer_zene.isActive(), időzítő);
+    EXPECT_TRUE(windows::isLoaded<közös::frm_hangbeáll>());
+    EXPECT_FALSE(windows::window<közös::frm_hangbeáll>().isVisible());
+    EXPECT_TRUE(windows::isLoaded<közös::frm_zenebeáll>());
+    EXPECT_FALSE(windows::window<közös::frm_zenebeáll>().isVisible());
+    const QStringList actions = rec->actions();
+    ASSERT_GE(actions.size(), 2);
+    EXPECT_EQ(actions[0], "open \"" + root + "null.wav\" type waveaudio alias hang");
+    EXPECT_EQ(actions.filter("clack 1.wav").size(), 1);
+    EXPECT_TRUE(started.empty());
+}
+
+void JátékTeszt::kilépés_után()
+{
+    EXPECT_TRUE(rec->openFile("hang").isEmpty());
+    EXPECT_TRUE(rec->openFile("midi").isEmpty());
+    EXPECT_FALSE(QFile::exists(driveC() + "/ozvel/forgol/temp.bmp"));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, "zizava.exe");
+    EXPECT_EQ(started[0].argumentumok, QStringList{"klki"});
+    EXPECT_EQ(started[0].gyökér, root);
+    EXPECT_EQ(started[0].megjelenés, process::Show::Normal);
+    EXPECT_TRUE(started[0].fókusz);
 }
 
 } // namespace testsupport

@@ -30,6 +30,19 @@ protected:
     void TearDown() override;
     static void unloadAll();
 
+    // A collection's start-up, tried with the real shared steps: the user's
+    // music settings with `zeneFájl` as their switch line, an autosave of
+    // the drawing board, a countdown left from elsewhere, nothing recorded.
+    void indulás_előtt(const QString& zeneFájl);
+    // What the shared steps have left when the main window would show: the
+    // countdown at 5, the playlist timer as music is set, both settings
+    // dialogs loaded hidden, the wave device opened with the silent file
+    // before anything else and then the one start click, nothing started.
+    void indulás_után(bool időzítő);
+    // The way out: both devices closed, the autosave gone, the launcher
+    // started once with "klki" in a normal window with focus.
+    void kilépés_után();
+
     QString root;
     mci::RecordingBackend* rec = nullptr;
     std::vector<Indítás> started;

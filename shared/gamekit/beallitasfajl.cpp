@@ -99,7 +99,11 @@ Beállításmezők& Beállításmezők::szöveg(QString& érték, const QString&
         [&érték] { return érték; });
 }
 
-bool Beállításmezők::olvasás(const QString& útvonal)
+bool Beállításmezők::olvasás(const QString& útvonal) { return olvasás(útvonal, false); }
+
+bool Beállításmezők::olvasás_első_hibáig(const QString& útvonal) { return olvasás(útvonal, true); }
+
+bool Beállításmezők::olvasás(const QString& útvonal, bool első_hibáig)
 {
     std::optional<textfile::Reader> olvasó = textfile::Reader::open(útvonal);
     if (!olvasó)
@@ -107,7 +111,8 @@ bool Beállításmezők::olvasás(const QString& útvonal)
     for (Mező& m : mezők_) {
         if (olvasó->atEnd())
             break;
-        m.olvas(olvasó->line());
+        if (!m.olvas(olvasó->line()) && első_hibáig)
+            break;
     }
     return true;
 }

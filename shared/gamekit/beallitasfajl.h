@@ -31,6 +31,10 @@ public:
     // as its kind keeps the value it had; numbers are taken into their
     // range. False when the file cannot be opened: every value stays.
     bool olvasás(const QString& útvonal);
+    // The same, but the first line that is missing or cannot be read as its
+    // kind ends the reading: that value and every one after it keep what
+    // they had, as a reader that gives up at its first error leaves them.
+    bool olvasás_első_hibáig(const QString& útvonal);
     // The file's bytes, as `írás` writes them.
     QByteArray bájtok() const;
     // Makes sure of the file's folder and writes the whole file or nothing.
@@ -53,6 +57,7 @@ private:
     // A switch written as a number: `igaz` when on, 0 when off; any number
     // other than 0 reads as on.
     Beállításmezők& számjelző(bool& érték, int igaz, const QString& kulcs);
+    bool olvasás(const QString& útvonal, bool első_hibáig);
     Beállításmezők& hozzáad(const QString& kulcs, std::function<bool(const QString&)> olvas,
                             std::function<QString()> ír);
     std::vector<Mező> mezők_;

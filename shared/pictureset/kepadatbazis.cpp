@@ -58,7 +58,8 @@ képadat képadat_sorokból(const QString& leírásútvonal, const QStringList& 
     return adat;
 }
 
-std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás)
+std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás,
+                                          const Olvasásmód& mód)
 {
     const QString mappa = képmappa(adatgyökér);
     QStringList nevek = paths::listFiles(mappa, {QStringLiteral("*.wms")});
@@ -80,17 +81,20 @@ std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const
     tábla.reserve(static_cast<size_t>(összes));
     for (int i = 0; i < összes; ++i) {
         const QString& név = nevek[i];
-        if (const auto sorok = képkészlet::leírás_sorai(helyimappa + név))
+        if (const auto sorok = képkészlet::leírás_sorai(helyimappa + név, mód.sorok))
             tábla.push_back(képadat_sorokból(rekordmappa + név, *sorok));
+        else if (mód.olvashatatlan_üresen)
+            tábla.push_back(képadat_sorokból(rekordmappa + név, {}));
         if (haladás)
             haladás(i + 1, összes);
     }
     return tábla;
 }
 
-void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás)
+void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás,
+                           const Olvasásmód& mód)
 {
-    képadatbázis = képadatbázis_olvasás(adatgyökér, haladás);
+    képadatbázis = képadatbázis_olvasás(adatgyökér, haladás, mód);
     utolsó_képindex = static_cast<std::int16_t>(static_cast<int>(képadatbázis.size()) - 1);
 }
 

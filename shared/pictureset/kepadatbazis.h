@@ -44,18 +44,33 @@ extern QStringList kategóriák;
 // The most description files a table holds: its highest index is 16-bit.
 inline constexpr int max_képszám = 32768;
 
+// How a collection reads the set. The first collection keeps eleven lines
+// and leaves out a description it cannot read; the second keeps eight and
+// keeps such a picture's place, with its paths and empty texts, so that its
+// table follows the listing one to one.
+struct Olvasásmód {
+    int sorok = képkészlet::leírás_sorszám;
+    bool olvashatatlan_üresen = false;
+
+    static Olvasásmód első() { return {}; }
+    static Olvasásmód második() { return {képkészlet::sor_hamis, true}; }
+};
+
 // Reads the set of `adatgyökér` + "kepek" into a table without touching the
-// globals. Description files that cannot be read as text (missing, binary,
-// too large) are left out; the rest keep listing order.
+// globals, in listing order. A description file that cannot be read as text
+// (missing, binary, too large) is left out or kept empty, as `mód` says.
 std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér,
-                                          const képkészlet::Haladásjelző& haladás = {});
+                                          const képkészlet::Haladásjelző& haladás = {},
+                                          const Olvasásmód& mód = {});
 
 // One record from a description file's lines (as `leírás_sorai` gives them).
 képadat képadat_sorokból(const QString& leírásútvonal, const QStringList& sorok);
 
 // Fills `képadatbázis` and `utolsó_képindex`. The progress window hooks to
-// `haladás`; a set without description files calls it once with (0, 0).
-void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás = {});
+// `haladás`; a set without description files calls it once with (0, 0) and
+// gives the empty table, -1.
+void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás = {},
+                           const Olvasásmód& mód = {});
 
 // Fills `kategóriák` from `adatgyökér` + "kepek\categ.kat".
 void kategóriák_betöltés(const QString& adatgyökér);

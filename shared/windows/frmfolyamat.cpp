@@ -5,6 +5,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -33,16 +34,23 @@ void autoSized(QLabel& label, double left, double top)
                    m.height() * toTwips);
 }
 
+const windows::Profile*& másodikProfil()
+{
+    static const windows::Profile* profil = nullptr;
+    return profil;
+}
+
 } // namespace
 
 FrmFolyamat::FrmFolyamat()
     : Frame1(this), imgLogo(&Frame1), lblCompanyProduct(&Frame1), lblProductName(&Frame1),
       lblPlatform(&Frame1), lblVersion(&Frame1), lblNév(&Frame1), lblCompany0(&Frame1),
-      lblCompany1(&Frame1), ProgressBar(this)
+      lblCompany1(&Frame1), ProgressBar(this), label_kijelző(this)
 {
     setWindowTitle(QStringLiteral("Ad"));
     // No close box: the loading ends the window, not the user.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    windows::keepOutOfTaskbar(*this);
     // Wide enough for the bar below the frame, as the design lays it out.
     windows::setupWindow(this, 7335, 5055, windows::BorderStyle::fixedDialog);
     windows::place(&Frame1, 120, 120, 7080, 4050);
@@ -70,16 +78,27 @@ FrmFolyamat::FrmFolyamat()
     ProgressBar.setTextVisible(false);
     ProgressBar.setRange(0, 1);
     ProgressBar.setValue(0);
+    windows::place(&label_kijelző, 120, 4185, 7080, 240);
+    label_kijelző.setAlignment(Qt::AlignCenter);
+    label_kijelző.setVisible(másodikProfil() != nullptr);
+    if (másodikProfil())
+        lblProductName.setText(QStringLiteral("Forgolin"));
     Form_Load();
 }
 
 void FrmFolyamat::Form_Load()
 {
+    if (const windows::Profile* profil = másodikProfil()) {
+        Module_hasznos::ablak_formázás(*this, *profil);
+        return;
+    }
     Module_hasznos::ablak_formázás(*this);
     QFont f = lblNév.font();
     f.setFamily(QStringLiteral("Times New Roman CE"));
     lblNév.setFont(f);
 }
+
+void FrmFolyamat::második_gyűjtemény(const windows::Profile* profil) { másodikProfil() = profil; }
 
 void FrmFolyamat::haladás(int kész, int összes)
 {
@@ -91,6 +110,8 @@ void FrmFolyamat::haladás(int kész, int összes)
         ProgressBar.setRange(0, last);
         ProgressBar.setValue(std::clamp(kész - 1, 0, last));
     }
+    if (label_kijelző.isVisibleTo(this))
+        label_kijelző.setText(QStringLiteral("%1 / %2 kép").arg(std::clamp(kész, 0, std::max(összes, 0))).arg(összes));
     ProgressBar.repaint();
     repaint();
 }
@@ -99,7 +120,7 @@ void FrmFolyamat::haladás(int kész, int összes)
 
 namespace Module_hasznos {
 
-void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér)
+void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér, const Olvasásmód& mód)
 {
     közös::FrmFolyamat& ablak = windows::window<közös::FrmFolyamat>();
     ablak.setWindowTitle(QStringLiteral("Adatfeldolgozás..."));
@@ -125,7 +146,7 @@ void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér)
             kitöltve = k;
         }
         guard->haladás(kész, összes);
-    });
+    }, mód);
     windows::unload<közös::FrmFolyamat>();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/dialogs.h"
+#include "shared/windows/profile.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -26,6 +28,9 @@ public:
     QLabel lblCompany0;
     QLabel lblCompany1;
     QProgressBar ProgressBar;
+    // The second collection's status line between the frame and the bar:
+    // how many of the pictures are read. Hidden in the first collection's.
+    QLabel label_kijelző;
 
     void Form_Load();
 
@@ -34,6 +39,12 @@ public:
     // since no events run while the table loads. A set of fewer than two
     // items shows an empty bar before and a full one after.
     void haladás(int kész, int összes);
+
+    // The second collection's build of the window: styled with its profile,
+    // the maker's name label left as designed, its own name and the status
+    // line. Set once at start-up, before the window first loads; nullptr,
+    // as at first, is the first collection's build.
+    static void második_gyűjtemény(const windows::Profile* profil);
 };
 
 } // namespace közös
@@ -42,6 +53,7 @@ namespace Module_hasznos {
 
 // Loads the picture table behind the progress window "Adatfeldolgozás...":
 // shows it centred, follows the loader's progress, unloads it when done.
-void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér);
+void képadatbázis_betöltés_folyamatablakkal(const QString& adatgyökér,
+                                            const Olvasásmód& mód = Olvasásmód::első());
 
 } // namespace Module_hasznos

@@ -1,38 +1,23 @@
 #pragma once
 
+#include "shared/gamekit/indulas.h"
+
 #include <QString>
 
 // The first collection's start-up and shutdown.
 namespace zendro {
 
-// The steps of a run, one virtual function each, so that a test can watch
-// their order or put a fake in place of any single step. The defaults are
-// what the program really does.
-class Indulás {
+// The steps of a run: those both collections share, and the first
+// collection's own, one virtual function each, so that a test can watch
+// their order or put a fake in place of any single step.
+class Indulás : public játékkészlet::Indulás {
 public:
-    virtual ~Indulás() = default;
-
-    virtual void adatgyökér_rögzítés();
-    virtual void véletlen_magozás();
-    virtual void jutalom_kezdet();
-    // `hang_lejátszás`: "*" opens the wave device with "null.wav", the empty
-    // text closes it.
-    virtual void hang(const QString& útvonal);
-    // Reads "Hangok a grafikus főablakban", loading the sound settings hidden.
-    virtual bool hang_a_főablakban();
-    // Loads the music settings hidden (they read "zenebeáll.ini").
-    virtual void zenebeállítás_betöltés();
-    virtual bool zene_engedélyezve();
-    // Enables or disables the reference window's playlist timer.
-    virtual void zeneidőzítő(bool be);
+    // The data root, and the main window's pictures decoded meanwhile.
+    void adatgyökér_rögzítés() override;
     virtual void képadatbázis();
     virtual void kategóriák();
     // Shows the main tile window modally; returns when it has closed.
     virtual void főablak();
-    // `zene_lejátszás`: the empty text closes the sequencer.
-    virtual void zene(const QString& útvonal);
-    virtual void rajztábla_mentés_törlés();
-    virtual void indító_újraindítás();
 };
 
 // The start-up in its fixed order, the life of the program inside the main

@@ -1,5 +1,7 @@
 #include "zendro_fixture.h"
 
+#include "testsupport/lepesnaplo.h"
+
 #include "platform/textfile.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/jutalom.h"
@@ -12,37 +14,16 @@
 namespace {
 
 // Every step logs its name; the two settings answer as the test says.
-class Napló : public zendro::Indulás {
+class Napló : public testsupport::LépésNapló<zendro::Indulás> {
 public:
-    Napló(bool kattintás, bool zene) : kattintás_(kattintás), zene_(zene) {}
-    QStringList lépések;
-
-    void adatgyökér_rögzítés() override { lépések << "adatgyökér"; }
-    void véletlen_magozás() override { lépések << "magozás"; }
-    void jutalom_kezdet() override { lépések << "jutalom"; }
-    void hang(const QString& út) override { lépések << "hang " + QFileInfo(út).fileName(); }
-    bool hang_a_főablakban() override
+    Napló(bool k, bool z)
     {
-        lépések << "hangbeállítás";
-        return kattintás_;
+        kattintás = k;
+        zene_be = z;
     }
-    void zenebeállítás_betöltés() override { lépések << "zenebeállítás"; }
-    bool zene_engedélyezve() override
-    {
-        lépések << "zene engedélyezve?";
-        return zene_;
-    }
-    void zeneidőzítő(bool be) override { lépések << (be ? "időzítő be" : "időzítő ki"); }
     void képadatbázis() override { lépések << "képek"; }
     void kategóriák() override { lépések << "kategóriák"; }
     void főablak() override { lépések << "főablak"; }
-    void zene(const QString& út) override { lépések << "zene " + út; }
-    void rajztábla_mentés_törlés() override { lépések << "autosave"; }
-    void indító_újraindítás() override { lépések << "indító"; }
-
-private:
-    bool kattintás_;
-    bool zene_;
 };
 
 TEST(ZendroIndulas, RunsItsStepsInOrderWithTheClickAndTimerFollowingTheSettings)
@@ -54,12 +35,8 @@ TEST(ZendroIndulas, RunsItsStepsInOrderWithTheClickAndTimerFollowingTheSettings)
         SCOPED_TRACE(testing::Message() << "kattintás " << e.kattintás << ", zene " << e.zene);
         Napló n(e.kattintás, e.zene);
         zendro::Main(n);
-        QStringList várt{"adatgyökér", "magozás", "jutalom", "hang *", "hangbeállítás"};
-        if (e.kattintás)
-            várt << "hang clack 1.wav";
-        várt << "zenebeállítás" << "zene engedélyezve?" << (e.zene ? "időzítő be" : "időzítő ki")
-             << "képek" << "kategóriák" << "főablak"
-             << "hang " << "zene " << "autosave" << "indító";
+        const QStringList várt = testsupport::közös_indulás_napló(e.kattintás, e.zene)
+                                 + QStringList{"képek", "kategóriák", "főablak"} + testsupport::kKilépésNapló;
         EXPECT_EQ(n.lépések, várt);
     }
 }
@@ -102,13 +79,8 @@ TEST_F(ZendroInditas, OpensTheWaveDeviceFirstAndLeavesAsThePartsSay)
     };
     for (const Eset& e : {Eset{" 1 ", true}, Eset{" 0 ", false}}) {
         SCOPED_TRACE(e.zeneFájl.toStdString());
-        unloadAll();
-        rec->clear();
-        started.clear();
+        indulás_előtt(e.zeneFájl);
         dataRoot();
-        writeLines(driveC() + "/ozvel/forgol/zenebeáll.ini", {e.zeneFájl, "a.mid"});
-        writeFile(driveC() + "/ozvel/forgol/temp.bmp", "BM");
-        jutalom_visszaszámláló = -3;
 
         // The program's own folder decides the root; here it stays ours.
         struct Gyökér : ValodiLepesek {
@@ -119,35 +91,13 @@ TEST_F(ZendroInditas, OpensTheWaveDeviceFirstAndLeavesAsThePartsSay)
         bool látta = false;
         g.helyett = [&] {
             látta = true;
-            EXPECT_EQ(jutalom_visszaszámláló, 5);
-            EXPECT_EQ(windows::window<közös::frm_referencia>().Timer_zene.isActive(), e.időzítő);
-            EXPECT_TRUE(windows::isLoaded<közös::frm_hangbeáll>());
-            EXPECT_FALSE(windows::window<közös::frm_hangbeáll>().isVisible());
-            EXPECT_TRUE(windows::isLoaded<közös::frm_zenebeáll>());
-            EXPECT_FALSE(windows::window<közös::frm_zenebeáll>().isVisible());
+            indulás_után(e.időzítő);
             EXPECT_EQ(Module_hasznos::utolsó_képindex, 0);
             EXPECT_TRUE(Module_hasznos::kategóriák.contains("gyümölcs"));
-            ASSERT_GE(rec->actions().size(), 2);
-            // The wave device is opened before anything else makes a sound,
-            // then the click (sound settings are on by default).
-            EXPECT_EQ(rec->actions()[0], "open \"" + root + "null.wav\" type waveaudio alias hang");
-            EXPECT_TRUE(rec->actions().filter("clack 1.wav").size() == 1);
-            EXPECT_TRUE(started.empty());
         };
         zendro::Main(g);
         EXPECT_TRUE(látta);
-
-        // Shutdown: both devices closed, the autosave gone, the launcher
-        // started with "klki" in a normal window with focus.
-        EXPECT_TRUE(rec->openFile("hang").isEmpty());
-        EXPECT_TRUE(rec->openFile("midi").isEmpty());
-        EXPECT_FALSE(QFile::exists(driveC() + "/ozvel/forgol/temp.bmp"));
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0].program, "zizava.exe");
-        EXPECT_EQ(started[0].argumentumok, QStringList{"klki"});
-        EXPECT_EQ(started[0].gyökér, root);
-        EXPECT_EQ(started[0].megjelenés, process::Show::Normal);
-        EXPECT_TRUE(started[0].fókusz);
+        kilépés_után();
     }
 }
 

@@ -1,0 +1,145 @@
+#include "forgolin/shell/global.h"
+
+#include "forgolin/shell/frm_foablak_beallitasok.h"
+#include "shared/audio/valtozat.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/rewards/jutalom.h"
+#include "shared/windows/frm_referencia.h"
+#include "shared/windows/frmfolyamat.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/profile.h"
+#include "shared/windows/single_window.h"
+
+#include <QMessageBox>
+#include <QtDebug>
+
+namespace forgolin {
+
+const windows::Profile& profil()
+{
+    // One profile for everything this collection styles; the rewards hold
+    // the collection's look the shared windows take.
+    return *jutalom::Gyűjtemény::második().profil;
+}
+
+const játékkészlet::Gyűjtemény& gyűjtemény()
+{
+    static const játékkészlet::Gyűjtemény g = [] {
+        játékkészlet::Gyűjtemény m;
+        m.beállításmappa = QStringLiteral("c:\\ozvel\\forgol\\");
+        m.adatmappa = QStringLiteral("forgol/");
+        m.tárolóalkalmazás = QStringLiteral("forgolin");
+        // The games' effect sounds lie in "forgol/" itself, beside the start
+        // click, not in a folder of their own as the first collection's do.
+        m.hangmappa = QStringLiteral("forgol/");
+        m.súgómappa = QStringLiteral("forgol/help/");
+        m.súgóablak = {process::Show::Maximized, true};
+        m.profil = &profil();
+        return m;
+    }();
+    return g;
+}
+
+std::function<void()> főablak_megjelenítés(Főablak ablak)
+{
+    // Each main window answers here with its modal show once it is built.
+    switch (ablak) {
+    case Főablak::grafikus:
+    case Főablak::szöveges:
+        break;
+    }
+    return {};
+}
+
+void Indulás::gyűjtemény_beállítás()
+{
+    játékkészlet::gyűjtemény_beállítás(gyűjtemény());
+    jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::második());
+    közös::beállítóablak_változat_beállítás(
+        {true, [](QWidget& ablak) { Module_hasznos::ablak_formázás(ablak, profil()); }});
+    közös::FrmFolyamat::második_gyűjtemény(&profil());
+}
+
+void Indulás::referencia_betűtípus()
+{
+    windows::window<közös::frm_referencia>().setFontName(QStringLiteral("Times New Roman CE"));
+}
+
+void Indulás::képadatbázis() { forgolin::képadatbázis_betöltés(); }
+
+bool Indulás::grafikus_főablak_választva()
+{
+    return windows::window<frm_főablak_beállítások>().chk_grafikus_főablak.isChecked();
+}
+
+bool Indulás::főablak_elkészült(Főablak ablak) { return bool(főablak_megjelenítés(ablak)); }
+
+void Indulás::főablak(Főablak ablak)
+{
+    if (const std::function<void()> megjelenítés = főablak_megjelenítés(ablak))
+        megjelenítés();
+}
+
+void Indulás::nincs_főablak()
+{
+    const QString szöveg = QStringLiteral("A Forgolin főablakai még nem készültek el, ezért a játékok "
+                                          "most nem indíthatók.");
+    qWarning().noquote() << szöveg;
+    QMessageBox::information(nullptr, QStringLiteral("Forgolin"), szöveg);
+}
+
+Főablakvég főablak_hurok(Indulás& l)
+{
+    for (;;) {
+        const bool grafikus = l.grafikus_főablak_választva();
+        const Főablak választott = grafikus ? Főablak::grafikus : Főablak::szöveges;
+        const Főablak másik = grafikus ? Főablak::szöveges : Főablak::grafikus;
+        Főablak ablak = választott;
+        if (!l.főablak_elkészült(választott)) {
+            if (!l.főablak_elkészült(másik)) {
+                l.nincs_főablak();
+                return Főablakvég::nincs_főablak;
+            }
+            ablak = másik;
+        }
+        l.főablak(ablak);
+        // A main window that closes after the adult turned the switch over
+        // makes way for the other; one that closes with the switch as it
+        // was is the end of the run, and which one it was decides the way
+        // out.
+        if (l.grafikus_főablak_választva() == grafikus)
+            return ablak == Főablak::grafikus ? Főablakvég::kilépés : Főablakvég::saját_befejezés;
+    }
+}
+
+void Main(Indulás& l)
+{
+    l.gyűjtemény_beállítás();
+    játékkészlet::közös_indulás(l);
+    l.referencia_betűtípus();
+    l.képadatbázis();
+    if (főablak_hurok(l) != Főablakvég::saját_befejezés)
+        játékkészlet::kilépés(l);
+}
+
+void Main()
+{
+    Indulás lépések;
+    Main(lépések);
+}
+
+void képadatbázis_betöltés()
+{
+    Module_hasznos::képadatbázis_betöltés_folyamatablakkal(adatgyökér(), Module_hasznos::Olvasásmód::második());
+}
+
+std::int32_t kép_szótagszám(std::int32_t i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= Module_hasznos::képadatbázis.size())
+        return 0;
+    const QString& szótagolva = Module_hasznos::képadatbázis[static_cast<std::size_t>(i)][Module_hasznos::mező_szótagolva];
+    return 1 + static_cast<std::int32_t>(szótagolva.count(QLatin1Char('-')));
+}
+
+} // namespace forgolin

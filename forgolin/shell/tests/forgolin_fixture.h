@@ -1,0 +1,51 @@
+#pragma once
+
+#include "forgolin/shell/frm_foablak_beallitasok.h"
+#include "forgolin/shell/global.h"
+#include "platform/textfile.h"
+#include "shared/audio/valtozat.h"
+#include "shared/gamekit/gyujtemeny.h"
+#include "shared/rewards/jutalom.h"
+#include "shared/windows/frmfolyamat.h"
+#include "shared/windows/single_window.h"
+#include "testsupport/game_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+// The game fixture, with the collection's own windows unloaded and the
+// first collection's parameters put back after every test, so that no test
+// sees what another installed.
+class ForgolinTest : public testsupport::JátékTeszt {
+protected:
+    void SetUp() override
+    {
+        JátékTeszt::SetUp();
+        unloadOwn();
+    }
+    void TearDown() override
+    {
+        unloadOwn();
+        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
+        jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::első());
+        közös::beállítóablak_változat_beállítás({});
+        közös::FrmFolyamat::második_gyűjtemény(nullptr);
+        JátékTeszt::TearDown();
+    }
+    static void unloadOwn()
+    {
+        windows::unload<forgolin::frm_főablak_beállítások>();
+        windows::unload<közös::FrmFolyamat>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Lines in code page 1250, each ended by CR LF.
+    static void writeLines(const QString& path, const QStringList& lines)
+    {
+        QByteArray bytes;
+        for (const QString& l : lines)
+            bytes += textfile::encode(l) + "\r\n";
+        writeFile(path, bytes);
+    }
+    QString settingsFile() const { return driveC() + QStringLiteral("/ozvel/forgol/főablak.ini"); }
+};
