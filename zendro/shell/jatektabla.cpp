@@ -1,5 +1,7 @@
 #include "zendro/shell/jatektabla.h"
 
+#include "zendro/betupotyogo/frm_betupotyogo.h"
+
 namespace zendro {
 
 // Places in twips as designed, before the window is scaled. A game that is
@@ -14,7 +16,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("egyszotag.mht"), QStringLiteral("c:\\ozvel\\zendro\\egyszotag.ini"), {}},
         {QStringLiteral("Betűpotyogó"), {2040, 0, 1455, 375}, {2040, 240, 1635, 1740}, QStringLiteral("frm_betűpotyogó"),
          QStringLiteral("01_betupotyogo"),
-         QStringLiteral("Betpotyszabalyok.mht"), QStringLiteral("c:\\ozvel\\zendro\\betpoty.ini"), {}},
+         QStringLiteral("Betpotyszabalyok.mht"), QStringLiteral("c:\\ozvel\\zendro\\betpoty.ini"),
+         játék<betűpotyogó::frm_betűpotyogó>()},
         {QStringLiteral("Mondatkiegészítő"), {7080, 6480, 2055, 375}, {7440, 4680, 1275, 1860}, QStringLiteral("frm_mondatkiegészítés"),
          QStringLiteral("02_mondatkiegeszito"),
          QStringLiteral("mondatkieg.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkieg.ini"), {}},
