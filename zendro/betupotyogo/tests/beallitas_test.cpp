@@ -174,6 +174,7 @@ TEST_F(BetupotyogoBeallitas, TheLetterCaseRewritesTheListInPlaceAndKeepsTheTicks
     EXPECT_EQ(d.lst_betűpárok.item(3)->text(), QStringLiteral("C - Cs - S - Sz"));
     EXPECT_EQ(d.lst_betűpárok.item(13)->text(), QStringLiteral("Ty - Gy - Ny - Ly"));
     EXPECT_EQ(pipák(), előtte);
+    képernyőkép(d, "betupotyogo_beallitasok");
     d.opt_kisbetű_nagybetű[0].click();
     EXPECT_EQ(d.lst_betűpárok.item(13)->text(), QStringLiteral("ty - gy - ny - ly"));
     EXPECT_EQ(pipák(), előtte);
