@@ -1,5 +1,6 @@
 #include "zendro/shell/jatektabla.h"
 
+#include "zendro/betupotyogo/frm_betupotyogo.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
@@ -19,7 +20,8 @@ std::vector<Csempe>& csempék()
          játék<elsőszótag::frm_elsoszotag>()},
         {QStringLiteral("Betűpotyogó"), {2040, 0, 1455, 375}, {2040, 240, 1635, 1740}, QStringLiteral("frm_betűpotyogó"),
          QStringLiteral("01_betupotyogo"),
-         QStringLiteral("Betpotyszabalyok.mht"), QStringLiteral("c:\\ozvel\\zendro\\betpoty.ini"), {}},
+         QStringLiteral("Betpotyszabalyok.mht"), QStringLiteral("c:\\ozvel\\zendro\\betpoty.ini"),
+         játék<betűpotyogó::frm_betűpotyogó>()},
         {QStringLiteral("Mondatkiegészítő"), {7080, 6480, 2055, 375}, {7440, 4680, 1275, 1860}, QStringLiteral("frm_mondatkiegészítés"),
          QStringLiteral("02_mondatkiegeszito"),
          QStringLiteral("mondatkieg.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkieg.ini"), {}},
