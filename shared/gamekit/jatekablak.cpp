@@ -1,6 +1,9 @@
 #include "shared/gamekit/jatekablak.h"
 
+#include "platform/form.h"
+#include "shared/gamekit/gyujtemeny.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/taskbar.h"
 
 #include <QApplication>
@@ -31,6 +34,16 @@ QAction* Játékablak::menüpont(QMenu& menü, const QString& felirat, const QKe
 }
 
 void Játékablak::menü_igazítás() { windows::placeMenuBar(this, menüsor, ügyfélterület); }
+
+void Játékablak::méretezés(double arány)
+{
+    const double képernyő =
+        windows::screenTwips().height() - windows::frameOf(windows::borderOf(this)).height();
+    const double menü = form::pixelsToTwips(menüsor.sizeHint().height());
+    if (képernyő > menü)
+        arány *= (képernyő - menü) / képernyő;
+    Module_hasznos::ablak_méretezés(*this, arány, profil());
+}
 
 void Játékablak::billentyűelőnézet()
 {

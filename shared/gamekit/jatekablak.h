@@ -30,6 +30,11 @@ public:
                       std::function<void()> kezelő);
     // Lays out the menu bar over the client area; call after scaling.
     void menü_igazítás();
+    // `ablak_méretezés` with the menu bar counted in, as part of the frame:
+    // the client area and the menu bar above it together take `arány` of
+    // the screen, so a window scaled to nearly the whole screen keeps its
+    // bottom row on it.
+    void méretezés(double arány);
 
     // Lets the window see every key before the focused control does, as the
     // games that steer with arrows and Space need.
