@@ -1,5 +1,7 @@
 #include "zendro/shell/jatektabla.h"
 
+#include "zendro/betuzuhatag/frm_betuzuhatag.h"
+
 namespace zendro {
 
 // Places in twips as designed, before the window is scaled. A game that is
@@ -44,7 +46,7 @@ std::vector<Csempe>& csempék()
          QStringLiteral("ekezetpot.mht"), QStringLiteral("c:\\ozvel\\zendro\\ekezet.ini"), {}},
         {QStringLiteral("Betűzuhatag"), {5640, 7200, 1455, 375}, {5760, 5400, 1245, 1860}, QStringLiteral("frm_betűzuhatag"),
          QStringLiteral("11_betuzuhatag"),
-         QStringLiteral("zuhatag.mht"), QStringLiteral("c:\\ozvel\\zendro\\zuhatag.ini"), {}},
+         QStringLiteral("zuhatag.mht"), QStringLiteral("c:\\ozvel\\zendro\\zuhatag.ini"), játék<frm_betűzuhatag>()},
         {QStringLiteral("Emlékező"), {240, 3360, 1455, 375}, {480, 2040, 645, 1740}, QStringLiteral("frm_emlekezet"),
          QStringLiteral("12_emlekezo"),
          QStringLiteral("emlekezet.mht"), QStringLiteral("c:\\ozvel\\zendro\\emlek.ini"), {}},
