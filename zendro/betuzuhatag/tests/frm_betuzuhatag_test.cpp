@@ -190,6 +190,40 @@ TEST_F(FrmBetuzuhatagTest, TheEndOfAGameRecordsTheScoreInTheGoalsTable)
     }
 }
 
+// A random game of the starter data, played to its end by always clicking
+// the first group found.
+TEST_F(FrmBetuzuhatagTest, ARandomGamePlaysToItsEnd)
+{
+    látható_játék();
+    int pont = 0;
+    int kattintások = 0;
+    {
+        Modálisok m{név(QStringLiteral("Bence")), táblázat([](frm_rekord&) {})};
+        while (panelek == 0 && kattintások < zendro::kZuhatagCellák) {
+            const zendro::Zuhatag& z = játék().zuhatag();
+            int k = 0;
+            while (k < zendro::kZuhatagCellák - 1
+                   && (z.cella(k).betű.isEmpty()
+                       || !((zendro::oszlopa(k) < 14 && z.cella(k + 1).betű == z.cella(k).betű)
+                            || (zendro::sora(k) < 14 && z.cella(k + 15).betű == z.cella(k).betű))))
+                ++k;
+            ASSERT_LT(k, zendro::kZuhatagCellák - 1) << "no group left, yet the game goes on";
+            rámutat(k);
+            // What the score becomes, and, in this goal, the letters gone.
+            pont = játék().Label_pontszám.text().toInt() + várható().toInt();
+            EXPECT_EQ(pont, zendro::kZuhatagCellák - (z.össz() - várható().toInt()));
+            kattint(k);
+            ++kattintások;
+        }
+    }
+    EXPECT_EQ(panelek, 1);
+    const QStringList sorok = textfile::readLines(rekordútvonal("zuhatag1.rec")).value_or(QStringList());
+    ASSERT_EQ(sorok.size(), 20);
+    EXPECT_EQ(sorok[0], QStringLiteral("Bence"));
+    EXPECT_EQ(rekordok::szám_eleje(sorok[1]), pont);
+    EXPECT_EQ(maradékok().last(), QStringLiteral("225"));
+}
+
 TEST_F(FrmBetuzuhatagTest, AScoreThatBeatsNoEntryStillBringsThePanelAndANewGame)
 {
     textfile::Writer tábla;
