@@ -88,6 +88,23 @@ Beállításmezők& Beállításmezők::mínusz_egy(bool& érték, const QString
     return számjelző(érték, -1, kulcs);
 }
 
+Beállításmezők& Beállításmezők::opció(int& választott, int sorszám, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&választott, sorszám](const QString& sor) {
+            const std::optional<bool> b = szóként(sor);
+            if (!b)
+                return false;
+            if (*b)
+                választott = sorszám;
+            else if (választott == sorszám)
+                választott = -1;
+            return true;
+        },
+        [&választott, sorszám] { return textfile::formatBool(választott == sorszám); });
+}
+
 Beállításmezők& Beállításmezők::szöveg(QString& érték, const QString& kulcs)
 {
     return hozzáad(

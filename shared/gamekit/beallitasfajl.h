@@ -24,6 +24,11 @@ public:
     Beállításmezők& igaz_hamis(bool& érték, const QString& kulcs = {});
     // The same as -1 for on and 0 for off, as one game writes them.
     Beállításmezők& mínusz_egy(bool& érték, const QString& kulcs = {});
+    // Option button `sorszám` of a group whose chosen button is `választott`,
+    // "True" or "False" a line. Read as the buttons are set one after the
+    // other: "True" chooses this button and so clears its partners, "False"
+    // clears it when it was the chosen one (the group then has none, -1).
+    Beállításmezők& opció(int& választott, int sorszám, const QString& kulcs = {});
     // A text as it was typed.
     Beállításmezők& szöveg(QString& érték, const QString& kulcs = {});
 

@@ -2,6 +2,7 @@
 
 #include "zendro/betupotyogo/frm_betupotyogo.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
+#include "zendro/betuzuhatag/frm_betuzuhatag.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 
@@ -51,7 +52,7 @@ std::vector<Csempe>& csempék()
          QStringLiteral("ekezetpot.mht"), QStringLiteral("c:\\ozvel\\zendro\\ekezet.ini"), {}},
         {QStringLiteral("Betűzuhatag"), {5640, 7200, 1455, 375}, {5760, 5400, 1245, 1860}, QStringLiteral("frm_betűzuhatag"),
          QStringLiteral("11_betuzuhatag"),
-         QStringLiteral("zuhatag.mht"), QStringLiteral("c:\\ozvel\\zendro\\zuhatag.ini"), {}},
+         QStringLiteral("zuhatag.mht"), QStringLiteral("c:\\ozvel\\zendro\\zuhatag.ini"), játék<frm_betűzuhatag>()},
         {QStringLiteral("Emlékező"), {240, 3360, 1455, 375}, {480, 2040, 645, 1740}, QStringLiteral("frm_emlekezet"),
          QStringLiteral("12_emlekezo"),
          QStringLiteral("emlekezet.mht"), QStringLiteral("c:\\ozvel\\zendro\\emlek.ini"), {}},

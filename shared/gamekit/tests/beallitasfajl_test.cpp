@@ -108,6 +108,40 @@ TEST_F(BeallitasfajlTest, CouplingsAreAppliedAfterReading)
     EXPECT_EQ(k.legrövidebb, 4);
 }
 
+// Three option buttons of one group, button 1 chosen unless a file says
+// otherwise.
+struct Csoport {
+    int választott = 1;
+    void mezők(Beállításmezők& m) { m.opció(választott, 0).opció(választott, 1).opció(választott, 2); }
+};
+
+TEST_F(BeallitasfajlTest, OptionButtonsOfAGroupAreReadAsTheyAreSetOneAfterTheOther)
+{
+    struct Eset {
+        const char* leírás;
+        const char* sorok;
+        int választott;
+    };
+    const Eset esetek[] = {
+        {"one chosen", "True\r\nFalse\r\nFalse\r\n", 0},
+        {"two chosen: the later line wins", "True\r\nFalse\r\nTrue\r\n", 2},
+        {"a line not of its kind keeps the cleared partner cleared", "True\r\nigen\r\nFalse\r\n", 0},
+        {"none chosen", "False\r\nFalse\r\nFalse\r\n", -1},
+        {"short file", "False\r\n", 1},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.leírás);
+        writeFile(helyi(), e.sorok);
+        Csoport cs;
+        játékkészlet::olvasás(cs, fájl());
+        EXPECT_EQ(cs.választott, e.választott);
+    }
+    Csoport cs;
+    cs.választott = 2;
+    ASSERT_TRUE(játékkészlet::írás(cs, fájl()));
+    EXPECT_EQ(readFile(helyi()), "False\r\nFalse\r\nTrue\r\n");
+}
+
 TEST_F(BeallitasfajlTest, AFolderThatCannotBeMadeFailsAndKeepsTheValuesInForce)
 {
     // A file stands where the settings folder should be: not even the
