@@ -62,6 +62,10 @@ void setBackColor(QWidget* control, const QColor& color)
 {
     QPalette p = control->palette();
     p.setColor(QPalette::Window, color);
+    // Option buttons and check boxes fill their ground in the button colour,
+    // not the window colour: without this they stayed grey on a coloured
+    // window.
+    p.setColor(control->backgroundRole(), color);
     control->setPalette(p);
     control->setAutoFillBackground(true);
 }
