@@ -155,8 +155,10 @@ using namespace windows;
 void ablak_formázás(QWidget& ablak, const Profile& profile)
 {
     const QSizeF screen = screenTwips();
+    const double frameHeight = outerHeight(&ablak) - scaleHeight(&ablak);
     moveWindow(&ablak, screen.width() / 2 - outerWidth(&ablak) / 2,
-               screen.height() / 2 - outerHeight(&ablak) / 2);
+               screen.height() / 2 - profile.raisedByFrameShare * frameHeight
+                   - outerHeight(&ablak) / 2);
 
     közös::frm_referencia& referencia = window<közös::frm_referencia>();
     ablak.setWindowIcon(referencia.windowIcon());
