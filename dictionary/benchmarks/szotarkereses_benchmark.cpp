@@ -2,9 +2,7 @@
 // side with one open and read of 4 KiB of the same file: the look-up runs at
 // every keystroke and must stay within a small multiple of that.
 #include "dictionary/szotarkereses.h"
-
-#include <QFile>
-#include <benchmark/benchmark.h>
+#include "shared/wordtools/benchmarks/open_read_baseline.h"
 
 namespace {
 
@@ -13,18 +11,7 @@ QString wordFile(const char* name)
     return QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(name);
 }
 
-void openAndRead4KiB(benchmark::State& state, const char* name)
-{
-    const QString path = wordFile(name);
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            state.SkipWithError("no word file");
-            return;
-        }
-        benchmark::DoNotOptimize(file.read(4096));
-    }
-}
+void openAndRead4KiB(benchmark::State& state, const char* name) { measureOpenAndRead4KiB(state, wordFile(name)); }
 
 // Prefixes a child types on the way to everyday words, spread over the file.
 void lookUpThreeLetterPrefix(benchmark::State& state, const char* name, QStringList probes)
