@@ -167,27 +167,28 @@ TEST(KeresésASzállítottFájlokban, FindsWhatReadingTheWholeFileFinds)
         const QString fájl = QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(név);
         const std::optional<QStringList> sorok = textfile::readLines(fájl);
         ASSERT_TRUE(sorok.has_value()) << név;
-        QStringList próbák;
-        for (qsizetype i = 0; i < sorok->size(); i += 997) {
-            const QString H = szótár::lecsupaszít(sorok->at(i).section(':', 0, 0));
-            for (const int hossz : {1, 3, 5})
-                if (!H.startsWith('t') && H.size() >= hossz)
-                    próbák << H.left(hossz);
+        QStringList H, Hs;
+        for (const QString& sor : *sorok) {
+            H << sor.left(sor.indexOf(':'));
+            Hs << szótár::lecsupaszít(H.last());
         }
-        próbák << sorok->first().section(':', 0, 0) << sorok->last().section(':', 0, 0);
+        QStringList próbák;
+        for (qsizetype i = 0; i < Hs.size(); i += 997)
+            for (const int hossz : {1, 3, 5})
+                if (!Hs[i].startsWith('t') && Hs[i].size() >= hossz)
+                    próbák << Hs[i].left(hossz);
+        próbák << H.first() << H.last();
         próbák.removeDuplicates();
         for (const QString& T : próbák) {
             QStringList várt;
             int kiválasztott = -1;
-            for (const QString& sor : *sorok) {
-                const QString H = sor.section(':', 0, 0);
-                const QString Hs = szótár::lecsupaszít(H);
-                if (!Hs.startsWith(T))
+            for (qsizetype i = 0; i < H.size(); ++i) {
+                if (!Hs[i].startsWith(T))
                     continue;
-                várt << H;
-                if (H == T)
+                várt << H[i];
+                if (H[i] == T)
                     kiválasztott = int(várt.size() - 1);
-                else if (kiválasztott < 0 && Hs.section(',', 0, 0) == T)
+                else if (kiválasztott < 0 && Hs[i].left(Hs[i].indexOf(',')) == T)
                     kiválasztott = int(várt.size() - 1);
             }
             const Találatok t = keres(T, fájl);
