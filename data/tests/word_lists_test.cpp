@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -238,18 +239,6 @@ TEST(DictionaryWordFiles, NoHungarianHeadwordBeginsWithTo)
         ASSERT_FALSE(line.startsWith(QLatin1String("to "))) << line.toStdString();
 }
 
-// Both look-ups drop the file's first line as the rest of a line they skip, so
-// that line must be one nobody looks for, sorting before every real entry.
-TEST(DictionaryWordFiles, FirstLineIsAPlaceholderThatSortsFirst)
-{
-    for (const char* file : {"angol/am.txt", "angol/ma.txt"}) {
-        const QStringList lines = shippedLines(file);
-        ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[0], QString("!:!") + divider) << file;
-        EXPECT_LT(lines[0], stripTo(lines[1])) << file;
-    }
-}
-
 QString translationsOf(const QStringList& lines, const QString& headword)
 {
     const QString prefix = headword + ':';
@@ -301,6 +290,44 @@ TEST(DictionaryWordFiles, KnownEntriesAreConvertedAndMended)
             for (const QString& t : line.mid(line.indexOf(':') + 1).split(divider))
                 ASSERT_FALSE(senseNumber.match(t).hasMatch())
                     << "sense number left in: " << line.toStdString();
+}
+
+// Children read these files: the vulgar words of FreeDict are left out, in
+// headwords and translations alike, while the ordinary words spelt like them
+// stay, and so do the decent senses of a word that also has a vulgar one.
+TEST(DictionaryWordFiles, HoldNoVulgarWordsButKeepTheirOrdinaryNeighbours)
+{
+    const QStringList am = shippedLines("angol/am.txt");
+    const QStringList ma = shippedLines("angol/ma.txt");
+    const struct {
+        const QStringList* lines;
+        const char* file;
+        std::vector<const char*> absent;
+        std::vector<const char*> present;
+    } cases[] = {
+        {&am, "am.txt", {"fuck", "to fuck", "shit", "cunt", "arse", "asshole", "bugger"},
+         {"fudge", "shield", "cunning", "arsenal", "ass", "cock", "bitch"}},
+        {&ma, "ma.txt", {"basz", "fasz", "szar", "kurva", "segg", "pina", "buzi"},
+         {"baszk sapka", "faszén", "szarka", "szarvas", "kurta", "pinty", "buzgó", "kúra"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* word : c.absent)
+            EXPECT_TRUE(translationsOf(*c.lines, QString::fromUtf8(word)).isEmpty())
+                << c.file << " lists " << word;
+        for (const char* word : c.present)
+            EXPECT_FALSE(translationsOf(*c.lines, QString::fromUtf8(word)).isEmpty())
+                << c.file << " lost " << word;
+    }
+    EXPECT_TRUE(translationsOf(am, "ass").startsWith(QString::fromUtf8("szamár") + divider));
+    EXPECT_TRUE(translationsOf(am, "cock").startsWith(QString("kakas") + divider));
+
+    const QRegularExpression vulgar(QString::fromUtf8("\\b(fuck|fucking|shit|cunt|fasz|kurva|segg|basz|baszik)\\b"),
+                                    QRegularExpression::CaseInsensitiveOption
+                                        | QRegularExpression::UseUnicodePropertiesOption);
+    for (const QStringList* lines : {&am, &ma})
+        for (const QString& line : *lines)
+            ASSERT_FALSE(vulgar.match(line).hasMatch())
+                << line.toStdString();
 }
 
 } // namespace

@@ -21,11 +21,18 @@ Things the sources need mending:
   English name, so translations that the other direction confirms come
   first, and among those the words with more compounds in the dictionary,
   which are the everyday ones.
+
+The files are read by children, so senses that FreeDict labels vulgar,
+obscene, offensive or derogatory are left out, and so is every word of our
+blocklist (blocklist.txt beside this script): a headword holding one drops
+its entry, a translation holding one drops from its list, and an entry left
+without translations goes too.
 """
 
 import argparse
 import gzip
 import math
+import os
 import re
 import sys
 from collections import defaultdict
@@ -36,10 +43,12 @@ B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 PRONUNCIATION = re.compile(r"^(.*?)\s+/[^/]*/\s*$")
 SENSE_NUMBER = re.compile(r"^(\d+)\. ")
 DIVIDER = "÷"
-# Never listed by either look-up (both drop the first line of the file as the
-# rest of a line they skip), so it only has to sort before every entry and
-# keep the format, which wants a translation before the divider.
-FIRST_LINE = "!:!" + DIVIDER
+# A usage label as the dictd text renders it, "(vulg.)" or "<derog>", for
+# the registers a child's dictionary leaves out.
+UNFIT_LABEL = re.compile(
+    r"[(<\[]\s*(vulg(ar)?|obsc(ene)?|offens(ive)?|derog(atory)?)\b\.?\s*[)>\]]",
+    re.IGNORECASE)
+WORD = re.compile(r"[^\W\d_]+")
 
 # The word files are committed and installed with every copy, so they keep to
 # what a child's dictionary needs: no long phrases as headwords (Hungarian
@@ -56,6 +65,22 @@ def dictd_number(text):
     for ch in text:
         value = value * 64 + B64.index(ch)
     return value
+
+
+def read_blocklist(path):
+    """One regular expression a line, for whole words; # starts a comment."""
+    with open(path, encoding="utf-8") as f:
+        patterns = [line.strip() for line in f
+                    if line.strip() and not line.lstrip().startswith("#")]
+    return re.compile("|".join("(?:%s)" % p for p in patterns))
+
+
+BLOCKED = read_blocklist(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                      "blocklist.txt"))
+
+
+def blocked(text):
+    return any(BLOCKED.fullmatch(w) for w in WORD.findall(text.lower()))
 
 
 def fix_text(text, hungarian_ascii_accents):
@@ -91,6 +116,8 @@ def read_freedict(stem, hungarian_ascii_accents):
             if numbered:
                 senses = [s[n.end():] for s, n in zip(senses, numbers)]
             for sense in senses:
+                if UNFIT_LABEL.search(sense):
+                    continue
                 t = fix_text(sense, hungarian_ascii_accents)
                 if t and t not in entries[headword]:
                     entries[headword].append(t)
@@ -107,12 +134,13 @@ def english_key(text):
 
 def usable(headword, translations):
     return (headword and ":" not in headword and DIVIDER not in headword
-            and encodable(headword) and translations)
+            and encodable(headword) and not blocked(headword) and translations)
 
 
 def clean_translations(translations):
     return [t for t in translations
-            if DIVIDER not in t and encodable(t) and len(t) <= MAX_TRANSLATION_LENGTH]
+            if DIVIDER not in t and encodable(t) and len(t) <= MAX_TRANSLATION_LENGTH
+            and not blocked(t)]
 
 
 def word_count(headword):
@@ -192,7 +220,7 @@ def build(eng_hun, hun_eng):
 
     am.sort(key=lambda line: (line[3:] if line.startswith("to ") else line, line))
     ma.sort()
-    return [FIRST_LINE] + am, [FIRST_LINE] + ma
+    return am, ma
 
 
 def main():
@@ -206,7 +234,7 @@ def main():
     am, ma = build(eng_hun, hun_eng)
     for path, lines in ((args.am, am), (args.ma, ma)):
         size = write_lines(path, lines)
-        print(f"{path}: {len(lines) - 1} entries, {size} bytes")
+        print(f"{path}: {len(lines)} entries, {size} bytes")
     return 0
 
 

@@ -62,6 +62,10 @@ void setBackColor(QWidget* control, const QColor& color)
 {
     QPalette p = control->palette();
     p.setColor(QPalette::Window, color);
+    // Option buttons and check boxes fill their ground in the button colour,
+    // not the window colour: without this they stayed grey on a coloured
+    // window.
+    p.setColor(control->backgroundRole(), color);
     control->setPalette(p);
     control->setAutoFillBackground(true);
 }
@@ -151,8 +155,10 @@ using namespace windows;
 void ablak_formázás(QWidget& ablak, const Profile& profile)
 {
     const QSizeF screen = screenTwips();
+    const double frameHeight = outerHeight(&ablak) - scaleHeight(&ablak);
     moveWindow(&ablak, screen.width() / 2 - outerWidth(&ablak) / 2,
-               screen.height() / 2 - outerHeight(&ablak) / 2);
+               screen.height() / 2 - profile.raisedByFrameShare * frameHeight
+                   - outerHeight(&ablak) / 2);
 
     közös::frm_referencia& referencia = window<közös::frm_referencia>();
     ablak.setWindowIcon(referencia.windowIcon());

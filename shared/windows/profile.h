@@ -16,7 +16,11 @@ struct Profile {
     // Combo boxes keep their height when a window is scaled.
     bool comboHeightFixed = true;
 
-    // Styling: whether the window gets the fixed dialog border and the
+    // Styling: the window is centred on the screen and then raised by this
+    // share of its frame height (the dictionary stands half its frame
+    // higher).
+    double raisedByFrameShare = 0;
+    // Whether the window gets the fixed dialog border and the
     // reference caption as a prefix of its own.
     bool borderAndCaption = true;
     // The font name given to frames, check boxes, labels and command

@@ -2,75 +2,11 @@
 
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "shared/wordtools/felezo_kereses.h"
 
 #include <QFile>
-#include <optional>
 
 namespace szótár_keresés {
-
-namespace {
-
-// Reads the file line by line from byte positions counted from 1, through a
-// small window of its bytes: Qt's buffered reads would fetch 16 KiB at every
-// seek of the bisection, and a read per line would make the final scan slow.
-class SorOlvasó {
-public:
-    explicit SorOlvasó(QFile& fájl) : fájl_(fájl), hossz_(fájl.size()) {}
-
-    qint64 hossz() const { return hossz_; }
-    qint64 pozíció() const { return pozíció_; }
-
-    void ugrás(qint64 pozíció) { pozíció_ = pozíció < 1 ? 1 : pozíció; }
-
-    // The text from the current position to the end of its line, without
-    // the line end; nullopt at the end of the file.
-    std::optional<QByteArray> sor()
-    {
-        if (pozíció_ > hossz_)
-            return std::nullopt;
-        qint64 eleje = pozíció_ - 1; // 0-based offset of the line's rest
-        for (;;) {
-            const qint64 ablakban = eleje - ablakEleje_;
-            if (ablakban < 0 || ablakban >= ablak_.size()) {
-                if (!tölt(eleje))
-                    return std::nullopt;
-                continue;
-            }
-            const qsizetype vég = ablak_.indexOf('\n', ablakban);
-            if (vég < 0 && ablakEleje_ + ablak_.size() < hossz_) {
-                // The line goes on past the window: read on from its start.
-                if (!tölt(eleje, ablak_.size() - ablakban + kDarab))
-                    return std::nullopt;
-                continue;
-            }
-            QByteArray szöveg = ablak_.mid(ablakban, (vég < 0 ? ablak_.size() : vég) - ablakban);
-            pozíció_ = vég < 0 ? hossz_ + 1 : ablakEleje_ + vég + 2;
-            if (szöveg.endsWith('\r'))
-                szöveg.chop(1);
-            return szöveg;
-        }
-    }
-
-private:
-    static constexpr qint64 kDarab = 1024;
-
-    bool tölt(qint64 honnan, qint64 mennyit = kDarab)
-    {
-        if (!fájl_.seek(honnan))
-            return false;
-        ablak_ = fájl_.read(mennyit);
-        ablakEleje_ = honnan;
-        return !ablak_.isEmpty();
-    }
-
-    QFile& fájl_;
-    qint64 hossz_;
-    qint64 pozíció_ = 1;
-    QByteArray ablak_;
-    qint64 ablakEleje_ = 0;
-};
-
-} // namespace
 
 Találat keres(const QString& szó, const QString& fájlnév)
 {
@@ -81,51 +17,14 @@ Találat keres(const QString& szó, const QString& fájlnév)
     if (!fájl.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return találat;
     SorOlvasó olvasó(fájl);
-    const qint64 L = olvasó.hossz();
-    if (L == 0)
+    if (olvasó.hossz() == 0)
         return találat;
 
-    // Narrow down to a stretch of at most 150 bytes. A probe in the last
-    // line has no whole line after it: that counts as beyond the word.
-    qint64 lo = 0;
-    qint64 hi = L;
-    qint64 próba = L / 2;
-    do {
-        olvasó.ugrás(próba);
-        olvasó.sor();
-        const auto S = olvasó.sor();
-        if (!S || textfile::decode(*S) > szó)
-            hi = próba;
-        else
-            lo = próba;
-        próba = lo + (hi - lo) / 2;
-    } while (próba - lo > 150 && hi - próba > 150);
-
-    // Step back until a line no greater than the word is found.
-    if (lo < 51)
-        lo = 51;
-    qint64 P = 1;
-    bool elejéig = false;
-    for (;;) {
-        lo -= 50;
-        olvasó.ugrás(lo);
-        const auto eldobott = olvasó.sor();
-        lo -= eldobott ? eldobott->size() : 0;
-        P = olvasó.pozíció();
-        const auto S = olvasó.sor();
-        lo -= S ? S->size() : 0;
-        const bool nagyobb = !S || textfile::decode(*S) > szó;
-        if (lo < 51) {
-            elejéig = true;
-            break;
-        }
-        if (!nagyobb)
-            break;
-    }
-    // Stepping back drops the line it lands in; near the start of the file
-    // that would be the first headword, which must be findable too.
-    if (elejéig)
-        P = 1;
+    // A probe in the last line has no whole line after it: that counts as
+    // beyond the word.
+    const qint64 P = kezdőpozíció(olvasó, [&szó](const std::optional<QByteArray>& sor) {
+        return !sor || textfile::decode(*sor) > szó;
+    });
 
     const qsizetype n = szó.size();
     olvasó.ugrás(P);

@@ -8,6 +8,7 @@
 #include "testsupport/qt_printers.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,12 @@ TEST_F(WindowProceduresTest, StylingTreatsEachKindOfControlByItsRule)
     EXPECT_EQ(check.font().family(), ce);
     EXPECT_EQ(backColor(&option), back);
     EXPECT_EQ(option.font().family(), QStringLiteral("MS Sans Serif"));
+    // What shows is that colour too, though these two fill their ground in
+    // the button colour rather than the window colour.
+    for (QWidget* c : {static_cast<QWidget*>(&check), static_cast<QWidget*>(&option)}) {
+        const QImage shown = c->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() / 2), back);
+    }
     EXPECT_FALSE(plain.autoFillBackground()) << "a grey label becomes transparent";
     EXPECT_EQ(plain.font().family(), ce);
     EXPECT_TRUE(white.autoFillBackground()) << "a white label stays opaque";

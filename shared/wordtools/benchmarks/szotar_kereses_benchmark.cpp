@@ -1,10 +1,8 @@
 // One look-up of a five-letter prefix in the shipped word file, side by side
 // with one open and read of 4 KiB of the same file: the look-up runs on every
 // keystroke and must stay within a small multiple of that.
+#include "shared/wordtools/benchmarks/open_read_baseline.h"
 #include "shared/wordtools/szotar_kereses.h"
-
-#include <QFile>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -14,18 +12,7 @@ QString wordFile()
     return configured.isEmpty() ? QStringLiteral(OZVEL_SOURCE_DIR "/data/angol/ma.txt") : configured;
 }
 
-void openAndRead4KiB(benchmark::State& state)
-{
-    const QString path = wordFile();
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            state.SkipWithError("no word file");
-            return;
-        }
-        benchmark::DoNotOptimize(file.read(4096));
-    }
-}
+void openAndRead4KiB(benchmark::State& state) { measureOpenAndRead4KiB(state, wordFile()); }
 BENCHMARK(openAndRead4KiB);
 
 void lookUpFiveLetterPrefix(benchmark::State& state)

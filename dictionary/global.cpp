@@ -1,0 +1,82 @@
+#include "dictionary/global.h"
+
+#include "dictionary/szotarikon.h"
+#include "dictionary/zivera.h"
+#include "platform/settings_store.h"
+#include "platform/textfile.h"
+#include "shared/windows/frm_referencia.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/picture_box.h"
+#include "shared/windows/single_window.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace szótár {
+
+namespace {
+
+const QString kAlkalmazás = QStringLiteral("szotar");
+
+QString szövegként(const QVariant& érték)
+{
+    if (érték.typeId() == QMetaType::Bool)
+        return textfile::formatBool(érték.toBool());
+    return Module_hasznos::szövegként(érték);
+}
+
+} // namespace
+
+void referenciaablak_előkészítése()
+{
+    közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
+    referencia.setWindowTitle(kReferenciacím);
+    referencia.setWindowIcon(szótárikon());
+}
+
+void beállítás_mentés(const QWidget& ablak, const QString& kulcs, const QVariant& érték)
+{
+    settings_store::setValue(kAlkalmazás, ablak.objectName(), kulcs, szövegként(érték));
+}
+
+QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const QVariant& alapérték)
+{
+    return settings_store::value(kAlkalmazás, ablak.objectName(), kulcs, szövegként(alapérték));
+}
+
+QString honlapcím()
+{
+    return settings_store::value(kAlkalmazás, zivera::kNév, QStringLiteral("honlap"),
+                                 QStringLiteral("https://www.example.org/"));
+}
+
+void ablak_színezés(QWidget& ablak)
+{
+    if (ablak.objectName() != zivera::kNév) {
+        const QColor főablak = windows::isLoaded<zivera>() ? windows::backColor(&windows::window<zivera>())
+                                                          : kHáttérszín;
+        windows::setBackColor(&ablak, főablak);
+    }
+    const QColor háttér = windows::backColor(&ablak);
+    for (QWidget* c : windows::controls(&ablak)) {
+        if (dynamic_cast<windows::PictureBox*>(c) || qobject_cast<QRadioButton*>(c))
+            windows::setBackColor(c, háttér);
+        else if (qobject_cast<QLabel*>(c))
+            c->setAutoFillBackground(false);
+    }
+}
+
+const windows::Profile& szótárprofil()
+{
+    static const windows::Profile profil = [] {
+        windows::Profile p = windows::Profile::firstCollection();
+        p.raisedByFrameShare = 0.5;
+        return p;
+    }();
+    return profil;
+}
+
+void ablak_formázás(QWidget& ablak) { Module_hasznos::ablak_formázás(ablak, szótárprofil()); }
+
+} // namespace szótár

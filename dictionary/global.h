@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shared/windows/profile.h"
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+// What every window of the dictionary shares: its folder, the open
+// glossary's state, the per-window settings and the dictionary's look.
+namespace szótár {
+
+// The dictionary's folder, where the word files lie, without a trailing
+// separator: the data root's "angol" (the programs live in its "bin").
+inline QString szótármappa;
+// The full path of the open glossary file; empty while it has none.
+inline QString szószedetfájlnév;
+// 1 while the glossary has unsaved changes; only the value 1 counts.
+inline float szószedet_változott = 0;
+
+// The caption that prefixes every styled window's own, and the look the
+// main window is designed with.
+inline const QString kReferenciacím = QStringLiteral("Lomirka Angol-Magyar Zivera");
+inline const QColor kHáttérszín = QColor(255, 192, 128);
+
+// Gives the hidden reference window the dictionary's caption and icon,
+// which the styling copies. The main window does it first thing.
+void referenciaablak_előkészítése();
+
+// The maker's web address, which the link label and the "&Info" menu show:
+// a setting of the program (key "honlap" of the main window's section), with
+// a neutral placeholder, since the family ships without a maker of its own.
+QString honlapcím();
+
+// The per-user settings store of application "szotar"; the section is the
+// window's Name (its object name). A value is stored as text (a flag as
+// "True"/"False", a number in its decimal form); reading a key never stored
+// gives the default as text.
+void beállítás_mentés(const QWidget& ablak, const QString& kulcs, const QVariant& érték);
+QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const QVariant& alapérték);
+
+// Colours a window that keeps its own layout: the main window's back colour
+// (unless it is the main window), and picture boxes and option buttons on
+// it; labels become transparent.
+void ablak_színezés(QWidget& ablak);
+
+// The dictionary's window styling: the first collection's, but the window
+// stands half its frame height above the centre.
+const windows::Profile& szótárprofil();
+void ablak_formázás(QWidget& ablak);
+
+} // namespace szótár

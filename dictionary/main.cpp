@@ -1,0 +1,18 @@
+#include "dictionary/zivera.h"
+#include "platform/form.h"
+#include "platform/process.h"
+#include "shared/windows/single_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    form::installFontSubstitutes();
+    szótár::zivera& ablak = windows::window<szótár::zivera>();
+    ablak.parancssor_feldolgozás(
+        szótár::zivera::szószedet_parancssor(QCoreApplication::arguments().mid(1)));
+    process::applyRequestedState(&ablak);
+    ablak.show();
+    return app.exec();
+}

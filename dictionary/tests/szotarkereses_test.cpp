@@ -1,0 +1,202 @@
+#include "dictionary/szotarkereses.h"
+#include "platform/textfile.h"
+#include "testsupport/temp_drive.h"
+
+#include <QDir>
+#include <algorithm>
+#include <utility>
+
+using szótár::keres;
+using szótár::Találatok;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QStringList u(std::initializer_list<const char*> szavak)
+{
+    QStringList l;
+    for (const char* s : szavak)
+        l << u(s);
+    return l;
+}
+
+// An English-Hungarian word file in the shipped order: by the whole line
+// with its "to " taken off.
+void rendez(QStringList& sorok)
+{
+    std::sort(sorok.begin(), sorok.end(), [](const QString& a, const QString& b) {
+        return std::pair(szótár::lecsupaszít(a), a) < std::pair(szótár::lecsupaszít(b), b);
+    });
+}
+
+const QStringList kAlap = u({"cab:taxi÷", "cabbage:káposzta÷", "to calculate:számol÷", "call:hívás÷",
+                             "to call:hív÷", "to call up:felhív÷", "can:konzerv÷doboz÷", "Cat:Macska÷",
+                             "cat:macska÷cica÷", "caterpillar:hernyó÷", "cattle:marha÷",
+                             "cat's eye:macskaszem÷", "run away:elszalad÷", "run-down:lerobbant÷",
+                             "to run:fut÷szalad÷", "run:futás÷", "run:menet÷", "runner:futó÷",
+                             "to run over:elgázol÷", "rung:létrafok÷", "go ahead:rajta÷",
+                             "to go, went, gone:megy÷", "go-between:közvetítő÷", "goal:gól÷"});
+
+class Keresés : public testsupport::TempDriveTest {
+protected:
+    QString fájl() const { return driveC() + "/am.txt"; }
+    // The entries with filler lines around them, enough that the halving
+    // and the stepping back really run.
+    void szótár(QStringList sorok, int töltelék = 400)
+    {
+        for (int i = 0; i < töltelék; ++i) {
+            sorok << QStringLiteral("B%1:töltelék÷").arg(i, 4, 10, QChar('0'));
+            sorok << QStringLiteral("x%1:töltelék÷").arg(i, 4, 10, QChar('0'));
+        }
+        rendez(sorok);
+        ASSERT_TRUE(textfile::writeLines(fájl(), sorok));
+    }
+};
+
+TEST_F(Keresés, ListsEveryHeadwordBeginningWithTheTextAndSelectsByTheRules)
+{
+    for (const int töltelék : {0, 400}) {
+        szótár(kAlap, töltelék);
+        const struct {
+            const char* T;
+            QStringList címszavak;
+            int kiválasztott;
+        } esetek[] = {
+            // Verbs are found by their word as well, in the file's order.
+            {"ca", u({"cab", "cabbage", "to calculate", "to call up", "call", "to call", "can", "cat's eye",
+                      "cat", "caterpillar", "cattle"}),
+             0},
+            {"cat", u({"cat's eye", "cat", "caterpillar", "cattle"}), 1},
+            // Capitals are other letters.
+            {"Cat", u({"Cat"}), 0},
+            // The exact headword wins over the verb, and the later of two.
+            {"run", u({"run away", "to run over", "run-down", "run", "to run", "run", "rung", "runner"}), 5},
+            // With its "to ", only verbs that begin so; the verb itself is
+            // chosen by its word.
+            {"to run", u({"to run over", "to run"}), 1},
+            {"call", u({"to call up", "call", "to call"}), 1},
+            {"to call", u({"to call up", "to call"}), 1},
+            // No exact headword: the one whose first form is the word.
+            {"go", u({"go ahead", "to go, went, gone", "go-between", "goal"}), 1},
+            {"runner", u({"runner"}), 0},
+            {"xyz", {}, -1},
+            {"", {}, -1},
+        };
+        for (const auto& e : esetek) {
+            SCOPED_TRACE(std::string(e.T) + " / " + std::to_string(töltelék));
+            const Találatok t = keres(u(e.T), fájl());
+            EXPECT_TRUE(t.olvasható);
+            EXPECT_EQ(t.címszavak, e.címszavak);
+            EXPECT_EQ(t.kiválasztott, e.kiválasztott);
+            EXPECT_EQ(t.fordításlisták.size(), t.címszavak.size());
+        }
+        const Találatok macska = keres("cat", fájl());
+        EXPECT_EQ(macska.fordításlisták.value(1), u("macska÷cica÷"));
+    }
+}
+
+// The earliest line that stepping back reaches was taken for the rest of a
+// line, so the first entry of a file could never be found.
+TEST_F(Keresés, TheFirstAndLastLinesOfAFileAreFound)
+{
+    for (const int töltelék : {0, 1, 3, 400}) {
+        QStringList sorok = u({"AAA:első÷", "zzz:utolsó÷"});
+        szótár(sorok, töltelék);
+        EXPECT_EQ(keres("AAA", fájl()).címszavak, QStringList{"AAA"}) << töltelék;
+        EXPECT_EQ(keres("A", fájl()).címszavak, QStringList{"AAA"}) << töltelék;
+        EXPECT_EQ(keres("zzz", fájl()).címszavak, QStringList{"zzz"}) << töltelék;
+    }
+}
+
+// Files outside the format: a file shorter than two stop widths, a last line
+// longer than one, lines without a colon or without "÷", no line end at the
+// end. Each look-up must end, and find what can be found.
+TEST_F(Keresés, OddFilesNeitherFailNorHang)
+{
+    const QByteArray hosszú = "zzz:" + QByteArray(400, 'a') + "\xF7";
+    const QByteArray alma = "alma:apple\xF7\r\n";
+    const struct {
+        const char* név;
+        QByteArray tartalom;
+        const char* T;
+        QStringList címszavak;
+        QList<QByteArray> fordítások;
+    } esetek[] = {
+        {"kicsi", "alma:apple\xF7\r\nbarack:peach\xF7\r\n", "barack", {"barack"}, {"peach\xF7"}},
+        {"kicsi első", "alma:apple\xF7\r\nbarack:peach\xF7\r\n", "alma", {"alma"}, {"apple\xF7"}},
+        {"hosszú utolsó", alma.repeated(40) + hosszú + "\r\n", "zzz", {"zzz"}, {hosszú.mid(4)}},
+        {"hosszú utolsó, előtte", alma.repeated(40) + hosszú, "alma", QStringList(40, "alma"),
+         QList<QByteArray>(40, "apple\xF7")},
+        {"kettőspont nélkül", "alma\r\nalmafa:apple tree\r\nbarack:peach\xF7\r\n", "alma",
+         {"alma", "almafa"}, {"", "apple tree"}},
+        {"egyetlen hosszú sor", QByteArray(5000, 'q'), "q", {QString(5000, 'q')}, {""}},
+        {"nullák", QByteArray(10000, '\0'), "alma", {}, {}},
+        {"üres", "", "alma", {}, {}},
+        {"csak sorvégek", QByteArray("\r\n").repeated(500), "a", {}, {}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.név);
+        writeFile(fájl(), e.tartalom);
+        const Találatok t = keres(u(e.T), fájl());
+        EXPECT_TRUE(t.olvasható);
+        EXPECT_EQ(t.címszavak, e.címszavak);
+        QStringList fordítások;
+        for (const QByteArray& f : e.fordítások)
+            fordítások << textfile::decode(f);
+        EXPECT_EQ(t.fordításlisták, fordítások);
+    }
+}
+
+TEST_F(Keresés, AMissingFileFindsNothingAndSaysSo)
+{
+    const Találatok t = keres("alma", driveC() + "/nincs.txt");
+    EXPECT_FALSE(t.olvasható);
+    EXPECT_TRUE(t.címszavak.isEmpty());
+    QDir().mkpath(driveC() + "/mappa.txt");
+    EXPECT_TRUE(keres("alma", driveC() + "/mappa.txt").címszavak.isEmpty());
+}
+
+// On the shipped files, without a word of filler: every prefix finds exactly
+// the lines that a reading of the whole file finds, in the same order, and
+// selects the same entry. Prefixes beginning with "t" are left out, since a
+// verb lies where its word sorts, not where "to" does.
+TEST(KeresésASzállítottFájlokban, FindsWhatReadingTheWholeFileFinds)
+{
+    for (const char* név : {"am.txt", "ma.txt"}) {
+        const QString fájl = QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(név);
+        const std::optional<QStringList> sorok = textfile::readLines(fájl);
+        ASSERT_TRUE(sorok.has_value()) << név;
+        QStringList H, Hs;
+        for (const QString& sor : *sorok) {
+            H << sor.left(sor.indexOf(':'));
+            Hs << szótár::lecsupaszít(H.last());
+        }
+        QStringList próbák;
+        for (qsizetype i = 0; i < Hs.size(); i += 997)
+            for (const int hossz : {1, 3, 5})
+                if (!Hs[i].startsWith('t') && Hs[i].size() >= hossz)
+                    próbák << Hs[i].left(hossz);
+        próbák << H.first() << H.last();
+        próbák.removeDuplicates();
+        for (const QString& T : próbák) {
+            QStringList várt;
+            int kiválasztott = -1;
+            for (qsizetype i = 0; i < H.size(); ++i) {
+                if (!Hs[i].startsWith(T))
+                    continue;
+                várt << H[i];
+                if (H[i] == T)
+                    kiválasztott = int(várt.size() - 1);
+                else if (kiválasztott < 0 && Hs[i].left(Hs[i].indexOf(',')) == T)
+                    kiválasztott = int(várt.size() - 1);
+            }
+            const Találatok t = keres(T, fájl);
+            ASSERT_EQ(t.címszavak, várt) << név << ": " << T.toStdString();
+            ASSERT_EQ(t.kiválasztott, várt.isEmpty() ? -1 : std::max(0, kiválasztott))
+                << név << ": " << T.toStdString();
+        }
+    }
+}
+
+} // namespace

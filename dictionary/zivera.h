@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <array>
+#include <functional>
+
+namespace szótár {
+
+// The dictionary's main window: the look-up in its upper half, the glossary
+// in its lower half, shown only while the glossary holds pairs. It is
+// loaded first and the program ends when it closes.
+class zivera : public QDialog {
+public:
+    zivera();
+
+    static inline const QString kNév = QStringLiteral("zivera");
+    static inline const QString kNévtelenCím =
+        QStringLiteral("Lomirka Angol-Magyar szótár - Névtelen szószedet");
+
+    // The command line as the program receives it: its arguments joined by
+    // single blanks (a quoted path arrives as one argument, without quotes).
+    static QString szószedet_parancssor(const QStringList& argumentumok);
+    // A readable file named on the command line becomes the open glossary;
+    // anything else says "Sikertelen fájlmegnyitás!". Empty: nothing.
+    void parancssor_feldolgozás(const QString& parancssor);
+
+    QMenuBar menüsor;
+    QMenu mnu_fájl;
+    QAction* mnufájlúj = nullptr;
+    QAction* mnufájlmegnyit = nullptr;
+    QAction* mnufájlhozzáfűz = nullptr;
+    QAction* mnufájlment = nullptr;
+    QAction* mnufájlmentmásként = nullptr;
+    QAction* mnufájlnyomtatás = nullptr;
+    std::array<QAction*, 4> mnufájlfájl{};
+    QMenu mnu_feladatok;
+    QAction* mnu_tanulás = nullptr;
+    QAction* mnu_kikérdezés = nullptr;
+    QAction* mnu_választás = nullptr;
+    QAction* mnu_kirakó = nullptr;
+    QAction* mnu_memória = nullptr;
+    QMenu mnu_info;
+    QAction* mnu_névjegy = nullptr;
+    QAction* mnu_honlap = nullptr;
+    // The controls sit below the menu bar, on this area.
+    QWidget ügyfélterület;
+
+    std::array<QRadioButton, 2> nyelv;
+    QPushButton cmd_kisablak;
+    QLabel Label4;
+    QLabel Label1;
+    QLabel Label3;
+    QLabel Label2;
+    QLineEdit angolszó;
+    QListWidget szólist;
+    QListWidget magyarlist;
+    QPushButton Ok;
+    QPushButton hozzáad;
+    QPushButton sztöröl;
+    QPushButton kilép;
+    QListWidget szószedet;
+    QPlainTextEdit szóangtext;
+    QPlainTextEdit szómagytext;
+    QPushButton módosít;
+    // Never shown: the translation list of each headword found, and the
+    // Hungarian side of each glossary pair.
+    QListWidget megoldlist;
+    QListWidget szómagylist;
+
+    bool keresés_fut = false;
+    bool kilépés_megszakítva = false;
+    bool mentés_megszakítva = false;
+
+    // Ends the program once the exit went through; tests put their own here.
+    std::function<void()> programvége;
+
+    void Ok_Click();
+    void angolszó_Change();
+    void szólist_Click();
+    void magyarlist_Click();
+    void nyelv_Click(int index);
+    void szószedet_Click();
+    void kilép_Click();
+    void mentbeállít();
+    void magasságbeállít();
+    void fájlmegnyit();
+    void szószedetmentés();
+
+    // The word file the chosen direction searches.
+    QString szótárfájl() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Esc presses "Kisablak", the window's cancel button.
+    void reject() override;
+
+private:
+    void vezérlők_elhelyezése();
+    void menük_felépítése();
+    void kliensmagasság(double twips);
+    void menü_igazítás();
+    void oszlopok_igazítása();
+    void üzenet(const QString& szöveg);
+
+    QSet<QString> jelzett_fájlok_;
+    bool kilépés_folyik_ = false;
+};
+
+} // namespace szótár

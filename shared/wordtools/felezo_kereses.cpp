@@ -1,0 +1,41 @@
+#include "shared/wordtools/felezo_kereses.h"
+
+namespace szótár_keresés {
+
+qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb)
+{
+    const qint64 L = olvasó.hossz();
+    qint64 lo = 0;
+    qint64 hi = L;
+    qint64 próba = L / 2;
+    do {
+        olvasó.ugrás(próba);
+        olvasó.sor();
+        if (nagyobb(olvasó.sor()))
+            hi = próba;
+        else
+            lo = próba;
+        próba = lo + (hi - lo) / 2;
+    } while (próba - lo > 150 && hi - próba > 150);
+
+    if (lo < 51)
+        lo = 51;
+    for (;;) {
+        lo -= 50;
+        olvasó.ugrás(lo);
+        const auto eldobott = olvasó.sor();
+        lo -= eldobott ? eldobott->size() : 0;
+        const qint64 P = olvasó.pozíció();
+        const auto X = olvasó.sor();
+        lo -= X ? X->size() : 0;
+        // Stepping back drops the line it lands in as the rest of another;
+        // once it has come near the start, that line may be the first of
+        // the file, which must be findable too: scan from the first byte.
+        if (lo < 51)
+            return 1;
+        if (!nagyobb(X))
+            return P;
+    }
+}
+
+} // namespace szótár_keresés

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shared/wordtools/sor_olvaso.h"
+
+#include <QByteArray>
+#include <functional>
+
+namespace szótár_keresés {
+
+// Tells whether a whole line of the word file sorts after the word looked
+// for; a missing line (a probe in the last line) counts as after it.
+using Nagyobb = std::function<bool(const std::optional<QByteArray>& sor)>;
+
+// Where the scan for the lines that begin with a word starts in a sorted
+// word file, without reading the file through: halves the byte range until
+// it is 150 bytes or less, then steps back 50 bytes and a line or two at a
+// time until a line that does not sort after the word. Positions count
+// from 1. Both look-ups of the word files share this; they differ only in
+// how a line compares with the word and in what the scan lists.
+qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb);
+
+} // namespace szótár_keresés
