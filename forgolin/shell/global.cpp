@@ -1,6 +1,8 @@
 #include "forgolin/shell/global.h"
 
 #include "forgolin/shell/frm_foablak_beallitasok.h"
+#include "forgolin/shell/foablak_kinezet.h"
+#include "forgolin/shell/hasznos.h"
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -18,9 +20,9 @@ namespace forgolin {
 
 const windows::Profile& profil()
 {
-    // One profile for everything this collection styles; the rewards hold
-    // the collection's look the shared windows take.
-    return *jutalom::Gyűjtemény::második().profil;
+    // One look for everything this collection styles, its own windows and
+    // its builds of the shared ones alike.
+    return windows::Profile::secondCollection();
 }
 
 const játékkészlet::Gyűjtemény& gyűjtemény()
@@ -36,6 +38,7 @@ const játékkészlet::Gyűjtemény& gyűjtemény()
         m.súgómappa = QStringLiteral("forgol/help/");
         m.súgóablak = {process::Show::Maximized, true};
         m.profil = &profil();
+        m.időzített_üzenet = &időzített_üzenet;
         return m;
     }();
     return g;
@@ -56,9 +59,9 @@ void Indulás::gyűjtemény_beállítás()
 {
     játékkészlet::gyűjtemény_beállítás(gyűjtemény());
     jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::második());
-    közös::beállítóablak_változat_beállítás(
-        {true, [](QWidget& ablak) { Module_hasznos::ablak_formázás(ablak, profil()); }});
+    közös::beállítóablak_változat_beállítás({true, &profil()});
     közös::FrmFolyamat::második_gyűjtemény(&profil());
+    jutalomablakok_főablaka();
 }
 
 void Indulás::referencia_betűtípus()

@@ -16,15 +16,13 @@ const Beállítóablak_változat& beállítóablak_változat() { return tár(); 
 
 void beállítóablak_változat_beállítás(Beállítóablak_változat változat)
 {
-    tár() = std::move(változat);
+    tár() = változat;
 }
 
 void beállítóablak_formázás(QWidget& ablak)
 {
-    if (tár().formázás)
-        tár().formázás(ablak);
-    else
-        Module_hasznos::ablak_formázás(ablak);
+    Module_hasznos::ablak_formázás(
+        ablak, tár().profil ? *tár().profil : windows::Profile::firstCollection());
     // The styling keeps the close box a window was made with, and a dialog
     // is made with one; the first collection's settings dialogs have none,
     // and closing them goes through their buttons.

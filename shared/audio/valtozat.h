@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
+
+namespace windows {
+struct Profile;
+}
 
 namespace közös {
 
 // The sound and music settings dialogs serve both collections. The second
 // collection's build has the close box, pictures on its add and remove
 // buttons, its own caption of the music dialog, unfitted button captions
-// and its own styling procedure. Set once at start-up, before the dialogs
-// are first loaded.
+// and its own look. Set once at start-up, before the dialogs are first
+// loaded.
 struct Beállítóablak_változat {
     bool második_gyűjtemény = false;
-    // The styling procedure; empty: the first collection's ablak_formázás.
-    std::function<void(QWidget&)> formázás;
+    // The look the dialogs are styled with; nullptr: the first collection's.
+    const windows::Profile* profil = nullptr;
 };
 
 const Beállítóablak_változat& beállítóablak_változat();

@@ -56,9 +56,13 @@ QPointer<QWidget>& frm_rajz::főablak()
     return ablak;
 }
 
-void frm_rajz::megnyitás(bool időkorláttal)
+void frm_rajz::megnyitás(bool időkorláttal, const windows::Profile& profile, Időzített üzenet)
 {
-    frm_rajz tábla;
+    frm_rajz tábla(profile);
+    if (üzenet)
+        tábla.üzenet = [üzenet](const QString& szöveg, int tized) {
+            üzenet(szöveg, static_cast<std::int16_t>(tized));
+        };
     if (!időkorláttal)
         tábla.Timer2.stop();
     tábla.exec();

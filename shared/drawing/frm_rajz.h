@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QPrinter;
@@ -29,8 +30,13 @@ public:
     // The autosave that carries a timed-out drawing into the next opening.
     static inline const QString kMentés = QStringLiteral("c:\\ozvel\\forgol\\temp.bmp");
 
-    // Shows a fresh board modally, with or without its time limit.
-    static void megnyitás(bool időkorláttal = true);
+    // Shows a fresh board modally, with or without its time limit, in a
+    // collection's look and with its timed message (nullptr: the first
+    // collection's).
+    using Időzített = void (*)(const QString& szöveg, std::int16_t tized);
+    static void megnyitás(bool időkorláttal = true,
+                          const windows::Profile& profile = windows::Profile::firstCollection(),
+                          Időzített üzenet = nullptr);
 
     enum Eszköz { toll = 0, radír = 1, kitöltés = 2, téglalap = 3, egyenes = 4 };
 

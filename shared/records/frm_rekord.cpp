@@ -28,12 +28,7 @@ frm_rekord::frm_rekord()
       cmd_ok(&ügyfélterület), Image1(&ügyfélterület)
 {
     setWindowTitle(QStringLiteral("Csúcstartók"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    windows::keepOutOfTaskbar(*this);
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 8325 - keret.width(), 5430 - keret.height(),
-                         windows::BorderStyle::fixedDialog);
+    windows::setupFixedDialogOutOfTaskbar(*this, 8325, 5430);
 
     mnu_fájl_rekordok_törlése = mnu_fájl.addAction(QStringLiteral("&Rekordok törlése"));
     menüsor.addMenu(&mnu_fájl);

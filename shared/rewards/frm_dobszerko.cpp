@@ -72,13 +72,8 @@ void frm_dobszerkó::megnyitás(bool időkorláttal)
 frm_dobszerkó::frm_dobszerkó() : Label1(this), Timer_ablakbezárás(this)
 {
     setWindowTitle(QStringLiteral("Forgolin - Dobszerkó"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    windows::keepOutOfTaskbar(*this);
     setFont(timesFont(8.25));
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 7575 - keret.width(), 6030 - keret.height(),
-                         windows::BorderStyle::fixedDialog);
+    windows::setupFixedDialogOutOfTaskbar(*this, 7575, 6030);
 
     windows::place(&Label1, 1680, 3000, 4095, 2295);
     Label1.setFrameShape(QFrame::Box);

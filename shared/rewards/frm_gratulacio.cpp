@@ -49,12 +49,7 @@ frm_gratuláció::frm_gratuláció()
       cmd_rajz(this), Timer1(this)
 {
     setWindowTitle(jutalom::gyűjtemény().panelfelirat);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    windows::keepOutOfTaskbar(*this);
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 8760 - keret.width(), 11790 - keret.height(),
-                         windows::BorderStyle::fixedDialog);
+    windows::setupFixedDialogOutOfTaskbar(*this, 8760, 11790);
 
     windows::place(&label_szöveg, 120, 120, 8535, 1575);
     label_szöveg.setAlignment(Qt::AlignCenter);
@@ -90,7 +85,9 @@ frm_gratuláció::frm_gratuláció()
     connect(&Timer1, &QTimer::timeout, this, &frm_gratuláció::Timer1_Timer);
 
     dobszerkó = [] { frm_dobszerkó::megnyitás(true); };
-    rajztábla = [] { frm_rajz::megnyitás(true); };
+    rajztábla = [] {
+        frm_rajz::megnyitás(true, jutalom::profil(), jutalom::gyűjtemény().időzített_üzenet);
+    };
 
     Form_Load();
     Timer1.start();

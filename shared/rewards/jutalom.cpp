@@ -1,5 +1,6 @@
 #include "shared/rewards/jutalom.h"
 
+#include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/profile.h"
 
 #include <algorithm>
@@ -9,6 +10,11 @@ std::int16_t jutalom_visszaszámláló = jutalom::kJutalomKezdet;
 namespace jutalom {
 
 namespace {
+
+void második_üzenet(const QString& szöveg, std::int16_t tized)
+{
+    Module_hasznos::időzített_üzenet(szöveg, tized, windows::Profile::secondCollection());
+}
 
 const Gyűjtemény*& jelenlegi()
 {
@@ -29,26 +35,14 @@ const Gyűjtemény& Gyűjtemény::második()
     // The second collection leaves a counting panel up for the shorter
     // time and a reward panel for the longer one, keeps a negative count as
     // it is, and adds no reference caption to "Forgolin".
-    // Its own styling changes neither border nor caption and gives labels
-    // and buttons the reference window's font; its text fitting fills 0.9
-    // of a picture box from 8 points and keeps the first size that no
-    // longer fits.
-    static const windows::Profile profil = [] {
-        windows::Profile p;
-        p.borderAndCaption = false;
-        p.controlFontName.clear();
-        p.styleFrameAndCheckBoxFonts = false;
-        p.pictureShare = 0.9;
-        p.pictureRule = windows::FitRule{8, false};
-        return p;
-    }();
     static const Gyűjtemény g = [] {
         Gyűjtemény m;
-        m.profil = &profil;
+        m.profil = &windows::Profile::secondCollection();
         m.panelfelirat = QStringLiteral("Forgolin");
         m.számláló_panel_ms = 5000;
         m.jutalom_panel_ms = 10000;
         m.negatív_nullára = false;
+        m.időzített_üzenet = &második_üzenet;
         return m;
     }();
     return g;

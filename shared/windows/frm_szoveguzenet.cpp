@@ -6,7 +6,8 @@
 
 namespace közös {
 
-frm_szövegüzenet::frm_szövegüzenet() : pic_üzenet(this), cmd_ok(this), timer_bezár(this)
+frm_szövegüzenet::frm_szövegüzenet(const windows::Profile& profile)
+    : profile(profile), pic_üzenet(this), cmd_ok(this), timer_bezár(this)
 {
     setWindowTitle(QStringLiteral("Üzenet"));
     windows::setupWindow(this, 4935, 1875, windows::BorderStyle::fixedDialog);
@@ -22,10 +23,10 @@ frm_szövegüzenet::frm_szövegüzenet() : pic_üzenet(this), cmd_ok(this), time
 
 void frm_szövegüzenet::Form_Load()
 {
-    Module_hasznos::ablak_méretezés(*this, 0.6);
-    Module_hasznos::ablak_formázás(*this);
+    Module_hasznos::ablak_méretezés(*this, 0.6, profile);
+    Module_hasznos::ablak_formázás(*this, profile);
     windows::setBackColor(&pic_üzenet, windows::backColor(this));
-    Module_hasznos::szöveg_illesztés(cmd_ok, QString());
+    Module_hasznos::szöveg_illesztés(cmd_ok, QString(), profile);
 }
 
 void frm_szövegüzenet::setCloseInterval(int ms)
@@ -59,10 +60,14 @@ int záróidő_ms(int tized)
     return std::clamp(tized, 0, int(kLeghosszabbTized)) * 100;
 }
 
-void időzített_üzenet(const QString& szöveg, std::int16_t tized)
+void időzített_üzenet(const QString& szöveg, std::int16_t tized, const windows::Profile& profile)
 {
-    közös::frm_szövegüzenet& ablak = windows::window<közös::frm_szövegüzenet>();
-    szöveg_illesztés(ablak.pic_üzenet, szöveg);
+    // A window still loaded from another look is loaded afresh in this one.
+    if (windows::isLoaded<közös::frm_szövegüzenet>()
+        && &windows::window<közös::frm_szövegüzenet>().profile != &profile)
+        windows::unload<közös::frm_szövegüzenet>();
+    közös::frm_szövegüzenet& ablak = windows::window<közös::frm_szövegüzenet>(profile);
+    szöveg_illesztés(ablak.pic_üzenet, szöveg, profile);
     ablak.setCloseInterval(záróidő_ms(tized));
     ablak.exec();
 }

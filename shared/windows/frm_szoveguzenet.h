@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/windows/picture_box.h"
+#include "shared/windows/profile.h"
 
 #include "shared/windows/dialogs.h"
 
@@ -13,10 +14,13 @@ namespace közös {
 
 // The text message: a short text in the largest font that fits, closed by
 // "Ok" (Enter, Esc, the close box) or by its timer after a given time.
-// Loaded afresh for every message, unloaded on closing.
+// Loaded afresh for every message, unloaded on closing. Scaled, styled and
+// fitted in the look of the collection that shows it.
 class frm_szövegüzenet : public windows::ClosesAsOkDialog {
 public:
-    frm_szövegüzenet();
+    explicit frm_szövegüzenet(const windows::Profile& profile = windows::Profile::firstCollection());
+
+    const windows::Profile& profile;
 
     windows::PictureBox pic_üzenet;
     QPushButton cmd_ok;
@@ -44,8 +48,10 @@ inline constexpr std::int16_t kLeghosszabbTized = 327;
 
 // Shows `szöveg` and returns when the window is closed: by the user, or by
 // itself after `tized` tenths of a second (never when 0). Times outside
-// 0 to 327 tenths are taken to the nearest end of that range.
-void időzített_üzenet(const QString& szöveg, std::int16_t tized);
+// 0 to 327 tenths are taken to the nearest end of that range. The window
+// and its text take the given look.
+void időzített_üzenet(const QString& szöveg, std::int16_t tized,
+                      const windows::Profile& profile = windows::Profile::firstCollection());
 
 // The milliseconds of a closing time given in tenths, after that rule.
 int záróidő_ms(int tized);

@@ -141,6 +141,8 @@ void drawCaptionedPicture(PictureBox& box, const QString& picturePath, const QSt
             box.print(x + d.x(), y + d.y(), caption);
     } else {
         box.fillRect(x, y, size.width, size.height, Qt::white);
+        if (const double d = profile.blockOutlineWiden; d > 0)
+            box.drawRect(x - d, y, x + size.width + d, y + size.height, Qt::black);
     }
     box.ForeColor = Qt::black;
     box.print(x, y, caption);
@@ -328,13 +330,20 @@ void gombfeliratok_illesztés(QWidget& ablak, const Profile& profile)
 }
 
 void kép_felirattal(PictureBox& doboz, std::int16_t index, bool glória, bool szótagolva,
-                    const Profile& profile)
+                    bool angol, const Profile& profile)
 {
+    if (index == -1 && profile.noPictureClears) {
+        doboz.clearPicture();
+        doboz.Cls();
+        return;
+    }
     if (index < 0 || index > utolsó_képindex || std::size_t(index) >= képadatbázis.size())
         return;
     const képadat& adat = képadatbázis[std::size_t(index)];
-    drawCaptionedPicture(doboz, adat[mező_kép], szótagolva ? adat[mező_szótagolva] : adat[mező_név],
-                         glória, profile);
+    const QString& felirat = angol         ? adat[mező_angol]
+                             : szótagolva ? adat[mező_szótagolva]
+                                          : adat[mező_név];
+    drawCaptionedPicture(doboz, adat[mező_kép], felirat, glória, profile);
     doboz.Tag = int(index);
 }
 

@@ -71,11 +71,13 @@ void gombfeliratok_illesztés(QWidget& ablak,
                              const windows::Profile& profile = windows::Profile::firstCollection());
 
 // Draws picture `index` of `képadatbázis` into the box with its name (its
-// syllabified name when `szótagolva`) across the bottom, on a white halo
-// when `glória`, else on a white block; the box's Tag becomes the index.
-// -1 (no picture) leaves the box as it was, and so does an index outside
-// the table.
+// English name when `angol`, else its syllabified name when `szótagolva`)
+// across the bottom, on a white halo when `glória`, else on a white block;
+// the box's Tag becomes the index. -1 (no picture) clears the box, Tag and
+// all else kept, where the profile says so, and otherwise leaves it as it
+// was; so does an index outside the table.
 void kép_felirattal(windows::PictureBox& doboz, std::int16_t index, bool glória, bool szótagolva,
+                    bool angol = false,
                     const windows::Profile& profile = windows::Profile::firstCollection());
 
 // The text a variant shows as: a number as its decimal text with a point,

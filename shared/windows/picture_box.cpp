@@ -108,7 +108,7 @@ void PictureBox::print(double x, double y, const QString& text)
     p.setFont(Font);
     p.setPen(ForeColor);
     const QFontMetricsF metrics(Font, &drawing_);
-    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false});
+    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
     QPointF at = toDrawing(x, y);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
@@ -120,11 +120,22 @@ void PictureBox::print(double x, double y, const QString& text)
 void PictureBox::fillRect(double x, double y, double width, double height, const QColor& color)
 {
     ensureDrawingSize();
-    printed_.push_back({QPointF(x, y), QString(), color, 0, true});
+    printed_.push_back({QPointF(x, y), QString(), color, 0, true, false, QSizeF(width, height)});
     QPainter p(&drawing_);
     const QPointF a = toDrawing(x, y);
     const QPointF b = toDrawing(x + width, y + height);
     p.fillRect(QRectF(a, b), color);
+    update();
+}
+
+void PictureBox::drawRect(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    ensureDrawingSize();
+    printed_.push_back({QPointF(x1, y1), QString(), color, 0, false, true, QSizeF(x2 - x1, y2 - y1)});
+    QPainter p(&drawing_);
+    p.setPen(QPen(color, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(toDrawing(x1, y1), toDrawing(x2, y2)));
     update();
 }
 

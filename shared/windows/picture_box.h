@@ -47,6 +47,8 @@ public:
     // ForeColor.
     void print(double x, double y, const QString& text);
     void fillRect(double x, double y, double width, double height, const QColor& color);
+    // A one-pixel outline of the rectangle from (x1, y1) to (x2, y2).
+    void drawRect(double x1, double y1, double x2, double y2, const QColor& color);
 
     // What went into the drawing since it was last cleared, in order, so a
     // test can ask where a text went without reading pixels.
@@ -56,6 +58,8 @@ public:
         QColor color;
         int points = 0;
         bool filled = false;  // a filled rectangle rather than a text
+        bool outline = false;  // an outlined rectangle rather than a text
+        QSizeF size;           // a rectangle's size
     };
     const std::vector<Printed>& printed() const { return printed_; }
 

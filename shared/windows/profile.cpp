@@ -18,4 +18,30 @@ const Profile& Profile::launcher()
     return profile;
 }
 
+const Profile& Profile::secondCollection()
+{
+    static const Profile profile = [] {
+        Profile p;
+        p.scaling.firstMarginTimesFraction = true;
+        p.borderAndCaption = false;
+        // The reference window's font, on labels and buttons only.
+        p.controlFontName.clear();
+        p.styleFrameAndCheckBoxFonts = false;
+        p.pictureShare = 0.9;
+        p.pictureRule = FitRule{8, false};
+        p.capitalsSitLower = false;
+        p.captionShare = 0.9;
+        p.captionRule = FitRule{6, false};
+        p.buttonPointsOff = 3;
+        p.haloRadiusDivisor = 75;
+        p.haloStepHalfTurn = 3.1415;
+        p.haloStepHeight = 300;
+        p.haloTurn = 6.283;
+        p.blockOutlineWiden = 15;
+        p.noPictureClears = true;
+        return p;
+    }();
+    return profile;
+}
+
 } // namespace windows

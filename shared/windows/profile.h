@@ -47,6 +47,12 @@ struct Profile {
     double haloStepHalfTurn = 3.14159265;
     double haloStepHeight = 600;
     double haloTurn = 6.2831853;
+    // Without a halo the caption stands on a white block; a positive
+    // widening also draws a black outline that many twips wider on either
+    // side of it.
+    double blockOutlineWiden = 0;
+    // Whether asking for no picture (-1) clears the box, or leaves it.
+    bool noPictureClears = false;
 
     // The first collection `zendro` (and the dictionary, which links its
     // scaling and fitting unchanged).
@@ -54,6 +60,10 @@ struct Profile {
     // The launcher and the standalone editor: their own caption fit starts
     // at 8 points; their scaling has no exception for kinds of control.
     static const Profile& launcher();
+    // The second collection `forgolin`: its own scaling margin, styling
+    // that leaves border and caption alone, fitting to 0.9 of a box from
+    // 8 points, a tighter halo and an outlined caption block.
+    static const Profile& secondCollection();
 };
 
 } // namespace windows

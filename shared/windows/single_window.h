@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 // A window of the family exists at most once in a program: the first use
 // loads it (its constructor runs the load handler), unloading discards it and
@@ -16,13 +17,14 @@ QPointer<W>& loadedSlot()
     return slot;
 }
 
-// The window, loaded on first use.
-template <class W>
-W& window()
+// The window, loaded on first use (with the given constructor arguments; a
+// window already loaded is returned as it is).
+template <class W, class... Args>
+W& window(Args&&... args)
 {
     QPointer<W>& slot = loadedSlot<W>();
     if (!slot)
-        slot = new W();
+        slot = new W(std::forward<Args>(args)...);
     return *slot;
 }
 

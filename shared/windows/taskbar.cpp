@@ -1,5 +1,7 @@
 #include "shared/windows/taskbar.h"
 
+#include "shared/windows/geometry.h"
+
 #include <QWidget>
 
 namespace windows {
@@ -8,6 +10,16 @@ void keepOutOfTaskbar(QWidget& window)
 {
     const Qt::WindowFlags flags = window.windowFlags();
     window.setWindowFlags((flags & ~Qt::WindowType_Mask) | Qt::Tool);
+}
+
+void setupFixedDialogOutOfTaskbar(QWidget& window, double outerWidth, double outerHeight)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    keepOutOfTaskbar(window);
+    const QSizeF frame = frameOf(BorderStyle::fixedDialog);
+    setupWindow(&window, outerWidth - frame.width(), outerHeight - frame.height(),
+                BorderStyle::fixedDialog);
 }
 
 bool outOfTaskbar(const QWidget& window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forgolin/shell/foablak_kinezet.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/global.h"
 #include "platform/textfile.h"
@@ -36,6 +37,7 @@ protected:
     {
         windows::unload<forgolin::frm_főablak_beállítások>();
         windows::unload<közös::FrmFolyamat>();
+        windows::unload<forgolin::főablak_kinézet>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -236,14 +236,15 @@ TEST_F(ZeneBeallitasok, TheButtonCaptionsAreFittedBeforeTheFirstShow)
 
 TEST_F(ZeneBeallitasok, TheSecondCollectionsBuild)
 {
-    int styled = 0;
-    közös::beállítóablak_változat_beállítás({true, [&](QWidget&) { ++styled; }});
+    közös::beállítóablak_változat_beállítás({true, &windows::Profile::secondCollection()});
     EXPECT_EQ(w().windowTitle(), "Forgolin - Zenei beállítások");
+    // The second collection's look leaves the border as the dialog has it
+    // and gives its buttons the reference window's font.
+    EXPECT_EQ(w().cmd_ok.font().family(), windows::window<közös::frm_referencia>().fontName());
     EXPECT_TRUE(w().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w().cmd_add.icon().isNull());
     EXPECT_FALSE(windows::window<közös::frm_hangbeáll>().cmd_hibahang_add.icon().isNull());
     EXPECT_TRUE(windows::window<közös::frm_hangbeáll>().windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(styled, 2);
     közös::beállítóablak_változat_beállítás({});
     unloadAll();
     EXPECT_EQ(w().windowTitle(), "Lomirka - Zendró - Zenei beállítások");

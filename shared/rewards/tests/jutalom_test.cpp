@@ -1,6 +1,7 @@
 #include "shared/rewards/dobkeszlet.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/rewards/jutalom.h"
+#include "shared/windows/profile.h"
 #include "testsupport/qt_printers.h"
 
 #include <QKeyEvent>
@@ -65,6 +66,9 @@ TEST(JutalomTest, TheCollectionsDifferInClosingTimesAndNegativeCounts)
     }
     EXPECT_EQ(Gyűjtemény::első().panelfelirat, QStringLiteral(":-)"));
     EXPECT_EQ(Gyűjtemény::második().panelfelirat, QStringLiteral("Forgolin"));
+    // The second collection's windows take its real look and timed message.
+    EXPECT_EQ(Gyűjtemény::második().profil, &windows::Profile::secondCollection());
+    EXPECT_NE(Gyűjtemény::második().időzített_üzenet, nullptr);
 }
 
 TEST(JutalomTest, AJarGameWithoutPointsTakesBackItsPanelsStepAtMostToFour)

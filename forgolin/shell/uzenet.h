@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shared/windows/dialogs.h"
+#include "shared/windows/picture_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace forgolin {
+
+// The collection's picture message "Forgolin Üzenet": a picture with a
+// caption under it. The caller sets both and shows it modally; the caption
+// is fitted each time the window comes up. "Ok" (Enter, Esc, the close box)
+// unloads it.
+class üzenet : public windows::ClosesAsOkDialog {
+public:
+    üzenet();
+
+    windows::PictureBox üzenet_kép;
+    QLabel üzenet_szöveg;
+    QPushButton Command1;
+
+    void Form_Load();
+    void Form_Activate();
+    void Command1_Click();
+
+protected:
+    void closeAsOk() override { Command1_Click(); }
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace forgolin
