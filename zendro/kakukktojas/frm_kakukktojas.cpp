@@ -357,12 +357,7 @@ void frm_kakukktojás::kijelölés_rajzolása()
     const double szél = (windows::placeOf(panel).width - panel->scaleWidth()) / 2;
     panel->fillRect(t.left - m - szél, t.top - m - szél, t.width + 2 * m, t.height + 2 * m, kKijelölt);
     windows::setBackColor(elem, kKijelölt);
-    if (mondatfázis()) {
-        Module_hasznos::szöveg_illesztés(*elem, elem->Tag.toString());
-    } else {
-        elem->Cls();
-        kép(*elem, képe(*elem));
-    }
+    újrarajzolás(*elem);
 }
 
 void frm_kakukktojás::kijelölés_törlése()
@@ -372,11 +367,16 @@ void frm_kakukktojás::kijelölés_törlése()
         return;
     static_cast<windows::PictureBox*>(elem->parentWidget())->Cls();
     windows::setBackColor(elem, normál_);
+    újrarajzolás(*elem);
+}
+
+void frm_kakukktojás::újrarajzolás(windows::PictureBox& elem)
+{
     if (mondatfázis()) {
-        Module_hasznos::szöveg_illesztés(*elem, elem->Tag.toString());
+        Module_hasznos::szöveg_illesztés(elem, elem.Tag.toString());
     } else {
-        elem->Cls();
-        kép(*elem, képe(*elem));
+        elem.Cls();
+        kép(elem, képe(elem));
     }
 }
 

@@ -98,6 +98,9 @@ private:
     void kép(windows::PictureBox& doboz, int index);
     // The selected item and the panel it lies on.
     windows::PictureBox* kijelölt_elem();
+    // Draws a selectable item's content again: a slot's picture or a box's
+    // name.
+    void újrarajzolás(windows::PictureBox& elem);
     windows::PictureBox* új_doboz(QWidget* szülő, const windows::PictureBox& minta);
     int slot_indexe(const QWidget* w) const;
     int kategória_indexe(const QWidget* w) const;

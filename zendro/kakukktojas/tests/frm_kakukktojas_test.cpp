@@ -149,6 +149,29 @@ TEST_F(KakukkAblak, ACircleOnTheStarterSet)
     EXPECT_TRUE(windows::isLoaded<frm_kakukktojás_beáll>());
 }
 
+// Both courses played to a solved task on the starter set.
+TEST_F(KakukkAblak, BothCoursesOnTheStarterSet)
+{
+    testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::kezdő);
+    frm_kakukktojás& w = ablak();
+    ASSERT_TRUE(w.van_feladat());
+    jó_választás();
+    ASSERT_TRUE(w.mondatfázis());
+    húzás(&kategóriadoboz(w.közös_kategória()), &w.Pic_hiányzószó[0]);
+    húzás(&kategóriadoboz(w.kakukktojás_kategória()), &w.Pic_hiányzószó[1]);
+    w.Cmd_kész_a_mondatösszerakás.click();
+    EXPECT_EQ(w.kitöltött_helyek(), 1);
+    EXPECT_FALSE(w.mondatfázis());
+
+    beáll().Option_játékmenet[0].setChecked(true);
+    beáll().OKButton.click();
+    ASSERT_TRUE(w.van_feladat());
+    jó_választás();
+    EXPECT_FALSE(w.mondatfázis());
+    EXPECT_EQ(w.kitöltött_helyek(), 2);
+    EXPECT_EQ(rec->beeps(), 0);
+}
+
 TEST_F(KakukkAblak, TheDropTable)
 {
     kutyák();

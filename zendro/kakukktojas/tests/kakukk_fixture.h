@@ -1,11 +1,7 @@
 #pragma once
 
-#include "platform/textfile.h"
-#include "shared/audio/frm_hangbeall.h"
-#include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/pictureset/kepadatbazis.h"
-#include "shared/windows/single_window.h"
-#include "testsupport/game_fixture.h"
+#include "testsupport/jatekablak_teszt.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kakukktojas/frm_kakukktojas_beall.h"
 
@@ -14,18 +10,15 @@
 #include <utility>
 #include <vector>
 
-// The game's tests stand on a scratch drive C and data root, with the error
-// sound set to the beep (which the recording backend counts) and the
-// congratulation panel counted instead of shown. Small picture tables are
-// laid out record by record: a name and a category.
-class KakukkTeszt : public testsupport::JátékTeszt {
+// The game's tests, with small picture tables laid out record by record: a
+// name and a category.
+class KakukkTeszt : public testsupport::JátékablakTeszt {
 protected:
+    KakukkTeszt() : JátékablakTeszt(QStringLiteral("kakukk.ini")) {}
+
     void SetUp() override
     {
-        JátékTeszt::SetUp();
-        windows::window<közös::frm_hangbeáll>().chk_hang_a_feladatokban_hiba.setChecked(false);
-        előző_panel_ = játékkészlet::gratuláció();
-        játékkészlet::gratuláció() = [this] { ++panelek; };
+        JátékablakTeszt::SetUp();
         előző_kategóriák_ = Module_hasznos::kategóriák;
     }
     void TearDown() override
@@ -33,15 +26,16 @@ protected:
         windows::unload<zendro::frm_kakukktojás>();
         windows::unload<zendro::frm_kakukktojás_beáll>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        játékkészlet::gratuláció() = előző_panel_;
         Module_hasznos::kategóriák = előző_kategóriák_;
         Module_hasznos::képadatbázis.clear();
         Module_hasznos::utolsó_képindex = -1;
-        JátékTeszt::TearDown();
+        JátékablakTeszt::TearDown();
     }
 
+    using Képek = std::vector<std::pair<QString, QString>>;
+
     // The table, and the category list in the order given.
-    static void képtábla(const std::vector<std::pair<QString, QString>>& képek, const QStringList& kategóriák)
+    static void képtábla(const Képek& képek, const QStringList& kategóriák)
     {
         Module_hasznos::képadatbázis.clear();
         int n = 0;
@@ -55,35 +49,25 @@ protected:
         Module_hasznos::kategóriák = kategóriák;
     }
 
-    // A category of `db` pictures named after it: "alma1", "alma2", …
-    static std::vector<std::pair<QString, QString>> sorozat(const QString& kategória, int db,
-                                                            const QString& név = {})
+    // A category of `db` pictures named after it, or after `név`: "alma1",
+    // "alma2", …
+    static Képek sorozat(const QString& kategória, int db, const QString& név = {})
     {
-        std::vector<std::pair<QString, QString>> képek;
+        Képek képek;
         for (int i = 1; i <= db; ++i)
             képek.emplace_back((név.isEmpty() ? kategória : név) + QString::number(i), kategória);
         return képek;
     }
-    static std::vector<std::pair<QString, QString>> együtt(std::initializer_list<std::vector<std::pair<QString, QString>>> részek)
+    static Képek együtt(std::initializer_list<Képek> részek)
     {
-        std::vector<std::pair<QString, QString>> mind;
-        for (const auto& r : részek)
+        Képek mind;
+        for (const Képek& r : részek)
             mind.insert(mind.end(), r.begin(), r.end());
         return mind;
     }
 
-    QString iniútvonal() const { return driveC() + QStringLiteral("/ozvel/zendro/kakukk.ini"); }
-    void ini(const QStringList& sorok)
-    {
-        writeFile(iniútvonal(), textfile::encode(sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    }
-    std::optional<QStringList> ini_sorai() const { return textfile::readLines(iniútvonal()); }
-
     zendro::frm_kakukktojás_beáll& beáll() { return windows::window<zendro::frm_kakukktojás_beáll>(); }
 
-    int panelek = 0;
-
 private:
-    std::function<void()> előző_panel_;
     QStringList előző_kategóriák_;
 };

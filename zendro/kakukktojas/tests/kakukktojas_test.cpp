@@ -10,8 +10,6 @@ using namespace zendro::kakukk;
 
 namespace {
 
-using Képek = std::vector<std::pair<QString, QString>>;
-
 const QString& név(int kép) { return Module_hasznos::képadatbázis[std::size_t(kép)][Module_hasznos::mező_név]; }
 const QString& kategória(int kép)
 {
