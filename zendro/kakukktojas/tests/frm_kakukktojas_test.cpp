@@ -481,6 +481,7 @@ TEST_F(KakukkAblak, Screenshots)
     húzás(w.Pic_kategórianév[0].get(), &w.Pic_hiányzószó[0]);
     billentyű(Qt::Key_Down);
     képernyőkép(w, "kakukktojas_mondat");
+    képernyőkép(beáll(), "kakukktojas_beallitasok");
 }
 
 } // namespace
