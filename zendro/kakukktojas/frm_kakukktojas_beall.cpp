@@ -6,6 +6,8 @@
 #include "shared/windows/single_window.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 
+#include <QFontMetrics>
+
 namespace zendro {
 
 namespace {
@@ -116,6 +118,19 @@ frm_kakukktojás_beáll::frm_kakukktojás_beáll()
         windows::setBackColor(l, palette().color(QPalette::Base));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setAlignment(Qt::AlignCenter);
+    }
+    // Option buttons fill their background in the button colour; they stand
+    // on their frame's. The long course caption takes a smaller size rather
+    // than lose its end.
+    for (auto* gombok : {&Option_játékmenet, &Option_szótagolva, &Option_háttér})
+        for (QRadioButton& g : *gombok)
+            g.setBackgroundRole(QPalette::Window);
+    for (QRadioButton& g : Option_játékmenet) {
+        QFont f = g.font();
+        const int jel = g.sizeHint().width() - g.fontMetrics().horizontalAdvance(g.text());
+        while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(g.text()) + jel > g.width())
+            f.setPointSize(f.pointSize() - 1);
+        g.setFont(f);
     }
     beállítások_betöltése();
 }

@@ -481,7 +481,9 @@ TEST_F(KakukkAblak, Screenshots)
     húzás(w.Pic_kategórianév[0].get(), &w.Pic_hiányzószó[0]);
     billentyű(Qt::Key_Down);
     képernyőkép(w, "kakukktojas_mondat");
+    beáll().show();
     képernyőkép(beáll(), "kakukktojas_beallitasok");
+    beáll().hide();
 }
 
 } // namespace
