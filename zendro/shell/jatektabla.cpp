@@ -4,6 +4,7 @@
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
+#include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 
 namespace zendro {
@@ -43,7 +44,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("vadász.mht"), QStringLiteral("c:\\ozvel\\zendro\\vadász.ini"), játék<frm_betűvadász>()},
         {QStringLiteral("Kakukktojás"), {1920, 7200, 1455, 375}, {1800, 5760, 1365, 1740}, QStringLiteral("frm_kakukktojás"),
          QStringLiteral("08_kakukktojas"),
-         QStringLiteral("kakukktojás.mht"), QStringLiteral("c:\\ozvel\\zendro\\kakukk.ini"), {}},
+         QStringLiteral("kakukktojás.mht"), QStringLiteral("c:\\ozvel\\zendro\\kakukk.ini"),
+         játék<frm_kakukktojás>()},
         {QStringLiteral("Mondat-tagoló"), {7200, 3840, 1935, 375}, {7200, 2400, 1725, 1740}, QStringLiteral("frm_mondattagoló"),
          QStringLiteral("09_mondat_tagolo"),
          QStringLiteral("tagol.mht"), QStringLiteral("c:\\ozvel\\zendro\\tagol.ini"), {}},
