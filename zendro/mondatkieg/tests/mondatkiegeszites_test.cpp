@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST(Mondatkieg, SentenceWithTheBlankKeepsMarksOnTheirWords)
+TEST(Mondatszabalyok, SentenceWithTheBlankKeepsMarksOnTheirWords)
 {
     struct Eset {
         const char* mondat;
@@ -68,7 +68,7 @@ TEST(Mondatkieg, SentenceWithTheBlankKeepsMarksOnTheirWords)
     }
 }
 
-TEST(Mondatkieg, StopWordsMarksAndEmptyTokensAreNeverUsable)
+TEST(Mondatszabalyok, StopWordsMarksAndEmptyTokensAreNeverUsable)
 {
     for (const char* nem : {"a", "Az", "és", "is", ".", ",", "vagy", "Ez", "sok", "ezt", "ilyen", "egy", "Egy", ""})
         EXPECT_FALSE(használható(QString::fromUtf8(nem))) << nem;
