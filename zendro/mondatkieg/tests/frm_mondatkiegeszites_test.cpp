@@ -229,7 +229,7 @@ TEST_F(Mondatkieg, WithoutAWordToOfferTheGameSaysSoAndStaysOpen)
 {
     mondatok({QStringLiteral("Ez egy alma."), QStringLiteral("Ez is alma.")});
     {
-        Modálisok m{nincs_feladat_üzenet()};
+        Modálisok m{testsupport::nincs_feladat_üzenet()};
         látható_játék();
     }
     frm_mondatkiegészítés& w = játék();
@@ -245,6 +245,28 @@ TEST_F(Mondatkieg, WithoutAWordToOfferTheGameSaysSoAndStaysOpen)
     mondatok({QStringLiteral("Ez egy alma."), QStringLiteral("Ez egy körte.")});
     billentyű(Qt::Key_F2);
     EXPECT_TRUE(w.feladat());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MondatkiegTeszt, F1OpensTheHelpPageAndClosingUnloadsTheSettingsDialog)
+{
+    mondatok({QStringLiteral("A piros alma a fán van."), QStringLiteral("A kutya a kertben ugat.")});
+    zendro::frm_mondatkiegészítés& w = látható_játék();
+    beállító().beállítások.dobozok = 5;
+    ASSERT_TRUE(windows::isLoaded<zendro::frm_mondatkieg_beáll>());
+    billentyű(Qt::Key_F1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started[0].argumentumok.join(' ').endsWith(QStringLiteral("mondatkieg.mht")));
+    // Esc is no way out.
+    billentyű(Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(windows::isLoaded<zendro::frm_mondatkieg_beáll>());
+    EXPECT_EQ(beállító().beállítások.dobozok, 2) << "read afresh at the next opening";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/rnd.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "testsupport/jatek_segedek.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -21,21 +22,8 @@ mondat mondatból(const QString& szöveg)
 class Mondatok : public ::testing::Test {
 protected:
     void SetUp() override { rnd::seed(30); }
-    void TearDown() override
-    {
-        Module_hasznos::képadatbázis.clear();
-        Module_hasznos::utolsó_képindex = -1;
-    }
-    static void mondatok(const QStringList& igazak)
-    {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& m : igazak) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_igaz] = m;
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(igazak.size() - 1);
-    }
+    void TearDown() override { testsupport::képtábla_ürítés(); }
+    static void mondatok(const QStringList& igazak) { testsupport::igaz_mondatok(igazak); }
 };
 
 TEST(Mondatszabalyok, SentenceWithTheBlankKeepsMarksOnTheirWords)
