@@ -144,7 +144,7 @@ TEST_F(Mondatkieg, SixRightSentencesFillTheColumnAndBringThePanelWithoutPraise)
             const QLabel& c = w.Label_megoldás[std::size_t(kitöltve - 1)];
             EXPECT_EQ(c.text(), mondat);
             EXPECT_TRUE(c.isVisible());
-            // Grown in quarter-point-and-a-half steps from 9, within the
+            // Grown from 9 points in steps of 0.75 point, within the
             // room above the next row.
             const double pont = c.font().pointSizeF();
             EXPECT_NEAR(std::fmod(pont - 9 + 0.75, 0.75), 0, 1e-6);
