@@ -6,6 +6,7 @@
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
+#include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 
 namespace zendro {
 
@@ -26,7 +27,8 @@ std::vector<Csempe>& csempék()
          játék<betűpotyogó::frm_betűpotyogó>()},
         {QStringLiteral("Mondatkiegészítő"), {7080, 6480, 2055, 375}, {7440, 4680, 1275, 1860}, QStringLiteral("frm_mondatkiegészítés"),
          QStringLiteral("02_mondatkiegeszito"),
-         QStringLiteral("mondatkieg.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkieg.ini"), {}},
+         QStringLiteral("mondatkieg.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkieg.ini"),
+         játék<frm_mondatkiegészítés>()},
         {QStringLiteral("Mozaik"), {0, 5520, 1455, 375}, {120, 3960, 1095, 1980}, QStringLiteral("frm_betűmozaik"),
          QStringLiteral("03_mozaik"),
          QStringLiteral("mozaik.mht"), QStringLiteral("c:\\ozvel\\zendro\\mozaik.ini"), {}},

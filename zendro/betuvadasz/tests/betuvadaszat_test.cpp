@@ -3,6 +3,7 @@
 #include "platform/rnd.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
+#include "testsupport/jatek_segedek.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -17,21 +18,8 @@ using zendro::vadászfeladat_választás;
 // A picture table of true statements alone.
 class Kepek : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        Module_hasznos::képadatbázis.clear();
-        Module_hasznos::utolsó_képindex = -1;
-    }
-    static void mondatok(const QStringList& igazak)
-    {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& m : igazak) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_igaz] = m;
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(igazak.size() - 1);
-    }
+    void TearDown() override { testsupport::képtábla_ürítés(); }
+    static void mondatok(const QStringList& igazak) { testsupport::igaz_mondatok(igazak); }
     static Betűjelölések csak(const QStringList& betűk)
     {
         Betűjelölések b{};

@@ -9,6 +9,7 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/game_fixture.h"
+#include "testsupport/jatek_segedek.h"
 #include "testsupport/modalis.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/betuvadasz/frm_betuvadasz_beall.h"
@@ -34,8 +35,7 @@ protected:
         windows::unload<zendro::frm_betűvadász>();
         windows::unload<zendro::frm_betűvadász_beáll>();
         játékkészlet::gratuláció() = előző_panel_;
-        Module_hasznos::képadatbázis.clear();
-        Module_hasznos::utolsó_képindex = -1;
+        testsupport::képtábla_ürítés();
         JátékTeszt::TearDown();
     }
 
@@ -43,14 +43,8 @@ protected:
     // picture by default).
     static void mondatok(const QStringList& igazak, const QString& kép = {})
     {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& m : igazak) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_kép] = kép.isEmpty() ? testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf") : kép;
-            r[Module_hasznos::mező_igaz] = m;
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(igazak.size() - 1);
+        testsupport::igaz_mondatok(igazak,
+                                   kép.isEmpty() ? testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf") : kép);
     }
 
     // Only these letters are checked in the live settings.
@@ -67,24 +61,11 @@ protected:
     // The game on the screen and active, so that its shortcuts work.
     static zendro::frm_betűvadász& látható_játék()
     {
-        zendro::frm_betűvadász& w = játék();
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w;
+        testsupport::aktív(játék());
+        return játék();
     }
 
-    // A key as the child presses it: to the control that has the focus, in
-    // the game, active again after a modal window closed over it.
-    static void billentyű(Qt::Key k)
-    {
-        if (játék().isVisible() && QApplication::activeWindow() != &játék()) {
-            játék().activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&játék()));
-        }
-        QWidget* fókusz = QApplication::focusWidget();
-        QTest::keyClick(fókusz && fókusz->window() == &játék() ? fókusz : static_cast<QWidget*>(&játék()), k);
-    }
+    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
 
     static void kattintás(int címke)
     {
@@ -100,24 +81,9 @@ protected:
                 kattintás(i);
     }
 
-    bool szólt(const QString& fájl) const
-    {
-        for (const QString& c : rec->actions())
-            if (c.contains(fájl))
-                return true;
-        return false;
-    }
+    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
 
-    // Answers the "no task" message with its "Ok".
-    static Modálisok::Lépés nincs_feladat_üzenet()
-    {
-        return [](QWidget* w) {
-            auto* ü = dynamic_cast<közös::frm_szövegüzenet*>(w);
-            ASSERT_NE(ü, nullptr);
-            EXPECT_EQ(ü->pic_üzenet.Tag.toString(), játékkészlet::kNincsFeladat);
-            ü->cmd_ok.click();
-        };
-    }
+    static Modálisok::Lépés nincs_feladat_üzenet() { return testsupport::nincs_feladat_üzenet(); }
 
     int panelek = 0;
 
