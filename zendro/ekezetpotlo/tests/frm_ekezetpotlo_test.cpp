@@ -184,8 +184,9 @@ TEST_F(EkezetAblak, TheSixthWordBringsThePanelWithoutPraiseAndEmptiesTheRow)
         if (n == 3)
             képernyőkép(w, "ekezetpotlo_harom_megoldott");
     }
-    // A new game leaves the row as it is.
+    // A new game and the settings' OK leave the row as it is.
     QTest::keyClick(&w, Qt::Key_F2);
+    d().cmd_ok_Click();
     EXPECT_EQ(w.kitöltött_helyek(), 1);
     EXPECT_TRUE(w.Pic_megold[0].hasPicture());
 }
@@ -294,6 +295,21 @@ TEST_F(EkezetAblak, AWordWithEveryPractisedLetterCanBeLookedAt)
     helyes_jelölés();
     képernyőkép(w, "ekezetpotlo_jelekkel");
     EXPECT_TRUE(w.feladat().helyes());
+}
+
+TEST_F(EkezetAblak, F1InTheGameAndTheDialogOpensItsHelpAndClosingUnloadsTheSettings)
+{
+    képtábla({{QStringLiteral("kád"), QStringLiteral("kád")}});
+    frm_ékezetpótló& w = látható();
+    ASSERT_TRUE(windows::isLoaded<frm_ékezetpótló_beáll>()) << "the first task read the settings";
+    QTest::keyClick(&w.cmd_kész, Qt::Key_F1);
+    d().cmd_súgó.click();
+    QTest::keyClick(&d().Check_betű[3], Qt::Key_F1);
+    ASSERT_EQ(started.size(), 3u);
+    for (const testsupport::Indítás& s : started)
+        EXPECT_TRUE(s.argumentumok.join(' ').endsWith(QStringLiteral("zendro/help/ekezetpot.mht")));
+    w.close();
+    EXPECT_FALSE(windows::isLoaded<frm_ékezetpótló_beáll>());
 }
 
 } // namespace
