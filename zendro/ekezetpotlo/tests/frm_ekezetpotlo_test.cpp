@@ -3,6 +3,7 @@
 #include "shared/gamekit/huzas.h"
 #include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/frm_uzenet.h"
+#include "testsupport/egerhuzas.h"
 #include "zendro/ekezetpotlo/ekezetrajz.h"
 
 #include <QFontMetricsF>
@@ -12,22 +13,7 @@ namespace {
 
 using namespace ékezetpótló;
 
-void egér(QWidget* w, QEvent::Type típus, QPoint hol, Qt::MouseButtons gombok)
-{
-    QMouseEvent e(típus, QPointF(hol), QPointF(w->mapToGlobal(hol)), Qt::LeftButton, gombok, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Drags a control with the mouse and lets it go over the middle of another.
-void húzás(QWidget* forrás, QWidget* cél)
-{
-    const QPoint kezdet = forrás->rect().center();
-    const QPoint vég = forrás->mapFromGlobal(cél->mapToGlobal(cél->rect().center()));
-    egér(forrás, QEvent::MouseButtonPress, kezdet, Qt::LeftButton);
-    egér(forrás, QEvent::MouseMove, (kezdet + vég) / 2, Qt::LeftButton);
-    egér(forrás, QEvent::MouseMove, vég, Qt::LeftButton);
-    egér(forrás, QEvent::MouseButtonRelease, vég, Qt::NoButton);
-}
+using testsupport::húzás;
 
 // Whether a pixel is ink rather than the white ground.
 bool tinta(QRgb p) { return qGray(p) < 210; }
