@@ -3,6 +3,7 @@
 #include "zendro/betupotyogo/frm_betupotyogo.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag.h"
+#include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
@@ -53,7 +54,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("tagol.mht"), QStringLiteral("c:\\ozvel\\zendro\\tagol.ini"), {}},
         {QStringLiteral("Ékezetpótló"), {10320, 1800, 1455, 375}, {10200, 120, 1365, 1785}, QStringLiteral("frm_ékezetpótló"),
          QStringLiteral("10_ekezetpotlo"),
-         QStringLiteral("ekezetpot.mht"), QStringLiteral("c:\\ozvel\\zendro\\ekezet.ini"), {}},
+         QStringLiteral("ekezetpot.mht"), QStringLiteral("c:\\ozvel\\zendro\\ekezet.ini"),
+         játék<ékezetpótló::frm_ékezetpótló>()},
         {QStringLiteral("Betűzuhatag"), {5640, 7200, 1455, 375}, {5760, 5400, 1245, 1860}, QStringLiteral("frm_betűzuhatag"),
          QStringLiteral("11_betuzuhatag"),
          QStringLiteral("zuhatag.mht"), QStringLiteral("c:\\ozvel\\zendro\\zuhatag.ini"), játék<frm_betűzuhatag>()},
