@@ -4,6 +4,7 @@
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
+#include "zendro/mozaik/frm_betumozaik.h"
 
 namespace zendro {
 
@@ -27,7 +28,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("mondatkieg.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkieg.ini"), {}},
         {QStringLiteral("Mozaik"), {0, 5520, 1455, 375}, {120, 3960, 1095, 1980}, QStringLiteral("frm_betűmozaik"),
          QStringLiteral("03_mozaik"),
-         QStringLiteral("mozaik.mht"), QStringLiteral("c:\\ozvel\\zendro\\mozaik.ini"), {}},
+         QStringLiteral("mozaik.mht"), QStringLiteral("c:\\ozvel\\zendro\\mozaik.ini"),
+         játék<frm_betűmozaik>()},
         {QStringLiteral("Dobozoló"), {3000, 5160, 1455, 375}, {2760, 3120, 1245, 2340}, QStringLiteral("frm_dobozoló"),
          QStringLiteral("04_dobozolo"),
          QStringLiteral("doboz.mht"), QStringLiteral("zendro\\doboz.ini"), {}},
