@@ -19,8 +19,6 @@ namespace zendro {
 namespace {
 
 const QString kSúgóoldal = QStringLiteral("mozaik.mht");
-const QString kNincsBetű =
-    QStringLiteral("Nincs kijelölt betű, így nincs mit kirakni. Jelölj ki betűket a beállításokban!");
 constexpr double kKészMagasság = 495;
 
 // The inner width and height of a picture box, as the next cell of the

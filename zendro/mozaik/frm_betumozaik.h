@@ -28,6 +28,10 @@ public:
     static constexpr double kKörvonalOsztó = 34;
     static constexpr double kMásikKörvonalOsztó = 30;
     static inline const QColor kÜrescella{200, 200, 200};
+    // What the game says, through the kit's message, when no letter is
+    // ticked.
+    static inline const QString kNincsBetű =
+        QStringLiteral("Nincs kijelölt betű, így nincs mit kirakni. Jelölj ki betűket a beállításokban!");
 
     QMenu mnu_fájl;
     QMenu mnu_súgó;
