@@ -58,10 +58,14 @@ frm_betűmozaik::frm_betűmozaik()
     for (QWidget* w : {static_cast<QWidget*>(&ügyfélterület), static_cast<QWidget*>(&Pic_kép),
                        static_cast<QWidget*>(&Label_feladat), static_cast<QWidget*>(&cmd_kész)})
         vonszoló_.célpont(w);
-    vonszoló_.ejtéskor = [this](QWidget* cél, QWidget* forrás, QPoint) {
+    vonszoló_.ejtéskor = [this](QWidget* cél, QWidget* forrás, QPoint pont) {
         if (const int t = cella_indexe(cél); t >= 0)
             Pic_konténer_DragDrop(t, forrás);
-        else if (cél == &ügyfélterület || darab_indexe(cél) >= 0)
+        else if (darab_indexe(cél) >= 0)
+            Form_DragDrop(forrás);
+        else if (cél == &ügyfélterület && !ügyfélterület.childAt(pont))
+            // The dimmed "Kész" passes its drops to the background: over
+            // it, as over the picture and the instruction, nothing happens.
             Form_DragDrop(forrás);
     };
 
