@@ -11,7 +11,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <array>
 #include <cmath>
 
 namespace zendro::mozaik {
@@ -22,33 +21,41 @@ namespace {
 // out exactly as they did.
 constexpr double kPi = 3.14159265;
 
-struct Sor {
-    const char* betűk;
-    double A;
-    double B;
-};
+} // namespace
 
 // Each entry of the alphabet, capitals and q, w, x, y included, stands in
 // exactly one list; A lets the text cell outgrow the box until the letter's
 // visible shape fills it, B moves the cell so that the shape sits in the
-// middle (lifting descenders, lowering accented capitals).
-const std::array<Sor, 15> kMéretosztályok = {{
-    {",a,c,e,n,o,r,s,u,v,z,x,", 2.1, 0.55},
-    {",g,p,q,y,", 1.6, 0.375},
-    {",b,d,f,h,i,í,k,l,á,é,ó,ö,ő,ú,ü,ű,A,B,C,D,E,F,G,H,I,J,L,N,O,P,R,S,T,U,V,X,Y,Z,K,", 1.55, 1.015},
-    {",t,", 1.75, 0.85},
-    {",m,w,", 1.45, 0.85},
-    {",j,", 1.2, 0.785},
-    {",Á,É,Í,Ó,Ö,Ő,Ú,Ü,Ű,", 1.25, 1.2},
-    {",Q,", 1.25, 0.8},
-    {",Cs,Dz,Gy,Ly,Ny,Sz,Ty,Zs,", 1.0, 1.0},
-    {",M,W,", 1.2, 1.0},
-    {",gy,ly,ny,", 1.15, 0.8},
-    {",cs,sz,zs,", 1.35, 0.8},
-    {",dz,", 1.2, 1.0},
-    {",ty,", 1.3, 0.65},
-    {",dzs,Dzs,", 1.03, 1.0},
-}};
+// middle (lifting descenders, lowering accented capitals). Liberation
+// Serif, our stand-in font, draws some shapes wider or deeper than the font
+// the rows were made for: "f", "g", "p", "q" and "W" reached the edge of the
+// box in their rows and stand in rows that fit them, and the digraphs with
+// a "y" descender, cut at the edge or sitting low even with A = 1, have a
+// row of their own (16).
+const std::vector<Méretosztálysor>& méretosztályok()
+{
+    static const std::vector<Méretosztálysor> sorok = {
+        {QStringLiteral(",a,c,e,n,o,r,s,u,v,z,x,"), 2.1, 0.55},
+        {QStringLiteral(",y,"), 1.6, 0.375},
+        {QStringLiteral(",b,d,h,i,í,k,l,á,é,ó,ö,ő,ú,ü,ű,A,B,C,D,E,F,G,H,I,J,L,N,O,P,R,S,T,U,V,X,Y,Z,K,"), 1.55, 1.015},
+        {QStringLiteral(",t,"), 1.75, 0.85},
+        {QStringLiteral(",m,w,"), 1.45, 0.85},
+        {QStringLiteral(",j,"), 1.2, 0.785},
+        {QStringLiteral(",Á,É,Í,Ó,Ö,Ő,Ú,Ü,Ű,"), 1.25, 1.2},
+        {QStringLiteral(",Q,"), 1.25, 0.8},
+        {QStringLiteral(",Cs,Dz,Sz,Zs,W,"), 1.0, 1.0},
+        {QStringLiteral(",M,f,"), 1.2, 1.0},
+        {QStringLiteral(",ly,"), 1.15, 0.8},
+        {QStringLiteral(",cs,sz,zs,"), 1.35, 0.8},
+        {QStringLiteral(",dz,"), 1.2, 1.0},
+        {QStringLiteral(",ty,g,p,q,"), 1.3, 0.65},
+        {QStringLiteral(",dzs,Dzs,"), 1.03, 1.0},
+        {QStringLiteral(",gy,ny,Gy,Ly,Ny,Ty,"), 1.0, 0.75},
+    };
+    return sorok;
+}
+
+namespace {
 
 // A text of no row (only the stand-in for an empty text): its whole cell
 // inside the box, in the middle.
@@ -61,10 +68,10 @@ const QString kÜresHelyett = QStringLiteral("Kéne írni ide valamit!");
 std::optional<Méretosztály> méretosztály(const QString& szöveg)
 {
     const QString keresett = QLatin1Char(',') + szöveg + QLatin1Char(',');
-    for (std::size_t i = 0; i < kMéretosztályok.size(); ++i) {
-        const Sor& s = kMéretosztályok[i];
-        if (QString::fromUtf8(s.betűk).contains(keresett))
-            return Méretosztály{int(i) + 1, s.A, s.B};
+    const std::vector<Méretosztálysor>& sorok = méretosztályok();
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        if (sorok[i].betűk.contains(keresett))
+            return Méretosztály{int(i) + 1, sorok[i].A, sorok[i].B};
     }
     return std::nullopt;
 }
@@ -182,7 +189,7 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     }
     p.resetTransform();
 
-    const Méretosztály osztály = méretosztály(szöveg).value_or(kSorNélkül);
+    const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
     QFont betű(QStringLiteral("Times New Roman CE"));
     betű.setBold(false);
     windows::FontMeasurer& mérő = windows::measurer();

@@ -24,7 +24,14 @@ struct Méretosztály {
     double A = 1;
     double B = 1;
 };
-// The row whose list holds the text exactly; none for a text of no row.
+// One row of the table: its letters between commas, A and B.
+struct Méretosztálysor {
+    QString betűk;
+    double A = 1;
+    double B = 1;
+};
+const std::vector<Méretosztálysor>& méretosztályok();
+// The first row whose list holds the text exactly; none for a text of no row.
 std::optional<Méretosztály> méretosztály(const QString& szöveg);
 
 // The look, as the settings dialog's controls give it.
@@ -56,6 +63,8 @@ struct Rajzlap {
     QSize képpontok;  // the same in pixels
     QColor háttér = Qt::white;  // the box's back colour
     double körvonal_osztó = 30;
+    // The size class to draw with; by default the table's row of the text.
+    std::optional<Méretosztály> osztály;
 };
 // Draws the whole picture: the pattern `minta` (none when absent), the
 // picture file `háttérképfájl` stretched over the area (left out when empty

@@ -4,6 +4,7 @@
 #include "zendro/mozaik/betukep.h"
 
 #include <QPainter>
+#include <QProcessEnvironment>
 #include <set>
 
 namespace mozaik = zendro::mozaik;
@@ -28,8 +29,9 @@ TEST(Meretosztaly, EveryEntryOfTheAlphabetHasARow)
         double A;
         double B;
     } várt[] = {{"m", 5, 1.45, 0.85}, {"Dzs", 15, 1.03, 1.0}, {"Q", 8, 1.25, 0.8}, {"K", 3, 1.55, 1.015},
-                {"dzs", 15, 1.03, 1.0}, {"dz", 13, 1.2, 1.0},  {"f", 3, 1.55, 1.015}, {"Ű", 7, 1.25, 1.2},
-                {"ty", 14, 1.3, 0.65},  {"Zs", 9, 1.0, 1.0},   {"g", 2, 1.6, 0.375}};
+                {"dzs", 15, 1.03, 1.0}, {"dz", 13, 1.2, 1.0},  {"f", 10, 1.2, 1.0},   {"Ű", 7, 1.25, 1.2},
+                {"ty", 14, 1.3, 0.65},  {"Zs", 9, 1.0, 1.0},   {"g", 14, 1.3, 0.65},  {"y", 2, 1.6, 0.375},
+                {"gy", 16, 1.0, 0.75},  {"Ty", 16, 1.0, 0.75}, {"W", 9, 1.0, 1.0}};
     for (const auto& v : várt) {
         const std::optional<mozaik::Méretosztály> o = mozaik::méretosztály(QString::fromUtf8(v.betű));
         ASSERT_TRUE(o) << v.betű;
@@ -50,11 +52,8 @@ TEST(Meretosztaly, EachEntryIsInOneListOnly)
     for (int i = 0; i <= ábécé.uboundbetű(); ++i) {
         const QString betű = ábécé.érték(i).toText();
         int előfordul = 0;
-        for (const char* lista : {",a,c,e,n,o,r,s,u,v,z,x,", ",g,p,q,y,",
-                                  ",b,d,f,h,i,í,k,l,á,é,ó,ö,ő,ú,ü,ű,A,B,C,D,E,F,G,H,I,J,L,N,O,P,R,S,T,U,V,X,Y,Z,K,",
-                                  ",t,", ",m,w,", ",j,", ",Á,É,Í,Ó,Ö,Ő,Ú,Ü,Ű,", ",Q,", ",Cs,Dz,Gy,Ly,Ny,Sz,Ty,Zs,",
-                                  ",M,W,", ",gy,ly,ny,", ",cs,sz,zs,", ",dz,", ",ty,", ",dzs,Dzs,"})
-            előfordul += QString::fromUtf8(lista).contains(QLatin1Char(',') + betű + QLatin1Char(',')) ? 1 : 0;
+        for (const mozaik::Méretosztálysor& sor : mozaik::méretosztályok())
+            előfordul += sor.betűk.contains(QLatin1Char(',') + betű + QLatin1Char(',')) ? 1 : 0;
         EXPECT_EQ(előfordul, 1) << betű.toStdString();
     }
 }
@@ -242,6 +241,55 @@ TEST_F(HatterkepTeszt, TheRememberedPatternChangesOnlyWithItsSwitch)
     QString üres;
     mozaik::képbeír(doboz, üres, {false, false, 32, true}, 30);
     EXPECT_EQ(üres, "Kéne írni ide valamit!");
+}
+
+} // namespace
+
+namespace {
+
+// The black of a letter drawn alone: its bounding box in the picture.
+QRect fekete_keret(const QImage& kép)
+{
+    QRect r;
+    for (int y = 0; y < kép.height(); ++y) {
+        for (int x = 0; x < kép.width(); ++x) {
+            if (fekete(kép.pixel(x, y)))
+                r |= QRect(x, y, 1, 1);
+        }
+    }
+    return r;
+}
+
+TEST(Betukep, EveryLetterFitsItsBoxAndSitsInTheMiddle)
+{
+    // The size classes were made for a glyph shape; with our stand-in font
+    // no letter may lose a stroke at the edge or stand far off the middle.
+    const abc ábécé;
+    const QString hová = QProcessEnvironment::systemEnvironment().value("OZVEL_SCREENSHOT_DIR");
+    const int oldal = windows::toPixels(2475);
+    QImage lap(oldal * 11, oldal * 8, QImage::Format_RGB32);
+    lap.fill(Qt::white);
+    QPainter festő(&lap);
+    for (int i = 0; i <= ábécé.uboundbetű(); ++i) {
+        const QString betű = ábécé.érték(i).toText();
+        const QImage kép = rajz(betű, {true, false, 32, true}, 2, 34);
+        festő.drawImage((i % 11) * oldal, (i / 11) * oldal, kép);
+        const QImage magában = rajz(betű, {false, false, 32, false});
+        const QRect r = fekete_keret(magában);
+        SCOPED_TRACE(betű.toStdString());
+        ASSERT_FALSE(r.isEmpty());
+        // The letter fills the box as far as it can, but never touches its
+        // edge: a stroke there would be cut.
+        EXPECT_GE(r.left(), 1);
+        EXPECT_GE(r.top(), 1);
+        EXPECT_LE(r.right(), oldal - 2);
+        EXPECT_LE(r.bottom(), oldal - 2);
+        EXPECT_NEAR(r.center().x(), oldal / 2, oldal * 0.1);
+        EXPECT_NEAR(r.center().y(), oldal / 2, oldal * 0.1);
+    }
+    if (!hová.isEmpty()) {
+        EXPECT_TRUE(lap.save(hová + "/mozaik_betuk.png"));
+    }
 }
 
 } // namespace
