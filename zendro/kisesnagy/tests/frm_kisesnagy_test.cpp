@@ -4,6 +4,7 @@
 #include "shared/gamekit/jatek.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/huzas.h"
 #include "testsupport/modalis.h"
 
 #include <QApplication>
@@ -16,22 +17,7 @@ using namespace zendro::kisésnagy;
 
 namespace {
 
-void egér(QWidget* w, QEvent::Type típus, QPoint hol, Qt::MouseButtons gombok)
-{
-    QMouseEvent e(típus, QPointF(hol), QPointF(w->mapToGlobal(hol)), Qt::LeftButton, gombok, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Drags a control with the mouse and lets it go over the middle of another.
-void húzás(QWidget* forrás, QWidget* cél)
-{
-    const QPoint kezdet = forrás->rect().center();
-    const QPoint vég = forrás->mapFromGlobal(cél->mapToGlobal(cél->rect().center()));
-    egér(forrás, QEvent::MouseButtonPress, kezdet, Qt::LeftButton);
-    egér(forrás, QEvent::MouseMove, (kezdet + vég) / 2, Qt::LeftButton);
-    egér(forrás, QEvent::MouseMove, vég, Qt::LeftButton);
-    egér(forrás, QEvent::MouseButtonRelease, vég, Qt::NoButton);
-}
+using testsupport::húzás;
 
 // The settings dialog's answer: the longest name clicked down and the
 // shortest up to the given lengths, then OK.

@@ -1,4 +1,5 @@
 #include "mozaik_fixture.h"
+#include "testsupport/huzas.h"
 
 #include "shared/windows/geometry.h"
 
@@ -12,22 +13,7 @@ using zendro::frm_betűmozaik;
 
 namespace {
 
-void egér(QWidget* w, QEvent::Type típus, QPoint hol, Qt::MouseButtons gombok)
-{
-    QMouseEvent e(típus, QPointF(hol), QPointF(w->mapToGlobal(hol)), Qt::LeftButton, gombok, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Drags a control with the mouse and lets it go over the middle of another.
-void húzás(QWidget* forrás, QWidget* cél)
-{
-    const QPoint kezdet = forrás->rect().center();
-    const QPoint vég = forrás->mapFromGlobal(cél->mapToGlobal(cél->rect().center()));
-    egér(forrás, QEvent::MouseButtonPress, kezdet, Qt::LeftButton);
-    egér(forrás, QEvent::MouseMove, (kezdet + vég) / 2, Qt::LeftButton);
-    egér(forrás, QEvent::MouseMove, vég, Qt::LeftButton);
-    egér(forrás, QEvent::MouseButtonRelease, vég, Qt::NoButton);
-}
+using testsupport::húzás;
 
 using AblakTeszt = MozaikTeszt;
 
