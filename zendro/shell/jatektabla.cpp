@@ -8,6 +8,7 @@
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
+#include "zendro/mozaik/frm_betumozaik.h"
 
 namespace zendro {
 
@@ -32,7 +33,8 @@ std::vector<Csempe>& csempék()
          játék<frm_mondatkiegészítés>()},
         {QStringLiteral("Mozaik"), {0, 5520, 1455, 375}, {120, 3960, 1095, 1980}, QStringLiteral("frm_betűmozaik"),
          QStringLiteral("03_mozaik"),
-         QStringLiteral("mozaik.mht"), QStringLiteral("c:\\ozvel\\zendro\\mozaik.ini"), {}},
+         QStringLiteral("mozaik.mht"), QStringLiteral("c:\\ozvel\\zendro\\mozaik.ini"),
+         játék<frm_betűmozaik>()},
         {QStringLiteral("Dobozoló"), {3000, 5160, 1455, 375}, {2760, 3120, 1245, 2340}, QStringLiteral("frm_dobozoló"),
          QStringLiteral("04_dobozolo"),
          QStringLiteral("doboz.mht"), QStringLiteral("zendro\\doboz.ini"), {}},

@@ -1,0 +1,264 @@
+#include "zendro/mozaik/betukep.h"
+
+#include "platform/form.h"
+#include "platform/picture/picture.h"
+#include "shared/gamekit/huzas.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/text/trimla.h"
+#include "shared/windows/fitting.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/picture_box.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace zendro::mozaik {
+
+namespace {
+
+// π as the drawing has always stored it: the patterns and the rings come
+// out exactly as they did.
+constexpr double kPi = 3.14159265;
+
+} // namespace
+
+// Each entry of the alphabet, capitals and q, w, x, y included, stands in
+// exactly one list; A lets the text cell outgrow the box until the letter's
+// visible shape fills it, B moves the cell so that the shape sits in the
+// middle (lifting descenders, lowering accented capitals). Liberation
+// Serif, our stand-in font, draws some shapes wider or deeper than the font
+// the rows were made for: "f", "g", "p", "q" and "W" reached the edge of the
+// box in their rows and stand in rows that fit them, and the digraphs with
+// a "y" descender, cut at the edge or sitting low even with A = 1, have a
+// row of their own (16).
+const std::vector<Méretosztálysor>& méretosztályok()
+{
+    static const std::vector<Méretosztálysor> sorok = {
+        {QStringLiteral(",a,c,e,n,o,r,s,u,v,z,x,"), 2.1, 0.55},
+        {QStringLiteral(",y,"), 1.6, 0.375},
+        {QStringLiteral(",b,d,h,i,í,k,l,á,é,ó,ö,ő,ú,ü,ű,A,B,C,D,E,F,G,H,I,J,L,N,O,P,R,S,T,U,V,X,Y,Z,K,"), 1.55, 1.015},
+        {QStringLiteral(",t,"), 1.75, 0.85},
+        {QStringLiteral(",m,w,"), 1.45, 0.85},
+        {QStringLiteral(",j,"), 1.2, 0.785},
+        {QStringLiteral(",Á,É,Í,Ó,Ö,Ő,Ú,Ü,Ű,"), 1.25, 1.2},
+        {QStringLiteral(",Q,"), 1.25, 0.8},
+        {QStringLiteral(",Cs,Dz,Sz,Zs,W,"), 1.0, 1.0},
+        {QStringLiteral(",M,f,"), 1.2, 1.0},
+        {QStringLiteral(",ly,"), 1.15, 0.8},
+        {QStringLiteral(",cs,sz,zs,"), 1.35, 0.8},
+        {QStringLiteral(",dz,"), 1.2, 1.0},
+        {QStringLiteral(",ty,g,p,q,"), 1.3, 0.65},
+        {QStringLiteral(",dzs,Dzs,"), 1.03, 1.0},
+        {QStringLiteral(",gy,ny,Gy,Ly,Ny,Ty,"), 1.0, 0.75},
+    };
+    return sorok;
+}
+
+namespace {
+
+// A text of no row (only the stand-in for an empty text): its whole cell
+// inside the box, in the middle.
+constexpr Méretosztály kSorNélkül{0, 0.9, 1.0};
+
+const QString kÜresHelyett = QStringLiteral("Kéne írni ide valamit!");
+
+} // namespace
+
+std::optional<Méretosztály> méretosztály(const QString& szöveg)
+{
+    const QString keresett = QLatin1Char(',') + szöveg + QLatin1Char(',');
+    const std::vector<Méretosztálysor>& sorok = méretosztályok();
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        if (sorok[i].betűk.contains(keresett))
+            return Méretosztály{int(i) + 1, sorok[i].A, sorok[i].B};
+    }
+    return std::nullopt;
+}
+
+QColor mintaszín(int v) { return QColor(255 - v, 255 - v, 255 - v); }
+
+int következő_minta(int előző)
+{
+    std::vector<int> jelöltek;
+    for (int p = 0; p < kMintaszám; ++p)
+        if (p != előző)
+            jelöltek.push_back(p);
+    return *játékkészlet::választás(jelöltek);
+}
+
+void háttérminta(QPainter& p, int minta, double W, double H)
+{
+    const auto vonal = [&p](double x1, double y1, double x2, double y2) {
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    const QPointF közép(W / 2, H / 2);
+    switch (minta) {
+    case 0:
+        for (int k = 0; k <= 20; ++k) {
+            const double y = k * H / 20;
+            vonal(0, H / 2, W, y);
+            vonal(W, H / 2, 0, y);
+        }
+        break;
+    case 1:
+        for (int k = 0; k <= 20; ++k) {
+            vonal(0, k * H / 40, W / 2 - k * W / 40, 0);
+            vonal(0, H - k * H / 40, W / 2 - k * W / 40, H);
+            vonal(W, H - k * H / 40, W / 2 + k * W / 40, H);
+            vonal(W, k * H / 40, W / 2 + k * W / 40, 0);
+        }
+        for (int j = 0; j <= 49; ++j) {
+            const double t = j * kPi / 25;
+            vonal(W / 2, H / 2, W / 2 + H / 2 * std::sin(t), H / 2 + H / 2 * std::cos(t));
+        }
+        break;
+    case 2:
+        for (int k = 0; k <= 20; ++k) {
+            vonal(0, k * H / 20, W - k * W / 20, 0);
+            vonal(0, H - k * H / 20, W - k * W / 20, H);
+            vonal(W, k * H / 20, k * W / 20, 0);
+            vonal(W, H - k * H / 20, k * W / 20, H);
+        }
+        for (int j = 0; j <= 60; ++j) {
+            const double t = j * kPi / 30;
+            vonal(W / 2, H / 2, W / 2 + H / 3 * std::sin(t), H / 2 + H / 3 * std::cos(t));
+        }
+        break;
+    case 3: {
+        const double fél_átló = std::sqrt((H / 2) * (H / 2) + (W / 2) * (W / 2));
+        for (int k = 0; k <= 30; ++k)
+            p.drawEllipse(közép, k * fél_átló / 30, k * fél_átló / 30);
+        break;
+    }
+    case 4:
+        for (int k = 1; k <= 30; ++k)
+            for (const QPointF sarok : {QPointF(0, 0), QPointF(0, H), QPointF(W, 0), QPointF(W, H)})
+                p.drawEllipse(sarok, k * H / 30, k * H / 30);
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<int> háttérkép_jelöltek(const QString& betű)
+{
+    const QString kisbetű = betű.toLower();
+    std::vector<int> jelöltek;
+    for (int i = 0; i <= Module_hasznos::utolsó_képindex && i < int(Module_hasznos::képadatbázis.size()); ++i) {
+        const QString& név = Module_hasznos::képadatbázis[std::size_t(i)][Module_hasznos::mező_név];
+        if (név.isEmpty())
+            continue;
+        trimla t;
+        t.value(név);
+        if (t.magyarleft(1) == kisbetű)
+            jelöltek.push_back(i);
+    }
+    return jelöltek;
+}
+
+QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+               const QString& háttérképfájl)
+{
+    QImage kép(lap.képpontok.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const int pontperméter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
+    kép.setDotsPerMeterX(pontperméter);
+    kép.setDotsPerMeterY(pontperméter);
+    kép.fill(lap.háttér);
+    if (lap.W <= 0 || lap.H <= 0)
+        return kép;
+    const double W = lap.W;
+    const double H = lap.H;
+    const double kx = kép.width() / W;
+    const double ky = kép.height() / H;
+
+    QPainter p(&kép);
+    p.scale(kx, ky);
+    if (minta) {
+        p.setPen(QPen(mintaszín(kinézet.szürke), 0));
+        p.setBrush(Qt::NoBrush);
+        háttérminta(p, *minta, W, H);
+    }
+    if (!háttérképfájl.isEmpty()) {
+        // A picture that cannot be read is left out; the letter still comes.
+        const picture::Picture háttérkép = picture::load(háttérképfájl);
+        if (!háttérkép.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            háttérkép.draw(p, QRectF(0, 0, W, H));
+        }
+    }
+    p.resetTransform();
+
+    const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
+    QFont betű(QStringLiteral("Times New Roman CE"));
+    betű.setBold(false);
+    windows::FontMeasurer& mérő = windows::measurer();
+    const int pont = windows::fitPoints(mérő, betű, szöveg, osztály.A * W, osztály.A * H, {8, true});
+    betű.setPointSize(std::max(1, pont));
+    const windows::TextSize méret = mérő.measure(betű, pont, szöveg);
+    const double k = szöveg == QStringLiteral("f") ? 0.75 : 0.5;
+    const double X0 = W / 2 - k * méret.width;
+    const double Y0 = osztály.B * H / 2 - méret.height / 2;
+
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(betű);
+    const double emelkedés = QFontMetricsF(betű, &kép).ascent();
+    const auto nyomtat = [&](double x, double y) {
+        p.drawText(QPointF(x * kx, y * ky + emelkedés), szöveg);
+    };
+    const auto gyűrű = [&](double osztó) {
+        for (int j = 0; j <= 16; ++j) {
+            const double t = j * kPi / 8;
+            nyomtat(X0 + W * std::sin(t) / osztó, Y0 + W * std::cos(t) / osztó);
+        }
+    };
+    if (kinézet.keret) {
+        p.setPen(Qt::black);
+        gyűrű(lap.körvonal_osztó);
+    }
+    p.setPen(Qt::white);
+    gyűrű(40);
+    p.setPen(Qt::black);
+    nyomtat(X0, Y0);
+    return kép;
+}
+
+void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
+{
+    // No natural size: the box stretches it over its whole inner area.
+    doboz.setPicture([kép](QPainter& p, const QRectF& cél) { p.drawImage(cél, kép); }, QSizeF());
+}
+
+QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
+{
+    doboz.Cls();
+    doboz.clearPicture();
+
+    std::optional<int> minta;
+    if (kinézet.betűháttér) {
+        bool szám = false;
+        const int előző = doboz.Tag.toString().toInt(&szám);
+        minta = következő_minta(szám ? előző : -1);
+        doboz.Tag = QString::number(*minta);
+    }
+    QString háttérképfájl;
+    if (kinézet.háttérkép) {
+        if (const std::optional<int> i = játékkészlet::választás(háttérkép_jelöltek(szöveg)))
+            háttérképfájl = Module_hasznos::képadatbázis[std::size_t(*i)][Module_hasznos::mező_kép];
+    }
+    if (szöveg.isEmpty())
+        szöveg = kÜresHelyett;
+
+    Rajzlap lap;
+    lap.W = doboz.scaleWidth();
+    lap.H = doboz.scaleHeight();
+    lap.képpontok = QSize(windows::toPixels(lap.W), windows::toPixels(lap.H));
+    lap.háttér = doboz.palette().color(doboz.backgroundRole());
+    lap.körvonal_osztó = körvonal_osztó;
+    const QImage kép = betűkép(szöveg, lap, kinézet, minta, háttérképfájl);
+    kép_kifeszítve(doboz, kép);
+    return kép;
+}
+
+} // namespace zendro::mozaik

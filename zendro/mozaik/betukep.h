@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace windows {
+class PictureBox;
+}
+
+// The letter picture of the mosaic: a letter as large as its shape allows,
+// over an optional grey pattern and an optional picture whose name begins
+// with the letter, edged in white and, when asked, in black.
+namespace zendro::mozaik {
+
+// How far the text cell may grow beyond the box (A) and where it sits
+// down the box (B), with the row of the table that gave them.
+struct Méretosztály {
+    int sor = 0;
+    double A = 1;
+    double B = 1;
+};
+// One row of the table: its letters between commas, A and B.
+struct Méretosztálysor {
+    QString betűk;
+    double A = 1;
+    double B = 1;
+};
+const std::vector<Méretosztálysor>& méretosztályok();
+// The first row whose list holds the text exactly; none for a text of no row.
+std::optional<Méretosztály> méretosztály(const QString& szöveg);
+
+// The look, as the settings dialog's controls give it.
+struct Kinézet {
+    bool betűháttér = true;
+    bool háttérkép = false;
+    int szürke = 32;  // v: the pattern is drawn in 255 - v
+    bool keret = true;
+};
+
+QColor mintaszín(int v);
+
+inline constexpr int kMintaszám = 5;
+// A pattern other than the one the box showed last (any of them when the
+// remembered number is not a pattern).
+int következő_minta(int előző);
+// Pattern `p` over a drawing area of `W` × `H` twips; the painter is set up
+// in twips, its pen one pixel wide.
+void háttérminta(QPainter& p, int minta, double W, double H);
+
+// The pictures whose name begins with the letter in lower case, counted in
+// Hungarian letters: "c" takes no "cs…", and a capitalised name none.
+std::vector<int> háttérkép_jelöltek(const QString& betű);
+
+// What one drawing needs besides the text.
+struct Rajzlap {
+    double W = 0;  // inner area in twips
+    double H = 0;
+    QSize képpontok;  // the same in pixels
+    QColor háttér = Qt::white;  // the box's back colour
+    double körvonal_osztó = 30;
+    // The size class to draw with; by default the table's row of the text.
+    std::optional<Méretosztály> osztály;
+};
+// Draws the whole picture: the pattern `minta` (none when absent), the
+// picture file `háttérképfájl` stretched over the area (left out when empty
+// or unreadable), then the letter with its halo and, with `keret`, its
+// outline.
+QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+               const QString& háttérképfájl);
+
+// Both switches read from the box: `képbeír` into a picture box. The box's
+// Tag remembers the last pattern; the picture becomes the box's picture,
+// stretched over it, and is returned (the game cuts its tiles from it).
+QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó);
+
+// A picture shown stretched over a box's whole inner area.
+void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép);
+
+} // namespace zendro::mozaik
