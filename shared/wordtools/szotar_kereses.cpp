@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <optional>
 
 namespace szótár_keresés {
@@ -28,39 +29,52 @@ public:
     {
         if (pozíció_ > hossz_)
             return std::nullopt;
-        qint64 eleje = pozíció_ - 1; // 0-based offset of the line's rest
-        for (;;) {
-            const qint64 ablakban = eleje - ablakEleje_;
-            if (ablakban < 0 || ablakban >= ablak_.size()) {
-                if (!tölt(eleje))
-                    return std::nullopt;
-                continue;
-            }
-            const qsizetype vég = ablak_.indexOf('\n', ablakban);
-            if (vég < 0 && ablakEleje_ + ablak_.size() < hossz_) {
-                // The line goes on past the window: read on from its start.
-                if (!tölt(eleje, ablak_.size() - ablakban + kDarab))
-                    return std::nullopt;
-                continue;
-            }
-            QByteArray szöveg = ablak_.mid(ablakban, (vég < 0 ? ablak_.size() : vég) - ablakban);
-            pozíció_ = vég < 0 ? hossz_ + 1 : ablakEleje_ + vég + 2;
-            if (szöveg.endsWith('\r'))
-                szöveg.chop(1);
-            return szöveg;
+        const qint64 eleje = pozíció_ - 1; // 0-based offset of the line's rest
+        if (eleje < ablakEleje_ || eleje >= ablakEleje_ + ablak_.size()) {
+            if (!tölt(eleje))
+                return std::nullopt;
         }
+        const qsizetype ablakban = eleje - ablakEleje_;
+        qsizetype keresve = ablakban;
+        qsizetype vég = -1;
+        for (;;) {
+            vég = ablak_.indexOf('\n', keresve);
+            if (vég >= 0 || ablakEleje_ + ablak_.size() >= hossz_)
+                break;
+            // The line goes on past the window: the window grows by as much
+            // again, so that a damaged file of one long line is read once
+            // and not once for every kilobyte of it (seconds a keystroke
+            // for 4 MB), and later probes into that line find it in memory.
+            keresve = ablak_.size();
+            if (!hozzáolvas(std::max<qint64>(ablak_.size(), kDarab)))
+                return std::nullopt;
+        }
+        QByteArray szöveg = ablak_.mid(ablakban, (vég < 0 ? ablak_.size() : vég) - ablakban);
+        pozíció_ = vég < 0 ? hossz_ + 1 : ablakEleje_ + vég + 2;
+        if (szöveg.endsWith('\r'))
+            szöveg.chop(1);
+        return szöveg;
     }
 
 private:
     static constexpr qint64 kDarab = 1024;
 
-    bool tölt(qint64 honnan, qint64 mennyit = kDarab)
+    bool tölt(qint64 honnan)
     {
         if (!fájl_.seek(honnan))
             return false;
-        ablak_ = fájl_.read(mennyit);
+        ablak_ = fájl_.read(kDarab);
         ablakEleje_ = honnan;
         return !ablak_.isEmpty();
+    }
+
+    bool hozzáolvas(qint64 mennyit)
+    {
+        if (!fájl_.seek(ablakEleje_ + ablak_.size()))
+            return false;
+        const QByteArray több = fájl_.read(mennyit);
+        ablak_ += több;
+        return !több.isEmpty();
     }
 
     QFile& fájl_;
@@ -69,6 +83,14 @@ private:
     QByteArray ablak_;
     qint64 ablakEleje_ = 0;
 };
+
+// Whether a line sorts after the word. One byte is one character, so the
+// word's length and one character more decide it: a long line is not
+// decoded whole at every probe.
+bool utána(const std::optional<QByteArray>& sor, const QString& szó)
+{
+    return !sor || textfile::decode(sor->left(szó.size() + 1)) > szó;
+}
 
 } // namespace
 
@@ -93,8 +115,7 @@ Találat keres(const QString& szó, const QString& fájlnév)
     do {
         olvasó.ugrás(próba);
         olvasó.sor();
-        const auto S = olvasó.sor();
-        if (!S || textfile::decode(*S) > szó)
+        if (utána(olvasó.sor(), szó))
             hi = próba;
         else
             lo = próba;
@@ -114,7 +135,7 @@ Találat keres(const QString& szó, const QString& fájlnév)
         P = olvasó.pozíció();
         const auto S = olvasó.sor();
         lo -= S ? S->size() : 0;
-        const bool nagyobb = !S || textfile::decode(*S) > szó;
+        const bool nagyobb = utána(S, szó);
         if (lo < 51) {
             elejéig = true;
             break;

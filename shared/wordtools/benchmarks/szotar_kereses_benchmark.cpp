@@ -1,9 +1,11 @@
 // One look-up of a five-letter prefix in the shipped word file, side by side
 // with one open and read of 4 KiB of the same file: the look-up runs on every
-// keystroke and must stay within a small multiple of that.
+// keystroke and must stay within a small multiple of that. A damaged word
+// file of one 4 MB line must cost no more than reading it a few times.
 #include "shared/wordtools/szotar_kereses.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,6 +40,22 @@ void lookUpFiveLetterPrefix(benchmark::State& state)
         benchmark::DoNotOptimize(szótár_keresés::keres(probes[i++ % probes.size()], path));
 }
 BENCHMARK(lookUpFiveLetterPrefix);
+
+void lookUpInOneLongLine(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ma.txt"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write("a:" + QByteArray(4 * 1024 * 1024, 'x')) < 0) {
+        state.SkipWithError("no scratch file");
+        return;
+    }
+    file.close();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(szótár_keresés::keres(QStringLiteral("a"), path));
+}
+BENCHMARK(lookUpInOneLongLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
