@@ -43,7 +43,7 @@ QStringList kategórialista_olvasás(const QString& útvonal)
     // trimmed they are one category, which must not be drawn twice as often.
     QSet<QString> megvolt;
     for (const QString& sor : *sorok) {
-        const QString kategória = sor.trimmed();
+        const QString kategória = egy_sorba(sor).trimmed();
         if (kategória.isEmpty() || megvolt.contains(kategória))
             continue;
         megvolt.insert(kategória);

@@ -13,10 +13,10 @@ inline const QString kategórialista_név = QStringLiteral("categ.kat");
 // without regard to case; texts equal but for case keep a fixed order.
 bool kategória_előbb(const QString& a, const QString& b);
 
-// Categories as a reader needs them: each line trimmed, blank lines and
-// repeats left out (a category typed as "állat " is the category "állat",
-// and counts once beside it). A missing, binary or oversized file gives an
-// empty list.
+// Categories as a reader needs them: each line as the list writes it
+// (control characters as blanks) and trimmed, blank lines and repeats left
+// out (a category typed as "állat " is the category "állat", and counts
+// once beside it). A missing, binary or oversized file gives an empty list.
 QStringList kategórialista_olvasás(const QString& útvonal);
 
 // Writes `lista` to `mappa` + "categ.kat" whole: entries as one line each

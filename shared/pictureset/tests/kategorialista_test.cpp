@@ -85,8 +85,9 @@ TEST_F(KategóriaFájl, SikertelenÍrásHamisRégiFájlÉp)
 
 TEST_F(KategóriaFájl, OlvasásVágottSorokÜresekNélkül)
 {
-    keszlet_teszt::ír(fájl(), "\xe1llat \r\n\r\n  \r\nj\xe1rm\xfb\n Egy\xe9\x62");
-    EXPECT_EQ(kategórialista_olvasás(fájl()), QStringList({"állat", "jármű", "Egyéb"}));
+    keszlet_teszt::ír(fájl(), "\xe1llat \r\n\r\n  \r\nj\xe1rm\xfb\n Egy\xe9\x62\r\nx\ry\r\n");
+    // A stray CR inside a line reads as the blank the list would write.
+    EXPECT_EQ(kategórialista_olvasás(fájl()), QStringList({"állat", "jármű", "Egyéb", "x y"}));
     EXPECT_TRUE(kategórialista_olvasás(driveC() + "/nincs.kat").isEmpty());
 }
 
