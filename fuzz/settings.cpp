@@ -89,6 +89,7 @@ void store(const QByteArray& ini)
     check(read.inRange(), "stored numbers are kept within their range");
     m.tárolóba(copy, QStringLiteral("Beállítások"));
 
+    // Members without a key are not stored: they start as read.
     Everything fresh{.level = 5, .wide = 1, .narrow = read.narrow, .fixed = 7, .box = !read.box,
                      .option = !read.option, .minusOne = !read.minusOne, .name = QStringLiteral("más"),
                      .other = read.other};
