@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 
 namespace textfile {
@@ -90,7 +91,17 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 maxBytes)
         return std::nullopt;
     if (file.size() > maxBytes)
         return std::nullopt;
-    return file.read(maxBytes);
+    // Asking for `maxBytes` at once would make every small settings file
+    // reserve the whole limit; read what the file holds instead. A device
+    // or a pipe reports no size and is read in pieces, up to the limit.
+    QByteArray bytes = file.read(file.size());
+    while (file.isSequential() && bytes.size() < maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(64 * 1024, maxBytes - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
 }
 
 std::optional<QStringList> readLines(const QString& path, qint64 maxBytes)

@@ -42,10 +42,32 @@ bool tooLarge(QSize size)
            || qint64(size.width()) * size.height() > dib::kMaxPixels;
 }
 
+// libpng sets aside what a chunk's length claims before it learns that the
+// file is shorter: four damaged bytes asking for a gigabyte cost seconds and
+// as much memory. So every chunk before the end marker must fit in the file;
+// a cut file fails in libpng all the same.
+bool pngChunksFit(const QByteArray& bytes)
+{
+    qint64 at = 8;
+    while (at + 8 <= bytes.size()) {
+        if (std::memcmp(bytes.constData() + at + 4, "IEND", 4) == 0)
+            return true;
+        const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length + 12 > bytes.size() - at)
+            return false;
+        at += length + 12;
+    }
+    return true;
+}
+
 QImage readImage(const QByteArray& bytes, const char* format, QString& error)
 {
     if (qstrcmp(format, "bmp") == 0 && tooLarge(declaredBitmapSize(bytes))) {
         error = QStringLiteral("A kép túl nagy.");
+        return {};
+    }
+    if (qstrcmp(format, "png") == 0 && !pngChunksFit(bytes)) {
+        error = QStringLiteral("A kép hibás vagy sérült.");
         return {};
     }
     QBuffer buffer;

@@ -43,7 +43,7 @@ QStringList kategórialista_olvasás(const QString& útvonal)
     // trimmed they are one category, which must not be drawn twice as often.
     QSet<QString> megvolt;
     for (const QString& sor : *sorok) {
-        const QString kategória = sor.trimmed();
+        const QString kategória = egy_sorba(sor).trimmed();
         if (kategória.isEmpty() || megvolt.contains(kategória))
             continue;
         megvolt.insert(kategória);
@@ -57,7 +57,7 @@ bool kategórialista_írás(const QStringList& lista, const QString& mappa)
     textfile::Writer író;
     QSet<QString> megvolt;
     for (const QString& bejegyzés : lista) {
-        const QString kategória = bejegyzés.trimmed();
+        const QString kategória = egy_sorba(bejegyzés).trimmed();
         if (kategória.isEmpty() || megvolt.contains(kategória))
             continue;
         megvolt.insert(kategória);
@@ -68,7 +68,7 @@ bool kategórialista_írás(const QStringList& lista, const QString& mappa)
 
 bool kategória_felvétel(QStringList& lista, const QString& szöveg, const QString& mappa)
 {
-    const QString kategória = szöveg.trimmed();
+    const QString kategória = egy_sorba(szöveg).trimmed();
     if (kategória.isEmpty() || lista.contains(kategória))
         return true;
     const auto hely = std::upper_bound(lista.begin(), lista.end(), kategória, kategória_előbb);

@@ -13,18 +13,19 @@ inline const QString kategórialista_név = QStringLiteral("categ.kat");
 // without regard to case; texts equal but for case keep a fixed order.
 bool kategória_előbb(const QString& a, const QString& b);
 
-// Categories as a reader needs them: each line trimmed, blank lines and
-// repeats left out (a category typed as "állat " is the category "állat",
-// and counts once beside it). A missing, binary or oversized file gives an
-// empty list.
+// Categories as a reader needs them: each line as the list writes it
+// (control characters as blanks) and trimmed, blank lines and repeats left
+// out (a category typed as "állat " is the category "állat", and counts
+// once beside it). A missing, binary or oversized file gives an empty list.
 QStringList kategórialista_olvasás(const QString& útvonal);
 
-// Writes `lista` to `mappa` + "categ.kat" whole: entries trimmed, blank
-// entries and repeats left out, in the list's order. False when the file
+// Writes `lista` to `mappa` + "categ.kat" whole: entries as one line each
+// (`egy_sorba`) and trimmed, blank entries and repeats left out, in the
+// list's order. False when the file
 // could not be written; the old file then stays as it was.
 bool kategórialista_írás(const QStringList& lista, const QString& mappa);
 
-// Adds `szöveg` (trimmed) to the sorted `lista` where the order places it,
+// Adds `szöveg` (as one line, trimmed) to the sorted `lista` where the order places it,
 // unless an entry equals it exactly, and then rewrites the file. A blank text
 // adds nothing and writes nothing. False only when the file could not be
 // written (the list then holds the new entry all the same).

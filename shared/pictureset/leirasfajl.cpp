@@ -135,6 +135,15 @@ std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor)
     return leírás_sorai_bájtokból(bájtok, maxSor);
 }
 
+QString egy_sorba(QString mező)
+{
+    for (QChar& c : mező) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    }
+    return mező;
+}
+
 QString útvonal_hozzá(const QString& mappa, const QString& név)
 {
     if (mappa.isEmpty())

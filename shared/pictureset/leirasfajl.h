@@ -50,6 +50,11 @@ std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor = 
 // The same rules on bytes already in memory.
 std::optional<QStringList> leírás_sorai_bájtokból(const QByteArray& bájtok, int maxSor = leírás_sorszám);
 
+// A typed field as one line of a file: a line break or a NUL pasted into a
+// box would split the file's lines or make the file look binary, so each
+// control character but the tab becomes a blank.
+QString egy_sorba(QString mező);
+
 // Joins a folder and a file name with the separator the folder already uses,
 // so "c:\ozvel\" stays Windows-style and a local data root stays local.
 QString útvonal_hozzá(const QString& mappa, const QString& név);

@@ -12,17 +12,6 @@ namespace {
 
 const QString kép_minta = QStringLiteral("*.wmf");
 
-// A field is one line of the file; a line break or a NUL typed or pasted
-// into a box must not split the file or make it look binary.
-QString egy_sorba(QString mező)
-{
-    for (QChar& c : mező) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
-            c = QLatin1Char(' ');
-    }
-    return mező;
-}
-
 // The editor's rule for lines 10 and 11: only a final comma is taken off,
 // and only then are the blanks around the list trimmed.
 QString lista_sor(QString sor)

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
@@ -12,6 +13,11 @@ std::optional<QString> útvonal(const QString& fájlnév)
 {
     const QString név = fájlnév.trimmed();
     if (név.isEmpty() || név == QLatin1String(".") || név == QLatin1String(".."))
+        return std::nullopt;
+    // A list is saved beside its file under the name and seven characters
+    // more first, and a name holds at most 255 bytes: a longer one could be
+    // read but never saved.
+    if (QFile::encodeName(fájlnév).size() > 255 - 7)
         return std::nullopt;
     for (const QChar c : fájlnév) {
         // Separators of either system, a drive colon and control characters

@@ -22,8 +22,8 @@ using Lista = std::array<Bejegyzés, kHelyek>;
 inline const QString kMappa = QStringLiteral("c:\\ozvel\\zendro\\");
 
 // The records file of a file name that a game built from its settings, or
-// nothing when the name is not a bare file name: the lists stay inside
-// their folder whatever a settings file holds.
+// nothing when the name is not a bare file name, or too long to be saved:
+// the lists stay inside their folder whatever a settings file holds.
 std::optional<QString> útvonal(const QString& fájlnév);
 
 // A name as one line of the file: each line break (a pasted name may carry

@@ -11,15 +11,19 @@ struct Betű {
 
 // Replaces every occurrence of `keresett` that is followed by at least one
 // more character, starting over after each replacement; one that ends the
-// text stays. Callers make sure the replacement cannot feed itself.
+// text stays. Callers skip a replacement that holds what it looks for, but
+// one can still rebuild it with the letters around it ("ab" to "bbaa" in
+// "aab" does so for ever, the name growing all the while). A real rewrite
+// needs no more steps than the name has letters, so that many are made.
 QString átír(QString t, const QString& keresett, const QString& csere)
 {
-    for (;;) {
+    for (qsizetype lépés = t.size(); lépés > 0; --lépés) {
         const qsizetype hol = t.left(t.size() - 1).indexOf(keresett);
         if (hol < 0)
-            return t;
+            break;
         t.replace(hol, keresett.size(), csere);
     }
+    return t;
 }
 
 } // namespace

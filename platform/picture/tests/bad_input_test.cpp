@@ -192,6 +192,23 @@ TEST(BadMetafiles, EscapesAndUnknownRecordsAreSkippedNotRefused)
     EXPECT_EQ(QColor(p.toImage(QSize(10, 10)).pixel(5, 5)), QColor(Qt::red));
 }
 
+TEST(BadImages, PngChunkLongerThanTheFileIsRefusedAtOnce)
+{
+    QFile file(QStringLiteral(PICTURE_SEEDS "/s.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    const qsizetype end = good.indexOf("IEND") - 4;
+    ASSERT_GT(end, 8);
+    // A chunk after the image data claiming a gigabyte, as four damaged
+    // bytes make one; libpng would set that much aside before reading.
+    const QByteArray lying = good.left(end) + QByteArray::fromHex("45587464") + "ate:" + good.mid(end);
+    const picture::Picture p = picture::fromBytes(lying);
+    EXPECT_TRUE(p.isNull());
+    EXPECT_EQ(p.error(), QStringLiteral("A kép hibás vagy sérült."));
+    // The end marker's own checksum may be missing, as before.
+    EXPECT_FALSE(picture::fromBytes(good.left(good.size() - 4)).isNull());
+}
+
 TEST(BadMetafiles, RegressionFilesLoadCoherently)
 {
     // Files that once broke the loader (most found by the fuzz target).

@@ -61,6 +61,20 @@ TEST_F(KategóriaFájl, FelvételCsakÚjSzövegre)
     EXPECT_EQ(keszlet_teszt::olvas(fájl()), crlf({"Állat", "állat", "bútor", "jármű"}));
 }
 
+TEST_F(KategóriaFájl, BeillesztettSortörésVagyNulNemRontjaALista)
+{
+    // A NUL would make the whole file look binary, and every category with
+    // it would be lost; a line break would make two categories of one.
+    QStringList lista{"állat"};
+    const QChar nul(u'\0');
+    EXPECT_TRUE(kategória_felvétel(lista, "h" + QString(nul) + "al", mappa));
+    EXPECT_TRUE(kategória_felvétel(lista, "jár\r\nmű ", mappa));
+    EXPECT_EQ(lista, QStringList({"állat", "h al", "jár  mű"}));
+    EXPECT_EQ(kategórialista_olvasás(fájl()), lista);
+    ASSERT_TRUE(kategórialista_írás({"gép\n", "x" + QString(nul) + "y"}, mappa));
+    EXPECT_EQ(kategórialista_olvasás(fájl()), QStringList({"gép", "x y"}));
+}
+
 TEST_F(KategóriaFájl, SikertelenÍrásHamisRégiFájlÉp)
 {
     QStringList lista{"állat"};
@@ -71,8 +85,9 @@ TEST_F(KategóriaFájl, SikertelenÍrásHamisRégiFájlÉp)
 
 TEST_F(KategóriaFájl, OlvasásVágottSorokÜresekNélkül)
 {
-    keszlet_teszt::ír(fájl(), "\xe1llat \r\n\r\n  \r\nj\xe1rm\xfb\n Egy\xe9\x62");
-    EXPECT_EQ(kategórialista_olvasás(fájl()), QStringList({"állat", "jármű", "Egyéb"}));
+    keszlet_teszt::ír(fájl(), "\xe1llat \r\n\r\n  \r\nj\xe1rm\xfb\n Egy\xe9\x62\r\nx\ry\r\n");
+    // A stray CR inside a line reads as the blank the list would write.
+    EXPECT_EQ(kategórialista_olvasás(fájl()), QStringList({"állat", "jármű", "Egyéb", "x y"}));
     EXPECT_TRUE(kategórialista_olvasás(driveC() + "/nincs.kat").isEmpty());
 }
 

@@ -42,6 +42,19 @@ TEST(RekordfajlTest, OnlyABareFileNameIsAccepted)
     }
 }
 
+class RekordfajlMentés : public testsupport::TempDriveTest {};
+
+TEST_F(RekordfajlMentés, ANameThatCouldNotBeSavedIsRefused)
+{
+    // The save writes first under the name and seven characters more, so a
+    // name of 249 to 255 bytes could be read but never saved.
+    EXPECT_TRUE(rekordok::mentés(*rekordok::útvonal(QString(248, 'a')), Lista{}));
+    EXPECT_TRUE(rekordok::betöltés(*rekordok::útvonal(QString(248, 'a'))).has_value());
+    EXPECT_FALSE(rekordok::útvonal(QString(249, 'a')));
+    EXPECT_FALSE(rekordok::útvonal(QString(125, QChar(0x0151)))) << "250 bytes in UTF-8";
+    EXPECT_TRUE(rekordok::útvonal(QString(124, QChar(0x0151))));
+}
+
 TEST(RekordfajlTest, AScoreTakesThePlaceOfTheFirstEntryItBeats)
 {
     const Lista friss;

@@ -87,6 +87,18 @@ TEST_F(SzótagolóTest, PairsThatWouldRepeatForEverAreSkipped)
     EXPECT_EQ(sz.szótagol("alma"), "al-ma");
 }
 
+TEST_F(SzótagolóTest, APairThatRebuildsItselfWithItsNeighboursEnds)
+{
+    // "aab": "ab" becomes "bbaa", which with the "a" before it holds "ab"
+    // again, for ever. The rewriting ends, and the later pairs still apply.
+    Szótagoló sz;
+    sz.beállít({{"ab", "bbaa"}, {"c", "d"}}, {});
+    const QString eredmény = sz.szótagol("aabcz");
+    EXPECT_FALSE(eredmény.contains('c'));
+    EXPECT_TRUE(eredmény.endsWith("dz"));
+    EXPECT_LT(eredmény.size(), 30);
+}
+
 TEST_F(SzótagolóTest, MissingOrShortFilesLeaveAUsableSyllabifier)
 {
     Szótagoló sz;

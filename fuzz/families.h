@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The fuzz targets of the file readers, one for each family of readers.
+// Each takes any bytes, lays them out as the files its readers expect on
+// drive C, reads them through the real readers and checks what the readers
+// promise. The same bodies run under libFuzzer (fuzz/main.cpp) and, in the
+// normal tests, over the seeds and the inputs that once broke a reader.
+namespace fuzz {
+
+// A family's starting inputs lie in fuzz/seeds/<name>/ of the source tree,
+// the inputs that once broke one of its readers in fuzz/regressions/<name>/.
+struct Family {
+    const char* name;
+    void (*run)(const QByteArray& input);
+};
+
+const std::vector<Family>& families();
+// nullptr when there is no such family.
+const Family* family(const QString& name);
+
+// A broken promise of a reader. Under libFuzzer it ends the run, so that the
+// input is kept; the tests set a handler that fails the test instead, and
+// the body goes on past a false answer only where that is safe.
+bool check(bool ok, const char* what);
+void setCheckHandler(std::function<void(const char* what)> handler);
+
+// Several files from one input: the parts between the markers "%%%%".
+// A part that the input does not have is empty.
+class Parts {
+public:
+    explicit Parts(const QByteArray& input);
+    QByteArray operator[](qsizetype i) const { return i < parts_.size() ? parts_[i] : QByteArray(); }
+    qsizetype size() const { return parts_.size(); }
+
+private:
+    QList<QByteArray> parts_;
+};
+
+// Drive C's folder `c:\fuzz\<name>\`, emptied for the next input; the local
+// path without a trailing separator.
+QString freshFolder(const QString& name);
+// Writes the bytes as they are, making the folders; false when it cannot.
+bool writeRaw(const QString& localPath, const QByteArray& bytes);
+
+// The families.
+void picture(const QByteArray& input);
+void textlayer(const QByteArray& input);
+void descriptions(const QByteArray& input);
+void settings(const QByteArray& input);
+void records(const QByteArray& input);
+void lists(const QByteArray& input);
+void wordsearch(const QByteArray& input);
+
+} // namespace fuzz
