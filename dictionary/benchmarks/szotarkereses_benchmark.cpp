@@ -2,6 +2,7 @@
 // side with one open and read of 4 KiB of the same file: the look-up runs at
 // every keystroke and must stay within a small multiple of that.
 #include "dictionary/szotarkereses.h"
+#include "shared/wordtools/benchmarks/one_long_line.h"
 #include "shared/wordtools/benchmarks/open_read_baseline.h"
 
 namespace {
@@ -37,6 +38,14 @@ BENCHMARK_CAPTURE(openAndRead4KiB, am, "am.txt");
 BENCHMARK_CAPTURE(lookUpThreeLetterPrefix, am, "am.txt", kAngol);
 BENCHMARK_CAPTURE(openAndRead4KiB, ma, "ma.txt");
 BENCHMARK_CAPTURE(lookUpThreeLetterPrefix, ma, "ma.txt", kMagyar);
+
+void lookUpInOneLongLine(benchmark::State& state)
+{
+    measureLookUpInOneLongLine(state, [](const QString& path) {
+        benchmark::DoNotOptimize(szótár::keres(QStringLiteral("a"), path));
+    });
+}
+BENCHMARK(lookUpInOneLongLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

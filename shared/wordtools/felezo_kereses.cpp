@@ -1,5 +1,7 @@
 #include "shared/wordtools/felezo_kereses.h"
 
+#include "platform/textfile.h"
+
 namespace szótár_keresés {
 
 qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb)
@@ -36,6 +38,11 @@ qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb)
         if (!nagyobb(X))
             return P;
     }
+}
+
+QString eleje(const QByteArray& sor, qsizetype karakter)
+{
+    return textfile::decode(sor.left(karakter));
 }
 
 } // namespace szótár_keresés

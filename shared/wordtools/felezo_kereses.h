@@ -3,6 +3,7 @@
 #include "shared/wordtools/sor_olvaso.h"
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 
 namespace szótár_keresés {
@@ -18,5 +19,11 @@ using Nagyobb = std::function<bool(const std::optional<QByteArray>& sor)>;
 // from 1. Both look-ups of the word files share this; they differ only in
 // how a line compares with the word and in what the scan lists.
 qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb);
+
+// The first characters of a line, decoded. One byte is one character in the
+// word files' code page, and a comparison with a word of n characters is
+// decided by the line's first n + 1: a probe into a damaged file of one
+// long line must not decode all of it at every step of the bisection.
+QString eleje(const QByteArray& sor, qsizetype karakter);
 
 } // namespace szótár_keresés

@@ -29,7 +29,8 @@ public:
 private:
     static constexpr qint64 kDarab = 1024;
 
-    bool tölt(qint64 honnan, qint64 mennyit = kDarab);
+    bool tölt(qint64 honnan);
+    bool hozzáolvas(qint64 mennyit);
 
     QFile& fájl_;
     qint64 hossz_;

@@ -1,6 +1,7 @@
 // One look-up of a five-letter prefix in the shipped word file, side by side
 // with one open and read of 4 KiB of the same file: the look-up runs on every
 // keystroke and must stay within a small multiple of that.
+#include "shared/wordtools/benchmarks/one_long_line.h"
 #include "shared/wordtools/benchmarks/open_read_baseline.h"
 #include "shared/wordtools/szotar_kereses.h"
 
@@ -25,6 +26,14 @@ void lookUpFiveLetterPrefix(benchmark::State& state)
         benchmark::DoNotOptimize(szótár_keresés::keres(probes[i++ % probes.size()], path));
 }
 BENCHMARK(lookUpFiveLetterPrefix);
+
+void lookUpInOneLongLine(benchmark::State& state)
+{
+    measureLookUpInOneLongLine(state, [](const QString& path) {
+        benchmark::DoNotOptimize(szótár_keresés::keres(QStringLiteral("a"), path));
+    });
+}
+BENCHMARK(lookUpInOneLongLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
