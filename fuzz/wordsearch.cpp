@@ -1,3 +1,4 @@
+#include "dictionary/szotarkereses.h"
 #include "fuzz/families.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -57,13 +58,42 @@ bool within(const Találat& part, const Találat& whole)
     return true;
 }
 
+// The dictionary's look-up: a headword is found by its beginning, or by
+// its beginning past a leading "to ". Its file is sorted by whole lines, so
+// "to " entries stand apart from their stripped neighbours and the search
+// may pass some by; whatever it lists must be such entries of the file, in
+// file order, each with its translations.
+void dictionaryLookUp(const QString& word, const QString& windowsPath, const QStringList& lines)
+{
+    const szótár::Találatok t = szótár::keres(word, windowsPath);
+    check(t.olvasható, "a written word file can be read");
+    check(t.fordításlisták.size() == t.címszavak.size(), "translations for each dictionary headword");
+    check(t.címszavak.isEmpty() ? t.kiválasztott == -1 : t.kiválasztott >= 0 && t.kiválasztott < t.címszavak.size(),
+          "the dictionary's selection is a found entry");
+    const QString stripped = szótár::lecsupaszít(word);
+    Találat candidates;
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const QString headword = colon < 0 ? line : line.left(colon);
+        if (!headword.startsWith(word) && szótár::lecsupaszít(headword).left(stripped.size()) != word)
+            continue;
+        candidates.címszavak.append(headword);
+        candidates.fordítások.append(colon < 0 ? QString() : line.mid(colon + 1));
+    }
+    Találat found;
+    found.címszavak = t.címszavak;
+    found.fordítások = t.fordításlisták;
+    check(within(found, candidates), "the dictionary finds only matching entries of the file");
+}
+
 } // namespace
 
 // Input: a word, then a word file. The word is looked up in the file as it
 // stands, where the search may miss entries of an unsorted file but finds
 // nothing that is not there; then in the file's lines sorted as the
-// dictionary ships them, with both kinds of line end, where it must find
-// exactly what a reading of the whole file finds.
+// dictionary ships them, with both kinds of line end, where the editor's
+// search must find exactly what a reading of the whole file finds. The
+// dictionary's own look-up reads each layout too.
 void wordsearch(const QByteArray& input)
 {
     const Parts parts(input);
@@ -81,6 +111,7 @@ void wordsearch(const QByteArray& input)
     const Találat asItStands = szótár_keresés::keres(word, windowsPath);
     wellFormed(asItStands, word);
     check(within(asItStands, wholeFile(lines, word)), "the search finds only entries of the file");
+    dictionaryLookUp(word, windowsPath, lines);
 
     QStringList sorted = lines;
     std::sort(sorted.begin(), sorted.end());
@@ -98,6 +129,7 @@ void wordsearch(const QByteArray& input)
         const Találat expected = wholeFile(read, word);
         const Találat found = szótár_keresés::keres(word, windowsPath);
         wellFormed(found, word);
+        dictionaryLookUp(word, windowsPath, read);
         if (exact) {
             check(found.címszavak == expected.címszavak && found.fordítások == expected.fordítások
                       && found.kiválasztott == expected.kiválasztott,
