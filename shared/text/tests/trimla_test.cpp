@@ -1,4 +1,5 @@
 #include "shared/text/trimla.h"
+#include "shared/text/tests/betubontas_esetek.h"
 
 #include "testsupport/qt_printers.h"
 
@@ -75,6 +76,16 @@ TEST(Trimla, SplitsHungarianLetters)
         EXPECT_EQ(betűi(t), expected);
         EXPECT_EQ(t.MAGYARBETŰKSZÁMA(), Variant(static_cast<int>(expected.size())));
         EXPECT_EQ(t.value(), u8(c.text)); // the text keeps its case, even for karosszék
+    }
+}
+
+// The table both text classes run, each against its own column.
+TEST(Trimla, SplitsAsTheSharedTableSaysForTheGames)
+{
+    for (const betűbontás::Eset& e : betűbontás::esetek) {
+        SCOPED_TRACE(testing::Message() << e.szöveg << " " << e.nyelv);
+        const QStringList várt = e.játék[0] ? u8(e.játék).split(u'|') : QStringList();
+        EXPECT_EQ(betűi(szöveggel(e.szöveg, e.nyelv)), várt);
     }
 }
 
