@@ -3,6 +3,7 @@
 #include "zendro/betupotyogo/frm_betupotyogo.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag.h"
+#include "zendro/csoportosito/frm_csoportosito.h"
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
@@ -45,7 +46,8 @@ std::vector<Csempe>& csempék()
          játék<frm_mondatkeverő>()},
         {QStringLiteral("Csoportosító"), {120, 7080, 1455, 375}, {-120, 6000, 1635, 1620}, QStringLiteral("frm_csoportosító"),
          QStringLiteral("06_csoportosito"),
-         QStringLiteral("csoportosito.mht"), QStringLiteral("c:\\ozvel\\zendro\\csoport.ini"), {}},
+         QStringLiteral("csoportosito.mht"), QStringLiteral("c:\\ozvel\\zendro\\csoport.ini"),
+         játék<frm_csoportosító>()},
         {QStringLiteral("Betűvadász"), {1440, 5040, 1455, 375}, {1560, 3840, 1005, 1860}, QStringLiteral("frm_betűvadász"),
          QStringLiteral("07_betuvadasz"),
          QStringLiteral("vadász.mht"), QStringLiteral("c:\\ozvel\\zendro\\vadász.ini"), játék<frm_betűvadász>()},

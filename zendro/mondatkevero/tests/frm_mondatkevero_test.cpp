@@ -314,6 +314,18 @@ TEST_F(Mondatkevero, TheThirdRightAnswerOpensThePanelWithoutPraiseAndEmptiesTheC
     EXPECT_TRUE(w.Pic_megoldvamondat[0].Tag.isValid());
 }
 
+TEST_F(Mondatkevero, PlaysOnTheStarterSet)
+{
+    testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::kezdő);
+    frm_mondatkeverő& w = látható_játék();
+    ASSERT_TRUE(w.feladat());
+    EXPECT_EQ(szószám(), w.feladat()->szavak_írásjellel_egybeírva_száma());
+    helyes_kirakás();
+    w.cmd_kész.click();
+    EXPECT_EQ(w.kitöltött_helyek(), 1);
+    képernyőkép(w, "mondatkevero_kezdo");
+}
+
 TEST_F(Mondatkevero, ClosingUnloadsTheDialogs)
 {
     mondatok({QStringLiteral("A kutya ugat.")});
