@@ -3,10 +3,12 @@
 #include "zendro/betupotyogo/frm_betupotyogo.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag.h"
+#include "zendro/csoportosito/frm_csoportosito.h"
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
+#include "zendro/mondatkevero/frm_mondatkevero.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mozaik/frm_betumozaik.h"
 
@@ -40,10 +42,12 @@ std::vector<Csempe>& csempék()
          QStringLiteral("doboz.mht"), QStringLiteral("zendro\\doboz.ini"), {}},
         {QStringLiteral("Mondatkeverő"), {6600, 1920, 1695, 375}, {6600, 360, 1245, 1620}, QStringLiteral("frm_mondatkeverő"),
          QStringLiteral("05_mondatkevero"),
-         QStringLiteral("mondatkever.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkever.ini"), {}},
+         QStringLiteral("mondatkever.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkever.ini"),
+         játék<frm_mondatkeverő>()},
         {QStringLiteral("Csoportosító"), {120, 7080, 1455, 375}, {-120, 6000, 1635, 1620}, QStringLiteral("frm_csoportosító"),
          QStringLiteral("06_csoportosito"),
-         QStringLiteral("csoportosito.mht"), QStringLiteral("c:\\ozvel\\zendro\\csoport.ini"), {}},
+         QStringLiteral("csoportosito.mht"), QStringLiteral("c:\\ozvel\\zendro\\csoport.ini"),
+         játék<frm_csoportosító>()},
         {QStringLiteral("Betűvadász"), {1440, 5040, 1455, 375}, {1560, 3840, 1005, 1860}, QStringLiteral("frm_betűvadász"),
          QStringLiteral("07_betuvadasz"),
          QStringLiteral("vadász.mht"), QStringLiteral("c:\\ozvel\\zendro\\vadász.ini"), játék<frm_betűvadász>()},

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/rnd.h"
+#include "shared/audio/frm_hangbeall.h"
+#include "shared/windows/single_window.h"
+#include "testsupport/data_roots.h"
+#include "testsupport/jatek_segedek.h"
+#include "testsupport/jatekablak_teszt.h"
+#include "zendro/mondatkevero/frm_mondatkevero.h"
+#include "zendro/mondatkevero/frm_mondatkevero_beall.h"
+#include "zendro/mondatkevero/frm_mondatkevero_egyezik_e.h"
+
+// The game on a picture table of the test's own sentences, one praise
+// sound, the beep as error sound and the panel counted.
+class MondatkeveroTeszt : public testsupport::JátékablakTeszt {
+protected:
+    MondatkeveroTeszt() : JátékablakTeszt(QStringLiteral("mondatkever.ini")) {}
+
+    void SetUp() override
+    {
+        JátékablakTeszt::SetUp();
+        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
+        rnd::seed(2031);
+        auto& hangok = windows::window<közös::frm_hangbeáll>();
+        hangok.chk_hang_a_feladatokban_helyes.setChecked(true);
+        hangok.lst_helyeshang.clear();
+        hangok.lst_helyeshang.addItem(QStringLiteral("béka.wav"));
+    }
+    void TearDown() override
+    {
+        windows::unload<zendro::frm_mondatkeverő>();
+        windows::unload<zendro::frm_mondatkeverő_beáll>();
+        windows::unload<zendro::frm_mondatkeverő_egyezik_e>();
+        testsupport::képtábla_ürítés();
+        JátékablakTeszt::TearDown();
+    }
+
+    static void mondatok(const QStringList& igazak)
+    {
+        testsupport::igaz_mondatok(igazak, testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf"));
+    }
+
+    static zendro::frm_mondatkeverő& játék() { return windows::window<zendro::frm_mondatkeverő>(); }
+    static zendro::frm_mondatkeverő_beáll& beállító() { return windows::window<zendro::frm_mondatkeverő_beáll>(); }
+    static zendro::frm_mondatkeverő& látható_játék()
+    {
+        testsupport::aktív(játék());
+        return játék();
+    }
+    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
+
+    static zendro::Mondatszó& szó(int i) { return *játék().Label_mondatszava[std::size_t(i)]; }
+    static int szószám() { return int(játék().Label_mondatszava.size()); }
+
+    // Lays the words out from left to right in the order `sorrend` gives
+    // (word indexes), each at a height of its own.
+    static void kirakás(const std::vector<int>& sorrend)
+    {
+        const int lépés = játék().keverőbelső.width() / int(sorrend.size() + 1);
+        for (std::size_t k = 0; k < sorrend.size(); ++k)
+            szó(sorrend[k]).move(int(k) * lépés + 1, int(k % 3) * 5 + 1);
+    }
+    static void helyes_kirakás()
+    {
+        std::vector<int> s;
+        for (int i = 0; i < szószám(); ++i)
+            s.push_back(i);
+        kirakás(s);
+    }
+
+    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
+};
