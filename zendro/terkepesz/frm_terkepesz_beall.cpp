@@ -3,6 +3,8 @@
 #include "shared/gamekit/inditas.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
+#include "zendro/terkepesz/frm_terkepesz.h"
 
 #include <QFrame>
 
@@ -151,6 +153,8 @@ void frm_térképész_beáll::OKButton_Click()
     írás();
     billentyűvezérlés_emlék = beállítások.billentyűzetvezérlés;
     hide();
+    if (windows::isLoaded<frm_térképész>())
+        windows::window<frm_térképész>().beállítások_ok();
 }
 
 void frm_térképész_beáll::CancelButton_Click()
@@ -165,6 +169,8 @@ void frm_térképész_beáll::CancelButton_Click()
     beállítások.billentyűzetvezérlés = billentyűvezérlés_emlék;
     Chk_billentyűzetvezérlés.setChecked(billentyűvezérlés_emlék);
     hide();
+    if (windows::isLoaded<frm_térképész>())
+        windows::window<frm_térképész>().beállítások_mégsem();
 }
 
 void frm_térképész_beáll::Command1_Click() { játékkészlet::súgó_megnyitás(súgóoldal()); }
