@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 // The town of the street-map chase: a matrix of houses and streets, its

@@ -74,6 +74,9 @@ void Térképrajz::kocsi_rajzolás(const Játékmenet& j)
     p.fillRect(r, kUtca);
     if (j.térkép.mező(j.kocsi.x, j.kocsi.y) == kKassza)
         képek::kassza(p, r);
+    // A vehicle stays within its cell: only that cell is painted over when
+    // it moves on.
+    p.setClipRect(r);
     képek::kocsi(p, r, j.kocsi_irány);
 }
 
@@ -88,8 +91,11 @@ void Térképrajz::üldözők_rajzolása(const Játékmenet& j)
 {
     QPainter p(&kép_);
     for (const Üldöző& t : j.üldözők)
-        if (t.elhelyezve() && j.térkép.látható(t.x, t.y))
-            képek::vontató(p, cella(j.térkép, t.x, t.y), t.irány);
+        if (t.elhelyezve() && j.térkép.látható(t.x, t.y)) {
+            const QRect r = cella(j.térkép, t.x, t.y);
+            p.setClipRect(r);
+            képek::vontató(p, r, t.irány);
+        }
 }
 
 } // namespace térképész

@@ -65,6 +65,37 @@ TEST(Térképrajz, EveryCellShowsWhatItHolds)
     }
 }
 
+TEST(Térképrajz, AVehicleLeavesNoTraceWhereItWas)
+{
+    Játékmenet j(magos(9));
+    TérképBeállítások b;
+    b.üldözés = false;
+    j.új_térkép(b);
+    Térképrajz r;
+    r.méretezés(QSize(500, 420));
+    const Pont kocsi = j.kocsi;
+    j.kocsi = {};
+    r.térkép_rajzolás(j);
+    const QImage üres = r.kép();
+    // Trucks in every heading on street cells next to houses, then gone.
+    j.üldözők.clear();
+    for (int x = 1; x <= j.térkép.W() - 4 && j.üldözők.size() < 6; ++x)
+        for (int y = 1; y <= j.térkép.H() - 4 && j.üldözők.size() < 6; ++y)
+            if (!j.térkép.ház(x, y) && (j.térkép.ház(x, y + 1) || j.térkép.ház(x + 1, y)))
+                j.üldözők.push_back({x, y, int(j.üldözők.size())});
+    ASSERT_EQ(j.üldözők.size(), 6u);
+    r.üldözők_rajzolása(j);
+    EXPECT_NE(r.kép(), üres);
+    r.üldözők_törlése(j);
+    EXPECT_EQ(r.kép(), üres);
+    // The car, in its smoky look, drives off its start.
+    j.kocsi = kocsi;
+    j.kocsi_irány = 5;
+    r.kocsi_rajzolás(j);
+    r.mező_rajzolás(j.térkép, kocsi.x, kocsi.y);
+    EXPECT_EQ(r.kép(), üres);
+}
+
 TEST(Térképrajz, ThePicturesLookTheWayTheyFace)
 {
     // Each picture, the car and the truck in their six headings, on a sheet
