@@ -11,6 +11,7 @@
 #include "zendro/mondatkevero/frm_mondatkevero.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mozaik/frm_betumozaik.h"
+#include "zendro/terkepesz/frm_terkepesz.h"
 
 namespace zendro {
 
@@ -76,7 +77,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("tomzi.mht"), QStringLiteral("zendro\\tomzi.ini"), {}},
         {QStringLiteral("Térképész"), {3720, 1560, 1455, 375}, {3960, 0, 885, 1860}, QStringLiteral("frm_térképész"),
          QStringLiteral("15_terkepesz"),
-         QStringLiteral("terkep.mht"), QStringLiteral("c:\\ozvel\\zendro\\terkep.ini"), {}},
+         QStringLiteral("terkep.mht"), QStringLiteral("c:\\ozvel\\zendro\\terkep.ini"),
+         játék<térképész::frm_térképész>()},
         {QStringLiteral("Kategóriaválasztó"), {10080, 3960, 1935, 375}, {10680, 2280, 1485, 1860}, QStringLiteral("frm_kategóriaválasztó"),
          QStringLiteral("16_kategoriavalaszto"),
          QStringLiteral("katval.mht"), QStringLiteral("c:\\ozvel\\zendro\\katval.ini"), {}},

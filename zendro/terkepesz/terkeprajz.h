@@ -1,0 +1,42 @@
+#pragma once
+
+#include "zendro/terkepesz/jatekmenet.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace térképész {
+
+// The map as the child sees it, painted into an image that keeps what was
+// painted until it is painted over: a full drawing for each new map, then
+// only the cells that change.
+class Térképrajz {
+public:
+    static inline const QColor kUtca = QColor(238, 232, 212);
+    static inline const QColor kHázdoboz = QColor(125, 125, 125);
+
+    // A new empty image of this many pixels.
+    void méretezés(QSize méret);
+    const QImage& kép() const { return kép_; }
+
+    // Cell (x, y) of the shown area: column x - 1 and row y - 1 of an
+    // even grid, cut at whole pixels so that neighbours meet.
+    QRect cella(const Térkép& t, int x, int y) const;
+
+    // The whole map: houses (each with a house picture drawn anew), coins,
+    // the cash desk, the car and the trucks that are on the map.
+    void térkép_rajzolás(Játékmenet& j);
+    // A street cell as its code shows it: empty, with a coin, or the cash
+    // desk; a house is left as it is.
+    void mező_rajzolás(const Térkép& t, int x, int y);
+    void kocsi_rajzolás(const Játékmenet& j);
+    // Takes the trucks off the map, giving back what lies under them.
+    void üldözők_törlése(const Játékmenet& j);
+    void üldözők_rajzolása(const Játékmenet& j);
+
+private:
+    QImage kép_;
+};
+
+} // namespace térképész
