@@ -1,12 +1,16 @@
 #include "zendro/tomzi/frm_tomzi.h"
 
 #include "platform/form.h"
+#include "platform/mci/mci.h"
+#include "platform/textfile.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/elrendezes.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/gamekit/orok.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/gamekit/beallitasfajl.h"
 #include "shared/records/frm_rekord.h"
 #include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/geometry.h"
@@ -14,9 +18,16 @@
 #include "shared/windows/single_window.h"
 #include "shared/wordtools/szotarban_van.h"
 #include "zendro/tomzi/frm_tomzi_beall.h"
+#include "zendro/tomzi/frm_tomzi_szo_felvetele.h"
+#include "zendro/tomzi/jatekmentes.h"
 #include "zendro/tomzi/tomzi.h"
 
 #include <QCollator>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QtDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -80,12 +91,13 @@ frm_Tomzi::frm_Tomzi()
     mnu_fájl_beáll = menüpont(mnu_fájl, QStringLiteral("&Beállítások"), Qt::Key_F3,
                               [] { windows::window<frm_Tomzi_beáll>().megjelenítés(); });
     mnu_fájl.addSeparator();
-    mnu_fájl_ment = menüpont(mnu_fájl, QStringLiteral("Játék &mentése"), QKeySequence(Qt::CTRL | Qt::Key_S), [] {});
-    mnu_fájll_játékmegnyitás =
-        menüpont(mnu_fájl, QStringLiteral("Játék meg&nyitása"), QKeySequence(Qt::CTRL | Qt::Key_O), [] {});
+    mnu_fájl_ment = menüpont(mnu_fájl, QStringLiteral("Játék &mentése"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                             [this] { mnu_fájl_ment_Click(); });
+    mnu_fájll_játékmegnyitás = menüpont(mnu_fájl, QStringLiteral("Játék meg&nyitása"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_O), [this] { mnu_fájll_játékmegnyitás_Click(); });
     mnu_fájl_rekordok = menüpont(mnu_fájl, QStringLiteral("Rekordok"), {}, [this] { mnu_fájl_rekordok_Click(); });
     mnu_fájl.addSeparator();
-    mnu_fájl_utolsó = menüpont(mnu_fájl, QStringLiteral("Utolsó"), {}, [] {});
+    mnu_fájl_utolsó = menüpont(mnu_fájl, QStringLiteral("Utolsó"), {}, [this] { mnu_fájl_utolsó_Click(); });
     mnu_fájl_elválaszt1 = mnu_fájl.addSeparator();
     mnu_fájl_utolsó->setVisible(false);
     mnu_fájl_elválaszt1->setVisible(false);
@@ -135,6 +147,7 @@ frm_Tomzi::frm_Tomzi()
                        static_cast<QWidget*>(&cmd_kész), static_cast<QWidget*>(&Label_feladat)})
         Module_hasznos::szöveg_illesztés(*w, QString());
     List_kirakott_szavak.setFont(Label_listafelirat.font());
+    utolsó_játék_menü();
     beáll();
 }
 
@@ -388,12 +401,7 @@ void frm_Tomzi::cmd_ez_egy_szó_Click()
             játékkészlet::hatáshang(QStringLiteral("valt.wav"));
             Module_hasznos::időzített_üzenet(kMárVolt, 12);
         } else {
-            int hely = 0;
-            while (hely < List_kirakott_szavak.count()
-                   && magyar_rendezés().compare(List_kirakott_szavak.item(hely)->text(), szó) <= 0)
-                ++hely;
-            List_kirakott_szavak.insertItem(hely, szó);
-            List_kirakott_szavak.setCurrentRow(hely);
+            szó_a_listába(szó);
             Module_hasznos::szöveg_illesztés(label_szószám, QString::number(List_kirakott_szavak.count()));
             pontozás(szó);
             játékkészlet::hatáshang(QStringLiteral("adbildep.wav"));
@@ -401,7 +409,13 @@ void frm_Tomzi::cmd_ez_egy_szó_Click()
         }
     } else {
         játékkészlet::hatáshang(QStringLiteral("valt.wav"));
-        Module_hasznos::időzített_üzenet(kNemIsmerem, 12);
+        if (karbantartó_mód()) {
+            auto& felvétel = windows::window<frm_Tomzi_szó_felvétele>();
+            Module_hasznos::szöveg_illesztés(felvétel.pic_szó, szó);
+            felvétel.exec();
+        } else {
+            Module_hasznos::időzített_üzenet(kNemIsmerem, 12);
+        }
     }
     if (!őr)
         return;
@@ -549,6 +563,201 @@ bool frm_Tomzi::eventFilter(QObject* watched, QEvent* event)
     return Játékablak::eventFilter(watched, event);
 }
 
-bool frm_Tomzi::bezárás() { return true; }
+void frm_Tomzi::szó_a_listába(const QString& szó)
+{
+    int hely = 0;
+    while (hely < List_kirakott_szavak.count()
+           && magyar_rendezés().compare(List_kirakott_szavak.item(hely)->text(), szó) <= 0)
+        ++hely;
+    List_kirakott_szavak.insertItem(hely, szó);
+    List_kirakott_szavak.setCurrentRow(hely);
+}
+
+bool frm_Tomzi::bezárás() { return mentve || mentési_kérdés(); }
+
+bool frm_Tomzi::mentési_kérdés()
+{
+    QMessageBox k(QMessageBox::Warning, kKérdéscím, kKérdés, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  this);
+    k.setEscapeButton(QMessageBox::Cancel);
+    k.setDefaultButton(QMessageBox::Yes);
+    switch (k.exec()) {
+    case QMessageBox::Yes: return mentés();
+    case QMessageBox::No: return true;
+    default: return false;
+    }
+}
+
+QString frm_Tomzi::utolsó_játék_fájl() { return játékkészlet::beállításfájl(QStringLiteral("tomzi_utolso.ini")); }
+
+frm_Tomzi::Fájlpárbeszéd& frm_Tomzi::fájlpárbeszéd()
+{
+    static Fájlpárbeszéd f;
+    return f;
+}
+
+QString frm_Tomzi::qt_fájlpárbeszéd(QWidget* szülő, bool ment, const QString& cím, const QString& szűrő,
+                                    const QString& mappa, const QString& név)
+{
+    QFileDialog d(szülő, cím, mappa);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    // The Windows-style filter "description|pattern" as Qt writes it.
+    d.setNameFilter(szűrő.section(QLatin1Char('|'), 0, 0).trimmed() + QStringLiteral(" (")
+                    + szűrő.section(QLatin1Char('|'), 1) + QLatin1Char(')'));
+    d.setDefaultSuffix(QStringLiteral("ddb"));
+    d.setAcceptMode(ment ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(ment ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!név.isEmpty())
+        d.selectFile(név);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().front();
+}
+
+QString frm_Tomzi::kezdőmappa() const
+{
+    // No "c:\" on Linux: without a last game the dialogs start at home.
+    if (mnu_fájl_utolsó->isVisible())
+        return QFileInfo(mnu_fájl_utolsó->text()).absolutePath();
+    return QDir::homePath();
+}
+
+QString frm_Tomzi::fájlválasztás(bool ment)
+{
+    const QString cím = ment ? kMentéscím : kMegnyitáscím;
+    const QString szűrő = ment ? kMentésszűrő : kMegnyitásszűrő;
+    const QString név = ment ? utolsó_név_ : QString();
+    QString útvonal = fájlpárbeszéd() ? fájlpárbeszéd()(ment, cím, szűrő, kezdőmappa(), név)
+                                      : qt_fájlpárbeszéd(this, ment, cím, szűrő, kezdőmappa(), név);
+    if (!útvonal.isEmpty()) {
+        if (QFileInfo(útvonal).suffix().isEmpty())
+            útvonal += QStringLiteral(".ddb");
+        útvonal = QFileInfo(útvonal).absoluteFilePath();
+        utolsó_név_ = QFileInfo(útvonal).fileName();
+    }
+    return útvonal;
+}
+
+bool frm_Tomzi::mentés()
+{
+    játékkészlet::Ablakőr őr(this);
+    Pic_keret.setEnabled(false);
+    const QString útvonal = fájlválasztás(true);
+    if (!őr)
+        return false;
+    Pic_keret.setEnabled(true);
+    if (útvonal.isEmpty()) {
+        mci::beep();
+        return false;
+    }
+    tomzi::Játékmentés m;
+    for (const auto& b : betű)
+        if (!b->isHidden() && !m.betűk.contains(b->text()))
+            m.betűk.push_back(b->text());
+    m.szavak = talált_szavak();
+    m.pont = pontok();
+    if (!textfile::writeBytes(útvonal, tomzi::bájtok(m))) {
+        // Nothing is recorded and the game stays unsaved, so that closing
+        // still asks: the words are not lost without a word.
+        qWarning().noquote() << "A játék nem menthető ide:" << útvonal;
+        Module_hasznos::időzített_üzenet(QStringLiteral("A játékot nem sikerült elmenteni ide: ") + útvonal, 30);
+        return false;
+    }
+    utolsó_játék_írása(útvonal);
+    mentve = true;
+    utolsó_játék_menü();
+    return true;
+}
+
+bool frm_Tomzi::játék_betöltése(const QString& útvonal)
+{
+    QString hiba;
+    const std::optional<QByteArray> bájtok = tomzi::fájl_bájtjai(útvonal);
+    const std::optional<tomzi::Játékmentés> m =
+        bájtok ? tomzi::olvasás(*bájtok, &hiba) : std::nullopt;
+    if (!m) {
+        if (!bájtok)
+            hiba = QStringLiteral("A játékmentés nem olvasható.");
+        Module_hasznos::időzített_üzenet(hiba + QLatin1Char(' ') + útvonal, 30);
+        return false;
+    }
+    tábla_törlése();
+    QString betűsor;
+    for (const QString& b : m->betűk)
+        betűsor += b + QLatin1Char(',');
+    windows::window<frm_Tomzi_beáll>().betűsor_beállítása(betűsor);
+    betűk_létrehozása(QLatin1Char(',') + betűsor);
+    for (const QString& szó : m->szavak)
+        if (!talált_szavak().contains(szó))
+            szó_a_listába(szó);
+    Module_hasznos::szöveg_illesztés(label_szószám, QString::number(List_kirakott_szavak.count()));
+    Label_pontszám.setText(QString::number(m->pont));
+    betűk_szórása();
+    mentve = true;
+    return true;
+}
+
+void frm_Tomzi::utolsó_játék_írása(const QString& útvonal)
+{
+    const QString fájl = utolsó_játék_fájl();
+    QString mappa = fájl.left(std::max(fájl.lastIndexOf(QLatin1Char('\\')), fájl.lastIndexOf(QLatin1Char('/'))) + 1);
+    Module_hasznos::mappa_biztosítás(mappa);
+    // The file is code page 1250; a path it cannot hold would come back as
+    // another path, so it is not recorded at all.
+    if (textfile::decode(textfile::encode(útvonal)) != útvonal) {
+        qWarning().noquote() << "Az utolsó játék útvonala nem írható le:" << útvonal;
+        return;
+    }
+    if (!textfile::writeLines(utolsó_játék_fájl(), {útvonal}))
+        qWarning().noquote() << "Az utolsó játék nem jegyezhető fel ide:" << utolsó_játék_fájl();
+}
+
+void frm_Tomzi::utolsó_játék_menü()
+{
+    QString útvonal;
+    if (const std::optional<QStringList> sorok = textfile::readLines(utolsó_játék_fájl(), 64 * 1024);
+        sorok && !sorok->isEmpty())
+        útvonal = sorok->front();
+    // The path is the chosen file's own local path, not a drive C name.
+    if (!útvonal.isEmpty() && !QFileInfo(útvonal).isFile())
+        útvonal.clear();
+    if (!útvonal.isEmpty())
+        mnu_fájl_utolsó->setText(útvonal);
+    mnu_fájl_utolsó->setVisible(!útvonal.isEmpty());
+    mnu_fájl_elválaszt1->setVisible(!útvonal.isEmpty());
+}
+
+void frm_Tomzi::mnu_fájl_ment_Click() { mentés(); }
+
+void frm_Tomzi::mnu_fájll_játékmegnyitás_Click()
+{
+    játékkészlet::Ablakőr őr(this);
+    if (!mentve && !mentési_kérdés())
+        return;
+    if (!őr)
+        return;
+    Pic_keret.setEnabled(false);
+    const QString útvonal = fájlválasztás(false);
+    if (!őr)
+        return;
+    Pic_keret.setEnabled(true);
+    if (útvonal.isEmpty()) {
+        mci::beep();
+        return;
+    }
+    if (játék_betöltése(útvonal)) {
+        utolsó_játék_írása(útvonal);
+        utolsó_játék_menü();
+    }
+}
+
+void frm_Tomzi::mnu_fájl_utolsó_Click()
+{
+    játékkészlet::Ablakőr őr(this);
+    if (!mentve && !mentési_kérdés())
+        return;
+    if (őr)
+        játék_betöltése(mnu_fájl_utolsó->text());
+}
 
 } // namespace zendro

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,40 @@ public:
     void cmd_ez_egy_szó_Click();
     void cmd_kész_Click();
     void mnu_fájl_rekordok_Click();
+    void mnu_fájl_ment_Click();
+    void mnu_fájll_játékmegnyitás_Click();
+    void mnu_fájl_utolsó_Click();
+
+    // Saves the game through the save dialog; false when the dialog was
+    // cancelled or the file could not be written (the game stays unsaved).
+    bool mentés();
+    // Puts a saved game on the board; false, after saying why, when the
+    // file cannot be read or is no saved game: the board stays as it was.
+    bool játék_betöltése(const QString& útvonal);
+    void utolsó_játék_írása(const QString& útvonal);
+    void utolsó_játék_menü();
+    // "A játék nincs elmentve. Menti most?": true when the caller may go on
+    // (saved, or not to be saved).
+    bool mentési_kérdés();
+
+    static inline const QString kKérdés = QStringLiteral("A játék nincs elmentve. Menti most?");
+    static inline const QString kKérdéscím = QStringLiteral("Zendró - Tomzi");
+    static inline const QString kMentéscím = QStringLiteral("Zendró - Tomzi - Játék mentése");
+    static inline const QString kMegnyitáscím = QStringLiteral("Zendró - Tomzi - Játék megnyitása");
+    static inline const QString kMentésszűrő = QStringLiteral("Játékmentés *.ddb |*.ddb");
+    static inline const QString kMegnyitásszűrő = QStringLiteral("Játékmentés *.ddb|*.ddb");
+    // The last-game file, in the collection's settings folder.
+    static QString utolsó_játék_fájl();
+
+    // The file dialogs: save or open, title, filter, start folder, name
+    // field; the chosen path, empty when cancelled. Tests put their own
+    // answer here.
+    using Fájlpárbeszéd = std::function<QString(bool mentés, const QString& cím, const QString& szűrő,
+                                                const QString& mappa, const QString& név)>;
+    static Fájlpárbeszéd& fájlpárbeszéd();
+    // The same with Qt's own dialog, modal over `szülő`.
+    static QString qt_fájlpárbeszéd(QWidget* szülő, bool mentés, const QString& cím, const QString& szűrő,
+                                    const QString& mappa, const QString& név);
 
     void tábla_törlése();
     QString betűsor_összeállítása();
@@ -125,6 +160,11 @@ private:
     void lista_görgetés(int sor);
     int lapka_indexe(const QObject* o) const;
     void lapka_méretezés(QLabel& lapka, double szorzó);
+    void szó_a_listába(const QString& szó);
+    QString fájlválasztás(bool mentés);
+    // The folder the file dialogs start in: the last game's, or home.
+    QString kezdőmappa() const;
+    QString utolsó_név_;
 };
 
 } // namespace zendro

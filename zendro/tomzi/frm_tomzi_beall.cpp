@@ -1,11 +1,15 @@
 #include "zendro/tomzi/frm_tomzi_beall.h"
 
+#include "platform/mci/mci.h"
 #include "shared/gamekit/inditas.h"
+#include "shared/windows/frm_szoveguzenet.h"
+#include "zendro/tomzi/jatekmentes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "zendro/tomzi/frm_tomzi.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -243,6 +247,7 @@ frm_Tomzi_beáll::frm_Tomzi_beáll()
     connect(&Text_betűsor, &QLineEdit::textChanged, this, [this] { betűsor_ellenőrzése(); });
     for (QListWidget* lista : {&List_mássalhangzók, &List_magánhangzók})
         connect(lista, &QListWidget::itemChanged, this, [this] { maximumok_frissítése(); });
+    connect(&cmd_betűsor_betöltése, &QPushButton::clicked, this, [this] { cmd_betűsor_betöltése_Click(); });
     connect(&OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(&CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
@@ -364,6 +369,24 @@ void frm_Tomzi_beáll::betűsor_beállítása(const QString& betűsor)
     beállítások.betűsor = Text_betűsor.text();
 }
 
-void frm_Tomzi_beáll::cmd_betűsor_betöltése_Click() {}
+void frm_Tomzi_beáll::cmd_betűsor_betöltése_Click()
+{
+    const QString útvonal =
+        frm_Tomzi::fájlpárbeszéd()
+            ? frm_Tomzi::fájlpárbeszéd()(false, frm_Tomzi::kMegnyitáscím, frm_Tomzi::kMegnyitásszűrő, QDir::homePath(), {})
+            : frm_Tomzi::qt_fájlpárbeszéd(this, false, frm_Tomzi::kMegnyitáscím, frm_Tomzi::kMegnyitásszűrő,
+                                          QDir::homePath(), {});
+    if (útvonal.isEmpty()) {
+        mci::beep();
+        return;
+    }
+    const std::optional<QByteArray> bájtok = tomzi::fájl_bájtjai(útvonal);
+    const std::optional<QString> betűsor = bájtok ? tomzi::betűsor_mentésből(*bájtok) : std::nullopt;
+    if (!betűsor) {
+        Module_hasznos::időzített_üzenet(kNincsBetűsor, 30);
+        return;
+    }
+    Text_betűsor.setText(*betűsor);
+}
 
 } // namespace zendro

@@ -101,6 +101,8 @@ public:
     // Lowers capitals at once, then shows the warning and sets OK.
     void betűsor_ellenőrzése();
     void maximumok_frissítése();
+    static inline const QString kNincsBetűsor =
+        QStringLiteral("Ez a fájl nem Tomzi-játékmentés: nincs benne betűsor. A betűsor nem változott.");
     // "Betűsor megnyitása": the letters of a saved game as the letter string.
     void cmd_betűsor_betöltése_Click();
 
