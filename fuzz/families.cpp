@@ -1,6 +1,7 @@
 #include "fuzz/families.h"
 
 #include "platform/paths.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ const std::vector<Family>& families()
         {"records", records},
         {"lists", lists},
         {"wordsearch", wordsearch},
+        {"tomzi", tomzi},
     };
     return all;
 }
@@ -56,6 +58,14 @@ bool check(bool ok, const char* what)
 }
 
 void setCheckHandler(std::function<void(const char* what)> h) { handler() = std::move(h); }
+
+QString wordOf(const QByteArray& part)
+{
+    QByteArray bytes = part;
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    return textfile::decode(bytes);
+}
 
 Parts::Parts(const QByteArray& input)
 {

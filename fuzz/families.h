@@ -42,6 +42,9 @@ private:
     QList<QByteArray> parts_;
 };
 
+// A word given as an input's part: its text without the line end after it.
+QString wordOf(const QByteArray& part);
+
 // Drive C's folder `c:\fuzz\<name>\`, emptied for the next input; the local
 // path without a trailing separator.
 QString freshFolder(const QString& name);
@@ -56,5 +59,6 @@ void settings(const QByteArray& input);
 void records(const QByteArray& input);
 void lists(const QByteArray& input);
 void wordsearch(const QByteArray& input);
+void tomzi(const QByteArray& input);
 
 } // namespace fuzz

@@ -97,10 +97,7 @@ void dictionaryLookUp(const QString& word, const QString& windowsPath, const QSt
 void wordsearch(const QByteArray& input)
 {
     const Parts parts(input);
-    QByteArray wordBytes = parts[0];
-    while (wordBytes.endsWith('\n') || wordBytes.endsWith('\r'))
-        wordBytes.chop(1);
-    const QString word = textfile::decode(wordBytes);
+    const QString word = wordOf(parts[0]);
     const QByteArray file = parts[1];
 
     const QString folder = freshFolder(QStringLiteral("szótár"));

@@ -20,3 +20,17 @@ const QString& adatgyökér()
 }
 
 void adatgyökér_beállítás(const QString& g) { gyökér() = paths::withSeparator(g); }
+
+namespace {
+
+bool& karbantartás()
+{
+    static bool k = qEnvironmentVariable("OZVEL_KARBANTARTO_MOD") == QLatin1String("1");
+    return k;
+}
+
+} // namespace
+
+bool karbantartó_mód() { return karbantartás(); }
+
+void karbantartó_mód_beállítás(bool be) { karbantartás() = be; }

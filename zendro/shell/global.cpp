@@ -1,5 +1,6 @@
 #include "zendro/shell/global.h"
 
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -33,6 +34,10 @@ protected:
 void Indulás::adatgyökér_rögzítés()
 {
     játékkészlet::Indulás::adatgyökér_rögzítés();
+    // The word list's upkeep works on the installed data, whichever folder
+    // the program runs from.
+    if (karbantartó_mód())
+        adatgyökér_beállítás(paths::local(QStringLiteral("c:\\ozvel\\")));
     frm_főablak::képek_előkészítése();
 }
 

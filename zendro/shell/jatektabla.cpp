@@ -12,6 +12,7 @@
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mozaik/frm_betumozaik.h"
 #include "zendro/terkepesz/frm_terkepesz.h"
+#include "zendro/tomzi/frm_tomzi.h"
 
 namespace zendro {
 
@@ -74,7 +75,7 @@ std::vector<Csempe>& csempék()
          QStringLiteral("kisesnagy.mht"), QStringLiteral("c:\\ozvel\\zendro\\kisesnagy.ini"), játék<Frm_kisésnagy>()},
         {QStringLiteral("Tomzi kedvence"), {8160, 1440, 1935, 375}, {8280, 0, 1485, 2100}, QStringLiteral("frm_Tomzi"),
          QStringLiteral("14_tomzi_kedvence"),
-         QStringLiteral("tomzi.mht"), QStringLiteral("zendro\\tomzi.ini"), {}},
+         QStringLiteral("tomzi.mht"), QStringLiteral("zendro\\tomzi.ini"), játék<frm_Tomzi>()},
         {QStringLiteral("Térképész"), {3720, 1560, 1455, 375}, {3960, 0, 885, 1860}, QStringLiteral("frm_térképész"),
          QStringLiteral("15_terkepesz"),
          QStringLiteral("terkep.mht"), QStringLiteral("c:\\ozvel\\zendro\\terkep.ini"),

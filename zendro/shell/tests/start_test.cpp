@@ -2,6 +2,7 @@
 
 #include "testsupport/lepesnaplo.h"
 
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/jutalom.h"
@@ -157,6 +158,25 @@ TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
     EXPECT_EQ(lines[0], "1");
     EXPECT_EQ(lines[1], root + "zendro/help/első oldal; rm -rf x.mht");
     EXPECT_EQ(process::decode(lines[2]).show, process::Show::Minimized);
+}
+
+} // namespace
+
+namespace {
+
+// The word list's upkeep mode works on the installed data root, c:\ozvel\,
+// and only when it is switched on.
+TEST_F(ZendroTest, TheUpkeepModeTakesTheInstalledDataRoot)
+{
+    const QString előtte = adatgyökér();
+    zendro::Indulás i;
+    karbantartó_mód_beállítás(true);
+    i.adatgyökér_rögzítés();
+    EXPECT_EQ(adatgyökér(), paths::local(QStringLiteral("c:\\ozvel\\")));
+    karbantartó_mód_beállítás(false);
+    i.adatgyökér_rögzítés();
+    EXPECT_NE(adatgyökér(), paths::local(QStringLiteral("c:\\ozvel\\")));
+    adatgyökér_beállítás(előtte);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "shared/wordtools/szotarban_van.h"
+#include "testsupport/temp_drive.h"
+
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <algorithm>
+#include <random>
+
+using testsupport::TempDriveTest;
+
+namespace {
+
+const QString kLista = QStringLiteral("c:\\ozvel\\ms.skt");
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+class SzótárbanVanTest : public TempDriveTest {
+protected:
+    void SetUp() override
+    {
+        TempDriveTest::SetUp();
+        QDir().mkpath(driveC() + "/ozvel");
+    }
+    // Writes the words sorted by code point, as the list ships, with filler
+    // words around them so that the list is far longer than the window.
+    QStringList lista(QStringList szavak, int töltelék = 300)
+    {
+        for (int i = 0; i < töltelék; ++i) {
+            szavak << QStringLiteral("b%1").arg(i, 4, 10, QChar('0'));
+            szavak << QStringLiteral("k%1x").arg(i, 5, 10, QChar('0'));
+        }
+        std::sort(szavak.begin(), szavak.end());
+        szavak.erase(std::unique(szavak.begin(), szavak.end()), szavak.end());
+        EXPECT_TRUE(textfile::writeLines(kLista, szavak));
+        return szavak;
+    }
+};
+
+TEST_F(SzótárbanVanTest, EveryListedWordIsFoundAndNothingElse)
+{
+    const QStringList szavak = lista({u("a"), u("almafa"), u("alma"), u("ökör"), u("őz"), u("ős"), u("öt"),
+                                      u("ütő"), u("űr"), u("Zoli"), u("zsák"), u("kéz")});
+    ASSERT_GT(QFileInfo(driveC() + "/ozvel/ms.skt").size(), 4000);
+    // Every line, the first and the last included, and so every line the
+    // bisection threw away on its way.
+    for (const QString& szó : szavak)
+        EXPECT_TRUE(szótár_keresés::szótárban_van(szó, kLista)) << szó.toStdString();
+
+    const char* hiányzók[] = {
+        "",       // an empty word is no line
+        "A",      // before the first line (capitals come first)
+        "űrű",    // after the last line
+        "Alma",   // a capitalised form of a listed word
+        "fa",     // the end of the line "almafa"
+        "lmafa",  // the same from further in
+        "ő",      // between the neighbours of ö and ő
+        "öz",     // ö where the list has ő
+        "ür",     // ü where the list has ű
+        "b00",    // the start of a line
+        "k00010", // a filler without its end
+        "alma ",  // no trimming
+    };
+    for (const char* szó : hiányzók)
+        EXPECT_FALSE(szótár_keresés::szótárban_van(u(szó), kLista)) << szó;
+}
+
+// Lines of every length, long ones too, against a reading of the whole list.
+TEST_F(SzótárbanVanTest, AgreesWithTheWholeListOnRandomLists)
+{
+    std::mt19937 gen(42);
+    const QString betűk = u("abcdeéöőzA");
+    for (int kör = 0; kör < 20; ++kör) {
+        QStringList szavak;
+        const int n = 1 + int(gen() % 400);
+        for (int i = 0; i < n; ++i) {
+            QString s;
+            const int hossz = 1 + int(gen() % (gen() % 10 == 0 ? 700 : 8));
+            for (int j = 0; j < hossz; ++j)
+                s += betűk[qsizetype(gen() % betűk.size())];
+            szavak << s;
+        }
+        const QStringList lista_ = lista(szavak, 0);
+        for (int p = 0; p < 60; ++p) {
+            QString próba = p % 2 ? lista_[qsizetype(gen() % lista_.size())] : QString();
+            if (próba.isEmpty() || p % 3 == 0)
+                for (int j = 0; j < 1 + int(gen() % 4); ++j)
+                    próba += betűk[qsizetype(gen() % betűk.size())];
+            EXPECT_EQ(szótár_keresés::szótárban_van(próba, kLista), lista_.contains(próba))
+                << "round " << kör << ": " << próba.toStdString();
+        }
+    }
+}
+
+TEST_F(SzótárbanVanTest, ShortEmptyAndMissingLists)
+{
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u("alma"), kLista)) << "no list";
+    ASSERT_TRUE(textfile::writeBytes(kLista, {}));
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u("alma"), kLista)) << "an empty list";
+    ASSERT_TRUE(textfile::writeLines(kLista, {u("kéz")}));
+    EXPECT_TRUE(szótár_keresés::szótárban_van(u("kéz"), kLista));
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u("ké"), kLista));
+    // Without the last line end, and with bare LF.
+    ASSERT_TRUE(textfile::writeBytes(kLista, textfile::encode(u("alma\nkéz"))));
+    EXPECT_TRUE(szótár_keresés::szótárban_van(u("alma"), kLista));
+    EXPECT_TRUE(szótár_keresés::szótárban_van(u("kéz"), kLista));
+}
+
+TEST(KódpontSorrend, CapitalsFirstAccentsAfterZ)
+{
+    using szótár_keresés::kódpont_előbb;
+    EXPECT_TRUE(kódpont_előbb(u("Zoli"), u("alma")));
+    EXPECT_TRUE(kódpont_előbb(u("zsák"), u("ág")));
+    EXPECT_TRUE(kódpont_előbb(u("ö"), u("ő")));
+    EXPECT_TRUE(kódpont_előbb(u("ü"), u("ű")));
+    EXPECT_TRUE(kódpont_előbb(u("alma"), u("almafa")));
+    EXPECT_FALSE(kódpont_előbb(u("alma"), u("alma")));
+}
