@@ -43,11 +43,13 @@ protected:
         TempDriveTest::TearDown();
     }
 
-    // A program that writes its arguments, one a line, into `name`.ran.
+    // A program that writes its arguments, one a line, into `name`.ran. The
+    // file appears whole, by a rename, so that waiting for it never reads it
+    // half written.
     QString fakeProgram(const QString& path)
     {
         const QString mark = path + ".ran";
-        writeFile(path, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n")
+        writeFile(path, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.tmp' && mv '%1.tmp' '%1'\n")
                             .arg(mark)
                             .toUtf8());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
