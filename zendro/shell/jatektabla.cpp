@@ -9,6 +9,7 @@
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mozaik/frm_betumozaik.h"
+#include "zendro/szokereso/frm_szokereso.h"
 
 namespace zendro {
 
@@ -81,7 +82,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("kapcsolat.mht"), {}, {}},
         {QStringLiteral("Szókereső"), {2040, 3120, 1455, 375}, {1800, 2280, 1845, 900}, QStringLiteral("frm_szókereső"),
          QStringLiteral("18_szokereso"),
-         QStringLiteral("szókereső.mht"), QStringLiteral("c:\\ozvel\\zendro\\szókereső.ini"), {}},
+         QStringLiteral("szókereső.mht"), QStringLiteral("c:\\ozvel\\zendro\\szókereső.ini"),
+         játék<frm_szókereső>()},
         {QStringLiteral("Széna-szalma"), {3720, 7320, 1575, 375}, {3840, 5640, 1245, 1860}, QStringLiteral("frm_széna_szalma"),
          QStringLiteral("19_szena_szalma"),
          QStringLiteral("szena-szalma.mht"), QStringLiteral("c:\\ozvel\\zendro\\szenaszalma.ini"), {}},
