@@ -8,6 +8,7 @@
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
+#include "zendro/mondattagolo/frm_mondattagolo.h"
 #include "zendro/mozaik/frm_betumozaik.h"
 #include "zendro/szokereso/frm_szokereso.h"
 
@@ -54,7 +55,8 @@ std::vector<Csempe>& csempék()
          játék<frm_kakukktojás>()},
         {QStringLiteral("Mondat-tagoló"), {7200, 3840, 1935, 375}, {7200, 2400, 1725, 1740}, QStringLiteral("frm_mondattagoló"),
          QStringLiteral("09_mondat_tagolo"),
-         QStringLiteral("tagol.mht"), QStringLiteral("c:\\ozvel\\zendro\\tagol.ini"), {}},
+         QStringLiteral("tagol.mht"), QStringLiteral("c:\\ozvel\\zendro\\tagol.ini"),
+         játék<frm_mondattagoló>()},
         {QStringLiteral("Ékezetpótló"), {10320, 1800, 1455, 375}, {10200, 120, 1365, 1785}, QStringLiteral("frm_ékezetpótló"),
          QStringLiteral("10_ekezetpotlo"),
          QStringLiteral("ekezetpot.mht"), QStringLiteral("c:\\ozvel\\zendro\\ekezet.ini"),
