@@ -38,6 +38,8 @@ frm_mondattagoló_beáll::frm_mondattagoló_beáll()
     CancelButton.setText(QStringLiteral("Mégsem"));
     windows::place(&cmd_súgó, 4680, 1200, 1215, 375);
     cmd_súgó.setText(QStringLiteral("Súgó    (F1)"));
+    // The file first, then the game's new task, then the dialog hides.
+    rejtés_az_alkalmazás_után(true);
     connect(&OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(&CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
@@ -62,14 +64,6 @@ void frm_mondattagoló_beáll::vezérlőkbe()
 }
 
 void frm_mondattagoló_beáll::vezérlőkből() { beállítások.szavakszáma = UpDown_szavakszáma.Value(); }
-
-void frm_mondattagoló_beáll::OKButton_Click()
-{
-    vezérlőkből();
-    írás();
-    alkalmazás();
-    hide();
-}
 
 void frm_mondattagoló_beáll::alkalmazás()
 {

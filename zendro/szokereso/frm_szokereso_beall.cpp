@@ -54,6 +54,8 @@ frm_szókereső_beáll::frm_szókereső_beáll()
     CancelButton.setText(QStringLiteral("Mégsem"));
     windows::place(&cmd_súgó, 4680, 1440, 1215, 375);
     cmd_súgó.setText(QStringLiteral("&Súgó"));
+    // The file first, then the game's new task, then the dialog hides.
+    rejtés_az_alkalmazás_után(true);
     connect(&OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(&CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
@@ -117,14 +119,6 @@ void frm_szókereső_beáll::vezérlőkből()
     beállítások.szavakszáma = UpDown_szavakszáma.Value();
     beállítások.szóbetűmax = UpDown_szóbetűmax.Value();
     beállítások.szóbetűmin = UpDown_szóbetűmin.Value();
-}
-
-void frm_szókereső_beáll::OKButton_Click()
-{
-    vezérlőkből();
-    írás();
-    alkalmazás();
-    hide();
 }
 
 void frm_szókereső_beáll::alkalmazás()

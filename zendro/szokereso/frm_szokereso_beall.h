@@ -33,8 +33,7 @@ public:
     QPushButton CancelButton;
     QPushButton cmd_súgó;
 
-    // The file first, then the game's new task, then the dialog hides.
-    void OKButton_Click();
+    void OKButton_Click() { cmd_ok_Click(); }
     void CancelButton_Click() { cmd_mégsem_Click(); }
     void cmd_súgó_Click();
     void UpDown_szavakszáma_Change();
