@@ -6,6 +6,7 @@
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
+#include "zendro/kategoriavalaszto/frm_kategoriavalaszto.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mondattagolo/frm_mondattagolo.h"
@@ -78,7 +79,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("terkep.mht"), QStringLiteral("c:\\ozvel\\zendro\\terkep.ini"), {}},
         {QStringLiteral("Kategóriaválasztó"), {10080, 3960, 1935, 375}, {10680, 2280, 1485, 1860}, QStringLiteral("frm_kategóriaválasztó"),
          QStringLiteral("16_kategoriavalaszto"),
-         QStringLiteral("katval.mht"), QStringLiteral("c:\\ozvel\\zendro\\katval.ini"), {}},
+         QStringLiteral("katval.mht"), QStringLiteral("c:\\ozvel\\zendro\\katval.ini"),
+         játék<frm_kategóriaválasztó>()},
         {QStringLiteral("Kapcsolat"), {4560, 2160, 1455, 375}, {5280, 720, 1245, 1860}, QStringLiteral("frm_kapcsolat"),
          QStringLiteral("17_kapcsolat"),
          QStringLiteral("kapcsolat.mht"), {}, {}},
