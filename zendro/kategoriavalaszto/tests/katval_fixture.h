@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/rnd.h"
-#include "shared/audio/frm_hangbeall.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/data_roots.h"
@@ -25,10 +24,7 @@ protected:
         JátékablakTeszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         rnd::seed(1604);
-        auto& hangok = windows::window<közös::frm_hangbeáll>();
-        hangok.chk_hang_a_feladatokban_helyes.setChecked(true);
-        hangok.lst_helyeshang.clear();
-        hangok.lst_helyeshang.addItem(QStringLiteral("béka.wav"));
+        egy_dicsérőhang();
     }
     void TearDown() override
     {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/rnd.h"
-#include "shared/audio/frm_hangbeall.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/jatek_segedek.h"
@@ -20,10 +19,7 @@ protected:
         JátékablakTeszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         rnd::seed(1833);
-        auto& hangok = windows::window<közös::frm_hangbeáll>();
-        hangok.chk_hang_a_feladatokban_helyes.setChecked(true);
-        hangok.lst_helyeshang.clear();
-        hangok.lst_helyeshang.addItem(QStringLiteral("béka.wav"));
+        egy_dicsérőhang();
     }
     void TearDown() override
     {
