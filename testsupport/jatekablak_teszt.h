@@ -32,6 +32,16 @@ protected:
         JátékTeszt::TearDown();
     }
 
+    // Praise sounds on, with the one file `fájl` of the sound list, so that
+    // a test can tell which solved tasks were praised.
+    static void egy_dicsérőhang(const QString& fájl = QStringLiteral("béka.wav"))
+    {
+        auto& hangok = windows::window<közös::frm_hangbeáll>();
+        hangok.chk_hang_a_feladatokban_helyes.setChecked(true);
+        hangok.lst_helyeshang.clear();
+        hangok.lst_helyeshang.addItem(fájl);
+    }
+
     // The settings file in the collection's folder on the scratch drive.
     QString iniútvonal() const { return driveC() + QStringLiteral("/ozvel/zendro/") + beállításfájl_; }
     void ini(const QStringList& sorok)

@@ -53,8 +53,11 @@ void BeállítóablakAlap::cmd_ok_Click()
 {
     vezérlőkből();
     írás();
-    hide();
+    if (!rejtés_után_)
+        hide();
     alkalmazás();
+    if (rejtés_után_)
+        hide();
 }
 
 void BeállítóablakAlap::cmd_mégsem_Click()

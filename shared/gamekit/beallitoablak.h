@@ -42,6 +42,10 @@ public:
     void esc_gomb(QPushButton* gomb) { esc_ = gomb; }
     // A dialog with a close box: closing it is "Mégsem".
     void bezárógomb(bool van);
+    // OK hides the dialog and then applies the values (by default), or
+    // applies them while the dialog still stands and hides it after, as
+    // the games whose OK starts the new task first.
+    void rejtés_az_alkalmazás_után(bool után) { rejtés_után_ = után; }
 
     const Beállításhely& hely() const { return hely_; }
     const QString& súgóoldal() const { return súgóoldal_; }
@@ -72,6 +76,7 @@ private:
     QPointer<QPushButton> enter_;
     QPointer<QPushButton> esc_;
     bool bezárógomb_ = false;
+    bool rejtés_után_ = false;
 };
 
 // A dialog over a settings struct that names its members in `mezők`.

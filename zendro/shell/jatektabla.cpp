@@ -7,10 +7,13 @@
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
+#include "zendro/kategoriavalaszto/frm_kategoriavalaszto.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
 #include "zendro/mondatkevero/frm_mondatkevero.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
+#include "zendro/mondattagolo/frm_mondattagolo.h"
 #include "zendro/mozaik/frm_betumozaik.h"
+#include "zendro/szokereso/frm_szokereso.h"
 #include "zendro/terkepesz/frm_terkepesz.h"
 #include "zendro/tomzi/frm_tomzi.h"
 
@@ -59,7 +62,8 @@ std::vector<Csempe>& csempék()
          játék<frm_kakukktojás>()},
         {QStringLiteral("Mondat-tagoló"), {7200, 3840, 1935, 375}, {7200, 2400, 1725, 1740}, QStringLiteral("frm_mondattagoló"),
          QStringLiteral("09_mondat_tagolo"),
-         QStringLiteral("tagol.mht"), QStringLiteral("c:\\ozvel\\zendro\\tagol.ini"), {}},
+         QStringLiteral("tagol.mht"), QStringLiteral("c:\\ozvel\\zendro\\tagol.ini"),
+         játék<frm_mondattagoló>()},
         {QStringLiteral("Ékezetpótló"), {10320, 1800, 1455, 375}, {10200, 120, 1365, 1785}, QStringLiteral("frm_ékezetpótló"),
          QStringLiteral("10_ekezetpotlo"),
          QStringLiteral("ekezetpot.mht"), QStringLiteral("c:\\ozvel\\zendro\\ekezet.ini"),
@@ -82,13 +86,15 @@ std::vector<Csempe>& csempék()
          játék<térképész::frm_térképész>()},
         {QStringLiteral("Kategóriaválasztó"), {10080, 3960, 1935, 375}, {10680, 2280, 1485, 1860}, QStringLiteral("frm_kategóriaválasztó"),
          QStringLiteral("16_kategoriavalaszto"),
-         QStringLiteral("katval.mht"), QStringLiteral("c:\\ozvel\\zendro\\katval.ini"), {}},
+         QStringLiteral("katval.mht"), QStringLiteral("c:\\ozvel\\zendro\\katval.ini"),
+         játék<frm_kategóriaválasztó>()},
         {QStringLiteral("Kapcsolat"), {4560, 2160, 1455, 375}, {5280, 720, 1245, 1860}, QStringLiteral("frm_kapcsolat"),
          QStringLiteral("17_kapcsolat"),
          QStringLiteral("kapcsolat.mht"), {}, {}},
         {QStringLiteral("Szókereső"), {2040, 3120, 1455, 375}, {1800, 2280, 1845, 900}, QStringLiteral("frm_szókereső"),
          QStringLiteral("18_szokereso"),
-         QStringLiteral("szókereső.mht"), QStringLiteral("c:\\ozvel\\zendro\\szókereső.ini"), {}},
+         QStringLiteral("szókereső.mht"), QStringLiteral("c:\\ozvel\\zendro\\szókereső.ini"),
+         játék<frm_szókereső>()},
         {QStringLiteral("Széna-szalma"), {3720, 7320, 1575, 375}, {3840, 5640, 1245, 1860}, QStringLiteral("frm_széna_szalma"),
          QStringLiteral("19_szena_szalma"),
          QStringLiteral("szena-szalma.mht"), QStringLiteral("c:\\ozvel\\zendro\\szenaszalma.ini"), {}},

@@ -75,6 +75,19 @@ TEST_F(KeszletAblakok, OkWritesAndAppliesMegsemReadsBack)
     EXPECT_EQ(d.alkalmazva, 1);
 }
 
+TEST_F(KeszletAblakok, OkHidesBeforeTheGameTakesTheValuesUnlessTheDialogAsksForAfter)
+{
+    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
+    for (bool után : {false, true}) {
+        SCOPED_TRACE(után);
+        d.rejtés_az_alkalmazás_után(után);
+        Modálisok m{[](QWidget* w) { static_cast<frm_teszt_beáll*>(w)->cmd_ok.click(); }};
+        d.megjelenítés();
+        EXPECT_EQ(d.látszott_alkalmazáskor, után);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
 TEST_F(KeszletAblakok, MegsemWithoutAFileKeepsWhatWasChanged)
 {
     frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();

@@ -66,6 +66,8 @@ public:
     QPushButton cmd_ok;
     QPushButton cmd_mégsem;
     int alkalmazva = 0;
+    // Whether the dialog still stood when the game took the values.
+    bool látszott_alkalmazáskor = false;
 
 protected:
     void vezérlőkbe() override
@@ -169,6 +171,7 @@ protected:
 inline void frm_teszt_beáll::alkalmazás()
 {
     ++alkalmazva;
+    látszott_alkalmazáskor = isVisible();
     if (windows::isLoaded<frm_teszt>())
         windows::window<frm_teszt>().beáll();
 }
