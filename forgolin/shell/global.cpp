@@ -2,6 +2,7 @@
 
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/foablak_kinezet.h"
+#include "forgolin/shell/frm_grafikus_foablak.h"
 #include "forgolin/shell/hasznos.h"
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
@@ -12,6 +13,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/profile.h"
 #include "shared/windows/single_window.h"
+#include "platform/process.h"
 
 #include <QMessageBox>
 #include <QtDebug>
@@ -49,10 +51,21 @@ std::function<void()> főablak_megjelenítés(Főablak ablak)
     // Each main window answers here with its modal show once it is built.
     switch (ablak) {
     case Főablak::grafikus:
+        return [] {
+            frm_grafikus_főablak térkép;
+            process::applyRequestedState(&térkép);
+            térkép.exec();
+        };
     case Főablak::szöveges:
         break;
     }
     return {};
+}
+
+void Indulás::adatgyökér_rögzítés()
+{
+    játékkészlet::Indulás::adatgyökér_rögzítés();
+    frm_grafikus_főablak::képek_előkészítése();
 }
 
 void Indulás::gyűjtemény_beállítás()
