@@ -2,6 +2,7 @@
 
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/foablak_kinezet.h"
+#include "forgolin/shell/frm_foablak.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
 #include "forgolin/shell/hasznos.h"
 #include "shared/audio/valtozat.h"
@@ -57,7 +58,11 @@ std::function<void()> főablak_megjelenítés(Főablak ablak)
             térkép.exec();
         };
     case Főablak::szöveges:
-        break;
+        return [] {
+            frm_főablak ablak;
+            process::applyRequestedState(&ablak);
+            ablak.exec();
+        };
     }
     return {};
 }
@@ -119,7 +124,12 @@ Főablakvég főablak_hurok(Indulás& l)
             }
             ablak = másik;
         }
+        frm_főablak::befejezve() = false;
         l.főablak(ablak);
+        // The text main window ends the program itself, whatever the switch
+        // says by then: it may have shown the map and been left from there.
+        if (ablak == Főablak::szöveges && frm_főablak::befejezve())
+            return Főablakvég::saját_befejezés;
         // A main window that closes after the adult turned the switch over
         // makes way for the other; one that closes with the switch as it
         // was is the end of the run, and which one it was decides the way
