@@ -133,9 +133,12 @@ frm_főablak::frm_főablak()
         windows::place(&b, gombok()[i].left, gombok()[i].top, i == 15 ? 1695 : 1575, 735);
         const int index = int(i);
         connect(&b, &QPushButton::clicked, this, [this, index] { cmd_játék_Click(index); });
+        // A game not built yet is dimmed: its button would promise a game.
         const int sor = feladat_gombfelirattal(b.text());
-        if (sor < 0 || !feladatok()[std::size_t(sor)].játék)
+        if (sor < 0 || !feladatok()[std::size_t(sor)].játék) {
+            b.setEnabled(false);
             b.setToolTip(QStringLiteral("Ez a játék még nem készült el."));
+        }
     }
     cmd_súgó.setText(QStringLiteral("Súgó"));
     cmd_súgó.setAutoDefault(false);

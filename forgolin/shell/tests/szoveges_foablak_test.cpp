@@ -318,8 +318,12 @@ TEST_F(SzovegesFoablak, AButtonStartsItsGameByCaptionAndTheDecorationStartsAgain
     EXPECT_EQ(w->képóra.képváltás_ideje, most);
     w->Timer1.stop();
 
-    // A game not built, and a caption that is in no row, do nothing.
+    // A game not built is dimmed, and it and a caption that is in no row
+    // do nothing.
+    EXPECT_FALSE(w->cmd_játék[0].isEnabled());
+    EXPECT_TRUE(w->cmd_játék[6].isEnabled());
     QTest::mouseClick(&w->cmd_játék[0], Qt::LeftButton);
+    w->cmd_játék_Click(0);
     w->cmd_játék[6].setText("&szólánc");
     QTest::mouseClick(&w->cmd_játék[6], Qt::LeftButton);
     EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
