@@ -11,6 +11,7 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/beallitasfajl.h"
+#include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_referencia.h"
@@ -232,8 +233,7 @@ void frm_főablak::Form_Activate()
 
 bool frm_főablak::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (játékkészlet::bal_kattintás(watched, event)) {
         if (watched == &dísz) {
             dísz_Click();
             return true;

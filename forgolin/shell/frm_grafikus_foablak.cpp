@@ -46,15 +46,6 @@ QPixmap pixmap(QImage kép) { return kép.isNull() ? QPixmap() : QPixmap::fromIm
 
 } // namespace
 
-void Térkép::paintEvent(QPaintEvent*)
-{
-    if (kép.isNull())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), kép);
-}
-
 frm_grafikus_főablak::frm_grafikus_főablak()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -118,15 +109,7 @@ frm_grafikus_főablak::frm_grafikus_főablak()
         c.setFont(felirat_betű);
         c.setFrameShape(QFrame::Box);
         c.setLineWidth(1);
-        if (f.játék) {
-            p.setCursor(Qt::PointingHandCursor);
-            c.setCursor(Qt::PointingHandCursor);
-        } else {
-            p.setToolTip(QStringLiteral("Ez a játék még nem készült el."));
-            c.setToolTip(p.toolTip());
-        }
-        p.installEventFilter(this);
-        c.installEventFilter(this);
+        játékkészlet::játékhely(p, c, bool(f.játék), this);
     }
 
     // Every label over every picture, every picture over every silhouette,
@@ -205,16 +188,12 @@ bool frm_grafikus_főablak::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         img_játék_MouseMove(i);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        auto* egér = static_cast<QMouseEvent*>(event);
-        auto* vezérlő = static_cast<QWidget*>(watched);
-        if (egér->button() == Qt::LeftButton && vezérlő->rect().contains(egér->position().toPoint())) {
-            if (watched == &img_játék[std::size_t(i)])
-                img_játék_Click(i);
-            else
-                lbl_feladat_Click(i);
-            return true;
-        }
+    } else if (játékkészlet::bal_kattintás(watched, event)) {
+        if (watched == &img_játék[std::size_t(i)])
+            img_játék_Click(i);
+        else
+            lbl_feladat_Click(i);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

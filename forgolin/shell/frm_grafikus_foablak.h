@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forgolin/shell/jatektabla.h"
+#include "shared/gamekit/foablak_csempe.h"
 
 #include <QAction>
 #include <QDialog>
@@ -11,17 +12,6 @@
 #include <array>
 
 namespace forgolin {
-
-// The map under the games, stretched over the client area; the window's
-// own colour where there is no map.
-class Térkép : public QWidget {
-public:
-    using QWidget::QWidget;
-    QPixmap kép;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // "Lomirka Forgolin": the picture map of the twenty games. Pointing at a
 // game lights up its blue silhouette behind its picture; a click starts it
@@ -49,7 +39,9 @@ public:
     QAction* mnu_jutalom_rajz = nullptr;
     QAction* mnu_súgó_súgó = nullptr;
 
-    Térkép ügyfélterület;
+    // The map under the games, stretched over the client area; the
+    // window's own colour where there is no map.
+    játékkészlet::Képalap ügyfélterület;
     // Created in this order, so that a label lies over its picture and a
     // picture over its silhouette.
     std::array<QLabel, kFeladatszám> háttér;

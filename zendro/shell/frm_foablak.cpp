@@ -5,6 +5,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/gamekit/kepelokeszites.h"
 #include "shared/rewards/frm_dobszerko.h"
@@ -49,16 +50,6 @@ játékkészlet::Képelőkészítés& előre_dekódolt()
 
 } // namespace
 
-void Csempealap::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (!kép.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), kép);
-    }
-}
-
 frm_főablak::frm_főablak()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -67,6 +58,7 @@ frm_főablak::frm_főablak()
       mnu_beállítások(QStringLiteral("&Beállítások"), this), mnu_súgó(QStringLiteral("&Súgó"), this),
       ügyfélterület(this)
 {
+    ügyfélterület.alap = Qt::black;
     setWindowTitle(QStringLiteral("Lomirka Zendró"));
     windows::setupWindow(this, 12285, 7695, windows::BorderStyle::fixedSingle);
 
@@ -122,15 +114,7 @@ frm_főablak::frm_főablak()
         QPalette pal = c.palette();
         pal.setColor(QPalette::WindowText, t.játék ? QColor(Qt::black) : QColor(96, 96, 96));
         c.setPalette(pal);
-        if (t.játék) {
-            p.setCursor(Qt::PointingHandCursor);
-            c.setCursor(Qt::PointingHandCursor);
-        } else {
-            p.setToolTip(QStringLiteral("Ez a játék még nem készült el."));
-            c.setToolTip(p.toolTip());
-        }
-        p.installEventFilter(this);
-        c.installEventFilter(this);
+        játékkészlet::játékhely(p, c, bool(t.játék), this);
     }
 
     // Step 1: scaled to 0.9 of the screen, then styled.
@@ -204,16 +188,12 @@ bool frm_főablak::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         kép_MouseMove(tile);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* widget = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
-            if (watched == &kép[std::size_t(tile)])
-                kép_Click(tile);
-            else
-                Label_felirat_Click(tile);
-            return true;
-        }
+    } else if (játékkészlet::bal_kattintás(watched, event)) {
+        if (watched == &kép[std::size_t(tile)])
+            kép_Click(tile);
+        else
+            Label_felirat_Click(tile);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

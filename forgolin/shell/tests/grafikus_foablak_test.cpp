@@ -28,29 +28,9 @@ using forgolin::feladatok;
 using forgolin::frm_grafikus_főablak;
 using forgolin::kFeladatszám;
 
-class TesztJáték : public QDialog {
-public:
-    TesztJáték() { setWindowTitle("Tesztjáték"); }
-};
-
-// The collection installed, a data root without the map's pictures unless a
-// test draws some, and the game table put back after every test.
-class GrafikusFoablak : public ForgolinTest {
+// A data root without the map's pictures unless a test draws some.
+class GrafikusFoablak : public ForgolinFoablakTest {
 protected:
-    void SetUp() override
-    {
-        ForgolinTest::SetUp();
-        forgolin::Indulás().gyűjtemény_beállítás();
-        saved_ = feladatok();
-    }
-    void TearDown() override
-    {
-        feladatok() = saved_;
-        windows::unload<TesztJáték>();
-        ForgolinTest::TearDown();
-    }
-    void plug(int i) { feladatok()[std::size_t(i)].játék = játékkészlet::játék<TesztJáték>(); }
-
     // A small picture where the window looks for one; the content decides
     // the kind, not the ".wmf" name.
     void drawPicture(const QString& name, const QColor& color, QSize size = {40, 50})
@@ -61,9 +41,6 @@ protected:
         ASSERT_TRUE(kép.save(root + "forgol/foablak/" + name, "PNG"));
     }
     int grafhangok() const { return int(rec->actions().filter("open").filter("grafhang.wav").size()); }
-
-private:
-    std::vector<forgolin::Feladat> saved_;
 };
 
 TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)

@@ -24,20 +24,13 @@ using forgolin::feladatok;
 using forgolin::frm_főablak;
 using forgolin::kFeladatszám;
 
-class TesztJáték : public QDialog {
-public:
-    TesztJáték() { setWindowTitle("Tesztjáték"); }
-};
-
 // The collection installed, a fixed clock and random source, a picture
 // table the test chooses, and the tables put back afterwards.
-class SzovegesFoablak : public ForgolinTest {
+class SzovegesFoablak : public ForgolinFoablakTest {
 protected:
     void SetUp() override
     {
-        ForgolinTest::SetUp();
-        forgolin::Indulás().gyűjtemény_beállítás();
-        saved_ = feladatok();
+        ForgolinFoablakTest::SetUp();
         savedTable_ = Module_hasznos::képadatbázis;
         savedLast_ = Module_hasznos::utolsó_képindex;
         savedClock_ = frm_főablak::óra();
@@ -48,13 +41,11 @@ protected:
     }
     void TearDown() override
     {
-        feladatok() = saved_;
         Module_hasznos::képadatbázis = savedTable_;
         Module_hasznos::utolsó_képindex = savedLast_;
         frm_főablak::óra() = savedClock_;
         frm_főablak::véletlen() = savedRandom_;
-        windows::unload<TesztJáték>();
-        ForgolinTest::TearDown();
+        ForgolinFoablakTest::TearDown();
     }
     // Pictures with their names; a name starting with "!" has a picture file
     // that cannot be read.
@@ -103,20 +94,27 @@ protected:
                 lines << QString::fromLatin1(l).trimmed();
         return lines;
     }
-    void plugCaption(const QString& caption)
-    {
-        feladatok()[std::size_t(forgolin::feladat_gombfelirattal(caption))].játék = játékkészlet::játék<TesztJáték>();
-    }
+    void plugCaption(const QString& caption) { plug(forgolin::feladat_gombfelirattal(caption)); }
 
     double most = 46000.5;
     double véletlen = 0.0;
 
 private:
-    std::vector<forgolin::Feladat> saved_;
     std::vector<Module_hasznos::képadat> savedTable_;
     std::int16_t savedLast_ = -1;
     std::function<double()> savedClock_, savedRandom_;
 };
+
+// A step that answers the main-window settings with the graphic switch on.
+Modálisok::Lépés grafikusra()
+{
+    return [](QWidget* ablak) {
+        auto* b = dynamic_cast<forgolin::frm_főablak_beállítások*>(ablak);
+        ASSERT_NE(b, nullptr);
+        b->chk_grafikus_főablak.setChecked(true);
+        b->OKButton_Click();
+    };
+}
 
 TEST_F(SzovegesFoablak, TwentyButtonsOfTheTableShareTheFontOfTheWidestCaption)
 {
@@ -343,12 +341,7 @@ TEST_F(SzovegesFoablak, SwitchingToTheMapAndBackAndLeavingFromTheMap)
     w->show();
     bool rejtve = false;
     {
-        Modálisok m{[](QWidget* ablak) {
-                        auto* b = dynamic_cast<forgolin::frm_főablak_beállítások*>(ablak);
-                        ASSERT_NE(b, nullptr);
-                        b->chk_grafikus_főablak.setChecked(true);
-                        b->OKButton_Click();
-                    },
+        Modálisok m{grafikusra(),
                     [&](QWidget* ablak) {
                         auto* t = dynamic_cast<forgolin::frm_grafikus_főablak*>(ablak);
                         ASSERT_NE(t, nullptr);
@@ -374,12 +367,7 @@ TEST_F(SzovegesFoablak, SwitchingToTheMapAndBackAndLeavingFromTheMap)
 
     // The map left with the switch still on ends the program from here.
     started.clear();
-    Modálisok m2{[](QWidget* ablak) {
-                     auto* b = dynamic_cast<forgolin::frm_főablak_beállítások*>(ablak);
-                     ASSERT_NE(b, nullptr);
-                     b->chk_grafikus_főablak.setChecked(true);
-                     b->OKButton_Click();
-                 },
+    Modálisok m2{grafikusra(),
                  [](QWidget* ablak) {
                      auto* t = dynamic_cast<forgolin::frm_grafikus_főablak*>(ablak);
                      ASSERT_NE(t, nullptr);
@@ -401,12 +389,7 @@ TEST_F(SzovegesFoablak, TheStartUpLoopEndsWithTheTextWindowWhateverTheSwitchSays
                     ASSERT_NE(w, nullptr);
                     w->mnu_fájl_főablak_beállításai->trigger();
                 },
-                [](QWidget* ablak) {
-                    auto* b = dynamic_cast<forgolin::frm_főablak_beállítások*>(ablak);
-                    ASSERT_NE(b, nullptr);
-                    b->chk_grafikus_főablak.setChecked(true);
-                    b->OKButton_Click();
-                },
+                grafikusra(),
                 [](QWidget* ablak) {
                     auto* t = dynamic_cast<forgolin::frm_grafikus_főablak*>(ablak);
                     ASSERT_NE(t, nullptr);
