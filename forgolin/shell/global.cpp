@@ -2,6 +2,8 @@
 
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/foablak_kinezet.h"
+#include "forgolin/shell/frm_foablak.h"
+#include "forgolin/shell/frm_grafikus_foablak.h"
 #include "forgolin/shell/hasznos.h"
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
@@ -12,6 +14,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/profile.h"
 #include "shared/windows/single_window.h"
+#include "platform/process.h"
 
 #include <QMessageBox>
 #include <QtDebug>
@@ -49,10 +52,25 @@ std::function<void()> főablak_megjelenítés(Főablak ablak)
     // Each main window answers here with its modal show once it is built.
     switch (ablak) {
     case Főablak::grafikus:
+        return [] {
+            frm_grafikus_főablak térkép;
+            process::applyRequestedState(&térkép);
+            térkép.exec();
+        };
     case Főablak::szöveges:
-        break;
+        return [] {
+            frm_főablak ablak;
+            process::applyRequestedState(&ablak);
+            ablak.exec();
+        };
     }
     return {};
+}
+
+void Indulás::adatgyökér_rögzítés()
+{
+    játékkészlet::Indulás::adatgyökér_rögzítés();
+    frm_grafikus_főablak::képek_előkészítése();
 }
 
 void Indulás::gyűjtemény_beállítás()
@@ -106,7 +124,12 @@ Főablakvég főablak_hurok(Indulás& l)
             }
             ablak = másik;
         }
+        frm_főablak::befejezve() = false;
         l.főablak(ablak);
+        // The text main window ends the program itself, whatever the switch
+        // says by then: it may have shown the map and been left from there.
+        if (ablak == Főablak::szöveges && frm_főablak::befejezve())
+            return Főablakvég::saját_befejezés;
         // A main window that closes after the adult turned the switch over
         // makes way for the other; one that closes with the switch as it
         // was is the end of the run, and which one it was decides the way

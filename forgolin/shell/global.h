@@ -35,6 +35,9 @@ std::function<void()> főablak_megjelenítés(Főablak ablak);
 // put a fake in place of any single step.
 class Indulás : public játékkészlet::Indulás {
 public:
+    // Also starts decoding the graphic main window's pictures, which the
+    // rest of the start-up leaves time for.
+    void adatgyökér_rögzítés() override;
     // Installs the collection's parameters and look for the game kit, the
     // rewards, the sound dialogs and the progress window; before any window
     // loads.

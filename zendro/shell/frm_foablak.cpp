@@ -5,7 +5,9 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/inditas.h"
+#include "shared/gamekit/kepelokeszites.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -17,8 +19,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <future>
-#include <thread>
 #include <vector>
 
 namespace zendro {
@@ -30,89 +30,25 @@ QString artPath(const QString& name)
     return paths::local(adatgyökér() + kGyűjteménymappa + QStringLiteral("foablak/") + name);
 }
 
-// A tile picture as the window shows it, in the pixel format that turns
-// into a pixmap without conversion. A tile whose game is not there yet is
-// faded. Images, unlike pixmaps, may be made outside the main thread.
-QImage tilekép(const QString& fájl, bool halvány)
-{
-    QImage kép = QImage(fájl).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (!halvány || kép.isNull())
-        return kép;
-    QImage out(kép.size(), QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setOpacity(0.3);
-    p.drawImage(0, 0, kép);
-    return out;
-}
-
 const QColor kFeliratHáttér(240, 240, 240);  // the standard back colour
 
-// The background first, then each tile's picture in the table's order.
-std::vector<QString> képfájlok()
+// The background first, then each tile's picture in the table's order; a
+// tile whose game is not there yet is faded.
+std::vector<játékkészlet::Képkérés> képfájlok()
 {
-    std::vector<QString> fájlok{artPath(QStringLiteral("háttér.png"))};
+    std::vector<játékkészlet::Képkérés> fájlok{{artPath(QStringLiteral("háttér.png"))}};
     for (const Csempe& t : csempék())
-        fájlok.push_back(artPath(t.kép + QStringLiteral(".png")));
+        fájlok.push_back({artPath(t.kép + QStringLiteral(".png")), !t.játék});
     return fájlok;
 }
 
-struct Képcsomag {
-    std::vector<QString> fájlok;
-    std::vector<QImage> képek;
-};
-
-// The pictures are decoded side by side, by a few threads (each new thread
-// costs memory of its own): they are most of the time the window takes to
-// open.
-Képcsomag dekódolás(std::vector<QString> fájlok)
+játékkészlet::Képelőkészítés& előre_dekódolt()
 {
-    std::vector<bool> halványak{false};
-    for (const Csempe& t : csempék())
-        halványak.push_back(!t.játék);
-    std::vector<QImage> képek(fájlok.size());
-    const std::size_t szálak = 4;
-    std::vector<std::thread> munkások;
-    for (std::size_t n = 0; n < szálak; ++n)
-        munkások.emplace_back([&, n] {
-            for (std::size_t i = n; i < fájlok.size(); i += szálak)
-                képek[i] = tilekép(fájlok[i], halványak[i]);
-        });
-    for (std::thread& m : munkások)
-        m.join();
-    return {std::move(fájlok), std::move(képek)};
-}
-
-std::future<Képcsomag>& előre_dekódolt()
-{
-    static std::future<Képcsomag> csomag;
+    static játékkészlet::Képelőkészítés csomag;
     return csomag;
 }
 
-// The pictures decoded ahead when they are the very files the window shows
-// now, else decoded here.
-std::vector<QImage> csempeképek()
-{
-    std::vector<QString> fájlok = képfájlok();
-    if (előre_dekódolt().valid()) {
-        Képcsomag kész = előre_dekódolt().get();
-        if (kész.fájlok == fájlok)
-            return std::move(kész.képek);
-    }
-    return dekódolás(std::move(fájlok)).képek;
-}
-
 } // namespace
-
-void Csempealap::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (!kép.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), kép);
-    }
-}
 
 frm_főablak::frm_főablak()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -122,6 +58,7 @@ frm_főablak::frm_főablak()
       mnu_beállítások(QStringLiteral("&Beállítások"), this), mnu_súgó(QStringLiteral("&Súgó"), this),
       ügyfélterület(this)
 {
+    ügyfélterület.alap = Qt::black;
     setWindowTitle(QStringLiteral("Lomirka Zendró"));
     windows::setupWindow(this, 12285, 7695, windows::BorderStyle::fixedSingle);
 
@@ -148,7 +85,7 @@ frm_főablak::frm_főablak()
     connect(mnu_beáll_hangbeáll, &QAction::triggered, this, &frm_főablak::mnu_beáll_hangbeáll_Click);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &frm_főablak::mnu_súgó_súgó_Click);
 
-    std::vector<QImage> képek = csempeképek();
+    std::vector<QImage> képek = előre_dekódolt().képek(képfájlok());
     ügyfélterület.kép = QPixmap::fromImage(képek[0]);
     QFont felirat_betű(QStringLiteral("Times New Roman"));
     felirat_betű.setPointSizeF(8.25);
@@ -177,15 +114,7 @@ frm_főablak::frm_főablak()
         QPalette pal = c.palette();
         pal.setColor(QPalette::WindowText, t.játék ? QColor(Qt::black) : QColor(96, 96, 96));
         c.setPalette(pal);
-        if (t.játék) {
-            p.setCursor(Qt::PointingHandCursor);
-            c.setCursor(Qt::PointingHandCursor);
-        } else {
-            p.setToolTip(QStringLiteral("Ez a játék még nem készült el."));
-            c.setToolTip(p.toolTip());
-        }
-        p.installEventFilter(this);
-        c.installEventFilter(this);
+        játékkészlet::játékhely(p, c, bool(t.játék), this);
     }
 
     // Step 1: scaled to 0.9 of the screen, then styled.
@@ -212,8 +141,7 @@ frm_főablak::frm_főablak()
 
 void frm_főablak::képek_előkészítése()
 {
-    if (!előre_dekódolt().valid())
-        előre_dekódolt() = std::async(std::launch::async, dekódolás, képfájlok());
+    előre_dekódolt().előkészítés(képfájlok());
 }
 
 void frm_főablak::menü_igazítás() { windows::placeMenuBar(this, menüsor, ügyfélterület); }
@@ -260,16 +188,12 @@ bool frm_főablak::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         kép_MouseMove(tile);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* widget = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
-            if (watched == &kép[std::size_t(tile)])
-                kép_Click(tile);
-            else
-                Label_felirat_Click(tile);
-            return true;
-        }
+    } else if (játékkészlet::bal_kattintás(watched, event)) {
+        if (watched == &kép[std::size_t(tile)])
+            kép_Click(tile);
+        else
+            Label_felirat_Click(tile);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

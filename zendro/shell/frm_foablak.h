@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/gamekit/foablak_csempe.h"
 #include "zendro/shell/jatektabla.h"
 
 #include <QAction>
@@ -11,16 +12,6 @@
 #include <array>
 
 namespace zendro {
-
-// The picture under the tiles, stretched over the client area.
-class Csempealap : public QWidget {
-public:
-    using QWidget::QWidget;
-    QPixmap kép;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // "Lomirka Zendró": the first collection's main window, a picture map of 22
 // tiles that each start a game over the black backdrop, with the menus for
@@ -45,7 +36,8 @@ public:
     QAction* mnu_beáll_hangbeáll = nullptr;
     QAction* mnu_súgó_súgó = nullptr;
 
-    Csempealap ügyfélterület;
+    // The picture under the tiles, stretched over the client area, on black.
+    játékkészlet::Képalap ügyfélterület;
     // Created in this order, so a highlight lies below its picture.
     std::array<QLabel, kCsempeszám> háttér;
     std::array<QLabel, kCsempeszám> kép;

@@ -3,6 +3,7 @@
 #include "forgolin/shell/foablak_kinezet.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/global.h"
+#include "forgolin/shell/jatektabla.h"
 #include "platform/textfile.h"
 #include "shared/audio/valtozat.h"
 #include "shared/gamekit/gyujtemeny.h"
@@ -12,6 +13,7 @@
 #include "testsupport/game_fixture.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 
 // The game fixture, with the collection's own windows unloaded and the
@@ -50,4 +52,33 @@ protected:
         writeFile(path, bytes);
     }
     QString settingsFile() const { return driveC() + QStringLiteral("/ozvel/forgol/főablak.ini"); }
+};
+
+// A game that is nothing but its window, for the main windows to start.
+class TesztJáték : public QDialog {
+public:
+    TesztJáték() { setWindowTitle("Tesztjáték"); }
+};
+
+// The collection installed for a main window, and the game table put back
+// after every test.
+class ForgolinFoablakTest : public ForgolinTest {
+protected:
+    void SetUp() override
+    {
+        ForgolinTest::SetUp();
+        forgolin::Indulás().gyűjtemény_beállítás();
+        savedGames_ = forgolin::feladatok();
+    }
+    void TearDown() override
+    {
+        forgolin::feladatok() = savedGames_;
+        windows::unload<TesztJáték>();
+        ForgolinTest::TearDown();
+    }
+    // Row `i` of the table opens the test game.
+    void plug(int i) { forgolin::feladatok()[std::size_t(i)].játék = játékkészlet::játék<TesztJáték>(); }
+
+private:
+    std::vector<forgolin::Feladat> savedGames_;
 };

@@ -204,18 +204,19 @@ TEST_F(ForgolinInditas, TheWayOutKeepsAFolderAndGoesOnWithoutALauncher)
     EXPECT_EQ(started[0].program, "zizava.exe");
 }
 
-// With no main window built, the real program says so and goes back to the
-// launcher rather than staying without a window.
+// With no main window to show, the real program says so and goes back to
+// the launcher rather than staying without a window.
 TEST_F(ForgolinInditas, WithNoMainWindowBuiltItSaysSoAndReturnsToTheLauncher)
 {
     dataRoot();
     struct Valódi : forgolin::Indulás {
         QString r;
         void adatgyökér_rögzítés() override { adatgyökér_beállítás(r); }
+        bool főablak_elkészült(Főablak) override { return false; }
     } l;
     l.r = root;
-    ASSERT_FALSE(l.főablak_elkészült(Főablak::grafikus));
-    ASSERT_FALSE(l.főablak_elkészült(Főablak::szöveges));
+    // Both main windows are there in the program itself.
+    EXPECT_TRUE(forgolin::Indulás().főablak_elkészült(Főablak::grafikus));
     QString üzenet;
     QTimer válasz;
     QObject::connect(&válasz, &QTimer::timeout, [&] {

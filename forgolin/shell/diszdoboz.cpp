@@ -1,0 +1,97 @@
+#include "forgolin/shell/diszdoboz.h"
+
+#include "platform/form.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace forgolin {
+
+Díszdoboz::Díszdoboz(QWidget* szülő) : QWidget(szülő)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int Díszdoboz::szélesség() const { return form::pixelsToTwips(width()); }
+
+void Díszdoboz::resizeEvent(QResizeEvent*)
+{
+    // The drawing keeps what it holds where the new size has room for it.
+    QImage új(size(), QImage::Format_ARGB32_Premultiplied);
+    új.fill(Qt::transparent);
+    if (!rajz_.isNull()) {
+        QPainter p(&új);
+        p.drawImage(0, 0, rajz_);
+    }
+    rajz_ = std::move(új);
+}
+
+void Díszdoboz::Cls()
+{
+    rajz_.fill(Qt::transparent);
+    hely_ = {};
+    update();
+}
+
+void Díszdoboz::kép_beállítás(picture::Picture kép)
+{
+    kép_ = std::move(kép);
+    update();
+}
+
+void Díszdoboz::kép_törlés()
+{
+    kép_ = {};
+    update();
+}
+
+void Díszdoboz::rajzol(const std::vector<dísz::Alakzat>& alakzatok)
+{
+    if (rajz_.isNull() || alakzatok.empty())
+        return;
+    {
+        QPainter p(&rajz_);
+        const double arány = double(width()) / std::max(1, szélesség());
+        p.scale(arány, arány);
+        dísz::rajzolás(p, alakzatok, hely_, palette().color(QPalette::ButtonText));
+    }
+    // A tick comes every millisecond; the screen needs far fewer pictures,
+    // so repaints are gathered into one a frame.
+    if (!frissítés_kért_) {
+        frissítés_kért_ = true;
+        QTimer::singleShot(20, this, [this] {
+            frissítés_kért_ = false;
+            update();
+        });
+    }
+}
+
+void Díszdoboz::festés(QPainter& p) const
+{
+    p.fillRect(rect(), Qt::white);
+    if (!kép_.isNull()) {
+        // Stretched into the box with its proportions kept, centred.
+        const QSizeF természetes = kép_.naturalSize();
+        QSizeF méret = természetes.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+        const QRectF hova(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
+        kép_.draw(p, hova);
+    }
+    p.drawImage(0, 0, rajz_);
+}
+
+void Díszdoboz::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    festés(p);
+}
+
+QImage Díszdoboz::kép_és_rajz() const
+{
+    QImage kép(size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&kép);
+    festés(p);
+    return kép;
+}
+
+} // namespace forgolin

@@ -1,0 +1,18 @@
+#include "forgolin/shell/foablak_menu.h"
+
+#include "forgolin/shell/global.h"
+#include "forgolin/shell/hasznos.h"
+#include "forgolin/shell/jatektabla.h"
+#include "shared/drawing/frm_rajz.h"
+#include "shared/gamekit/inditas.h"
+#include "shared/rewards/frm_dobszerko.h"
+
+namespace forgolin {
+
+void dobolás_időkorlát_nélkül() { frm_dobszerkó::megnyitás(false); }
+
+void rajzolás_időkorlát_nélkül() { frm_rajz::megnyitás(false, profil(), &időzített_üzenet); }
+
+void főablak_súgó() { játékkészlet::súgó_megnyitás(kFősúgó, {process::Show::Minimized, true}); }
+
+} // namespace forgolin

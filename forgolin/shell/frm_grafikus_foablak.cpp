@@ -1,0 +1,260 @@
+#include "forgolin/shell/frm_grafikus_foablak.h"
+
+#include "forgolin/shell/foablak_menu.h"
+#include "forgolin/shell/frm_foablak_beallitasok.h"
+#include "forgolin/shell/hasznos.h"
+#include "shared/audio/frm_hangbeall.h"
+#include "shared/audio/hang.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/kepelokeszites.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <vector>
+
+namespace forgolin {
+
+namespace {
+
+const QColor kKék(0, 0, 255);
+const QColor kHalványKék(128, 128, 192);
+
+// The map first, then the twenty pictures, then the twenty silhouettes.
+std::vector<játékkészlet::Képkérés> képkérések()
+{
+    std::vector<játékkészlet::Képkérés> kérések{{főablakkép(QStringLiteral("háttér.wmf"))}};
+    for (const Feladat& f : feladatok())
+        kérések.push_back({főablakkép(f.kép + QStringLiteral(".wmf")), !f.játék});
+    for (const Feladat& f : feladatok())
+        kérések.push_back({főablakkép(f.kép + QStringLiteral("_kiemelés.wmf"))});
+    return kérések;
+}
+
+játékkészlet::Képelőkészítés& előre_dekódolt()
+{
+    static játékkészlet::Képelőkészítés csomag;
+    return csomag;
+}
+
+QPixmap pixmap(QImage kép) { return kép.isNull() ? QPixmap() : QPixmap::fromImage(std::move(kép)); }
+
+} // namespace
+
+frm_grafikus_főablak::frm_grafikus_főablak()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      menüsor(this), mnu_fájl(QStringLiteral("Fájl"), this),
+      mnu_jutalom(QStringLiteral("Jutalomjáték"), this), mnu_súgó(QStringLiteral("Súgó"), this),
+      ügyfélterület(this)
+{
+    setWindowTitle(QStringLiteral("Lomirka Forgolin"));
+    // The map is the client area under the menu bar, every game on it.
+    windows::setupWindow(this, 8445, 6105, windows::BorderStyle::fixedSingle);
+    ügyfélterület.setMouseTracking(true);
+    ügyfélterület.installEventFilter(this);
+
+    mnu_fájl_főablak_beáll = mnu_fájl.addAction(QStringLiteral("Főablak beállításai"));
+    mnu_fájl_eseményhang_beáll = mnu_fájl.addAction(QStringLiteral("Eseményhangok beállítása"));
+    mnu_fájl_zene_beáll = mnu_fájl.addAction(QStringLiteral("Zenei beállítások"));
+    mnu_fájl.addSeparator();
+    mnu_fájl_kilép = mnu_fájl.addAction(QStringLiteral("Kilép"));
+    mnu_jutalom_dobolás = mnu_jutalom.addAction(QStringLiteral("Dobolás időkorlát nélkül"));
+    mnu_jutalom_rajz = mnu_jutalom.addAction(QStringLiteral("Rajzolás időkorlát nélkül"));
+    mnu_súgó_súgó = mnu_súgó.addAction(QStringLiteral("Súgó"));
+    menüsor.addMenu(&mnu_fájl);
+    menüsor.addMenu(&mnu_jutalom);
+    menüsor.addMenu(&mnu_súgó);
+    using F = frm_grafikus_főablak;
+    connect(mnu_fájl_főablak_beáll, &QAction::triggered, this, &F::mnu_fájl_főablak_beáll_Click);
+    connect(mnu_fájl_eseményhang_beáll, &QAction::triggered, this, &F::mnu_fájl_eseményhang_beáll_Click);
+    connect(mnu_fájl_zene_beáll, &QAction::triggered, this, &F::mnu_fájl_zene_beáll_Click);
+    connect(mnu_fájl_kilép, &QAction::triggered, this, &F::mnu_fájl_kilép_Click);
+    connect(mnu_jutalom_dobolás, &QAction::triggered, this, &F::mnu_jutalom_dobolás_Click);
+    connect(mnu_jutalom_rajz, &QAction::triggered, this, &F::mnu_jutalom_rajz_Click);
+    connect(mnu_súgó_súgó, &QAction::triggered, this, &F::mnu_súgó_súgó_Click);
+
+    std::vector<QImage> képek = előre_dekódolt().képek(képkérések());
+    ügyfélterület.kép = pixmap(std::move(képek[0]));
+    QFont felirat_betű(QStringLiteral("Times New Roman"));
+    felirat_betű.setPointSizeF(8.25);
+    const std::vector<Feladat>& tábla = feladatok();
+    for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
+        const Feladat& f = tábla[k];
+        QLabel& h = háttér[k];
+        QLabel& p = img_játék[k];
+        QLabel& c = lbl_feladat[k];
+        for (QLabel* l : {&h, &p, &c}) {
+            l->setParent(&ügyfélterület);
+            l->setMouseTracking(true);
+        }
+        windows::place(&h, f.kép_hely);
+        windows::place(&p, f.kép_hely);
+        // Its width follows its text once the caption is fitted; until then
+        // the caption is fitted to its height.
+        windows::place(&c, f.felirat_hely.left, f.felirat_hely.top, 1800, f.felirat_hely.height);
+        h.setScaledContents(true);
+        p.setScaledContents(true);
+        h.setVisible(false);
+        p.setPixmap(pixmap(std::move(képek[k + 1])));
+        h.setPixmap(pixmap(std::move(képek[k + 1 + std::size_t(kFeladatszám)])));
+        c.setText(f.felirat);
+        c.setTextFormat(Qt::PlainText);
+        c.setAlignment(Qt::AlignCenter);
+        c.setFont(felirat_betű);
+        c.setFrameShape(QFrame::Box);
+        c.setLineWidth(1);
+        játékkészlet::játékhely(p, c, bool(f.játék), this);
+    }
+
+    // Every label over every picture, every picture over every silhouette,
+    // whichever game each belongs to.
+    for (QLabel& p : img_játék)
+        p.raise();
+    for (QLabel& c : lbl_feladat)
+        c.raise();
+
+    ablak_méretezés(*this, 0.8);
+    ablak_formázás(*this);
+    feladatnevek_illesztése();
+    windows::placeMenuBar(this, menüsor, ügyfélterület);
+}
+
+void frm_grafikus_főablak::képek_előkészítése() { előre_dekódolt().előkészítés(képkérések()); }
+
+void frm_grafikus_főablak::feladatnevek_illesztése()
+{
+    for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
+        QLabel& c = lbl_feladat[k];
+        szöveg_illesztés(c, QString());
+        c.adjustSize();
+        kiemelés(int(k), false);
+    }
+}
+
+bool frm_grafikus_főablak::halvány(int index) const
+{
+    return index < 0 || index >= kFeladatszám || !feladatok()[std::size_t(index)].játék;
+}
+
+int frm_grafikus_főablak::kiemelt() const
+{
+    for (int i = 0; i < kFeladatszám; ++i)
+        if (háttér[std::size_t(i)].isVisibleTo(&ügyfélterület))
+            return i;
+    return -1;
+}
+
+void frm_grafikus_főablak::kiemelés(int index, bool be)
+{
+    const std::size_t k = std::size_t(index);
+    háttér[k].setVisible(be);
+    QLabel& c = lbl_feladat[k];
+    // Opaque, the label's back colour shows behind its text.
+    QPalette pal = c.palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    pal.setColor(QPalette::WindowText, halvány(index) ? kHalványKék : kKék);
+    c.setPalette(pal);
+    c.setAutoFillBackground(be);
+}
+
+int frm_grafikus_főablak::feladatOf(QObject* watched) const
+{
+    for (int i = 0; i < kFeladatszám; ++i) {
+        const std::size_t k = std::size_t(i);
+        if (watched == &img_játék[k] || watched == &lbl_feladat[k])
+            return i;
+    }
+    return -1;
+}
+
+bool frm_grafikus_főablak::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &ügyfélterület) {
+        // A move over a game's picture, label or shown silhouette comes up
+        // here too; only the bare map counts as leaving.
+        if (event->type() == QEvent::MouseMove
+            && !ügyfélterület.childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            Form_MouseMove();
+        return QDialog::eventFilter(watched, event);
+    }
+    const int i = feladatOf(watched);
+    if (i < 0)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        img_játék_MouseMove(i);
+    } else if (játékkészlet::bal_kattintás(watched, event)) {
+        if (watched == &img_játék[std::size_t(i)])
+            img_játék_Click(i);
+        else
+            lbl_feladat_Click(i);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_grafikus_főablak::img_játék_MouseMove(int index)
+{
+    // A game that is not there does not light up: it would promise a game.
+    if (halvány(index) || kiemelt() == index)
+        return;
+    for (int j = 0; j < kFeladatszám; ++j)
+        kiemelés(j, j == index);
+    if (windows::window<közös::frm_hangbeáll>().chk_hang_a_főablakban.isChecked())
+        Module_hasznos::hang_lejátszás(adatgyökér() + QStringLiteral("forgol/grafhang.wav"));
+}
+
+void frm_grafikus_főablak::Form_MouseMove()
+{
+    for (int j = 0; j < kFeladatszám; ++j)
+        if (háttér[std::size_t(j)].isVisibleTo(&ügyfélterület))
+            kiemelés(j, false);
+}
+
+void frm_grafikus_főablak::img_játék_Click(int index)
+{
+    setCursor(Qt::WaitCursor);
+    if (!halvány(index)) {
+        const játékkészlet::Játék& j = feladatok()[std::size_t(index)].játék;
+        if (QWidget* ablak = j.betöltés())
+            közös::játék_megjelenítés(*ablak, j.kiürítés);
+    }
+    unsetCursor();
+}
+
+void frm_grafikus_főablak::mnu_fájl_főablak_beáll_Click()
+{
+    windows::window<frm_főablak_beállítások>().exec();
+    // Closed by its close box, the dialog is gone, and the switch is read
+    // again from the file.
+    if (!windows::window<frm_főablak_beállítások>().chk_grafikus_főablak.isChecked())
+        done(QDialog::Accepted);
+}
+
+void frm_grafikus_főablak::mnu_fájl_eseményhang_beáll_Click()
+{
+    windows::window<közös::frm_hangbeáll>().exec();
+}
+
+void frm_grafikus_főablak::mnu_fájl_zene_beáll_Click() { Module_hasznos::zenebeállítás_megnyitása(); }
+
+void frm_grafikus_főablak::mnu_fájl_kilép_Click() { done(QDialog::Accepted); }
+
+void frm_grafikus_főablak::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    mnu_fájl_kilép_Click();
+}
+
+void frm_grafikus_főablak::mnu_jutalom_dobolás_Click() { dobolás_időkorlát_nélkül(); }
+
+void frm_grafikus_főablak::mnu_jutalom_rajz_Click() { rajzolás_időkorlát_nélkül(); }
+
+void frm_grafikus_főablak::mnu_súgó_súgó_Click() { főablak_súgó(); }
+
+} // namespace forgolin
