@@ -67,14 +67,7 @@ protected:
         for (int i = 0; i < kEjtésLépések && a.ejtés_folyamatban; ++i)
             a.Timer_ejtés_Timer();
     }
-    int szólt(const QString& fájl) const
-    {
-        int n = 0;
-        for (const QString& c : rec->actions())
-            if (c.startsWith(QStringLiteral("open")) && c.contains(fájl))
-                ++n;
-        return n;
-    }
+    int szólt(const QString& fájl) const { return int(rec->actions().filter(fájl).size()); }
     // Own letters, so that a test knows the labels.
     void sajátbetűk(const QStringList& b, int fokozat = 3)
     {
