@@ -122,16 +122,24 @@ bool Beállításmezők::olvasás_első_hibáig(const QString& útvonal) { retur
 
 bool Beállításmezők::olvasás(const QString& útvonal, bool első_hibáig)
 {
-    std::optional<textfile::Reader> olvasó = textfile::Reader::open(útvonal);
-    if (!olvasó)
+    const std::optional<QStringList> sorok = textfile::readLines(útvonal);
+    if (!sorok)
         return false;
+    olvasás(*sorok, első_hibáig);
+    return true;
+}
+
+void Beállításmezők::sorokból(const QStringList& sorok) { olvasás(sorok, false); }
+
+void Beállításmezők::olvasás(const QStringList& sorok, bool első_hibáig)
+{
+    textfile::Reader olvasó(sorok);
     for (Mező& m : mezők_) {
-        if (olvasó->atEnd())
+        if (olvasó.atEnd())
             break;
-        if (!m.olvas(olvasó->line()) && első_hibáig)
+        if (!m.olvas(olvasó.line()) && első_hibáig)
             break;
     }
-    return true;
 }
 
 QByteArray Beállításmezők::bájtok() const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     // kind ends the reading: that value and every one after it keep what
     // they had, as a reader that gives up at its first error leaves them.
     bool olvasás_első_hibáig(const QString& útvonal);
+    // The same over lines already read, for a file whose layout moves with
+    // its content: its caller cuts the lines into fixed parts.
+    void sorokból(const QStringList& sorok);
     // The file's bytes, as `írás` writes them.
     QByteArray bájtok() const;
     // Makes sure of the file's folder and writes the whole file or nothing.
@@ -63,6 +67,7 @@ private:
     // other than 0 reads as on.
     Beállításmezők& számjelző(bool& érték, int igaz, const QString& kulcs);
     bool olvasás(const QString& útvonal, bool első_hibáig);
+    void olvasás(const QStringList& sorok, bool első_hibáig);
     Beállításmezők& hozzáad(const QString& kulcs, std::function<bool(const QString&)> olvas,
                             std::function<QString()> ír);
     std::vector<Mező> mezők_;

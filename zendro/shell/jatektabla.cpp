@@ -4,6 +4,7 @@
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag.h"
 #include "zendro/csoportosito/frm_csoportosito.h"
+#include "zendro/dobozolo/frm_dobozolo.h"
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
@@ -44,7 +45,8 @@ std::vector<Csempe>& csempék()
          játék<frm_betűmozaik>()},
         {QStringLiteral("Dobozoló"), {3000, 5160, 1455, 375}, {2760, 3120, 1245, 2340}, QStringLiteral("frm_dobozoló"),
          QStringLiteral("04_dobozolo"),
-         QStringLiteral("doboz.mht"), QStringLiteral("zendro\\doboz.ini"), {}},
+         QStringLiteral("doboz.mht"), QStringLiteral("zendro\\doboz.ini"),
+         játék<dobozoló::frm_dobozoló>()},
         {QStringLiteral("Mondatkeverő"), {6600, 1920, 1695, 375}, {6600, 360, 1245, 1620}, QStringLiteral("frm_mondatkeverő"),
          QStringLiteral("05_mondatkevero"),
          QStringLiteral("mondatkever.mht"), QStringLiteral("c:\\ozvel\\zendro\\mondatkever.ini"),

@@ -83,6 +83,19 @@ TEST_F(BeallitasfajlTest, KeepsTheValueOfEveryLineThatIsMissingOrNotOfItsKind)
     }
 }
 
+TEST_F(BeallitasfajlTest, LinesAlreadyReadFillTheFieldsAsAFileWould)
+{
+    Minden m;
+    Beállításmezők mezők;
+    m.mezők(mezők);
+    mezők.sorokból({QStringLiteral(" 4 "), QStringLiteral("igen"), QStringLiteral("True")});
+    EXPECT_EQ(m.szint, 4);
+    EXPECT_TRUE(m.jelölt) << "a line not of its kind keeps the value";
+    EXPECT_TRUE(m.opció);
+    EXPECT_TRUE(m.régi) << "lines past the end keep theirs";
+    EXPECT_EQ(m.név, QStringLiteral("alma"));
+}
+
 TEST_F(BeallitasfajlTest, AMissingFileLeavesEveryValueAndSaysSo)
 {
     Minden m{2, false, true, false, QStringLiteral("x")};
