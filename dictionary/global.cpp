@@ -10,6 +10,7 @@
 #include "shared/windows/picture_box.h"
 #include "shared/windows/single_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -27,6 +28,14 @@ QString szövegként(const QVariant& érték)
 }
 
 } // namespace
+
+void sípol()
+{
+    if (sípolás)
+        sípolás();
+    else
+        QApplication::beep();
+}
 
 void referenciaablak_előkészítése()
 {

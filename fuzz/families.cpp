@@ -20,6 +20,7 @@ const std::vector<Family>& families()
         {"records", records},
         {"lists", lists},
         {"wordsearch", wordsearch},
+        {"glossary", glossary},
     };
     return all;
 }

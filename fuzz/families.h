@@ -56,5 +56,6 @@ void settings(const QByteArray& input);
 void records(const QByteArray& input);
 void lists(const QByteArray& input);
 void wordsearch(const QByteArray& input);
+void glossary(const QByteArray& input);
 
 } // namespace fuzz
