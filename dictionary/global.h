@@ -57,6 +57,11 @@ QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const 
 // it; labels become transparent.
 void ablak_színezés(QWidget& ablak);
 
+// The start of every game window: its Name (the settings section), its
+// caption, its designed client size, kept out of the task bar, in the
+// dictionary's colour.
+void játékablak(QWidget& ablak, const QString& név, const QString& cím, double szél, double magas);
+
 // The dictionary's window styling: the first collection's, but the window
 // stands half its frame height above the centre.
 const windows::Profile& szótárprofil();

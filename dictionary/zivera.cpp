@@ -1,12 +1,17 @@
 #include "dictionary/zivera.h"
 
 #include "dictionary/global.h"
+#include "dictionary/kikerdezo.h"
 #include "dictionary/szotarkereses.h"
+#include "dictionary/tanulas.h"
+#include "dictionary/uzenet.h"
+#include "dictionary/valasztas.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
 #include "shared/wordtools/szotar_kereses.h"
 
 #include <QApplication>
@@ -220,9 +225,12 @@ void zivera::menük_felépítése()
     }
     menüsor.addMenu(&mnu_fájl);
 
-    mnu_tanulás = pont(mnu_feladatok, QStringLiteral("&Tanulás") + kSzélesítés, QKeySequence("Ctrl+T"));
-    mnu_kikérdezés = pont(mnu_feladatok, QStringLiteral("&Kikérdezés"), QKeySequence("Ctrl+K"));
-    mnu_választás = pont(mnu_feladatok, QStringLiteral("&Választás"), QKeySequence("Ctrl+V"));
+    mnu_tanulás = parancs(mnu_feladatok, QStringLiteral("&Tanulás") + kSzélesítés, &zivera::mnu_tanulás_Click,
+                          QKeySequence("Ctrl+T"));
+    mnu_kikérdezés = parancs(mnu_feladatok, QStringLiteral("&Kikérdezés"), &zivera::mnu_kikérdezés_Click,
+                             QKeySequence("Ctrl+K"));
+    mnu_választás = parancs(mnu_feladatok, QStringLiteral("&Választás"), &zivera::mnu_választás_Click,
+                            QKeySequence("Ctrl+V"));
     mnu_kirakó = pont(mnu_feladatok, QStringLiteral("&Kirakó"), QKeySequence("Ctrl+R"));
     mnu_memória = pont(mnu_feladatok, QStringLiteral("&Memória"), QKeySequence("Ctrl+M"));
     menüsor.addMenu(&mnu_feladatok);
@@ -496,6 +504,49 @@ void zivera::magasságbeállít()
     } else {
         kliensmagasság(alsó_él(Ok) + 120);
     }
+}
+
+template <class Játék>
+void zivera::játék_megjelenítése(const std::function<void(Játék&)>& előkészítés)
+{
+    Játék& játék = [this]() -> Játék& {
+        // Flash cards get the pairs into their lists; the others read them.
+        if constexpr (std::is_constructible_v<Játék, const Szószedet&>)
+            return windows::window<Játék>(std::as_const(szószedet_));
+        else
+            return windows::window<Játék>();
+    }();
+    if (előkészítés)
+        előkészítés(játék);
+    // The game stands in for the dictionary while it is played.
+    hide();
+    játék.exec();
+    show();
+    windows::unload<Játék>();
+}
+
+void zivera::mnu_tanulás_Click()
+{
+    játék_megjelenítése<tanulás>([this](tanulás& t) {
+        t.tanlist1.clear();
+        t.tanlist2.clear();
+        for (const Szószedet::Pár& p : szószedet_.párok()) {
+            t.tanlist1.addItem(p.angol);
+            t.tanlist2.addItem(p.magyar);
+        }
+    });
+}
+
+void zivera::mnu_kikérdezés_Click() { játék_megjelenítése<kikérdező>(); }
+
+void zivera::mnu_választás_Click()
+{
+    if (szószedet_.darab() > 1) {
+        játék_megjelenítése<választás>();
+        return;
+    }
+    üzenetbeállítás(3000, {QStringLiteral("Ehhez a játékhoz "), QStringLiteral("legalább két szót"),
+                           QStringLiteral("kell felvenni"), QStringLiteral("a szószedetbe!")});
 }
 
 QString zivera::szószedet_parancssor(const QStringList& argumentumok)

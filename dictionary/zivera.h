@@ -105,6 +105,11 @@ public:
     void mentbeállít();
     void magasságbeállít();
 
+    // The task menu: each game is shown over the hidden main window.
+    void mnu_tanulás_Click();
+    void mnu_kikérdezés_Click();
+    void mnu_választás_Click();
+
     // The file menu. New is false when it was stopped (Cancel, or a save
     // that did not go through).
     bool mnufájlúj_Click();
@@ -148,6 +153,8 @@ private:
     bool mentési_kérdés();
     std::optional<QString> fájlválasztás(bool mentés, const QString& javaslat);
     void legutóbbiak_olvasása();
+    template <class Játék>
+    void játék_megjelenítése(const std::function<void(Játék&)>& előkészítés = {});
     // Reads a glossary file after the pairs there are (instead of them when
     // `helyette`); it becomes the open file. False, with a message and
     // nothing changed, when it cannot be read.

@@ -47,6 +47,15 @@ protected:
         writeFile(út, textfile::encode(QString::fromUtf8(tartalom)));
         return út;
     }
+    // The file opened, then "dog" added from the look-up: a named glossary
+    // with a change.
+    void megnyitva_bővítve(zivera& w, const QString& út)
+    {
+        szótár::szószedetfájlnév = út;
+        ASSERT_TRUE(w.fájlmegnyit());
+        w.angolszó.setText("dog");
+        w.hozzáad_Click();
+    }
     QString cím(const QString& út) { return "Lomirka Angol-Magyar szótár - " + út + " szószedet"; }
     QStringList menü(const zivera& w)
     {
@@ -79,10 +88,7 @@ TEST_F(ZiveraFajlok, NewAsksAndStopsWhenTheSaveDoesNotGoThrough)
         SCOPED_TRACE(e.eset);
         writeFile(régi, "cat:macska\r\n");
         auto w = ablak();
-        szótár::szószedetfájlnév = régi;
-        ASSERT_TRUE(w->fájlmegnyit());
-        w->angolszó.setText("dog");
-        w->hozzáad_Click();
+        megnyitva_bővítve(*w, régi);
         if (!e.elérhető)
             QDir(driveC() + "/szavak").removeRecursively();
         bool kész = false;
@@ -116,10 +122,7 @@ TEST_F(ZiveraFajlok, OpenReplacesTheGlossaryOnlyOnceAFileIsChosen)
     const QString régi = glosszárium("régi.szs", "cat:macska\r\n");
     const QString új = glosszárium("új.szs", "a:b:c\r\nalone\r\n");
     auto w = ablak();
-    szótár::szószedetfájlnév = régi;
-    ASSERT_TRUE(w->fájlmegnyit());
-    w->angolszó.setText("dog");
-    w->hozzáad_Click();
+    megnyitva_bővítve(*w, régi);
     {
         Modálisok m{válasz(u("Akarja menteni"), QMessageBox::No), mégsem};
         w->mnufájlmegnyit_Click();
@@ -217,10 +220,7 @@ TEST_F(ZiveraFajlok, ACancelledSaveAsKeepsTheName)
 {
     const QString út = glosszárium("a.szs", "cat:macska\r\n");
     auto w = ablak();
-    szótár::szószedetfájlnév = út;
-    ASSERT_TRUE(w->fájlmegnyit());
-    w->angolszó.setText("dog");
-    w->hozzáad_Click();
+    megnyitva_bővítve(*w, út);
     {
         Modálisok m{mégsem};
         w->mnufájlmentmásként_Click();
@@ -242,10 +242,7 @@ TEST_F(ZiveraFajlok, AFailingSaveAtTheExitKeepsTheProgramOpen)
 {
     const QString út = glosszárium("a.szs", "cat:macska\r\n");
     auto w = ablak();
-    szótár::szószedetfájlnév = út;
-    ASSERT_TRUE(w->fájlmegnyit());
-    w->angolszó.setText("dog");
-    w->hozzáad_Click();
+    megnyitva_bővítve(*w, út);
     QDir(driveC() + "/szavak").removeRecursively();
     // The folder's name taken by a file: nothing can be written there.
     writeFile(driveC() + "/szavak", "x");

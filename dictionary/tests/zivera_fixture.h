@@ -28,6 +28,7 @@ protected:
         windows::setScreenTwips(QSizeF(28800, 16200));
         szótár::szószedetfájlnév.clear();
         szótár::szószedet_változott = 0;
+        szótár::referenciaablak_előkészítése();
         szótár::sípolás = [this] { ++sípolások; };
     }
     void TearDown() override
