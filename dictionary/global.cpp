@@ -9,7 +9,9 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/picture_box.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -27,6 +29,14 @@ QString szövegként(const QVariant& érték)
 }
 
 } // namespace
+
+void sípol()
+{
+    if (sípolás)
+        sípolás();
+    else
+        QApplication::beep();
+}
 
 void referenciaablak_előkészítése()
 {
@@ -65,6 +75,15 @@ void ablak_színezés(QWidget& ablak)
         else if (qobject_cast<QLabel*>(c))
             c->setAutoFillBackground(false);
     }
+}
+
+void játékablak(QWidget& ablak, const QString& név, const QString& cím, double szél, double magas)
+{
+    ablak.setObjectName(név);
+    ablak.setWindowTitle(cím);
+    windows::setupWindow(&ablak, szél, magas, windows::BorderStyle::fixedDialog);
+    windows::keepOutOfTaskbar(ablak);
+    windows::setBackColor(&ablak, kHáttérszín);
 }
 
 const windows::Profile& szótárprofil()

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -19,6 +21,15 @@ inline QString szótármappa;
 inline QString szószedetfájlnév;
 // 1 while the glossary has unsaved changes; only the value 1 counts.
 inline float szószedet_változott = 0;
+// The mini window's place (twips) and whether the dictionary was last used
+// through it; read at start-up, written at exit.
+inline std::int32_t kisablak_bal = 0;
+inline std::int32_t kisablak_fent = 0;
+inline std::int16_t kisablak_mód = 0;
+
+// The system beep; tests put a counter here.
+inline std::function<void()> sípolás;
+void sípol();
 
 // The caption that prefixes every styled window's own, and the look the
 // main window is designed with.
@@ -45,6 +56,11 @@ QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const 
 // (unless it is the main window), and picture boxes and option buttons on
 // it; labels become transparent.
 void ablak_színezés(QWidget& ablak);
+
+// The start of every game window: its Name (the settings section), its
+// caption, its designed client size, kept out of the task bar, in the
+// dictionary's colour.
+void játékablak(QWidget& ablak, const QString& név, const QString& cím, double szél, double magas);
 
 // The dictionary's window styling: the first collection's, but the window
 // stands half its frame height above the centre.

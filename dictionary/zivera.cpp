@@ -1,16 +1,22 @@
 #include "dictionary/zivera.h"
 
 #include "dictionary/global.h"
+#include "dictionary/kikerdezo.h"
 #include "dictionary/szotarkereses.h"
+#include "dictionary/tanulas.h"
+#include "dictionary/uzenet.h"
+#include "dictionary/valasztas.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
 #include "shared/wordtools/szotar_kereses.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -18,7 +24,6 @@ namespace szótár {
 
 namespace {
 
-const QString kSzószedetCím = QStringLiteral("Lomirka Angol-Magyar szótár - %1 szószedet");
 // The captions that open a menu are followed by blanks that widen it.
 const QString kSzélesítés(10, QLatin1Char(' '));
 
@@ -79,6 +84,7 @@ zivera::zivera()
     referenciaablak_előkészítése();
     ablak_színezés(*this);
     szószedet_változott = 0;
+    fájlistolvas();
     mentbeállít();
     const QSizeF képernyő = windows::screenTwips();
     windows::moveWindow(this, képernyő.width() / 2 - windows::outerWidth(this) / 2,
@@ -157,7 +163,15 @@ void zivera::vezérlők_elhelyezése()
     }
     Ok.setDefault(true);
     connect(&Ok, &QPushButton::clicked, this, &zivera::Ok_Click);
+    connect(&hozzáad, &QPushButton::clicked, this, &zivera::hozzáad_Click);
+    connect(&sztöröl, &QPushButton::clicked, this, &zivera::sztöröl_Click);
     connect(&kilép, &QPushButton::clicked, this, &zivera::kilép_Click);
+    connect(&magyarlist, &QListWidget::itemDoubleClicked, this, &zivera::magyarlist_DblClick);
+    // Focus decides which button Enter presses, and whether a pair can be
+    // removed.
+    for (QWidget* w : {static_cast<QWidget*>(&szóangtext), static_cast<QWidget*>(&szómagytext),
+                       static_cast<QWidget*>(&magyarlist), static_cast<QWidget*>(&szószedet)})
+        w->installEventFilter(this);
 
     windows::place(&szószedet, 120, 3840, 7335, 1620);
     oszlopos(szószedet);
@@ -170,6 +184,9 @@ void zivera::vezérlők_elhelyezése()
     módosít.setText(QStringLiteral("Módosít"));
     módosít.setEnabled(false);
     módosít.setAutoDefault(false);
+    connect(&módosít, &QPushButton::clicked, this, &zivera::módosít_Click);
+    connect(&szóangtext, &QPlainTextEdit::textChanged, this, &zivera::szerkesztés_Change);
+    connect(&szómagytext, &QPlainTextEdit::textChanged, this, &zivera::szerkesztés_Change);
 }
 
 void zivera::menük_felépítése()
@@ -181,24 +198,39 @@ void zivera::menük_felépítése()
         a->setEnabled(false);
         return a;
     };
-    mnufájlúj = pont(mnu_fájl, QStringLiteral("&Új"));
-    mnufájlmegnyit = pont(mnu_fájl, QStringLiteral("Meg&nyit...") + kSzélesítés, QKeySequence("Ctrl+O"));
-    mnufájlhozzáfűz = pont(mnu_fájl, QStringLiteral("Szószedetet &hozzáfűz"), QKeySequence("Ctrl+H"));
+    auto parancs = [this, &pont](QMenu& menü, const QString& felirat, auto kezelő,
+                                 const QKeySequence& gyorsbillentyű = {}) {
+        QAction* a = pont(menü, felirat, gyorsbillentyű);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, kezelő] { (this->*kezelő)(); });
+        return a;
+    };
+    mnufájlúj = parancs(mnu_fájl, QStringLiteral("&Új"), &zivera::mnufájlúj_Click);
+    mnufájlmegnyit = parancs(mnu_fájl, QStringLiteral("Meg&nyit...") + kSzélesítés,
+                             &zivera::mnufájlmegnyit_Click, QKeySequence("Ctrl+O"));
+    mnufájlhozzáfűz = parancs(mnu_fájl, QStringLiteral("Szószedetet &hozzáfűz"),
+                              &zivera::mnufájlhozzáfűz_Click, QKeySequence("Ctrl+H"));
     mnu_fájl.addSeparator();
-    mnufájlment = pont(mnu_fájl, QStringLiteral("&Ment"), QKeySequence("Ctrl+S"));
-    mnufájlmentmásként = pont(mnu_fájl, QStringLiteral("Ment másként..."));
+    mnufájlment = parancs(mnu_fájl, QStringLiteral("&Ment"), &zivera::mnufájlment_Click, QKeySequence("Ctrl+S"));
+    mnufájlmentmásként = parancs(mnu_fájl, QStringLiteral("Ment másként..."), &zivera::mnufájlmentmásként_Click);
     mnu_fájl.addSeparator();
     mnufájlnyomtatás = pont(mnu_fájl, QStringLiteral("Nyomtatás..."), QKeySequence("Ctrl+P"));
     mnu_fájl.addSeparator();
     for (int k = 0; k < 4; ++k) {
-        mnufájlfájl[std::size_t(k)] = pont(mnu_fájl, QStringLiteral("&%1: ").arg(k + 1));
-        mnufájlfájl[std::size_t(k)]->setVisible(false);
+        QAction* a = pont(mnu_fájl, QStringLiteral("&%1: ").arg(k + 1));
+        a->setEnabled(true);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { mnufájlfájl_Click(k + 1); });
+        mnufájlfájl[std::size_t(k)] = a;
     }
     menüsor.addMenu(&mnu_fájl);
 
-    mnu_tanulás = pont(mnu_feladatok, QStringLiteral("&Tanulás") + kSzélesítés, QKeySequence("Ctrl+T"));
-    mnu_kikérdezés = pont(mnu_feladatok, QStringLiteral("&Kikérdezés"), QKeySequence("Ctrl+K"));
-    mnu_választás = pont(mnu_feladatok, QStringLiteral("&Választás"), QKeySequence("Ctrl+V"));
+    mnu_tanulás = parancs(mnu_feladatok, QStringLiteral("&Tanulás") + kSzélesítés, &zivera::mnu_tanulás_Click,
+                          QKeySequence("Ctrl+T"));
+    mnu_kikérdezés = parancs(mnu_feladatok, QStringLiteral("&Kikérdezés"), &zivera::mnu_kikérdezés_Click,
+                             QKeySequence("Ctrl+K"));
+    mnu_választás = parancs(mnu_feladatok, QStringLiteral("&Választás"), &zivera::mnu_választás_Click,
+                            QKeySequence("Ctrl+V"));
     mnu_kirakó = pont(mnu_feladatok, QStringLiteral("&Kirakó"), QKeySequence("Ctrl+R"));
     mnu_memória = pont(mnu_feladatok, QStringLiteral("&Memória"), QKeySequence("Ctrl+M"));
     menüsor.addMenu(&mnu_feladatok);
@@ -229,7 +261,7 @@ QString zivera::szótárfájl() const
     return szótármappa + (nyelv[1].isChecked() ? QStringLiteral("\\ma.txt") : QStringLiteral("\\am.txt"));
 }
 
-void zivera::üzenet(const QString& szöveg)
+void zivera::hibaüzenet(const QString& szöveg)
 {
     QMessageBox doboz(QMessageBox::NoIcon, kReferenciacím, szöveg, QMessageBox::Ok, this);
     doboz.exec();
@@ -262,7 +294,7 @@ void zivera::Ok_Click()
     // Said once: the look-up runs at every keystroke.
     if (!t.olvasható && !jelzett_fájlok_.contains(fájl)) {
         jelzett_fájlok_.insert(fájl);
-        üzenet(QStringLiteral("A szótárfájl nem olvasható, ezért a szótár nem talál semmit:\n%1")
+        hibaüzenet(QStringLiteral("A szótárfájl nem olvasható, ezért a szótár nem talál semmit:\n%1")
                    .arg(paths::local(fájl)));
     }
 }
@@ -311,17 +343,149 @@ void zivera::nyelv_Click(int index)
 void zivera::szószedet_Click()
 {
     const int index = szószedet.currentRow();
-    if (index < 0 || index >= szómagylist.count())
+    if (index < 0 || index >= szószedet_.darab())
         return;
-    szóangtext.setPlainText(szószedet.item(index)->text());
-    szómagytext.setPlainText(szómagylist.item(index)->text());
+    szóangtext.setPlainText(szószedet_.pár(index).angol);
+    szómagytext.setPlainText(szószedet_.pár(index).magyar);
+}
+
+void zivera::listák_frissítése(std::optional<int> kijelölés)
+{
+    szószedet.clear();
+    szómagylist.clear();
+    for (const Szószedet::Pár& p : szószedet_.párok()) {
+        szószedet.addItem(p.angol);
+        szómagylist.addItem(p.magyar);
+    }
+    if (kijelölés && *kijelölés < szószedet.count()) {
+        szószedet.setCurrentRow(*kijelölés);
+        // Also when the row was already current: the edit boxes show the
+        // pair as it is now.
+        szószedet_Click();
+    }
+}
+
+void zivera::hozzáad_Click()
+{
+    sípol();
+    const QListWidgetItem* címszó = szólist.currentItem();
+    const QListWidgetItem* fordítás = magyarlist.currentItem();
+    if (!címszó || !fordítás)
+        return;
+    const bool angolról = !nyelv[1].isChecked();
+    const QString E = angolról ? címszó->text() : fordítás->text();
+    const QString M = angolról ? fordítás->text() : címszó->text();
+    listák_frissítése(szószedet_.hozzáad(E, M));
+    szószedet_változott = 1;
+    mentbeállít();
+    magasságbeállít();
+}
+
+void zivera::magyarlist_DblClick() { hozzáad_Click(); }
+
+void zivera::szerkesztés_Change()
+{
+    // A ":" would split the English side elsewhere when the file is read
+    // back, and a line break would start a new pair: neither stays.
+    const auto tisztít = [](QPlainTextEdit& doboz, bool kettőspont) {
+        const QString szöveg = doboz.toPlainText();
+        QString tiszta = szöveg;
+        tiszta.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+        if (kettőspont)
+            tiszta.remove(QLatin1Char(':'));
+        if (tiszta == szöveg)
+            return;
+        sípol();
+        doboz.setPlainText(tiszta);
+        doboz.moveCursor(QTextCursor::End);
+    };
+    tisztít(szóangtext, true);
+    tisztít(szómagytext, false);
+    const int index = szószedet.currentRow();
+    const Szószedet::Pár* kijelölt = index >= 0 && index < szószedet_.darab() ? &szószedet_.pár(index) : nullptr;
+    módosít.setEnabled(
+        Szószedet::módosítható(szóangtext.toPlainText(), szómagytext.toPlainText(), kijelölt));
+}
+
+void zivera::módosít_Click()
+{
+    const int index = szószedet.currentRow();
+    if (index < 0 || index >= szószedet_.darab())
+        return;
+    szószedet_.módosít(index, {szóangtext.toPlainText(), szómagytext.toPlainText()});
+    szószedet.item(index)->setText(szószedet_.pár(index).angol);
+    szómagylist.item(index)->setText(szószedet_.pár(index).magyar);
+    szószedet_változott = 1;
+    szerkesztés_Change();
+}
+
+void zivera::sztöröl_Click()
+{
+    const int index = szószedet.currentRow();
+    const std::optional<int> következő = szószedet_.töröl(index);
+    listák_frissítése(következő);
+    if (!következő) {
+        szóangtext.clear();
+        szómagytext.clear();
+    }
+    szószedet.setFocus();
+    szószedet_változott = szószedet_.üres() && szószedetfájlnév.isEmpty() ? 0 : 1;
+    mentbeállít();
+    magasságbeállít();
+}
+
+bool zivera::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool szerkesztő = watched == &szóangtext || watched == &szómagytext;
+    const auto alapgomb = [this](QPushButton& gomb) {
+        for (QPushButton* g : {&Ok, &hozzáad, &módosít})
+            g->setDefault(g == &gomb);
+    };
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (szerkesztő)
+            alapgomb(módosít);
+        else if (watched == &magyarlist)
+            alapgomb(hozzáad);
+        // An empty glossary has nothing to remove.
+        else if (watched == &szószedet)
+            sztöröl.setEnabled(szószedet.count() > 0);
+        break;
+    case QEvent::FocusOut:
+        if (szerkesztő || watched == &magyarlist)
+            alapgomb(Ok);
+        // The button stays for the click that took the focus to it.
+        else if (watched == &szószedet && QApplication::focusWidget() != &sztöröl)
+            sztöröl.setEnabled(false);
+        break;
+    case QEvent::KeyPress:
+        if (szerkesztő) {
+            const auto* billentyű = static_cast<QKeyEvent*>(event);
+            // Enter presses "Módosít" instead of breaking the line.
+            if (billentyű->key() == Qt::Key_Return || billentyű->key() == Qt::Key_Enter) {
+                if (módosít.isEnabled())
+                    módosít.click();
+                return true;
+            }
+            if (watched == &szóangtext && billentyű->text() == QStringLiteral(":")) {
+                sípol();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void zivera::mentbeállít()
 {
-    // "&Ment", "Ment másként..." and "Nyomtatás..." follow the same rule
-    // once their commands are there.
-    mnu_feladatok.setEnabled(szószedet.count() > 0);
+    // "Nyomtatás..." follows the same rule once its dialog is there.
+    const bool párok = !szószedet_.üres();
+    mnufájlment->setEnabled(párok);
+    mnufájlmentmásként->setEnabled(párok);
+    mnu_feladatok.setEnabled(párok);
 }
 
 void zivera::magasságbeállít()
@@ -342,6 +506,49 @@ void zivera::magasságbeállít()
     }
 }
 
+template <class Játék>
+void zivera::játék_megjelenítése(const std::function<void(Játék&)>& előkészítés)
+{
+    Játék& játék = [this]() -> Játék& {
+        // Flash cards get the pairs into their lists; the others read them.
+        if constexpr (std::is_constructible_v<Játék, const Szószedet&>)
+            return windows::window<Játék>(std::as_const(szószedet_));
+        else
+            return windows::window<Játék>();
+    }();
+    if (előkészítés)
+        előkészítés(játék);
+    // The game stands in for the dictionary while it is played.
+    hide();
+    játék.exec();
+    show();
+    windows::unload<Játék>();
+}
+
+void zivera::mnu_tanulás_Click()
+{
+    játék_megjelenítése<tanulás>([this](tanulás& t) {
+        t.tanlist1.clear();
+        t.tanlist2.clear();
+        for (const Szószedet::Pár& p : szószedet_.párok()) {
+            t.tanlist1.addItem(p.angol);
+            t.tanlist2.addItem(p.magyar);
+        }
+    });
+}
+
+void zivera::mnu_kikérdezés_Click() { játék_megjelenítése<kikérdező>(); }
+
+void zivera::mnu_választás_Click()
+{
+    if (szószedet_.darab() > 1) {
+        játék_megjelenítése<választás>();
+        return;
+    }
+    üzenetbeállítás(3000, {QStringLiteral("Ehhez a játékhoz "), QStringLiteral("legalább két szót"),
+                           QStringLiteral("kell felvenni"), QStringLiteral("a szószedetbe!")});
+}
+
 QString zivera::szószedet_parancssor(const QStringList& argumentumok)
 {
     return argumentumok.join(QLatin1Char(' '));
@@ -355,81 +562,12 @@ void zivera::parancssor_feldolgozás(const QString& parancssor)
     // lose the quotes would turn an unquoted path into another one.
     const QFileInfo fájl(paths::local(parancssor));
     if (!fájl.isFile() || !fájl.isReadable()) {
-        üzenet(QStringLiteral("Sikertelen fájlmegnyitás!"));
+        hibaüzenet(QStringLiteral("Sikertelen fájlmegnyitás!"));
         return;
     }
     szószedetfájlnév = fájl.isAbsolute() ? parancssor : fájl.absoluteFilePath();
-    fájlmegnyit();
-}
-
-void zivera::fájlmegnyit()
-{
-    const std::optional<QStringList> sorok = textfile::readLines(szószedetfájlnév);
-    if (!sorok) {
-        üzenet(QStringLiteral("Sikertelen fájlmegnyitás!"));
-        return;
-    }
-    for (const QString& sor : *sorok) {
-        if (sor.isEmpty())
-            continue;
-        // The Hungarian side may hold colons, the English side none; a line
-        // without one is all English side.
-        const qsizetype kettőspont = sor.indexOf(QLatin1Char(':'));
-        szószedet.addItem(kettőspont < 0 ? sor : sor.left(kettőspont));
-        szómagylist.addItem(kettőspont < 0 ? QString() : sor.mid(kettőspont + 1));
-    }
-    szószedet_változott = 0;
-    setWindowTitle(kSzószedetCím.arg(szószedetfájlnév));
-    mentbeállít();
-    magasságbeállít();
-}
-
-void zivera::szószedetmentés()
-{
-    // An unnamed glossary needs the name prompt of the file menu, which a
-    // later version brings; until then its save counts as cancelled there,
-    // so the exit stays open and nothing is lost.
-    if (szószedetfájlnév.isEmpty()) {
-        mentés_megszakítva = true;
-        return;
-    }
-    QStringList sorok;
-    for (int i = 0; i < szószedet.count(); ++i)
-        sorok << szószedet.item(i)->text() + QLatin1Char(':')
-                     + (i < szómagylist.count() ? szómagylist.item(i)->text() : QString());
-    if (!textfile::writeLines(szószedetfájlnév, sorok)) {
-        üzenet(QStringLiteral("A szószedet nem menthető:\n%1").arg(szószedetfájlnév));
-        mentés_megszakítva = true;
-        return;
-    }
-    szószedet_változott = 0;
-    setWindowTitle(kSzószedetCím.arg(szószedetfájlnév));
-}
-
-void zivera::kilép_Click()
-{
-    kilépés_megszakítva = false;
-    if (szószedet_változott == 1) {
-        QMessageBox kérdés(QMessageBox::Question, QStringLiteral("Kilépés"),
-                           QStringLiteral("Akarja menteni a változtatásokat?"),
-                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        const int válasz = kérdés.exec();
-        // Cancel, Esc or the box closed otherwise: the program goes on.
-        if (válasz != QMessageBox::Yes && válasz != QMessageBox::No) {
-            kilépés_megszakítva = true;
-            return;
-        }
-        if (válasz == QMessageBox::Yes) {
-            mentés_megszakítva = false;
-            szószedetmentés();
-            if (mentés_megszakítva) {
-                kilépés_megszakítva = true;
-                return;
-            }
-        }
-    }
-    kilépés_folyik_ = true;
-    programvége();
+    if (!fájlmegnyit())
+        szószedetfájlnév.clear();
 }
 
 void zivera::closeEvent(QCloseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/szoszedet.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace szótár {
 
@@ -84,22 +87,55 @@ public:
     // Ends the program once the exit went through; tests put their own here.
     std::function<void()> programvége;
 
+    // The open glossary, which the two lists mirror.
+    const Szószedet& szószedet_párok() const { return szószedet_; }
+
     void Ok_Click();
     void angolszó_Change();
     void szólist_Click();
     void magyarlist_Click();
     void nyelv_Click(int index);
     void szószedet_Click();
+    void hozzáad_Click();
+    void magyarlist_DblClick();
+    void szerkesztés_Change();
+    void módosít_Click();
+    void sztöröl_Click();
     void kilép_Click();
     void mentbeállít();
     void magasságbeállít();
-    void fájlmegnyit();
-    void szószedetmentés();
+
+    // The task menu: each game is shown over the hidden main window.
+    void mnu_tanulás_Click();
+    void mnu_kikérdezés_Click();
+    void mnu_választás_Click();
+
+    // The file menu. New is false when it was stopped (Cancel, or a save
+    // that did not go through).
+    bool mnufájlúj_Click();
+    void mnufájlmegnyit_Click();
+    void mnufájlhozzáfűz_Click();
+    void mnufájlment_Click();
+    void mnufájlmentmásként_Click();
+    void mnufájlfájl_Click(int k);
+    // Reads the recent list into the menu, and the mini window's state.
+    void fájlistolvas();
+    // Writes the recent list and reads it back into the menu.
+    void fájllistír();
+    // Loads the file named by `szószedetfájlnév` after the pairs there are;
+    // false (with a message, nothing changed) when it cannot be read.
+    bool fájlmegnyit();
+    // The path chosen in the name prompt; none when it was cancelled.
+    std::optional<QString> névmegadás();
+    // Saves the glossary under its name, asking for one when it has none;
+    // false when it was not written (cancelled, or said why).
+    bool szószedetmentés();
 
     // The word file the chosen direction searches.
     QString szótárfájl() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Esc presses "Kisablak", the window's cancel button.
     void reject() override;
@@ -110,7 +146,21 @@ private:
     void kliensmagasság(double twips);
     void menü_igazítás();
     void oszlopok_igazítása();
-    void üzenet(const QString& szöveg);
+    void hibaüzenet(const QString& szöveg);
+    void listák_frissítése(std::optional<int> kijelölés);
+    void cím_fájllal();
+    // Asks about unsaved changes; false when the command is to stop.
+    bool mentési_kérdés();
+    std::optional<QString> fájlválasztás(bool mentés, const QString& javaslat);
+    void legutóbbiak_olvasása();
+    template <class Játék>
+    void játék_megjelenítése(const std::function<void(Játék&)>& előkészítés = {});
+    // Reads a glossary file after the pairs there are (instead of them when
+    // `helyette`); it becomes the open file. False, with a message and
+    // nothing changed, when it cannot be read.
+    bool megnyitás(const QString& út, bool helyette);
+
+    Szószedet szószedet_;
 
     QSet<QString> jelzett_fájlok_;
     bool kilépés_folyik_ = false;

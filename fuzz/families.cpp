@@ -22,6 +22,7 @@ const std::vector<Family>& families()
         {"lists", lists},
         {"wordsearch", wordsearch},
         {"tomzi", tomzi},
+        {"glossary", glossary},
     };
     return all;
 }

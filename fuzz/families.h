@@ -60,5 +60,6 @@ void records(const QByteArray& input);
 void lists(const QByteArray& input);
 void wordsearch(const QByteArray& input);
 void tomzi(const QByteArray& input);
+void glossary(const QByteArray& input);
 
 } // namespace fuzz

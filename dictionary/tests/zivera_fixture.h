@@ -2,13 +2,17 @@
 
 #include "dictionary/global.h"
 #include "dictionary/szotarkereses.h"
+#include "dictionary/zivera.h"
 #include "platform/textfile.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
+#include "testsupport/modalis.h"
 #include "testsupport/temp_drive.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 // A data root of its own with two small word files in "angol", a screen of
@@ -24,9 +28,12 @@ protected:
         windows::setScreenTwips(QSizeF(28800, 16200));
         szótár::szószedetfájlnév.clear();
         szótár::szószedet_változott = 0;
+        szótár::referenciaablak_előkészítése();
+        szótár::sípolás = [this] { ++sípolások; };
     }
     void TearDown() override
     {
+        szótár::sípolás = nullptr;
         windows::setScreenTwips({});
         TempDriveTest::TearDown();
     }
@@ -54,5 +61,59 @@ protected:
                               "macskaszem:cat's eye÷reflector÷"});
     }
 
+    // Opens a glossary of the given lines in the window, as the command
+    // line would; an unnamed one keeps its pairs and loses its name.
+    void szószedet_betöltése(szótár::zivera& w, const QStringList& sorok, bool névvel = true)
+    {
+        const QString út = driveC() + QStringLiteral("/betöltött.szs");
+        writeFile(út, textfile::encode(sorok.join(QStringLiteral("\r\n"))));
+        szótár::szószedetfájlnév = út;
+        ASSERT_TRUE(w.fájlmegnyit());
+        if (!névvel)
+            szótár::szószedetfájlnév.clear();
+    }
+
     QString gyökér_;
+    int sípolások = 0;
+};
+
+inline QStringList elemek(const QListWidget& lista)
+{
+    QStringList l;
+    for (int i = 0; i < lista.count(); ++i)
+        l << lista.item(i)->text();
+    return l;
+}
+
+inline QString kijelölt(const QListWidget& lista)
+{
+    return lista.currentItem() ? lista.currentItem()->text() : QString();
+}
+
+// Answers one message box with a button, after checking its text.
+inline Modálisok::Lépés válasz(const QString& szöveg, QMessageBox::StandardButton gomb = QMessageBox::Ok)
+{
+    return [szöveg, gomb](QWidget* w) {
+        auto* doboz = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(doboz, nullptr);
+        EXPECT_TRUE(doboz->text().contains(szöveg)) << doboz->text().toStdString();
+        doboz->button(gomb)->click();
+    };
+}
+
+// The main window on two small word files, whose exit only counts.
+class Zivera : public ZiveraTest {
+protected:
+    void SetUp() override
+    {
+        ZiveraTest::SetUp();
+        szótárfájlok();
+    }
+    std::unique_ptr<szótár::zivera> ablak()
+    {
+        auto w = std::make_unique<szótár::zivera>();
+        w->programvége = [this] { ++véget_ért; };
+        return w;
+    }
+    int véget_ért = 0;
 };

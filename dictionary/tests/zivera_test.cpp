@@ -3,9 +3,6 @@
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
-#include "testsupport/modalis.h"
-
-#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -17,47 +14,6 @@ double alsó(const QWidget& w)
     const windows::Twips t = windows::placeOf(&w);
     return t.top + t.height;
 }
-
-QStringList elemek(const QListWidget& lista)
-{
-    QStringList l;
-    for (int i = 0; i < lista.count(); ++i)
-        l << lista.item(i)->text();
-    return l;
-}
-
-QString kijelölt(const QListWidget& lista)
-{
-    return lista.currentItem() ? lista.currentItem()->text() : QString();
-}
-
-// Answers one message box with a button, after checking its text.
-Modálisok::Lépés válasz(const QString& szöveg, QMessageBox::StandardButton gomb = QMessageBox::Ok)
-{
-    return [szöveg, gomb](QWidget* w) {
-        auto* doboz = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(doboz, nullptr);
-        EXPECT_TRUE(doboz->text().contains(szöveg)) << doboz->text().toStdString();
-        doboz->button(gomb)->click();
-    };
-}
-
-class Zivera : public ZiveraTest {
-protected:
-    void SetUp() override
-    {
-        ZiveraTest::SetUp();
-        szótárfájlok();
-    }
-    // A window whose exit only says that it would end the program.
-    std::unique_ptr<zivera> ablak()
-    {
-        auto w = std::make_unique<zivera>();
-        w->programvége = [this] { ++véget_ért; };
-        return w;
-    }
-    int véget_ért = 0;
-};
 
 TEST_F(Zivera, StartsSmallStyledAndReadyToType)
 {
@@ -195,10 +151,7 @@ TEST_F(Zivera, TheHeightAndTheTaskMenuFollowTheGlossary)
     const double nagy = alsó(w->módosít) + 120;
     ASSERT_DOUBLE_EQ(windows::scaleHeight(w.get()), kicsi);
 
-    w->szószedet.addItem("cat");
-    w->szómagylist.addItem(u("macska, cica"));
-    w->mentbeállít();
-    w->magasságbeállít();
+    szószedet_betöltése(*w, {u("cat:macska, cica")});
     EXPECT_DOUBLE_EQ(windows::scaleHeight(w.get()), nagy);
     EXPECT_EQ(w->height(), w->menüsor.height() + w->ügyfélterület.height());
     EXPECT_TRUE(w->mnu_feladatok.isEnabled());
@@ -207,10 +160,7 @@ TEST_F(Zivera, TheHeightAndTheTaskMenuFollowTheGlossary)
     EXPECT_EQ(w->szóangtext.toPlainText(), "cat");
     EXPECT_EQ(w->szómagytext.toPlainText(), u("macska, cica"));
 
-    w->szószedet.clear();
-    w->szómagylist.clear();
-    w->mentbeállít();
-    w->magasságbeállít();
+    w->sztöröl_Click();
     EXPECT_DOUBLE_EQ(windows::scaleHeight(w.get()), kicsi);
     EXPECT_FALSE(w->mnu_feladatok.isEnabled());
 }
@@ -267,6 +217,7 @@ TEST_F(Zivera, TheCommandLineOpensAReadableGlossaryAndRefusesAnythingElse)
 TEST_F(Zivera, TheExitAsksAboutUnsavedChanges)
 {
     const QString fájl = driveC() + "/szavak.szs";
+    const Modálisok::Lépés mégsem = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); };
     const struct {
         const char* eset;
         QMessageBox::StandardButton gomb;
@@ -277,7 +228,7 @@ TEST_F(Zivera, TheExitAsksAboutUnsavedChanges)
         {"cancel", QMessageBox::Cancel, true, false, {}},
         {"no", QMessageBox::No, true, true, {}},
         {"yes, named", QMessageBox::Yes, true, true, "cat:macska\r\ndog:kutya, eb\r\n"},
-        // The name prompt is not there yet: the save counts as cancelled.
+        // The name prompt comes up and is cancelled.
         {"yes, unnamed", QMessageBox::Yes, false, false, {}},
     };
     for (const auto& e : esetek) {
@@ -285,13 +236,15 @@ TEST_F(Zivera, TheExitAsksAboutUnsavedChanges)
         QFile::remove(fájl);
         véget_ért = 0;
         auto w = ablak();
+        szószedet_betöltése(*w, {"cat:macska", "dog:kutya, eb"}, false);
         szótár::szószedetfájlnév = e.névvel ? fájl : QString();
-        w->szószedet.addItems({"cat", "dog"});
-        w->szómagylist.addItems({"macska", "kutya, eb"});
         szótár::szószedet_változott = 1;
         w->show();
-        {
+        if (e.névvel) {
             Modálisok m{válasz(u("Akarja menteni a változtatásokat?"), e.gomb)};
+            QTest::mouseClick(&w->kilép, Qt::LeftButton);
+        } else {
+            Modálisok m{válasz(u("Akarja menteni a változtatásokat?"), e.gomb), mégsem};
             QTest::mouseClick(&w->kilép, Qt::LeftButton);
         }
         EXPECT_EQ(véget_ért, e.vége ? 1 : 0);

@@ -1,0 +1,193 @@
+// The glossary in the main window's lower half: adding from the look-up,
+// editing, removing, and the buttons that follow the focus.
+#include "dictionary/tests/zivera_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+using szótár::zivera;
+
+double alsó(const QWidget& w)
+{
+    const windows::Twips t = windows::placeOf(&w);
+    return t.top + t.height;
+}
+
+class ZiveraSzoszedet : public Zivera {
+protected:
+    // Looks a word up and adds the translation in row `sor`.
+    void felvesz(zivera& w, const char* szó, int sor = 0)
+    {
+        w.angolszó.setText(u(szó));
+        ASSERT_GT(w.magyarlist.count(), sor) << szó;
+        w.magyarlist.setCurrentRow(sor);
+        ASSERT_TRUE(w.hozzáad.isEnabled());
+        QTest::mouseClick(&w.hozzáad, Qt::LeftButton);
+    }
+    QStringList párok(const zivera& w)
+    {
+        QStringList l;
+        for (const auto& p : w.szószedet_párok().párok())
+            l << p.angol + ":" + p.magyar;
+        return l;
+    }
+};
+
+TEST_F(ZiveraSzoszedet, AddingFromTheLookUpMergesMeaningsAndMarksEveryAddChanged)
+{
+    auto w = ablak();
+    w->show();
+    felvesz(*w, "cat");
+    EXPECT_EQ(párok(*w), QStringList({u("cat:macska")}));
+    EXPECT_EQ(sípolások, 1);
+    EXPECT_EQ(szótár::szószedet_változott, 1);
+    // The first pair makes the window tall and the commands usable.
+    EXPECT_DOUBLE_EQ(windows::scaleHeight(w.get()), alsó(w->módosít) + 120);
+    EXPECT_TRUE(w->mnu_feladatok.isEnabled());
+    EXPECT_TRUE(w->mnufájlment->isEnabled());
+    EXPECT_TRUE(w->mnufájlmentmásként->isEnabled());
+
+    felvesz(*w, "dog");
+    // The second meaning joins the first; the edit boxes show it at once.
+    felvesz(*w, "cat", 1);
+    EXPECT_EQ(párok(*w), QStringList({u("cat:macska, cica"), "dog:kutya"}));
+    EXPECT_EQ(kijelölt(w->szószedet), "cat");
+    EXPECT_EQ(w->szómagytext.toPlainText(), u("macska, cica"));
+    EXPECT_EQ(elemek(w->szómagylist), QStringList({u("macska, cica"), "kutya"}));
+
+    // A pair it holds already: nothing new, but it beeps and counts as a
+    // change.
+    szótár::szószedet_változott = 0;
+    felvesz(*w, "cat", 1);
+    EXPECT_EQ(párok(*w), QStringList({u("cat:macska, cica"), "dog:kutya"}));
+    EXPECT_EQ(szótár::szószedet_változott, 1);
+    EXPECT_EQ(sípolások, 4);
+
+    // From Hungarian the headword is the Hungarian side; a double click
+    // adds as well.
+    w->nyelv[1].setChecked(true);
+    w->angolszó.setText("kutya");
+    w->magyarlist.setCurrentRow(1);
+    w->magyarlist_DblClick();
+    EXPECT_EQ(párok(*w), QStringList({u("cat:macska, cica"), "dog:kutya", "hound:kutya"}));
+    EXPECT_EQ(w->szóangtext.toPlainText(), "hound");
+    képernyőkép(*w, "zivera_szoszedet");
+}
+
+TEST_F(ZiveraSzoszedet, EditingWritesBothBoxesBackAndRefusesWhatWouldNotReadBack)
+{
+    auto w = ablak();
+    szószedet_betöltése(*w, {"cat:macska", "dog:kutya"});
+    w->show();
+    w->szószedet.setCurrentRow(1);
+    EXPECT_EQ(w->szóangtext.toPlainText(), "dog");
+    EXPECT_FALSE(w->módosít.isEnabled());
+
+    w->szómagytext.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&w->szómagytext, ", eb");
+    EXPECT_TRUE(w->módosít.isEnabled());
+    // Typed back to what the pair holds: nothing to write.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(&w->szómagytext, Qt::Key_Backspace);
+    EXPECT_FALSE(w->módosít.isEnabled());
+    w->szóangtext.clear();
+    QTest::keyClicks(&w->szómagytext, "!");
+    EXPECT_FALSE(w->módosít.isEnabled()) << "an empty side";
+
+    // A colon cannot go into the English side, neither typed nor pasted;
+    // a line break goes nowhere.
+    const int előtte = sípolások;
+    QTest::keyClicks(&w->szóangtext, "a:b");
+    EXPECT_EQ(w->szóangtext.toPlainText(), "ab");
+    w->szóangtext.insertPlainText(":c\nd");
+    EXPECT_EQ(w->szóangtext.toPlainText(), "abc d");
+    w->szómagytext.insertPlainText("\nx:y");
+    EXPECT_EQ(w->szómagytext.toPlainText(), "kutya! x:y");
+    EXPECT_EQ(sípolások, előtte + 3);
+
+    // Enter presses "Módosít".
+    szótár::szószedet_változott = 0;
+    QTest::keyClick(&w->szómagytext, Qt::Key_Return);
+    EXPECT_EQ(párok(*w), QStringList({"cat:macska", "abc d:kutya! x:y"}));
+    EXPECT_EQ(elemek(w->szószedet), QStringList({"cat", "abc d"}));
+    EXPECT_EQ(szótár::szószedet_változott, 1);
+    EXPECT_FALSE(w->módosít.isEnabled());
+
+    // With no pair chosen it does nothing.
+    w->szószedet.setCurrentRow(-1);
+    w->módosít_Click();
+    EXPECT_EQ(párok(*w), QStringList({"cat:macska", "abc d:kutya! x:y"}));
+}
+
+TEST_F(ZiveraSzoszedet, RemovingSelectsTheFollowingPairOrTheFirst)
+{
+    const struct {
+        const char* eset;
+        std::vector<int> törlések;
+        bool névvel;
+        QStringList marad;
+        QString kijelölt;
+        float változott;
+    } esetek[] = {
+        {"the last of three", {2}, true, {"cat", "dog"}, "cat", 1},
+        {"the middle one", {1}, true, {"cat", "cow"}, "cow", 1},
+        {"all of a named one", {0, 0, 0}, true, {}, {}, 1},
+        // The exit then asks nothing.
+        {"all of an unnamed one", {0, 0, 0}, false, {}, {}, 0},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        auto w = ablak();
+        szószedet_betöltése(*w, {"cat:macska", "dog:kutya", u("cow:tehén")}, e.névvel);
+        for (int i : e.törlések) {
+            w->szószedet.setCurrentRow(i);
+            w->sztöröl_Click();
+        }
+        EXPECT_EQ(elemek(w->szószedet), e.marad);
+        EXPECT_EQ(elemek(w->szómagylist).size(), e.marad.size());
+        EXPECT_EQ(kijelölt(w->szószedet), e.kijelölt);
+        EXPECT_EQ(w->szóangtext.toPlainText(), e.kijelölt);
+        EXPECT_EQ(szótár::szószedet_változott, e.változott);
+        EXPECT_EQ(w->mnu_feladatok.isEnabled(), !e.marad.isEmpty());
+        EXPECT_EQ(w->mnufájlment->isEnabled(), !e.marad.isEmpty());
+        EXPECT_DOUBLE_EQ(windows::scaleHeight(w.get()),
+                         e.marad.isEmpty() ? alsó(w->Ok) + 120 : alsó(w->módosít) + 120);
+    }
+}
+
+// Which button Enter presses, and whether "Szószedetből töröl" can be
+// clicked, follow the focus.
+TEST_F(ZiveraSzoszedet, TheButtonsFollowTheFocus)
+{
+    auto w = ablak();
+    szószedet_betöltése(*w, {"cat:macska"});
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    w->szószedet.setFocus();
+    EXPECT_TRUE(w->sztöröl.isEnabled());
+    w->angolszó.setFocus();
+    EXPECT_FALSE(w->sztöröl.isEnabled());
+    // The click that takes the focus to the button still reaches it.
+    w->szószedet.setFocus();
+    QTest::mouseClick(&w->sztöröl, Qt::LeftButton);
+    EXPECT_EQ(w->szószedet.count(), 0);
+    EXPECT_EQ(w->focusWidget(), &w->szószedet);
+    EXPECT_FALSE(w->sztöröl.isEnabled()) << "an empty glossary has nothing to remove";
+
+    w->szóangtext.setFocus();
+    EXPECT_TRUE(w->módosít.isDefault());
+    EXPECT_FALSE(w->Ok.isDefault());
+    w->magyarlist.setFocus();
+    EXPECT_TRUE(w->hozzáad.isDefault());
+    EXPECT_FALSE(w->módosít.isDefault());
+    w->angolszó.setFocus();
+    EXPECT_TRUE(w->Ok.isDefault());
+    EXPECT_FALSE(w->hozzáad.isDefault());
+}
+
+} // namespace
