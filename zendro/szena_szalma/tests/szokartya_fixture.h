@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shared/pictureset/kepadatbazis.h"
+#include "testsupport/jatekablak_teszt.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <tuple>
+#include <vector>
+
+// Small picture tables laid out record by record: a name, its category,
+// its related and its unrelated words.
+class SzókártyaTeszt : public testsupport::JátékablakTeszt {
+protected:
+    explicit SzókártyaTeszt(QString ini = {}) : JátékablakTeszt(std::move(ini)) {}
+
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module_hasznos::képadatbázis.clear();
+        Module_hasznos::utolsó_képindex = -1;
+        JátékablakTeszt::TearDown();
+    }
+
+    struct Kép {
+        QString név;
+        QString kategória;
+        QString kapcsolódó;
+        QString nem_kapcsolódó;
+    };
+    static void képtábla(const std::vector<Kép>& képek)
+    {
+        Module_hasznos::képadatbázis.clear();
+        int n = 0;
+        for (const Kép& k : képek) {
+            const QString út = QStringLiteral("/nincs/kepek/%1.wms").arg(++n);
+            Module_hasznos::képadatbázis.push_back(Module_hasznos::képadat_sorokból(
+                út, {k.név + QStringLiteral("t"), k.név, k.név + QStringLiteral("ból"), QStringLiteral("-"),
+                     k.név, QStringLiteral("Meghatározás."), QStringLiteral("Igaz."), QStringLiteral("Hamis."),
+                     k.kategória, k.kapcsolódó, k.nem_kapcsolódó}));
+        }
+        Module_hasznos::utolsó_képindex = std::int16_t(int(képek.size()) - 1);
+    }
+};
