@@ -1,4 +1,4 @@
-#include "kapcsolat_fixture.h"
+#include "testsupport/szavas_kepek.h"
 
 #include "platform/rnd.h"
 #include "shared/windows/frm_szoveguzenet.h"
@@ -24,12 +24,12 @@ szókártya::Kártyahely hely(const QWidget* w)
     return {t.left, t.top, t.width, t.height, 0};
 }
 
-class KapcsolatAblak : public SzókártyaTeszt {
+class KapcsolatAblak : public testsupport::SzavasKépekTeszt {
 protected:
     void TearDown() override
     {
         windows::unload<frm_kapcsolat>();
-        SzókártyaTeszt::TearDown();
+        SzavasKépekTeszt::TearDown();
     }
 
     frm_kapcsolat& ablak()

@@ -1,4 +1,4 @@
-#include "kapcsolat_fixture.h"
+#include "testsupport/szavas_kepek.h"
 
 #include "platform/rnd.h"
 #include "zendro/kapcsolat/kapcsolat.h"
@@ -10,7 +10,7 @@ using namespace zendro;
 
 namespace {
 
-class KapcsolatSzabaly : public SzókártyaTeszt {};
+class KapcsolatSzabaly : public testsupport::SzavasKépekTeszt {};
 
 TEST_F(KapcsolatSzabaly, CardsAreTheRelatedWordsThenTheUnrelatedOnes)
 {

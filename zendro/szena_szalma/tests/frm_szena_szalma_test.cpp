@@ -1,4 +1,4 @@
-#include "szokartya_fixture.h"
+#include "testsupport/szavas_kepek.h"
 
 #include "platform/rnd.h"
 #include "shared/windows/geometry.h"
@@ -17,15 +17,15 @@ using namespace zendro;
 
 namespace {
 
-class SzenaSzalmaAblak : public SzókártyaTeszt {
+class SzenaSzalmaAblak : public testsupport::SzavasKépekTeszt {
 protected:
-    SzenaSzalmaAblak() : SzókártyaTeszt(QStringLiteral("szenaszalma.ini")) {}
+    SzenaSzalmaAblak() : SzavasKépekTeszt(QStringLiteral("szenaszalma.ini")) {}
 
     void TearDown() override
     {
         windows::unload<frm_széna_szalma>();
         windows::unload<frm_széna_szalma_beáll>();
-        SzókártyaTeszt::TearDown();
+        SzavasKépekTeszt::TearDown();
     }
 
     frm_széna_szalma& ablak()

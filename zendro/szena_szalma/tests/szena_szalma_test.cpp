@@ -1,4 +1,4 @@
-#include "szokartya_fixture.h"
+#include "testsupport/szavas_kepek.h"
 
 #include "platform/rnd.h"
 #include "zendro/szena_szalma/szena_szalma.h"
@@ -9,7 +9,7 @@ using namespace zendro;
 
 namespace {
 
-class SzenaSzalmaSzabaly : public SzókártyaTeszt {};
+class SzenaSzalmaSzabaly : public testsupport::SzavasKépekTeszt {};
 
 // The right picture's three tests, and a right picture that passes them.
 TEST_F(SzenaSzalmaSzabaly, TheRightPictureTests)

@@ -5,14 +5,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <tuple>
 #include <vector>
 
-// Small picture tables laid out record by record: a name, its category,
-// its related and its unrelated words.
-class SzókártyaTeszt : public testsupport::JátékablakTeszt {
+namespace testsupport {
+
+// The tests of the games that play with a picture's words: small picture
+// tables laid out record by record, each a name, its category, its related
+// and its unrelated words.
+class SzavasKépekTeszt : public JátékablakTeszt {
 protected:
-    explicit SzókártyaTeszt(QString ini = {}) : JátékablakTeszt(std::move(ini)) {}
+    explicit SzavasKépekTeszt(QString ini = {}) : JátékablakTeszt(std::move(ini)) {}
 
     void TearDown() override
     {
@@ -42,3 +44,5 @@ protected:
         Module_hasznos::utolsó_képindex = std::int16_t(int(képek.size()) - 1);
     }
 };
+
+} // namespace testsupport
