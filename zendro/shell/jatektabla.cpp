@@ -8,6 +8,8 @@
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kapcsolat/frm_kapcsolat.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
+#include "zendro/koruliro/frm_koruliro.h"
+#include "zendro/kozosseg/frm_kozosseg.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mozaik/frm_betumozaik.h"
 #include "zendro/szena_szalma/frm_szena_szalma.h"
@@ -90,10 +92,10 @@ std::vector<Csempe>& csempék()
          játék<frm_széna_szalma>()},
         {QStringLiteral("Körülíró"), {3840, 4440, 2055, 375}, {4200, 2640, 1275, 1860}, QStringLiteral("frm_körülíró"),
          QStringLiteral("20_koruliro"),
-         QStringLiteral("koruliro.mht"), QStringLiteral("tár:koruliro"), {}},
+         QStringLiteral("koruliro.mht"), QStringLiteral("tár:koruliro"), játék<frm_körülíró>()},
         {QStringLiteral("Közösség"), {5520, 4680, 2055, 375}, {5880, 2880, 1275, 1860}, QStringLiteral("frm_közösség"),
          QStringLiteral("21_kozosseg"),
-         QStringLiteral("kozosseg.mht"), QStringLiteral("tár:kozosseg"), {}},
+         QStringLiteral("kozosseg.mht"), QStringLiteral("tár:kozosseg"), játék<frm_közösség>()},
     };
     return tábla;
 }
