@@ -16,9 +16,15 @@ class SzavasKépekTeszt : public JátékablakTeszt {
 protected:
     explicit SzavasKépekTeszt(QString ini = {}) : JátékablakTeszt(std::move(ini)) {}
 
+    void SetUp() override
+    {
+        JátékablakTeszt::SetUp();
+        előző_kategóriák_ = Module_hasznos::kategóriák;
+    }
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module_hasznos::kategóriák = előző_kategóriák_;
         Module_hasznos::képadatbázis.clear();
         Module_hasznos::utolsó_képindex = -1;
         JátékablakTeszt::TearDown();
@@ -43,6 +49,10 @@ protected:
         }
         Module_hasznos::utolsó_képindex = std::int16_t(int(képek.size()) - 1);
     }
+
+private:
+    // The category list a test sets is put back after it.
+    QStringList előző_kategóriák_;
 };
 
 } // namespace testsupport

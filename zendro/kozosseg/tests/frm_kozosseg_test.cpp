@@ -20,16 +20,10 @@ namespace {
 
 class KozossegAblak : public testsupport::SzavasKépekTeszt {
 protected:
-    void SetUp() override
-    {
-        SzavasKépekTeszt::SetUp();
-        előző_ = Module_hasznos::kategóriák;
-    }
     void TearDown() override
     {
         windows::unload<frm_közösség>();
         windows::unload<frm_közösség_beáll>();
-        Module_hasznos::kategóriák = előző_;
         SzavasKépekTeszt::TearDown();
     }
 
@@ -73,9 +67,6 @@ protected:
         Modálisok m{lépés};
         testsupport::billentyű(ablak(), Qt::Key_F3);
     }
-
-private:
-    QStringList előző_;
 };
 
 TEST_F(KozossegAblak, BothTypesOnTheStarterSet)

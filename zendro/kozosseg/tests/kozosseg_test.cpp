@@ -25,20 +25,7 @@ TEST(KozossegHezag, TheAnswerBoxesSpreadOverThePicturesHeight)
 
 class KozossegSzabaly : public testsupport::SzavasKépekTeszt {
 protected:
-    void SetUp() override
-    {
-        SzavasKépekTeszt::SetUp();
-        előző_ = Module_hasznos::kategóriák;
-    }
-    void TearDown() override
-    {
-        Module_hasznos::kategóriák = előző_;
-        SzavasKépekTeszt::TearDown();
-    }
     const QString& kategóriája(int k) { return Module_hasznos::képadatbázis[std::size_t(k)][Module_hasznos::mező_kategória]; }
-
-private:
-    QStringList előző_;
 };
 
 // Two pictures of one category; no lone picture, no "egyéb"; the category
