@@ -172,11 +172,21 @@ bool Kártyaasztal::eventFilter(QObject* watched, QEvent* event)
 {
     // The drag begins where the button goes down: the place inside the card
     // is the grab point, which the card keeps under the pointer.
-    if (event->type() == QEvent::MouseButtonPress && kártyaindex(qobject_cast<QWidget*>(watched)) >= 0) {
+    if (kártyaindex(qobject_cast<QWidget*>(watched)) < 0)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
         fogás_ = twipben(static_cast<QMouseEvent*>(event)->position().toPoint());
         emelve_ = false;
+        return true;
+    // A click on a card is the card's: it must not reach the box beneath,
+    // whose click scatters its cards.
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 void Kártyaasztal::fölötte(QWidget* cél, QWidget* forrás)

@@ -205,6 +205,9 @@ TEST_F(KapcsolatAblak, AClickOnABoxScattersItsCardsAgain)
     asztal().ejtés(&bal, &kártya("csont"), QPoint(40, 40));
     asztal().ejtés(&bal, &kártya("ugat"), QPoint(40, 40));
     EXPECT_EQ(windows::placeOf(&kártya("csont")), windows::placeOf(&kártya("ugat")));
+    // A click on a card is no click on its box.
+    QTest::mouseClick(&kártya("csont"), Qt::LeftButton);
+    EXPECT_EQ(windows::placeOf(&kártya("csont")), windows::placeOf(&kártya("ugat")));
     QTest::mouseClick(&bal, Qt::LeftButton, {}, QPoint(bal.width() - 3, bal.height() - 3));
     EXPECT_NE(windows::placeOf(&kártya("csont")), windows::placeOf(&kártya("ugat")));
     EXPECT_EQ(asztal().doboza(&kártya("csont")), frm_kapcsolat::kapocs);

@@ -200,17 +200,37 @@ TEST_F(KoruliroAblak, TheSettingsInTheStore)
     EXPECT_EQ(beáll().beállítások.képek_száma, 2);
 }
 
-TEST_F(KoruliroAblak, StoredValuesOutOfTheirRangeReadAsTheDefaults)
+// What the store holds is read back; a value out of its range or not of
+// its kind reads as the default.
+TEST_F(KoruliroAblak, StoredValuesAreReadBack)
 {
-    for (const auto& [kulcs, érték] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"kepszam", "9"}, {"szoszam", "1"}, {"pontosbetuhatter", "2"}, {"szotagolva", "igen"}})
-        settings_store::setValue(QStringLiteral("zendro"), QStringLiteral("koruliro"), QString::fromUtf8(kulcs),
-                                 QString::fromUtf8(érték));
-    const KörülíróBeállítások& b = beáll().beállítások;
-    EXPECT_EQ(b.képek_száma, 6);
-    EXPECT_EQ(b.szavak_száma, 6);
-    EXPECT_TRUE(b.pontos_betűháttér);
-    EXPECT_TRUE(b.szótagolva);
+    struct Eset {
+        QStringList tárolt;  // kepszam, szoszam, pontosbetuhatter, szotagolva
+        int képek;
+        int szavak;
+        bool pontos;
+        bool szótagolva;
+    };
+    const Eset esetek[] = {
+        {{"3", "4", "0", "0"}, 3, 4, false, false},
+        {{"2", "6", "1", "0"}, 2, 6, true, false},
+        {{"9", "1", "2", "igen"}, 6, 6, true, true},
+        {{"", "x", "", "0"}, 6, 6, true, false},
+    };
+    const char* kulcsok[] = {"kepszam", "szoszam", "pontosbetuhatter", "szotagolva"};
+    for (const Eset& e : esetek) {
+        for (int k = 0; k < 4; ++k)
+            settings_store::setValue(QStringLiteral("zendro"), QStringLiteral("koruliro"),
+                                     QString::fromUtf8(kulcsok[k]), e.tárolt[k]);
+        windows::unload<frm_körülíró_beáll>();
+        const KörülíróBeállítások& b = beáll().beállítások;
+        EXPECT_EQ(b.képek_száma, e.képek) << e.tárolt.join(',').toStdString();
+        EXPECT_EQ(b.szavak_száma, e.szavak);
+        EXPECT_EQ(b.pontos_betűháttér, e.pontos);
+        EXPECT_EQ(b.szótagolva, e.szótagolva);
+        EXPECT_EQ(beáll().UpDown_képekszáma.Value(), e.képek);
+        EXPECT_EQ(beáll().label_szavakszáma.Tag.toString(), QString::number(e.szavak));
+    }
     képernyőkép(beáll(), "koruliro_beallitasok");
 }
 
