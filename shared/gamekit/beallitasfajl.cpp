@@ -116,6 +116,42 @@ Beállításmezők& Beállításmezők::szöveg(QString& érték, const QString&
         [&érték] { return érték; });
 }
 
+Beállításmezők& Beállításmezők::tárolt_szám(int& érték, int legkisebb, int legnagyobb, int alap,
+                                            const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték, legkisebb, legnagyobb, alap](const QString& sor) {
+            bool ok = false;
+            const int n = sor.toInt(&ok);
+            érték = ok && n >= legkisebb && n <= legnagyobb ? n : alap;
+            return true;
+        },
+        [&érték] { return QString::number(érték); });
+}
+
+Beállításmezők& Beállításmezők::tárolt_jelölő(bool& érték, bool alap, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték, alap](const QString& sor) {
+            érték = sor == QLatin1String("1") ? true : sor == QLatin1String("0") ? false : alap;
+            return true;
+        },
+        [&érték] { return érték ? QStringLiteral("1") : QStringLiteral("0"); });
+}
+
+Beállításmezők& Beállításmezők::tárolt_igaz_hamis(bool& érték, bool alap, const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték, alap](const QString& sor) {
+            érték = sor == QLatin1String("True") ? true : sor == QLatin1String("False") ? false : alap;
+            return true;
+        },
+        [&érték] { return textfile::formatBool(érték); });
+}
+
 bool Beállításmezők::olvasás(const QString& útvonal) { return olvasás(útvonal, false); }
 
 bool Beállításmezők::olvasás_első_hibáig(const QString& útvonal) { return olvasás(útvonal, true); }
@@ -162,11 +198,15 @@ bool Beállításmezők::írás(const QString& útvonal) const
     return ok;
 }
 
-void Beállításmezők::tárolóból(const QString& alkalmazás, const QString& szakasz)
+bool Beállításmezők::tárolóból(const QString& alkalmazás, const QString& szakasz)
 {
+    bool volt = false;
     for (Mező& m : mezők_)
-        if (!m.kulcs.isEmpty() && settings_store::contains(alkalmazás, szakasz, m.kulcs))
+        if (!m.kulcs.isEmpty() && settings_store::contains(alkalmazás, szakasz, m.kulcs)) {
             m.olvas(settings_store::value(alkalmazás, szakasz, m.kulcs));
+            volt = true;
+        }
+    return volt;
 }
 
 void Beállításmezők::tárolóba(const QString& alkalmazás, const QString& szakasz) const

@@ -33,6 +33,13 @@ public:
     // A text as it was typed.
     Beállításmezők& szöveg(QString& érték, const QString& kulcs = {});
 
+    // Values of the settings store, written as plain texts ("5", "0" or "1",
+    // "True" or "False"). A stored text that is not exactly of its kind (a
+    // person may have edited it) reads as `alap`, the control's default.
+    Beállításmezők& tárolt_szám(int& érték, int legkisebb, int legnagyobb, int alap, const QString& kulcs);
+    Beállításmezők& tárolt_jelölő(bool& érték, bool alap, const QString& kulcs);
+    Beállításmezők& tárolt_igaz_hamis(bool& érték, bool alap, const QString& kulcs);
+
     // Reads the file line by line. A line that is missing or cannot be read
     // as its kind keeps the value it had; numbers are taken into their
     // range. False when the file cannot be opened: every value stays.
@@ -52,8 +59,9 @@ public:
 
     // The same values under the given keys of a section of the settings
     // store; members without a key are passed over. A stored text that is
-    // not of its kind keeps the value, as in a file.
-    void tárolóból(const QString& alkalmazás, const QString& szakasz);
+    // not of its kind keeps the value, as in a file. False when the section
+    // holds none of the keys: nothing is stored yet.
+    bool tárolóból(const QString& alkalmazás, const QString& szakasz);
     void tárolóba(const QString& alkalmazás, const QString& szakasz) const;
 
 private:

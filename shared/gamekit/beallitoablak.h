@@ -95,10 +95,12 @@ protected:
             return játékkészlet::olvasás(beállítások, hely().fájl);
         Beállításmezők m;
         beállítások.mezők(m);
-        m.tárolóból(tárolóalkalmazás(), hely().szakasz);
+        // A section with none of the keys is "nothing stored yet", as a
+        // missing file is: "Mégsem" then keeps what was changed.
+        const bool volt = m.tárolóból(tárolóalkalmazás(), hely().szakasz);
         if constexpr (requires { beállítások.kapcsolatok(); })
             beállítások.kapcsolatok();
-        return true;
+        return volt;
     }
     bool írás() override
     {

@@ -8,12 +8,16 @@
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
+#include "zendro/kapcsolat/frm_kapcsolat.h"
 #include "zendro/kategoriavalaszto/frm_kategoriavalaszto.h"
 #include "zendro/kisesnagy/frm_kisesnagy.h"
+#include "zendro/koruliro/frm_koruliro.h"
+#include "zendro/kozosseg/frm_kozosseg.h"
 #include "zendro/mondatkevero/frm_mondatkevero.h"
 #include "zendro/mondatkieg/frm_mondatkiegeszites.h"
 #include "zendro/mondattagolo/frm_mondattagolo.h"
 #include "zendro/mozaik/frm_betumozaik.h"
+#include "zendro/szena_szalma/frm_szena_szalma.h"
 #include "zendro/szokereso/frm_szokereso.h"
 #include "zendro/terkepesz/frm_terkepesz.h"
 #include "zendro/tomzi/frm_tomzi.h"
@@ -92,20 +96,21 @@ std::vector<Csempe>& csempék()
          játék<frm_kategóriaválasztó>()},
         {QStringLiteral("Kapcsolat"), {4560, 2160, 1455, 375}, {5280, 720, 1245, 1860}, QStringLiteral("frm_kapcsolat"),
          QStringLiteral("17_kapcsolat"),
-         QStringLiteral("kapcsolat.mht"), {}, {}},
+         QStringLiteral("kapcsolat.mht"), {}, játék<frm_kapcsolat>()},
         {QStringLiteral("Szókereső"), {2040, 3120, 1455, 375}, {1800, 2280, 1845, 900}, QStringLiteral("frm_szókereső"),
          QStringLiteral("18_szokereso"),
          QStringLiteral("szókereső.mht"), QStringLiteral("c:\\ozvel\\zendro\\szókereső.ini"),
          játék<frm_szókereső>()},
         {QStringLiteral("Széna-szalma"), {3720, 7320, 1575, 375}, {3840, 5640, 1245, 1860}, QStringLiteral("frm_széna_szalma"),
          QStringLiteral("19_szena_szalma"),
-         QStringLiteral("szena-szalma.mht"), QStringLiteral("c:\\ozvel\\zendro\\szenaszalma.ini"), {}},
+         QStringLiteral("szena-szalma.mht"), QStringLiteral("c:\\ozvel\\zendro\\szenaszalma.ini"),
+         játék<frm_széna_szalma>()},
         {QStringLiteral("Körülíró"), {3840, 4440, 2055, 375}, {4200, 2640, 1275, 1860}, QStringLiteral("frm_körülíró"),
          QStringLiteral("20_koruliro"),
-         QStringLiteral("koruliro.mht"), QStringLiteral("tár:koruliro"), {}},
+         QStringLiteral("koruliro.mht"), QStringLiteral("tár:koruliro"), játék<frm_körülíró>()},
         {QStringLiteral("Közösség"), {5520, 4680, 2055, 375}, {5880, 2880, 1275, 1860}, QStringLiteral("frm_közösség"),
          QStringLiteral("21_kozosseg"),
-         QStringLiteral("kozosseg.mht"), QStringLiteral("tár:kozosseg"), {}},
+         QStringLiteral("kozosseg.mht"), QStringLiteral("tár:kozosseg"), játék<frm_közösség>()},
     };
     return tábla;
 }

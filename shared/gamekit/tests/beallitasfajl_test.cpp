@@ -187,4 +187,58 @@ TEST_F(BeallitasfajlTest, TheSettingsStoreHoldsTheSameValuesUnderTheirKeys)
     EXPECT_EQ(vissza.név, "dió");
 }
 
+// The strict kinds of the settings store: plain texts written, and any
+// text not exactly of its kind read as the default; a section without any
+// of the keys reads as nothing stored.
+TEST_F(BeallitasfajlTest, StoredValuesOfTheStrictKindsFallBackToTheirDefaults)
+{
+    struct Tárolt {
+        int szám = 4;
+        bool jelölő = false;
+        bool típus = false;
+        void mezők(Beállításmezők& m)
+        {
+            m.tárolt_szám(szám, 2, 6, 6, "szam").tárolt_jelölő(jelölő, true, "jel").tárolt_igaz_hamis(típus, true, "tip");
+        }
+    };
+    Tárolt t;
+    Beállításmezők üres;
+    t.mezők(üres);
+    EXPECT_FALSE(üres.tárolóból("zendro", "szigoru"));
+    EXPECT_EQ(t.szám, 4);
+
+    Beállításmezők ír;
+    t.mezők(ír);
+    ír.tárolóba("zendro", "szigoru");
+    EXPECT_EQ(settings_store::value("zendro", "szigoru", "szam"), "4");
+    EXPECT_EQ(settings_store::value("zendro", "szigoru", "jel"), "0");
+    EXPECT_EQ(settings_store::value("zendro", "szigoru", "tip"), "False");
+
+    struct Eset {
+        const char* szám;
+        const char* jel;
+        const char* tip;
+        int várt_szám;
+        bool várt_jel;
+        bool várt_tip;
+    };
+    const Eset esetek[] = {
+        {"3", "1", "True", 3, true, true},   {"2", "0", "False", 2, false, false},
+        {"7", "2", "true", 6, true, true},   {"1", "-1", "", 6, true, true},
+        {"x", " 1 ", "Igen", 6, true, true}, {"4.5", "01", "False ", 6, true, true},
+    };
+    for (const Eset& e : esetek) {
+        settings_store::setValue("zendro", "szigoru", "szam", e.szám);
+        settings_store::setValue("zendro", "szigoru", "jel", e.jel);
+        settings_store::setValue("zendro", "szigoru", "tip", e.tip);
+        Tárolt v;
+        Beállításmezők olvas;
+        v.mezők(olvas);
+        EXPECT_TRUE(olvas.tárolóból("zendro", "szigoru"));
+        EXPECT_EQ(v.szám, e.várt_szám) << e.szám;
+        EXPECT_EQ(v.jelölő, e.várt_jel) << e.jel;
+        EXPECT_EQ(v.típus, e.várt_tip) << e.tip;
+    }
+}
+
 } // namespace
