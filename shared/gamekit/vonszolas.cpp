@@ -113,6 +113,8 @@ void Vonszoló::elengedés(const QPoint& globális)
     QPointer<QWidget> forrás = forrás_;
     const bool húzás = elmozdult_;
     QWidget* cél = húzás ? célpont_itt(globális) : nullptr;
+    if (!húzás && kattintás_ejtés_ && forrás && célpontok_.contains(forrás) && forrás->isEnabled())
+        cél = forrás;
     if (fölötte_ && fölötte && fölötte_ != cél)
         fölötte(fölötte_, forrás, fölötte_->mapFromGlobal(globális), Áthúzás::kilép);
     vége();

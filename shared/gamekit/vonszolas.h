@@ -36,6 +36,11 @@ public:
     Ejtés ejtéskor;
     Fölötte fölötte;
 
+    // For games whose controls start dragging at the press: a plain click
+    // on a control that takes drops is then a drop of it onto itself, and
+    // the game handles both alike.
+    void kattintás_ejtésként(bool be) { kattintás_ejtés_ = be; }
+
     // The control being dragged; null between drags.
     QWidget* forrás() const { return forrás_; }
 
@@ -56,6 +61,7 @@ private:
     QPointer<QWidget> fölötte_;
     QPoint kezdet_;
     bool elmozdult_ = false;
+    bool kattintás_ejtés_ = false;
     QLabel kép_;
 };
 

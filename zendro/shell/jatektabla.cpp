@@ -7,6 +7,7 @@
 #include "zendro/dobozolo/frm_dobozolo.h"
 #include "zendro/ekezetpotlo/frm_ekezetpotlo.h"
 #include "zendro/elsoszotag/frm_elsoszotag.h"
+#include "zendro/emlekezet/frm_emlekezet.h"
 #include "zendro/kakukktojas/frm_kakukktojas.h"
 #include "zendro/kapcsolat/frm_kapcsolat.h"
 #include "zendro/kategoriavalaszto/frm_kategoriavalaszto.h"
@@ -79,7 +80,8 @@ std::vector<Csempe>& csempék()
          QStringLiteral("zuhatag.mht"), QStringLiteral("c:\\ozvel\\zendro\\zuhatag.ini"), játék<frm_betűzuhatag>()},
         {QStringLiteral("Emlékező"), {240, 3360, 1455, 375}, {480, 2040, 645, 1740}, QStringLiteral("frm_emlekezet"),
          QStringLiteral("12_emlekezo"),
-         QStringLiteral("emlekezet.mht"), QStringLiteral("c:\\ozvel\\zendro\\emlek.ini"), {}},
+         QStringLiteral("emlekezet.mht"), QStringLiteral("c:\\ozvel\\zendro\\emlek.ini"),
+         játék<frm_emlekezet>()},
         {QStringLiteral("Kis és nagy"), {8880, 4080, 1455, 375}, {9120, 2400, 915, 1740}, QStringLiteral("Frm_kisésnagy"),
          QStringLiteral("13_kis_es_nagy"),
          QStringLiteral("kisesnagy.mht"), QStringLiteral("c:\\ozvel\\zendro\\kisesnagy.ini"), játék<Frm_kisésnagy>()},

@@ -99,6 +99,23 @@ TEST_F(VonszolasTest, APlainClickStillClicksAndDropsNothing)
     EXPECT_TRUE(ejtések.empty());
 }
 
+TEST_F(VonszolasTest, WithClicksAsDropsAClickDropsTheControlOntoItselfOnly)
+{
+    vonszoló.kattintás_ejtésként(true);
+    QTest::mouseClick(&forrás, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(ejtések.size(), 1u);
+    EXPECT_EQ(ejtések[0].cél, &forrás);
+    EXPECT_EQ(ejtések[0].pont, QPoint(5, 5));
+    // A control that takes no drops gets none from its click, and a real
+    // drag still drops once.
+    vonszoló.húzható(&másik);
+    QTest::mouseClick(&másik, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ejtések.size(), 1u);
+    húzás({{100, 100}, {210, 115}, {230, 130}});
+    ASSERT_EQ(ejtések.size(), 2u);
+    EXPECT_EQ(ejtések[1].cél, &cél);
+}
+
 TEST_F(VonszolasTest, APictureOfTheSourceFollowsThePointerDuringTheDrag)
 {
     QTest::mousePress(&forrás, Qt::LeftButton, {}, QPoint(5, 5));
