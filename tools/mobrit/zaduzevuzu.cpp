@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPointer>
 #include <cmath>
@@ -49,6 +50,22 @@ void háttérszínt_ad(QWidget& w, const QColor& szín)
     p.setColor(QPalette::Button, szín);
     w.setPalette(p);
     w.setAutoFillBackground(true);
+}
+
+// A check box caption broken into lines at blanks to fit the panel's width,
+// as the panel's narrow boxes wrap their captions.
+void tördelt_felirat(QCheckBox& doboz, const QString& felirat, double szélesség)
+{
+    const QFontMetrics m(doboz.font());
+    const int hely = windows::toPixels(szélesség) - 24;   // the box and its gap
+    QStringList sorok;
+    for (const QString& szó : felirat.split(QLatin1Char(' '))) {
+        if (!sorok.isEmpty() && m.horizontalAdvance(sorok.back() + QLatin1Char(' ') + szó) <= hely)
+            sorok.back() += QLatin1Char(' ') + szó;
+        else
+            sorok.append(szó);
+    }
+    doboz.setText(sorok.join(QLatin1Char('\n')));
 }
 
 void spinner(QLineEdit& doboz, játékkészlet::UpDown& fel_le, double fent, int min, int max, int érték)
@@ -208,7 +225,7 @@ void Zaduzevuzu::panel_felépítése()
         auto* l = new QLabel(szöveg, this);
         labszópárok[static_cast<std::size_t>(n)] = l;
         l->setWordWrap(true);
-        windows::place(l, panel_bal, fent, 1710, magas);
+        windows::place(l, panel_bal, fent, 1650, magas);
         return l;
     };
 
@@ -240,14 +257,14 @@ void Zaduzevuzu::panel_felépítése()
     címke(3, QStringLiteral("Szó betűinek maximális száma:"), 2700, 420);
     spinner(txtbetszám, udbetszám, 3120, 3, 12, 12);
 
-    segítség_engedélyezése.setText(QStringLiteral("Segítség engedélyezése"));
+    tördelt_felirat(segítség_engedélyezése, QStringLiteral("Segítség engedélyezése"), 1710);
     segítség_engedélyezése.setChecked(true);
-    windows::place(&segítség_engedélyezése, panel_bal, 3480, 1710, 240);
-    segít.setText(QStringLiteral("Segítség csak megjelenített képeknél"));
-    windows::place(&segít, panel_bal, 3720, 1710, 240);
+    windows::place(&segítség_engedélyezése, panel_bal, 3480, 1710, 420);
+    tördelt_felirat(segít, QStringLiteral("Segítség csak megjelenített képeknél"), 1710);
+    windows::place(&segít, panel_bal, 3900, 1710, 600);
 
     frmfeladat.setTitle(QStringLiteral("Feladat"));
-    windows::place(&frmfeladat, panel_bal, 4020, 1470, 720);
+    windows::place(&frmfeladat, panel_bal, 4560, 1470, 720);
     párbeállítás[0] = new QRadioButton(QStringLiteral("Kép - Kép"), &frmfeladat);
     párbeállítás[1] = new QRadioButton(QStringLiteral("Kép - Szó"), &frmfeladat);
     windows::place(párbeállítás[0], 120, 210, 1250, 240);
@@ -255,13 +272,13 @@ void Zaduzevuzu::panel_felépítése()
     párbeállítás[1]->setChecked(true);
 
     újjáték.setText(QStringLiteral("&Új játék"));
-    windows::place(&újjáték, panel_bal, 4860, 1470, 375);
+    windows::place(&újjáték, panel_bal, 5400, 1470, 375);
 
-    animáció.setText(QStringLiteral("Animáció engedélyezése"));
-    windows::place(&animáció, panel_bal, 5340, 1710, 240);
-    címke(6, QStringLiteral("Animáció finomsága:"), 5640, 240);
-    spinner(txt_animáció_finomsága, ud_animáció_finomsága, 5880, 3, 30, 10);
-    címke(5, QStringLiteral("Ha segítségre van szüksége, kattintson az egér jobb gombjával a kockára!"), 6300, 960);
+    tördelt_felirat(animáció, QStringLiteral("Animáció engedélyezése"), 1710);
+    windows::place(&animáció, panel_bal, 5880, 1710, 420);
+    címke(6, QStringLiteral("Animáció finomsága:"), 6360, 240);
+    spinner(txt_animáció_finomsága, ud_animáció_finomsága, 6600, 3, 30, 10);
+    címke(5, QStringLiteral("Ha segítségre van szüksége, kattintson az egér jobb gombjával a kockára!"), 6960, 960);
 
     for (QWidget* w : std::initializer_list<QWidget*>{&segítség_engedélyezése, &animáció, &beállítások, &segít,
                                                       optNyelv[2], optNyelv[4], párbeállítás[0], párbeállítás[1],
