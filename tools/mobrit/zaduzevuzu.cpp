@@ -6,6 +6,7 @@
 #include "shared/pictureset/leirasfajl.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/taskbar.h"
 #include "tools/mobrit/animacio.h"
 #include "tools/mobrit/kepmegjelenites.h"
@@ -41,15 +42,6 @@ QFont kártyabetű(int pont)
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSize(pont);
     return f;
-}
-
-void háttérszínt_ad(QWidget& w, const QColor& szín)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, szín);
-    p.setColor(QPalette::Button, szín);
-    w.setPalette(p);
-    w.setAutoFillBackground(true);
 }
 
 // A check box caption broken into lines at blanks to fit the panel's width,
@@ -180,7 +172,7 @@ Zaduzevuzu::Zaduzevuzu(const QStringList& argumentumok)
     QFont panelbetű(QStringLiteral("MS Sans Serif"));
     panelbetű.setPointSize(8);
     setFont(panelbetű);
-    háttérszínt_ad(*this, háttérszín);
+    windows::setBackColor(this, háttérszín);
 
     tábla_felépítése();
     panel_felépítése();
@@ -208,7 +200,7 @@ void Zaduzevuzu::tábla_felépítése()
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        háttérszínt_ad(*l, Qt::white);
+        windows::setBackColor(l, Qt::white);
         l->hide();
         k->MouseUp = [this, i](Qt::MouseButton gomb) { kép_MouseUp(i, gomb); };
         kártya_alaphelyre(i);
@@ -283,9 +275,9 @@ void Zaduzevuzu::panel_felépítése()
     for (QWidget* w : std::initializer_list<QWidget*>{&segítség_engedélyezése, &animáció, &beállítások, &segít,
                                                       optNyelv[2], optNyelv[4], párbeállítás[0], párbeállítás[1],
                                                       &frmnyelv, &frmfeladat, &időkijelző})
-        háttérszínt_ad(*w, háttérszín);
+        windows::setBackColor(w, háttérszín);
     for (QLabel* l : labszópárok)
-        háttérszínt_ad(*l, háttérszín);
+        windows::setBackColor(l, háttérszín);
 
     connect(&beállítások, &QCheckBox::toggled, this, &Zaduzevuzu::beállítások_Click);
     szópárszám.Change = [this] { szópárszám_Change(); };
@@ -379,28 +371,43 @@ void Zaduzevuzu::arc_mutatása(int index, Arc arc)
 {
     Kártyalap* k = kép[static_cast<std::size_t>(index)];
     QLabel* l = képszöveg[static_cast<std::size_t>(index)];
-    QPalette p = k->palette();
     switch (arc) {
     case Arc::hát:
         k->clearPicture();
-        p.setColor(QPalette::Window, nemkép.palette().color(QPalette::Window));
+        windows::setBackColor(k, windows::backColor(&nemkép));
         l->hide();
         break;
     case Arc::kép:
-        p.setColor(QPalette::Window, Qt::white);
+        windows::setBackColor(k, Qt::white);
         // A JPEG that has become unreadable since the deal leaves the card white.
-        mutat_saját_méretben(*k, picture::load(képkészlet::útvonal_hozzá(képmappa_, állás_[index].tag + QStringLiteral(".jpg"))));
+        mutat_saját_méretben(*k, picture::load(jpeg(index)));
         l->hide();
         break;
     case Arc::szó:
         k->clearPicture();
-        p.setColor(QPalette::Window, Qt::white);
+        windows::setBackColor(k, Qt::white);
         l->setText(szó(index));
         l->adjustSize();
         l->show();
         break;
     }
-    k->setPalette(p);
+}
+
+QString Zaduzevuzu::jpeg(int index) const
+{
+    return képkészlet::útvonal_hozzá(képmappa_, állás_[index].tag + QStringLiteral(".jpg"));
+}
+
+std::unique_ptr<Zaduzevuzu::Mozgás> Zaduzevuzu::mozgás(const std::vector<int>& kártyák) const
+{
+    auto m = std::make_unique<Mozgás>();
+    for (int k : kártyák) {
+        const windows::Twips t = windows::placeOf(kép[static_cast<std::size_t>(k)]);
+        m->kártyák.push_back(k);
+        m->középek.emplace_back(t.left + t.width / 2, t.top + t.height / 2);
+        m->arcok.push_back(állás_[k].arc == Arc::kép ? picture::load(jpeg(k)) : picture::Picture());
+    }
+    return m;
 }
 
 void Zaduzevuzu::leosztás()
@@ -599,19 +606,10 @@ void Zaduzevuzu::szünet_Timer()
 
 void Zaduzevuzu::fordulás(const std::vector<int>& kártyák, bool szélesedik)
 {
-    auto m = std::make_unique<Mozgás>();
+    auto m = mozgás(kártyák);
     const int f = ud_animáció_finomsága.Value();
-    m->méretek.clear();
     for (int w : szélesedik ? animáció::szélesítés(f) : animáció::szűkítés(f))
         m->méretek.push_back(w);
-    for (int k : kártyák) {
-        const windows::Twips t = windows::placeOf(kép[static_cast<std::size_t>(k)]);
-        m->kártyák.push_back(k);
-        m->középek.emplace_back(t.left + t.width / 2, t.top + t.height / 2);
-        m->arcok.push_back(állás_[k].arc == Arc::kép
-                               ? picture::load(képkészlet::útvonal_hozzá(képmappa_, állás_[k].tag + QStringLiteral(".jpg")))
-                               : picture::Picture());
-    }
     m->végén = [this, kártyák] {
         // A widened card stands in its own place at full size again, its
         // face drawn as a card shows it.
@@ -625,19 +623,11 @@ void Zaduzevuzu::fordulás(const std::vector<int>& kártyák, bool szélesedik)
 
 void Zaduzevuzu::eltűnés(int i, int j)
 {
-    auto m = std::make_unique<Mozgás>();
+    auto m = mozgás({i, j});
     m->eltűnés = true;
     m->méretek = animáció::eltüntetés(ud_animáció_finomsága.Value());
     const windows::Twips első = windows::placeOf(kép[static_cast<std::size_t>(i)]);
     m->eredeti = QSizeF(első.width, első.height);
-    for (int k : {i, j}) {
-        const windows::Twips t = windows::placeOf(kép[static_cast<std::size_t>(k)]);
-        m->kártyák.push_back(k);
-        m->középek.emplace_back(t.left + t.width / 2, t.top + t.height / 2);
-        m->arcok.push_back(állás_[k].arc == Arc::kép
-                               ? picture::load(képkészlet::útvonal_hozzá(képmappa_, állás_[k].tag + QStringLiteral(".jpg")))
-                               : picture::Picture());
-    }
     m->végén = [this, i, j] {
         for (int k : {i, j}) {
             arc_mutatása(k, Arc::hát);

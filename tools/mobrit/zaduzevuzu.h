@@ -136,6 +136,8 @@ private:
     void kör_megszakítása();
     void szünet_indítása(bool pár);
 
+    QString jpeg(int index) const;
+    std::unique_ptr<Mozgás> mozgás(const std::vector<int>& kártyák) const;
     void fordulás(const std::vector<int>& kártyák, bool szélesedik);
     void eltűnés(int i, int j);
     void mozgás_indítása(std::unique_ptr<Mozgás> mozgás);

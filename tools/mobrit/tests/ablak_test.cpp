@@ -49,6 +49,17 @@ protected:
         return a;
     }
 
+    // Ten pictures, the movements on at the coarsest fineness.
+    std::unique_ptr<Zaduzevuzu> animált_ablak()
+    {
+        képek(képek_mappája(), 10);
+        auto a = ablak();
+        a->animáció.setChecked(true);
+        a->ud_animáció_finomsága.setValue(3);
+        EXPECT_EQ(a->txt_animáció_finomsága.text(), "3");
+        return a;
+    }
+
     // The partner of card i, and a card of another picture.
     static int társa(const Zaduzevuzu& a, int i)
     {
@@ -62,6 +73,14 @@ protected:
         for (int k = 0; k < kártyaszám; ++k)
             if (a.állás()[k].látható && a.állás()[k].tag != a.állás()[i].tag)
                 return k;
+        return -1;
+    }
+    // A card of a third picture, neither i's nor j's.
+    static int harmadik(const Zaduzevuzu& a, int i, int j)
+    {
+        for (int n = 0; n < kártyaszám; ++n)
+            if (a.állás()[n].látható && a.állás()[n].tag != a.állás()[i].tag && a.állás()[n].tag != a.állás()[j].tag)
+                return n;
         return -1;
     }
     static int első_kártya(const Zaduzevuzu& a, bool képoldal)
@@ -253,55 +272,37 @@ TEST_F(MobritAblak, ClicksDuringAPauseAreHandledAfterItInOrder)
 {
     képek(képek_mappája(), 10);
     auto a = ablak();
-    const int i = első_kártya(*a, true);
-    const int j = idegen(*a, i);
-    int k = -1;
-    for (int n = 0; n < kártyaszám; ++n)
-        if (a->állás()[n].látható && n != i && n != j && a->állás()[n].tag != a->állás()[i].tag
-            && a->állás()[n].tag != a->állás()[j].tag) {
-            k = n;
-            break;
-        }
-    ASSERT_GE(k, 0);
-    kattint(*a, i);
-    kattint(*a, j);
-    ASSERT_TRUE(a->kör_fut());
-    kattint(*a, k);                            // held back, not lost
-    QTest::mouseClick(&a->újjáték, Qt::LeftButton);   // a new deal waits as well
-    QCoreApplication::processEvents();
-    EXPECT_EQ(a->állás()[k].arc, Arc::hát);
-    EXPECT_TRUE(a->állás()[i].felfordítva);
-    const qint64 első_leosztás = a->kezdési_idő();
+    // Two wrong cards, and a click on a third card and "Új játék" (when
+    // `új_játékkal`) while they are up.
+    auto kör = [&](bool új_játékkal) {
+        const int i = első_kártya(*a, true);
+        const int j = idegen(*a, i);
+        const int k = harmadik(*a, i, j);
+        kattint(*a, i);
+        kattint(*a, j);
+        EXPECT_TRUE(a->kör_fut());
+        kattint(*a, k);   // held back, not lost
+        if (új_játékkal)
+            QTest::mouseClick(&a->újjáték, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a->állás()[k].arc, Arc::hát);
+        EXPECT_TRUE(a->állás()[i].felfordítva);
+        szünet_vége(*a, 3000);
+        EXPECT_FALSE(a->kör_fut());
+        QCoreApplication::sendPostedEvents();
+        return k;
+    };
 
-    szünet_vége(*a, 3000);
-    EXPECT_FALSE(a->kör_fut());
-    QCoreApplication::sendPostedEvents();
-    // The card click came first and turned card k; the new deal then
-    // replaced the board, so no card is up on it.
+    const int k = kör(false);
+    EXPECT_EQ(a->állás().felfordított(), k);
+    a->újjáték_Click();
+
+    // The card click comes first and turns its card; the new deal then
+    // replaces the board, so no card is up on it.
+    const qint64 első_leosztás = a->kezdési_idő();
+    kör(true);
     EXPECT_EQ(a->kezdési_idő(), első_leosztás + 3000);
     EXPECT_FALSE(a->állás().felfordított());
-}
-
-TEST_F(MobritAblak, AHeldClickTurnsItsCardOnceThePauseIsOver)
-{
-    képek(képek_mappája(), 10);
-    auto a = ablak();
-    const int i = első_kártya(*a, true);
-    const int j = idegen(*a, i);
-    int k = -1;
-    for (int n = 0; n < kártyaszám; ++n)
-        if (a->állás()[n].látható && n != i && n != j) {
-            k = n;
-            break;
-        }
-    kattint(*a, i);
-    kattint(*a, j);
-    kattint(*a, k);
-    EXPECT_EQ(a->állás()[k].arc, Arc::hát);
-    szünet_vége(*a, 3000);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(a->állás()[k].felfordítva);
-    EXPECT_EQ(a->állás().felfordított(), k);
 }
 
 TEST_F(MobritAblak, ClosingTheWindowEndsTheTurnAtOnce)
@@ -414,10 +415,7 @@ TEST_F(MobritAblak, HelpShowsPictureAndWordOnlyWhereItMay)
 
 TEST_F(MobritAblak, TheFlipRunsFrameByFrameOnTheFrameTimer)
 {
-    képek(képek_mappája(), 10);
-    auto a = ablak();
-    a->animáció.setChecked(true);
-    a->ud_animáció_finomsága.setValue(3);
+    auto a = animált_ablak();
     const int i = első_kártya(*a, true);
     Kártyalap* k = a->kép[static_cast<std::size_t>(i)];
     const windows::Twips otthon = windows::placeOf(k);
@@ -443,10 +441,7 @@ TEST_F(MobritAblak, TheFlipRunsFrameByFrameOnTheFrameTimer)
 
 TEST_F(MobritAblak, AVanishedPairGetsBackItsSizeAndPlaceHidden)
 {
-    képek(képek_mappája(), 10);
-    auto a = ablak();
-    a->animáció.setChecked(true);
-    a->ud_animáció_finomsága.setValue(3);
+    auto a = animált_ablak();
     const int i = első_kártya(*a, true);
     const int j = társa(*a, i);
     const windows::Twips otthon = windows::placeOf(a->kép[static_cast<std::size_t>(j)]);
