@@ -7,6 +7,8 @@
 #include "shared/windows/taskbar.h"
 #include "tools/vevad/cetliikon.h"
 #include "tools/vevad/cetlimuveletek.h"
+#include "tools/vevad/frm_popupicon.h"
+#include "tools/vevad/frmnevjegy.h"
 #include "tools/vevad/global.h"
 #include "tools/vevad/hely.h"
 #include "tools/vevad/mentes.h"
@@ -322,11 +324,20 @@ void frmcetli::label_átméretez_MouseMove(Qt::MouseButtons gombok, QPoint hol)
     ablakbeállítás();
 }
 
-void frmcetli::Image_ikon_MouseDown(QPoint) {}
+void frmcetli::Image_ikon_MouseDown(QPoint hol)
+{
+    const windows::Twips ikon = windows::placeOf(&Image_ikon);
+    frm_popupicon::megnyitás(*this, QPointF(windows::windowLeft(this) + ikon.left + form::pixelsToTwips(hol.x()),
+                                            windows::windowTop(this) + ikon.top + form::pixelsToTwips(hol.y())));
+}
 
 void frmcetli::Label_kicsi_Click() { kicsinyítés(); }
 
-void frmcetli::Label_súgó_Click() {}
+void frmcetli::Label_súgó_Click()
+{
+    frmnévjegy névjegy(this);
+    névjegy.exec();
+}
 
 void frmcetli::Label_bezár_Click() { vevad_bezárás(); }
 
