@@ -181,7 +181,20 @@ void frm_popupicon::Form_MouseMove()
 void frm_popupicon::Timer1_Timer()
 {
     if (aktív_ablak()() != this)
+        magát_bezár();
+}
+
+void frm_popupicon::magát_bezár()
+{
+    // A menu on its way out closes nothing: the one open may be a newer one.
+    if (windows::loadedSlot<frm_popupicon>() == this)
         bezárás();
+}
+
+void frm_popupicon::hideEvent(QHideEvent* e)
+{
+    Timer1.stop();
+    QWidget::hideEvent(e);
 }
 
 void frm_popupicon::Label_popup_Click(int index)
@@ -189,24 +202,21 @@ void frm_popupicon::Label_popup_Click(int index)
     // The menu has done its work once an item is chosen: it goes out of
     // sight, so that the item's dialogs stand over the note alone, and its
     // timer can no longer close it under the running item.
+    // It is unloaded only when the item is done, since it is still handling
+    // the click meanwhile.
     Timer1.stop();
     hide();
-    // The note outlives the menu, which an item may close on the way.
-    frmcetli& cetli = cetli_;
     switch (index) {
     case Új: új_vevad(); break;
     case Ment: mentés(); break;
     case Megnyit: megnyitás_fájlból(); break;
     case Szín: színválasztás(); break;
     case Betűtípus: betűválasztás(); break;
-    case Tálcára: cetli.kicsinyítés(); break;
-    case Alapértelmezett:
-        bezárás();
-        alapértelmezés_mentés(cetli);
-        break;
+    case Tálcára: cetli_.kicsinyítés(); break;
+    case Alapértelmezett: alapértelmezés_mentés(cetli_); break;
     default: break;
     }
-    bezárás();
+    magát_bezár();
 }
 
 void frm_popupicon::új_vevad()
@@ -287,8 +297,11 @@ bool frm_popupicon::event(QEvent* e)
 {
     // Losing activation closes the menu unless it is still the active
     // window; the timer catches what a late event misses.
-    if (e->type() == QEvent::WindowDeactivate && aktív_ablak()() != this && isVisible())
-        QTimer::singleShot(0, [] { bezárás(); });
+    if (e->type() == QEvent::WindowDeactivate && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && aktív_ablak()() != this)
+                magát_bezár();
+        });
     return QWidget::event(e);
 }
 

@@ -55,8 +55,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    void magát_bezár();
     void színezés(QLabel& elem, const QLabel& minta);
     void új_vevad();
     void mentés();

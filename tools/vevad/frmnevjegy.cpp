@@ -84,15 +84,21 @@ frmnévjegy::frmnévjegy(QWidget* szülő) : QDialog(szülő)
 
 void frmnévjegy::cmdOK_Click() { accept(); }
 
-void frmnévjegy::cmdSysInfo_Click() { névjegy::StartSysInfo(this, kCím); }
+void frmnévjegy::cmdSysInfo_Click()
+{
+    saját_üzenet_ = true;
+    névjegy::StartSysInfo(this, kCím);
+    saját_üzenet_ = false;
+}
 
 bool frmnévjegy::event(QEvent* e)
 {
-    // Losing the focus to another window closes the box; a message of its
-    // own button does not.
-    if (e->type() == QEvent::WindowDeactivate)
+    // Losing the focus to another window closes the box; the message of its
+    // own button does not. Which window took over is known only once the
+    // change is complete.
+    if (e->type() == QEvent::WindowDeactivate && !saját_üzenet_)
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !sajátja(QApplication::activeWindow(), this))
+            if (isVisible() && !isActiveWindow() && !saját_üzenet_ && !sajátja(QApplication::activeWindow(), this))
                 reject();
         });
     return QDialog::event(e);

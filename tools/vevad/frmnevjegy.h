@@ -34,6 +34,9 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+
+private:
+    bool saját_üzenet_ = false;  // the button's message is up
 };
 
 } // namespace vevad

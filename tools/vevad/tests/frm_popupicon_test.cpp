@@ -162,6 +162,17 @@ TEST_F(Menü, ClosesWhenAnotherWindowIsActive)
     aktív = nullptr;
     m2.Timer1_Timer();
     EXPECT_FALSE(nyitva());
+
+    // Losing activation closes it at once, unless it is still the active
+    // window when the event is handled.
+    frm_popupicon& m3 = menü();
+    QEvent elvesztés(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&m3, &elvesztés);
+    QApplication::processEvents();
+    EXPECT_TRUE(nyitva());
+    aktív = &más;
+    QApplication::sendEvent(&m3, &elvesztés);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !nyitva(); }, 1000));
 }
 
 // New starts the program's own executable without arguments, each time;
