@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "shared/audio/hangfajlok.h"
 #include "shared/gamekit/beallitasfajl.h"
+#include "tools/vevad/cetlifajl.h"
 #include "zendro/betuvadasz/frm_betuvadasz_beall.h"
 
 #include <QFile>
@@ -167,11 +168,52 @@ void browserState(const QString& folder, const QByteArray& file)
         check(böngésző::állapot_olvasás(copy) == first, "the written state reads back unchanged");
 }
 
+// A note file and a default look: whatever is read is written back, and
+// from then on reading and writing change nothing. The text never exceeds
+// its limit.
+void notes(const QString& folder, const QByteArray& note, const QByteArray& look)
+{
+    writeRaw(folder + QStringLiteral("/cetli.vevad"), note);
+    writeRaw(folder + QStringLiteral("/vevad.def"), look);
+    paths::makeFolder(folder + QStringLiteral("/ki"));
+    const QString windowsFolder = QStringLiteral("c:\\fuzz\\beállítás\\");
+
+    vevad::Cetliadat read;
+    const vevad::Olvasáseredmény first = vevad::cetlifájl_olvasás(windowsFolder + QStringLiteral("cetli.vevad"), read);
+    check(read.szöveg.size() <= vevad::kSzövegkorlát, "a note's text is cut at its limit");
+    check(read.megjelenés.betűméret > 0, "a note's font size is positive");
+    if (first.állapot == vevad::Olvasás::rendben) {
+        const QString copy = windowsFolder + QStringLiteral("ki\\cetli.vevad");
+        vevad::Cetliadat again;
+        vevad::Cetliadat third;
+        if (check(vevad::cetlifájl_írás(copy, read), "a note can be written")
+            && check(vevad::cetlifájl_olvasás(copy, again).állapot == vevad::Olvasás::rendben,
+                     "a written note reads back")
+            && check(vevad::cetlifájl_írás(copy, again), "a note can be written again"))
+            check(vevad::cetlifájl_olvasás(copy, third).állapot == vevad::Olvasás::rendben && third == again,
+                  "a note read back is written unchanged");
+        check(again.szöveg == read.szöveg, "a note's text reads back as it was");
+    }
+
+    vevad::Megjelenés look1;
+    if (vevad::alapértelmezés_olvasás(windowsFolder + QStringLiteral("vevad.def"), look1) != vevad::Olvasás::rendben)
+        return;
+    const QString copy = windowsFolder + QStringLiteral("ki\\vevad.def");
+    vevad::Megjelenés look2;
+    vevad::Megjelenés look3;
+    if (check(vevad::alapértelmezés_írás(copy, look1), "a default look can be written")
+        && check(vevad::alapértelmezés_olvasás(copy, look2) == vevad::Olvasás::rendben, "a written look reads back")
+        && check(vevad::alapértelmezés_írás(copy, look2), "a default look can be written again"))
+        check(vevad::alapértelmezés_olvasás(copy, look3) == vevad::Olvasás::rendben && look3 == look2,
+              "a look read back is written unchanged");
+}
+
 } // namespace
 
 // Input: a settings file of every field kind, the letter hunt's settings
-// file, the settings store's file, the three sound lists, the music file
-// and the picture browser's state, in that order.
+// file, the settings store's file, the three sound lists, the music file,
+// the picture browser's state, a note file and a default look, in that
+// order.
 void settings(const QByteArray& input)
 {
     const Parts parts(input);
@@ -181,6 +223,7 @@ void settings(const QByteArray& input)
     soundLists(folder, parts);
     music(parts[6]);
     browserState(folder, parts[7]);
+    notes(folder, parts[8], parts[9]);
 }
 
 } // namespace fuzz

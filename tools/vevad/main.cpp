@@ -1,0 +1,19 @@
+#include "platform/form.h"
+#include "platform/process.h"
+#include "tools/vevad/frmcetli.h"
+#include "tools/vevad/global.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The note ends only through its own close routine, which asks about
+    // unsaved changes first; its message boxes are no reason to end.
+    app.setQuitOnLastWindowClosed(false);
+    form::installFontSubstitutes();
+    vevad::frmcetli cetli(vevad::vevad_parancssor(QCoreApplication::arguments().mid(1)));
+    process::applyRequestedState(&cetli);
+    cetli.show();
+    return app.exec();
+}
