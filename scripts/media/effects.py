@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Builds the effect sounds of the first collection's games.
+"""Builds the effect sounds of both collections' games.
 
     effects.py <data folder>
 
-The games look for these under zendro/hang/ by exactly these names, blanks
-and letter case included. Each one answers a single action of the child (a
+The first collection's games look for theirs under zendro/hang/, the second
+collection's under forgol/, by exactly these names, blanks and letter case
+included. Each one answers a single action of the child (a
 key press, a step, a drop) and may come many times a minute, so they are
 short and kept well below full scale; only the crash at the end of a chase is
 allowed to ring out.
@@ -166,16 +167,83 @@ EFFECTS = [
 ]
 
 
+def pointing():
+    # The pointer reaching a game on the map: a soft, short bubble rising.
+    dur = 0.12
+    tone = partials(520, dur, [(1, 1.0, 0.05), (2, 0.2, 0.03)], sweep_to=0.7, sweep_time=0.03)
+    return fade_out(tone * env_adsr(dur, 0.004, 0.04), 0.01)
+
+
+def card_flip():
+    # A card turning over, or the keyboard cell moving on: a light swish.
+    dur = 0.16
+    t = t_axis(dur)
+    swish = biquad(noise("moving", dur), "bandpass", 2400, 1.1) * np.sin(np.pi * t / dur) ** 2
+    return fade_out(swish, 0.01)
+
+
+def soft_kick():
+    # One step on the board: a small, dry kick.
+    body = partials(120, 0.14, [(1, 1.0, 0.035)], sweep_to=2.2, sweep_time=0.012)
+    click = biquad(noise("rd_kick_2", 0.01), "lowpass", 3000) * env_exp(0.01, 0.002) * 0.3
+    return fade_out(mix(body, click), 0.02)
+
+
+def kerchunk():
+    # A column pushed or the row turned: a latch and the heavier thud after it.
+    latch = mix(partials(1300, 0.05, [(1, 0.6, 0.008), (2.1, 0.3, 0.005)]),
+                biquad(noise("ker", 0.03), "bandpass", 3000) * env_exp(0.03, 0.006) * 0.5)
+    thud = mix(partials(95, 0.2, [(1, 1.0, 0.05), (1.6, 0.3, 0.03)], sweep_to=1.3, sweep_time=0.02),
+               biquad(noise("chunk", 0.08), "lowpass", 700) * env_exp(0.08, 0.02) * 0.6)
+    return fade_out(place(0.3, [(0.0, latch), (0.07, thud)]), 0.03)
+
+
+def swallow():
+    # A pair of cards vanishing: a round "gulp" falling in pitch.
+    dur = 0.24
+    tone = partials(330, dur, [(1, 1.0, 0.09), (2, 0.25, 0.05)], sweep_to=1.9, sweep_time=0.05)
+    return fade_out(tone * env_adsr(dur, 0.01, 0.08), 0.02)
+
+
+def coin_on_table():
+    # A step that is not allowed: a coin dropped on a table, no scolding.
+    rng = rng_for("cointabl")
+    hits = [(0.0, 1.0), (0.09, 0.6), (0.15, 0.4), (0.19, 0.25), (0.22, 0.15)]
+    events = [(at, ring(rng.uniform(3900, 4300), 0.2, [(1, 0.6 * v, 0.05), (2.4, 0.3 * v, 0.03)])) for at, v in hits]
+    return fade_out(place(0.45, events), 0.05)
+
+
+def twig():
+    # A step taken back: a small twig snapping.
+    crack = biquad(noise("branch", 0.05), "bandpass", 2200, 1.4) * env_exp(0.05, 0.008)
+    splinter = biquad(noise("branch2", 0.04), "highpass", 4000) * env_exp(0.04, 0.006) * 0.5
+    return fade_out(place(0.12, [(0.0, crack), (0.02, splinter)]), 0.01)
+
+
+# Name under forgol/, the sound, its peak.
+FORGOL_EFFECTS = [
+    ("clack 2.wav", lambda: clack(1050), SOFT),
+    ("grafhang.wav", pointing, SOFT),
+    ("moving.wav", card_flip, SOFT),
+    ("rd_kick_2.wav", soft_kick, SOFT),
+    ("kerchunk.wav", kerchunk, SOFT),
+    ("swallow1.wav", swallow, MEDIUM),
+    ("cointabl.wav", coin_on_table, SOFT),
+    ("branch.wav", twig, SOFT),
+]
+
+
 def main():
-    folder = os.path.join(sys.argv[1], "zendro", "hang")
-    os.makedirs(folder, exist_ok=True)
-    for name, make, peak in EFFECTS:
-        sound = make()
-        # The build checks the level by the highest sample; a sound whose
-        # deepest trough is larger is turned over, which sounds the same.
-        if -sound.min() > sound.max():
-            sound = -sound
-        write_wav(os.path.join(folder, name), normalise(sound, peak))
+    for folder, effects in ((os.path.join(sys.argv[1], "zendro", "hang"), EFFECTS),
+                            (os.path.join(sys.argv[1], "forgol"), FORGOL_EFFECTS)):
+        os.makedirs(folder, exist_ok=True)
+        for name, make, peak in effects:
+            sound = make()
+            # The build checks the level by the highest sample; a sound whose
+            # deepest trough is larger is turned over, which sounds the same.
+            if -sound.min() > sound.max():
+                sound = -sound
+            write_wav(os.path.join(folder, name), normalise(sound, peak))
 
 
 if __name__ == "__main__":

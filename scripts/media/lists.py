@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shipped list files: the tips of the day, the syllabifier's two
-lists, the letter-pair list and the letter-pair game's default settings.
+lists, the letter-pair list and the second collection's shipped default
+settings.
 
     lists.py <data folder>
 """
@@ -8,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from textlists import switch, write_lines  # noqa: E402
+from textlists import number, switch, write_lines  # noqa: E402
 
 TIPS = [
     "Naponta egy rövid, 10–15 perces gyakorlás többet ér, mint hetente egy hosszú.",
@@ -98,6 +99,24 @@ def main():
     # fineness, not syllabified, words up to 14 letters.
     write_lines(os.path.join(data, "forgol", "betűválogató.ini"),
                 [switch(True), " 3 ", "True", "False", switch(False), " 14 "])
+    # The other games' defaults hold the values of their dialogs' design.
+    # Letter viewer: at most 12 letters, letters together, no picture choice,
+    # the letter anywhere in the name, syllabified, Hungarian.
+    write_lines(os.path.join(data, "forgol", "betűnézegető.ini"),
+                [number(12), switch(False), switch(False), "False", "True", switch(True), "True", "False"])
+    # Picture memory: 17 pairs, font size 12, pictures open for 2 seconds,
+    # words of at most 12 letters, Hungarian, picture and word, help on but
+    # not limited to open pictures, animation on at fineness 10, pictures
+    # shown first, not syllabified.
+    write_lines(os.path.join(data, "forgol", "móbrit.ini"),
+                [number(17), number(12), number(2), number(12), "True", "False", "False", "True",
+                 switch(True), switch(False), switch(True), number(10), switch(True), switch(False)])
+    # Knight's move: an 8 × 8 board, words of at most 12 letters, 4 pictures,
+    # Hungarian (language code 2), no reading after the end, filler letters
+    # on with ".", pictures not shown first, no help, the knight's move.
+    write_lines(os.path.join(data, "forgol", "lóugrás.ini"),
+                [number(8), number(8), number(12), number(4), number(2), switch(False), switch(True), ".",
+                 switch(False), switch(False), "True", "False", "True", "False"])
 
 
 if __name__ == "__main__":

@@ -17,4 +17,10 @@ def write_lines(path, lines):
 
 def switch(on):
     """A 0/1 switch as the programs print a number into a text file."""
-    return " 1 " if on else " 0 "
+    return number(1 if on else 0)
+
+
+def number(value):
+    """A whole number as the programs print it into a text file: a blank for
+    its sign and one after it."""
+    return " %d " % value if value >= 0 else "%d " % value

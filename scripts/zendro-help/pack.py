@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Packs the first collection's help pages into MHTML.
+"""Packs a collection's help pages into MHTML.
 
-    pack.py <source folder> <output folder>
+    pack.py <source folder> <output folder> [<collection>]
+
+The collection ("Zendro", the default, or "Forgolin") names the pages'
+sender and their part boundaries.
 
 Every <name>.html of the source folder becomes <name>.mht: one
 multipart/related message whose first part is the page and whose further
@@ -21,7 +24,6 @@ import quopri
 import re
 import sys
 
-BOUNDARY = "----=_zendro_sugo"
 STYLESHEET = "sugo.css"
 # Pages that open under a second name as well: the category chooser's
 # settings dialog asks for "katva.mht" while its game asks for "katval.mht".
@@ -57,7 +59,8 @@ def crlf(text):
     return text.replace("\r\n", "\n").replace("\n", "\r\n")
 
 
-def pack(source, name, pages, css):
+def pack(source, name, pages, css, collection):
+    boundary = "----=_%s_sugo" % collection.lower()
     with open(os.path.join(source, name + ".html"), encoding="utf-8") as f:
         page = f.read()
     refs = Refs()
@@ -76,7 +79,7 @@ def pack(source, name, pages, css):
         kind = IMAGE_TYPES.get(os.path.splitext(path)[1].lower())
         if kind is None or not os.path.isfile(path):
             raise SystemExit(f"{name}.html: no picture {src}")
-        cid = re.sub(r"[^A-Za-z0-9._-]", "_", os.path.basename(path)) + "@zendro.sugo"
+        cid = re.sub(r"[^A-Za-z0-9._-]", "_", os.path.basename(path)) + "@%s.sugo" % collection.lower()
         with open(path, "rb") as f:
             parts.append((kind, cid, f.read()))
         page = page.replace(f'src="{src}"', f'src="cid:{cid}"')
@@ -91,14 +94,14 @@ def pack(source, name, pages, css):
 
     subject = email.header.Header(refs.title.strip(), "utf-8").encode(maxlinelen=76)
     out = [
-        "From: <Lomirka Zendro>",
+        "From: <Lomirka %s>" % collection,
         "Subject: " + subject,
         "MIME-Version: 1.0",
         "Content-Type: multipart/related;",
         '\ttype="text/html";',
-        f'\tboundary="{BOUNDARY}"',
+        f'\tboundary="{boundary}"',
         "",
-        "--" + BOUNDARY,
+        "--" + boundary,
         'Content-Type: text/html; charset="utf-8"',
         "Content-Transfer-Encoding: quoted-printable",
         "",
@@ -106,20 +109,21 @@ def pack(source, name, pages, css):
         quopri.encodestring(page.encode("utf-8")).decode("ascii"),
     ]
     for kind, cid, data in parts:
-        out += ["--" + BOUNDARY, "Content-Type: " + kind, "Content-Transfer-Encoding: base64",
+        out += ["--" + boundary, "Content-Type: " + kind, "Content-Transfer-Encoding: base64",
                 f"Content-ID: <{cid}>", "", base64.encodebytes(data).decode("ascii")]
-    out += ["--" + BOUNDARY + "--", ""]
+    out += ["--" + boundary + "--", ""]
     return crlf("\n".join(out)).encode("ascii")
 
 
 def main():
     source, output = sys.argv[1], sys.argv[2]
+    collection = sys.argv[3] if len(sys.argv) > 3 else "Zendro"
     with open(os.path.join(source, STYLESHEET), encoding="utf-8") as f:
         css = f.read()
     pages = sorted(f[:-5] for f in os.listdir(source) if f.endswith(".html"))
     os.makedirs(output, exist_ok=True)
     for name in pages:
-        packed = pack(source, name, pages, css)
+        packed = pack(source, name, pages, css, collection)
         for out_name in [name] + ALSO_AS.get(name, []):
             with open(os.path.join(output, out_name + ".mht"), "wb") as f:
                 f.write(packed)
