@@ -1,5 +1,6 @@
 #include "dictionary/zivera.h"
 #include "platform/form.h"
+#include "platform/magyar_feliratok.h"
 #include "platform/process.h"
 #include "shared/windows/single_window.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     form::installFontSubstitutes();
+    form::installHungarianQtTexts();
     szótár::zivera& ablak = windows::window<szótár::zivera>();
     ablak.parancssor_feldolgozás(
         szótár::zivera::szószedet_parancssor(QCoreApplication::arguments().mid(1)));

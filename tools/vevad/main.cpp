@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/magyar_feliratok.h"
 #include "platform/process.h"
 #include "tools/vevad/frmcetli.h"
 #include "tools/vevad/global.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // unsaved changes first; its message boxes are no reason to end.
     app.setQuitOnLastWindowClosed(false);
     form::installFontSubstitutes();
+    form::installHungarianQtTexts();
     vevad::frmcetli cetli(vevad::vevad_parancssor(QCoreApplication::arguments().mid(1)));
     process::applyRequestedState(&cetli);
     cetli.show();
