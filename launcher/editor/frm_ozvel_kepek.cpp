@@ -1,7 +1,7 @@
 #include "launcher/editor/frm_ozvel_kepek.h"
 
-#include "launcher/editor/bongeszo.h"
-#include "launcher/editor/parbeszed.h"
+#include "shared/editor_support/bongeszo.h"
+#include "shared/editor_support/parbeszed.h"
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/frm_uzenet.h"
@@ -62,7 +62,9 @@ void tiltás(const QString& szöveg)
 
 frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      indítás_(std::move(indítás))
+      indítás_(std::move(indítás)),
+      böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató,
+                      [] { szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Hiba a meghajtón!")); })
 {
     vezérlők_elhelyezése();
     kapcsolás();
@@ -83,7 +85,7 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     // 3.
     képkészlet_betöltés();
     // 4. The folder list starts at the root of drive C.
-    meghajtó_lista();
+    böngészőlisták_.meghajtó_lista();
     Drives_Change();
     böngészőállapot_betöltés();
     // 5.

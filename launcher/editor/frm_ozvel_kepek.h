@@ -1,6 +1,7 @@
 #pragma once
 
-#include "launcher/editor/egyszeru_kombo.h"
+#include "shared/editor_support/bongeszo_listak.h"
+#include "shared/editor_support/egyszeru_kombo.h"
 #include "platform/picture/picture.h"
 #include "shared/windows/picture_box.h"
 #include "shared/wordtools/szotagolo.h"
@@ -108,7 +109,7 @@ public:
     // The picture in the picture box, as it will be saved.
     const picture::Picture& kép() const { return kép_; }
     // Dirlist's folder (local path).
-    const QString& mappa() const { return mappa_; }
+    const QString& mappa() const { return böngészőlisták_.mappa(); }
 
     // ---- Handlers ---------------------------------------------------------
     void Form_Activate();
@@ -176,10 +177,6 @@ private:
     bool fókuszban(const QWidget& vezérlő) const;
     void előnézet(const QString& név);
     void képnév_Change_fut();
-    void meghajtó_lista();
-    void fájllista_frissítés();
-    void mappalista_frissítés();
-    QString kijelölt_fájl() const;
     bool betöltött_mentése();
 
     Indítás indítás_;
@@ -187,8 +184,7 @@ private:
     bool aktiválva_ = false;
     bool bezárva_ = false;
     picture::Picture kép_;
-    QString mappa_;
-    QString meghajtó_;
+    böngésző::Listák böngészőlisták_;
     Szótagoló szótagoló_;
     QPointer<frm_sajátszótár> szótár_;
 };

@@ -1,4 +1,4 @@
-#include "launcher/editor/parbeszed.h"
+#include "shared/editor_support/parbeszed.h"
 
 #include "shared/editor_support/module1.h"
 
