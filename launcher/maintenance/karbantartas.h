@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/editor_support/karbantartas_kozos.h"
+#include "shared/editor_support/nezegeto_ablak.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 
 #include <QDate>
@@ -107,13 +108,6 @@ std::array<QString, 9> statisztika_feliratok(const statisztika& s);
 void statisztika_frissítés(const std::array<QLabel*, 9>& címkék);
 
 // ---- Definition viewer ----
-
-// Called when the viewer has closed, after it selected the last viewed
-// entry: the table indices whose description it saved, each once. The
-// editor reloads its definition, true and false boxes from the table when
-// its loaded record is among them, so a later "Képet módosít" does not
-// write the old texts back.
-using nézegető_bezárva = std::function<void(const std::vector<int>& mentett_indexek)>;
 
 // The editor's button "Meghatározásnézegető": selects the first entry when
 // none is selected, opens the viewer at the selected entry and waits until
