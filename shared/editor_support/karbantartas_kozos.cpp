@@ -5,8 +5,9 @@
 #include "shared/editor_support/karbantartas_kozos.h"
 
 #include "platform/paths.h"
+#include "shared/editor_support/egyszeru_kombo.h"
 #include "shared/editor_support/frm_folyamat.h"
-#include "shared/editor_support/module1.h"
+#include "shared/editor_support/parbeszed.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +67,20 @@ private:
 
 // The editor waits while a walk over the set runs, and comes back to the
 // front afterwards however the walk ended.
+
+képlista kombó_képlistája(egyszerű_kombó& lista)
+{
+    képlista l;
+    l.elemszám = [&lista] { return lista.count(); };
+    l.indexe = [&lista](int pozíció) {
+        bool jó = false;
+        const int i = lista.adat(pozíció).toInt(&jó);
+        return jó ? i : -1;
+    };
+    l.kiválasztott = [&lista] { return lista.listIndex(); };
+    l.kiválaszt = [&lista](int pozíció) { lista.setListIndex(pozíció); };
+    return l;
+}
 
 std::optional<QString> mentésmappa(const QDate& nap, const QString& gyökér)
 {
@@ -152,7 +167,7 @@ void mentés_Click(QWidget* szerkesztő, const QStringList& leírások)
     }
     const QString üzenet = mentés_üzenet(eredmény);
     if (!üzenet.isEmpty())
-        Module1::üzenet_kiírás(QString(), üzenet, 0);
+        szerkesztő_párbeszéd::üzenet(QString(), üzenet);
 }
 
 QString nagybetűvel(const QString& szöveg)
@@ -170,11 +185,9 @@ void ellenőrfájl_Click(QWidget* szerkesztő, const std::function<bool(const k�
         indító::folyamatablakkal(QStringLiteral("Ellenőrzés előkészítése..."),
                                  [&](const std::function<void(int, int)>& haladás) { sikerült = írás(haladás); });
     }
-    Module1::üzenet_kiírás(QString(),
-                           sikerült ? QStringLiteral("Az ellenőrfájlt létrehoztam: ") + ellenőrfájl
-                                    : QStringLiteral("Az ellenőrfájlt nem sikerült létrehozni: ")
-                                          + ellenőrfájl,
-                           0);
+    szerkesztő_párbeszéd::üzenet(QString(), sikerült ? QStringLiteral("Az ellenőrfájlt létrehoztam: ") + ellenőrfájl
+                                                 : QStringLiteral("Az ellenőrfájlt nem sikerült létrehozni: ") +
+                                                       ellenőrfájl);
 }
 
 std::optional<hiányzó_találat> hiányzó_keresés(const képlista& lista, const hiányzó_mezője& első)

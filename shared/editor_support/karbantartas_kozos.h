@@ -9,6 +9,7 @@
 #include <optional>
 
 class QWidget;
+class egyszerű_kombó;
 
 // What both picture-set editors do to a whole set: the dated backup of the
 // description files, the check file's run and message, and the walk of the
@@ -29,6 +30,9 @@ struct képlista {
     std::function<int()> kiválasztott;  // -1 when none is selected
     std::function<void(int pozíció)> kiválaszt;
 };
+
+// An editor's simple combo box as such a list.
+képlista kombó_képlistája(egyszerű_kombó& lista);
 
 // ---- Backup ("Biztonsági mentés") ----
 

@@ -16,6 +16,10 @@ namespace talvend {
 void frm_ozvel_képek::txt_képnév_Change()
 {
     const QString név = txt_képnév.text();
+    // The preview follows every typed name, one without a vowel too: a name
+    // that begins no entry must not leave another picture on show.
+    if (fókuszban(txt_képnév) && cmd_képetfelvesz.isEnabled())
+        előnézet(név);
     const szóalakok::Alakok alakok = szóalakok::képzés(név);
     // A name without a lower-case vowel, the empty one included, proposes
     // nothing: the boxes keep what they hold.
@@ -25,8 +29,6 @@ void frm_ozvel_képek::txt_képnév_Change()
     }
     txt_tárgyeset.setText(alakok.tárgyeset);
     txt_bólből.setText(alakok.bólből);
-    if (fókuszban(txt_képnév) && cmd_képetfelvesz.isEnabled())
-        előnézet(név);
     névszótagolás();
     if (név.size() >= 2)
         sajátszótár().beírás(név);
@@ -34,7 +36,7 @@ void frm_ozvel_képek::txt_képnév_Change()
 
 void frm_ozvel_képek::előnézet(const QString& név)
 {
-    const int n = Cmb_képkészlet.count();
+    const int n = név.isEmpty() ? 0 : Cmb_képkészlet.count();
     for (int sor = 0; sor < n; ++sor) {
         if (!Cmb_képkészlet.elem(sor).startsWith(név))
             continue;
