@@ -13,13 +13,11 @@
 #include "shared/wordtools/frm_sajatszotar.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTimer>
 
 using képkészlet::szerkesztő_képadat;
@@ -103,10 +101,7 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     betöltve_ = true;
 }
 
-frm_ozvel_képek::~frm_ozvel_képek()
-{
-    delete szótár_.data();
-}
+frm_ozvel_képek::~frm_ozvel_képek() = default;
 
 // ---- Loading and counting --------------------------------------------------
 
@@ -183,31 +178,14 @@ bool frm_ozvel_képek::fókuszban(const QWidget& vezérlő) const
     return f && (f == &vezérlő || vezérlő.isAncestorOf(f));
 }
 
-void frm_ozvel_képek::hozzáadás_állapot()
-{
-    cmd_képmódosítás.setEnabled(false);
-    cmd_képmódosítás.setDefault(false);
-    cmd_képetfelvesz.setEnabled(true);
-    cmd_képetfelvesz.setDefault(true);
-}
+void frm_ozvel_képek::hozzáadás_állapot() { szerkesztő_segéd::gombcsere(cmd_képetfelvesz, cmd_képmódosítás); }
 
-void frm_ozvel_képek::módosítás_állapot()
-{
-    cmd_képetfelvesz.setEnabled(false);
-    cmd_képetfelvesz.setDefault(false);
-    cmd_képmódosítás.setEnabled(true);
-    cmd_képmódosítás.setDefault(true);
-}
+void frm_ozvel_képek::módosítás_állapot() { szerkesztő_segéd::gombcsere(cmd_képmódosítás, cmd_képetfelvesz); }
 
 void frm_ozvel_képek::kép_beállítás(picture::Picture kép)
 {
     kép_ = std::move(kép);
-    if (kép_.isNull()) {
-        pic_kép.clearPicture();
-        return;
-    }
-    const picture::Picture rajz = kép_;
-    pic_kép.setPicture([rajz](QPainter& p, const QRectF& r) { rajz.draw(p, r); }, rajz.naturalSize());
+    szerkesztő_segéd::kép_megjelenítés(pic_kép, kép_);
 }
 
 void frm_ozvel_képek::mezők_ürítése(bool mindet)
@@ -505,21 +483,15 @@ void frm_ozvel_képek::cmd_új_Click()
 
 void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
 {
-    const QMimeData* adat = QApplication::clipboard()->mimeData();
-    if (!adat || !adat->hasImage())
-        return;
-    const QImage kép = qvariant_cast<QImage>(adat->imageData());
+    picture::Picture kép = szerkesztő_segéd::vágólapról();
     if (kép.isNull())
         return;
-    kép_beállítás(picture::Picture::fromImage(kép));
+    kép_beállítás(std::move(kép));
 }
 
 void frm_ozvel_képek::pic_kép_Click()
 {
-    QClipboard* vágólap = QApplication::clipboard();
-    vágólap->clear();
-    if (!kép_.isNull())
-        vágólap->setImage(kép_.toImage({}, Qt::white));
+    szerkesztő_segéd::vágólapra(kép_);
 }
 
 // ---- Category box ---------------------------------------------------------------

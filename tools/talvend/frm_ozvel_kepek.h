@@ -3,6 +3,7 @@
 #include "platform/picture/picture.h"
 #include "shared/editor_support/bongeszo_listak.h"
 #include "shared/editor_support/egyszeru_kombo.h"
+#include "shared/editor_support/szerkeszto_segedek.h"
 #include "shared/windows/picture_box.h"
 #include "shared/wordtools/szotagolo.h"
 
@@ -132,7 +133,7 @@ public:
 
     // The look-up window, loaded (hidden) on first use.
     frm_sajátszótár& sajátszótár();
-    bool sajátszótár_betöltve() const { return !szótár_.isNull(); }
+    bool sajátszótár_betöltve() const { return szótár_.betöltve(); }
     void sajátszótár_bezárás();
 
 protected:
@@ -158,7 +159,13 @@ private:
     bool kép_változott_ = false;
     böngésző::Listák böngészőlisták_;
     Szótagoló szótagoló_;
-    QPointer<frm_sajátszótár> szótár_;
+    szerkesztő_segéd::Sajátszótár szótár_{this,
+                                          [this](const QString& angol) {
+                                              txt_angolul.setText(angol);
+                                              activateWindow();
+                                              txt_angolul.setFocus();
+                                          },
+                                          [this] { chk_zivera.setChecked(false); }};
 };
 
 } // namespace talvend

@@ -7,9 +7,7 @@
 #include "tools/talvend/leiras.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
-#include <QMimeData>
 
 namespace talvend {
 
@@ -147,22 +145,16 @@ void frm_ozvel_képek::cmd_képet_töröl_Click()
 
 void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
 {
-    const QMimeData* adat = QApplication::clipboard()->mimeData();
-    if (!adat || !adat->hasImage())
-        return;
-    const QImage kép = qvariant_cast<QImage>(adat->imageData());
+    picture::Picture kép = szerkesztő_segéd::vágólapról();
     if (kép.isNull())
         return;
-    kép_beállítás(picture::Picture::fromImage(kép));
+    kép_beállítás(std::move(kép));
     kép_változott_ = true;
 }
 
 void frm_ozvel_képek::pic_kép_Click()
 {
-    QClipboard* vágólap = QApplication::clipboard();
-    vágólap->clear();
-    if (!kép_.isNull())
-        vágólap->setImage(kép_.toImage({}, Qt::white));
+    szerkesztő_segéd::vágólapra(kép_);
 }
 
 // ---- The new-picture browser --------------------------------------------------------
