@@ -44,17 +44,6 @@ void dőlt_vastag(QLineEdit& mező, bool javasolt)
     mező.setFont(f);
 }
 
-// The refusal at start goes into the message window with its design caption.
-void tiltás(const QString& szöveg)
-{
-    if (szerkesztő_párbeszéd::üzenő()) {
-        szerkesztő_párbeszéd::üzenő()(QStringLiteral("Kép- és szókészlet"), szöveg);
-        return;
-    }
-    indító::frm_üzenet& ablak = windows::window<indító::frm_üzenet>();
-    ablak.Label_üzenet.setText(szöveg);
-    ablak.exec();
-}
 
 } // namespace
 
@@ -69,7 +58,7 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
 
     // 1. Only in an installed family: the set lies in c:\ozvel\kepek\.
     if (!paths::sameFolder(indítás_.programmappa, QStringLiteral("c:\\ozvel"))) {
-        tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
+        szerkesztő_párbeszéd::tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
                               "könyvtárból használható!"));
         if (indítás_.programvége)
             indítás_.programvége();

@@ -2,10 +2,8 @@
 
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
-#include "shared/editor_support/frm_uzenet.h"
 #include "shared/editor_support/parbeszed.h"
 #include "shared/windows/geometry.h"
-#include "shared/windows/single_window.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 #include "tools/talvend/igazitas.h"
 #include "tools/talvend/leiras.h"
@@ -13,22 +11,6 @@
 #include <QEvent>
 
 namespace talvend {
-
-namespace {
-
-// The refusal at start goes into the message window with its design caption.
-void tiltás(const QString& szöveg)
-{
-    if (szerkesztő_párbeszéd::üzenő()) {
-        szerkesztő_párbeszéd::üzenő()(QStringLiteral("Kép- és szókészlet"), szöveg);
-        return;
-    }
-    indító::frm_üzenet& ablak = windows::window<indító::frm_üzenet>();
-    ablak.Label_üzenet.setText(szöveg);
-    ablak.exec();
-}
-
-} // namespace
 
 frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
@@ -41,7 +23,7 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
 
     // 1. The set lies in the installed family's c:\ozvel\kepek\.
     if (!paths::sameFolder(indítás_.programmappa, QStringLiteral("c:\\ozvel"))) {
-        tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
+        szerkesztő_párbeszéd::tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
                               "könyvtárból használható!"));
         if (indítás_.programvége)
             indítás_.programvége();
