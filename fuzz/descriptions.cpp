@@ -4,6 +4,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/pictureset/leirasfajl.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
+#include "tools/talvend/leiras.h"
 
 #include <QDir>
 #include <QSet>
@@ -84,6 +85,40 @@ void editor(const QString& windowsFolder, const QString& writeTo, int readableCo
     }
 }
 
+// The standalone editor's eight-line reader: it lists every picture, and a
+// description it rewrites keeps every line after the eighth and its count.
+void standaloneEditor(const QString& windowsFolder, const QString& writeTo, int pictureCount)
+{
+    using namespace talvend;
+    képkészlet_betöltés({}, {}, windowsFolder);
+    check(int(képtábla.size()) == pictureCount, "the standalone editor lists every picture");
+    check(utolsó_index == int(képtábla.size()) - 1, "its last index fits the table");
+    for (képrekord once : képtábla) {
+        const auto read = leírás_olvasás(once.leírásútvonal);
+        if (!read)
+            continue;
+        once.leírásútvonal = writeTo;
+        if (!check(leírás_írás(once), "the standalone editor writes a description"))
+            continue;
+        const auto lines = képkészlet::leírás_sorai(writeTo, std::numeric_limits<int>::max());
+        if (!check(lines.has_value(), "what it wrote reads as lines"))
+            continue;
+        check(lines->size() == 8 + once.további.size(), "eight lines and the kept ones");
+        check(lines->mid(8) == once.további, "the lines after the eighth are kept unchanged");
+        auto twice = leírás_olvasás(writeTo);
+        if (!check(twice.has_value(), "it reads what it wrote"))
+            continue;
+        twice->leírásútvonal = writeTo;
+        if (!check(leírás_írás(*twice), "it writes it again"))
+            continue;
+        auto thrice = leírás_olvasás(writeTo);
+        if (check(thrice.has_value(), "it reads it again")) {
+            thrice->leírásútvonal = writeTo;
+            check(*thrice == *twice, "a description written twice reads the same");
+        }
+    }
+}
+
 void categories(const QString& path, const QString& writeFolder, const QString& typed)
 {
     using namespace képkészlet;
@@ -135,6 +170,7 @@ void descriptions(const QByteArray& input)
     firstCollection(root, readableCount);
     editor(windowsFolder, QStringLiteral("c:\\fuzz\\leírás\\ki\\1.wms"), readableCount);
     const QString typed = textfile::splitLines(textfile::decode(parts[0])).value(0);
+    standaloneEditor(windowsFolder, QStringLiteral("c:\\fuzz\\leírás\\ki\\1.wms"), int(count));
     categories(windowsFolder + QStringLiteral("categ.kat"), QStringLiteral("c:\\fuzz\\leírás\\ki\\"), typed);
 }
 

@@ -1,5 +1,5 @@
 #include "fuzz/families.h"
-#include "launcher/editor/bongeszo.h"
+#include "shared/editor_support/bongeszo.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "shared/audio/hangfajlok.h"

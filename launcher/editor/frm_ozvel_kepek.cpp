@@ -1,7 +1,7 @@
 #include "launcher/editor/frm_ozvel_kepek.h"
 
-#include "launcher/editor/bongeszo.h"
-#include "launcher/editor/parbeszed.h"
+#include "shared/editor_support/bongeszo.h"
+#include "shared/editor_support/parbeszed.h"
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/frm_uzenet.h"
@@ -13,13 +13,11 @@
 #include "shared/wordtools/frm_sajatszotar.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTimer>
 
 using képkészlet::szerkesztő_képadat;
@@ -46,30 +44,21 @@ void dőlt_vastag(QLineEdit& mező, bool javasolt)
     mező.setFont(f);
 }
 
-// The refusal at start goes into the message window with its design caption.
-void tiltás(const QString& szöveg)
-{
-    if (szerkesztő_párbeszéd::üzenő()) {
-        szerkesztő_párbeszéd::üzenő()(QStringLiteral("Kép- és szókészlet"), szöveg);
-        return;
-    }
-    indító::frm_üzenet& ablak = windows::window<indító::frm_üzenet>();
-    ablak.Label_üzenet.setText(szöveg);
-    ablak.exec();
-}
 
 } // namespace
 
 frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      indítás_(std::move(indítás))
+      indítás_(std::move(indítás)),
+      böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató,
+                      [] { szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Hiba a meghajtón!")); })
 {
     vezérlők_elhelyezése();
     kapcsolás();
 
     // 1. Only in an installed family: the set lies in c:\ozvel\kepek\.
     if (!paths::sameFolder(indítás_.programmappa, QStringLiteral("c:\\ozvel"))) {
-        tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
+        szerkesztő_párbeszéd::tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
                               "könyvtárból használható!"));
         if (indítás_.programvége)
             indítás_.programvége();
@@ -83,7 +72,7 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     // 3.
     képkészlet_betöltés();
     // 4. The folder list starts at the root of drive C.
-    meghajtó_lista();
+    böngészőlisták_.meghajtó_lista();
     Drives_Change();
     böngészőállapot_betöltés();
     // 5.
@@ -101,10 +90,7 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     betöltve_ = true;
 }
 
-frm_ozvel_képek::~frm_ozvel_képek()
-{
-    delete szótár_.data();
-}
+frm_ozvel_képek::~frm_ozvel_képek() = default;
 
 // ---- Loading and counting --------------------------------------------------
 
@@ -181,31 +167,14 @@ bool frm_ozvel_képek::fókuszban(const QWidget& vezérlő) const
     return f && (f == &vezérlő || vezérlő.isAncestorOf(f));
 }
 
-void frm_ozvel_képek::hozzáadás_állapot()
-{
-    cmd_képmódosítás.setEnabled(false);
-    cmd_képmódosítás.setDefault(false);
-    cmd_képetfelvesz.setEnabled(true);
-    cmd_képetfelvesz.setDefault(true);
-}
+void frm_ozvel_képek::hozzáadás_állapot() { szerkesztő_segéd::gombcsere(cmd_képetfelvesz, cmd_képmódosítás); }
 
-void frm_ozvel_képek::módosítás_állapot()
-{
-    cmd_képetfelvesz.setEnabled(false);
-    cmd_képetfelvesz.setDefault(false);
-    cmd_képmódosítás.setEnabled(true);
-    cmd_képmódosítás.setDefault(true);
-}
+void frm_ozvel_képek::módosítás_állapot() { szerkesztő_segéd::gombcsere(cmd_képmódosítás, cmd_képetfelvesz); }
 
 void frm_ozvel_képek::kép_beállítás(picture::Picture kép)
 {
     kép_ = std::move(kép);
-    if (kép_.isNull()) {
-        pic_kép.clearPicture();
-        return;
-    }
-    const picture::Picture rajz = kép_;
-    pic_kép.setPicture([rajz](QPainter& p, const QRectF& r) { rajz.draw(p, r); }, rajz.naturalSize());
+    szerkesztő_segéd::kép_megjelenítés(pic_kép, kép_);
 }
 
 void frm_ozvel_képek::mezők_ürítése(bool mindet)
@@ -503,21 +472,15 @@ void frm_ozvel_képek::cmd_új_Click()
 
 void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
 {
-    const QMimeData* adat = QApplication::clipboard()->mimeData();
-    if (!adat || !adat->hasImage())
-        return;
-    const QImage kép = qvariant_cast<QImage>(adat->imageData());
+    picture::Picture kép = szerkesztő_segéd::vágólapról();
     if (kép.isNull())
         return;
-    kép_beállítás(picture::Picture::fromImage(kép));
+    kép_beállítás(std::move(kép));
 }
 
 void frm_ozvel_képek::pic_kép_Click()
 {
-    QClipboard* vágólap = QApplication::clipboard();
-    vágólap->clear();
-    if (!kép_.isNull())
-        vágólap->setImage(kép_.toImage({}, Qt::white));
+    szerkesztő_segéd::vágólapra(kép_);
 }
 
 // ---- Category box ---------------------------------------------------------------

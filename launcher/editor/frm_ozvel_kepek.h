@@ -1,6 +1,8 @@
 #pragma once
 
-#include "launcher/editor/egyszeru_kombo.h"
+#include "shared/editor_support/bongeszo_listak.h"
+#include "shared/editor_support/egyszeru_kombo.h"
+#include "shared/editor_support/szerkeszto_segedek.h"
 #include "platform/picture/picture.h"
 #include "shared/windows/picture_box.h"
 #include "shared/wordtools/szotagolo.h"
@@ -108,7 +110,7 @@ public:
     // The picture in the picture box, as it will be saved.
     const picture::Picture& kép() const { return kép_; }
     // Dirlist's folder (local path).
-    const QString& mappa() const { return mappa_; }
+    const QString& mappa() const { return böngészőlisták_.mappa(); }
 
     // ---- Handlers ---------------------------------------------------------
     void Form_Activate();
@@ -152,7 +154,7 @@ public:
 
     // The look-up window, loaded (hidden) on first use.
     frm_sajátszótár& sajátszótár();
-    bool sajátszótár_betöltve() const { return !szótár_.isNull(); }
+    bool sajátszótár_betöltve() const { return szótár_.betöltve(); }
     void sajátszótár_bezárás();
 
     // The category list's entries, first to last.
@@ -176,10 +178,6 @@ private:
     bool fókuszban(const QWidget& vezérlő) const;
     void előnézet(const QString& név);
     void képnév_Change_fut();
-    void meghajtó_lista();
-    void fájllista_frissítés();
-    void mappalista_frissítés();
-    QString kijelölt_fájl() const;
     bool betöltött_mentése();
 
     Indítás indítás_;
@@ -187,8 +185,13 @@ private:
     bool aktiválva_ = false;
     bool bezárva_ = false;
     picture::Picture kép_;
-    QString mappa_;
-    QString meghajtó_;
+    böngésző::Listák böngészőlisták_;
     Szótagoló szótagoló_;
-    QPointer<frm_sajátszótár> szótár_;
+    szerkesztő_segéd::Sajátszótár szótár_{this,
+                                          [this](const QString& angol) {
+                                              txt_angolul.setText(angol);
+                                              activateWindow();
+                                              txt_angolul.setFocus();
+                                          },
+                                          [this] { chk_zivera.setChecked(false); }};
 };

@@ -1,6 +1,6 @@
 // The editor's keys, seen before the control that has the focus, and its
 // closing.
-#include "launcher/editor/bongeszo.h"
+#include "shared/editor_support/bongeszo.h"
 #include "launcher/editor/frm_ozvel_kepek.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 
@@ -88,11 +88,7 @@ void frm_ozvel_képek::szerkesztő_bezárás()
         return;
     bezárva_ = true;
     if (betöltve_) {
-        böngésző::Állapot á;
-        á.meghajtó = Drives.currentText();
-        á.mappa = böngésző::mappanév(mappa_);
-        á.fájlindex = Filelist.currentRow();
-        böngésző::állapot_írás(á);
+        böngésző::állapot_írás(böngészőlisták_.állapot());
     }
     if (indítás_.indítóablak)
         indítás_.indítóablak->show();

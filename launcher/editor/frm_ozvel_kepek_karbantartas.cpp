@@ -5,23 +5,6 @@
 #include "launcher/maintenance/karbantartas.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 
-namespace {
-
-karbantartás::képlista lista_of(egyszerű_kombó& lista)
-{
-    karbantartás::képlista l;
-    l.elemszám = [&lista] { return lista.count(); };
-    l.indexe = [&lista](int pozíció) {
-        bool jó = false;
-        const int i = lista.adat(pozíció).toInt(&jó);
-        return jó ? i : -1;
-    };
-    l.kiválasztott = [&lista] { return lista.listIndex(); };
-    l.kiválaszt = [&lista](int pozíció) { lista.setListIndex(pozíció); };
-    return l;
-}
-
-} // namespace
 
 void frm_ozvel_képek::statisztika_frissítés()
 {
@@ -46,7 +29,7 @@ void frm_ozvel_képek::Command1_Click() { karbantartás::ellenőr_Click(this); }
 void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click()
 {
     karbantartás::cmd_HiányzóAdatKeresése_Click(
-        lista_of(Cmb_képkészlet),
+        karbantartás::kombó_képlistája(Cmb_képkészlet),
         [this](karbantartás::hiányzó_mező mező) -> QWidget* {
             switch (mező) {
             case karbantartás::hiányzó_mező::tárgyeset: return &txt_tárgyeset;
@@ -64,7 +47,7 @@ void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click()
 
 void frm_ozvel_képek::Command2_Click()
 {
-    karbantartás::meghatározásnézegető_megnyitás(lista_of(Cmb_képkészlet), [this](const std::vector<int>& mentett) {
+    karbantartás::meghatározásnézegető_megnyitás(karbantartás::kombó_képlistája(Cmb_képkészlet), [this](const std::vector<int>& mentett) {
         // The viewer saved the loaded picture's texts: show them, so that a
         // later modify does not write the old ones back.
         if (std::find(mentett.begin(), mentett.end(), betöltött_index) == mentett.end())

@@ -83,43 +83,8 @@ void frm_ozvel_képek::Txt_szótagolva_Change()
 
 // ---- The look-up window -------------------------------------------------------------
 
-frm_sajátszótár& frm_ozvel_képek::sajátszótár()
-{
-    if (!szótár_) {
-        szótár_ = new frm_sajátszótár(this);
-        szótár_->beszúrás = [this](const QString& angol) {
-            txt_angolul.setText(angol);
-            activateWindow();
-            txt_angolul.setFocus();
-        };
-        szótár_->bezárás = [this] {
-            chk_zivera.setChecked(false);
-            sajátszótár_bezárás();
-        };
-    }
-    return *szótár_;
-}
+frm_sajátszótár& frm_ozvel_képek::sajátszótár() { return szótár_.ablak(); }
 
-void frm_ozvel_képek::sajátszótár_bezárás()
-{
-    if (!szótár_)
-        return;
-    frm_sajátszótár* ablak = szótár_.data();
-    szótár_.clear();
-    ablak->bezárás = nullptr;
-    ablak->hide();
-    ablak->deleteLater();
-}
+void frm_ozvel_képek::sajátszótár_bezárás() { szótár_.bezár(); }
 
-void frm_ozvel_képek::chk_zivera_Click()
-{
-    if (!chk_zivera.isChecked()) {
-        sajátszótár_bezárás();
-        return;
-    }
-    frm_sajátszótár& ablak = sajátszótár();
-    if (!txt_képnév.text().isEmpty())
-        ablak.beírás(txt_képnév.text());
-    ablak.show();
-    activateWindow();
-}
+void frm_ozvel_képek::chk_zivera_Click() { szótár_.jelölés(chk_zivera.isChecked(), txt_képnév.text()); }

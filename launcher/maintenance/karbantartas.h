@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/editor_support/karbantartas_kozos.h"
+#include "shared/editor_support/nezegeto_ablak.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 
 #include <QDate>
@@ -22,42 +24,12 @@ namespace karbantartás {
 
 using képkészlet::szerkesztő_képadat;
 
-inline const QString mentés_gyökér = QStringLiteral("c:\\kepek_bizt\\");
-inline const QString ellenőrfájl = QStringLiteral("c:\\képkészlet_ellenőr.doc");
-
-// The editor's picture list `Cmb_képkészlet` as these services see it: its
-// entries in list order, each carrying its table index as item data.
-// `kiválaszt` selects an entry the way the program does, so the editor's
-// selection handler runs (and decides by the focus whether it loads).
-struct képlista {
-    std::function<int()> elemszám;
-    std::function<int(int pozíció)> indexe;
-    std::function<int()> kiválasztott;  // -1 when none is selected
-    std::function<void(int pozíció)> kiválaszt;
-};
-
 // ---- Backup ("Biztonsági mentés") ----
 
-struct mentés_eredmény {
-    QString mappa;      // the backup folder, Windows-style; empty when none was made
-    int mentett = 0;    // description files copied
-    int hibás = 0;      // description files not backed up
-    bool nincs_szabad_szám = false;  // all of 00000..99999 are taken today
-};
-
-// The first free backup folder of the day: `gyökér` + "Y-M-D---NNNNN", the
-// number from 00000 up past every file or folder of that name, empty or
-// not. nullopt when all numbers are taken.
-std::optional<QString> mentésmappa(const QDate& nap, const QString& gyökér = mentés_gyökér);
-
-// Copies every record's description file into a new dated folder under its
-// own name. Failures are counted, never hidden.
+// Backs up the description file of every record of the table.
 mentés_eredmény biztonsági_mentés(const képkészlet::Haladásjelző& haladás = {},
                                   const QDate& nap = QDate::currentDate(),
                                   const QString& gyökér = mentés_gyökér);
-
-// What the user is told after a backup: empty when every file was saved.
-QString mentés_üzenet(const mentés_eredmény& eredmény);
 
 // The editor's button "Biztonsági mentés": progress window "Biztonsági
 // mentés...", the editor disabled meanwhile, a message only when files are
@@ -65,9 +37,6 @@ QString mentés_üzenet(const mentés_eredmény& eredmény);
 void cmd_biztonsági_mentés_Click(QWidget* szerkesztő);
 
 // ---- Check file ("Ellenőr") ----
-
-// First character upper case, every other lower case.
-QString nagybetűvel(const QString& szöveg);
 
 // One picture's lines in the check file, the separator included.
 QStringList ellenőr_blokk(const szerkesztő_képadat& adat);
@@ -84,16 +53,8 @@ void ellenőr_Click(QWidget* szerkesztő);
 
 // ---- Missing-data search ("Hiányzó adat keresése", F2) ----
 
-// The boxes in the order they are tested.
-enum class hiányzó_mező { tárgyeset, bólből, szótagolva, meghatározás, igaz, hamis, angolul };
-
 // The first empty field of a record in test order; blanks count as filled.
 std::optional<hiányzó_mező> első_hiányzó(const szerkesztő_képadat& adat);
-
-struct hiányzó_találat {
-    int pozíció = -1;  // list position
-    hiányzó_mező mező = hiányzó_mező::tárgyeset;
-};
 
 // From the entry after `kiválasztott` round the list, the selected entry
 // last (with none selected: first to last), the first entry with an empty
@@ -147,13 +108,6 @@ std::array<QString, 9> statisztika_feliratok(const statisztika& s);
 void statisztika_frissítés(const std::array<QLabel*, 9>& címkék);
 
 // ---- Definition viewer ----
-
-// Called when the viewer has closed, after it selected the last viewed
-// entry: the table indices whose description it saved, each once. The
-// editor reloads its definition, true and false boxes from the table when
-// its loaded record is among them, so a later "Képet módosít" does not
-// write the old texts back.
-using nézegető_bezárva = std::function<void(const std::vector<int>& mentett_indexek)>;
 
 // The editor's button "Meghatározásnézegető": selects the first entry when
 // none is selected, opens the viewer at the selected entry and waits until

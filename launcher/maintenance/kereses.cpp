@@ -4,8 +4,6 @@
 
 #include "shared/pictureset/kategorialista.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -42,50 +40,20 @@ std::optional<hiányzó_mező> első_hiányzó(const szerkesztő_képadat& adat)
 
 std::optional<hiányzó_találat> hiányzó_adat_keresés(const képlista& lista)
 {
-    const int n = lista.elemszám ? lista.elemszám() : 0;
-    if (n <= 0)
-        return std::nullopt;
-    int s = lista.kiválasztott ? lista.kiválasztott() : -1;
-    if (s < -1 || s >= n)
-        s = -1;
-    // With nothing selected the walk starts at the first entry and ends at
-    // the last; otherwise it ends on the selected entry itself.
-    const int kezdet = s + 1;
-    for (int lépés = 0; lépés < n; ++lépés) {
-        const int pozíció = (kezdet + lépés) % n;
-        const szerkesztő_képadat* adat = rekord(lista.indexe(pozíció));
-        if (!adat)
-            continue;
-        if (const auto mező = első_hiányzó(*adat))
-            return hiányzó_találat{pozíció, *mező};
-    }
-    return std::nullopt;
+    return hiányzó_keresés(lista, [](int index) -> std::optional<hiányzó_mező> {
+        const szerkesztő_képadat* adat = rekord(index);
+        return adat ? első_hiányzó(*adat) : std::nullopt;
+    });
 }
 
 void cmd_HiányzóAdatKeresése_Click(const képlista& lista,
                                    const std::function<QWidget*(hiányzó_mező)>& doboz,
                                    bool& kényszerített_kiválasztás)
 {
-    const auto találat = hiányzó_adat_keresés(lista);
-    if (találat) {
+    if (const auto találat = hiányzó_adat_keresés(lista)) {
         if (lista.kiválaszt)
             lista.kiválaszt(találat->pozíció);
-        QWidget* box = doboz ? doboz(találat->mező) : nullptr;
-        if (box) {
-            box->setFocus(Qt::OtherFocusReason);
-            if (találat->mező == hiányzó_mező::angolul) {
-                // The box offers the look-up window's first English word on
-                // this key; sent directly, it is processed before we go on.
-                QKeyEvent le(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                QApplication::sendEvent(box, &le);
-                QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-                QApplication::sendEvent(box, &fel);
-                QFont f = box->font();
-                f.setBold(true);
-                f.setItalic(true);
-                box->setFont(f);
-            }
-        }
+        hiányzó_mező_jelölés(doboz ? doboz(találat->mező) : nullptr, találat->mező);
     }
     kényszerített_kiválasztás = false;
 }

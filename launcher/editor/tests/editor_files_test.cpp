@@ -2,7 +2,7 @@
 // deleting and pasting leave on disk.
 #include "editor_fixture.h"
 
-#include "launcher/editor/bongeszo.h"
+#include "shared/editor_support/bongeszo.h"
 #include "platform/picture/picture.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 

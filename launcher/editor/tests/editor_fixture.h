@@ -1,7 +1,7 @@
 #pragma once
 
 #include "launcher/editor/frm_ozvel_kepek.h"
-#include "launcher/editor/parbeszed.h"
+#include "shared/editor_support/parbeszed.h"
 #include "platform/textfile.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 #include "testsupport/temp_drive.h"

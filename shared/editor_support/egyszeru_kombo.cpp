@@ -1,4 +1,4 @@
-#include "launcher/editor/egyszeru_kombo.h"
+#include "shared/editor_support/egyszeru_kombo.h"
 
 #include "shared/pictureset/kategorialista.h"
 

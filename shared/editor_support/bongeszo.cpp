@@ -1,4 +1,4 @@
-#include "launcher/editor/bongeszo.h"
+#include "shared/editor_support/bongeszo.h"
 
 #include "platform/paths.h"
 #include "platform/textfile.h"

@@ -1,6 +1,8 @@
-#include "launcher/editor/parbeszed.h"
+#include "shared/editor_support/parbeszed.h"
 
+#include "shared/editor_support/frm_uzenet.h"
 #include "shared/editor_support/module1.h"
+#include "shared/windows/single_window.h"
 
 #include <QMessageBox>
 
@@ -34,6 +36,17 @@ void üzenet(const QString& cím, const QString& szöveg)
         return;
     }
     Module1::üzenet_kiírás(cím, szöveg, 0);
+}
+
+void tiltás(const QString& szöveg)
+{
+    if (üzenő()) {
+        üzenő()(QStringLiteral("Kép- és szókészlet"), szöveg);
+        return;
+    }
+    indító::frm_üzenet& ablak = windows::window<indító::frm_üzenet>();
+    ablak.Label_üzenet.setText(szöveg);
+    ablak.exec();
 }
 
 } // namespace szerkesztő_párbeszéd

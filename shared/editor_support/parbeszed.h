@@ -21,5 +21,8 @@ Kérdező& kérdező();
 
 bool kérdés(QWidget* szülő, const QString& cím, const QString& kérdés, bool alapNem = false);
 void üzenet(const QString& cím, const QString& üzenet);
+// The refusal to start, in the message window with its design caption
+// "Kép- és szókészlet".
+void tiltás(const QString& üzenet);
 
 } // namespace szerkesztő_párbeszéd

@@ -1,0 +1,212 @@
+// Adding, changing and deleting pictures, the clipboard, and the
+// new-picture browser.
+#include "tools/talvend/frm_ozvel_kepek.h"
+
+#include "platform/paths.h"
+#include "shared/editor_support/parbeszed.h"
+#include "tools/talvend/leiras.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace talvend {
+
+namespace {
+
+void üzenet(const QString& szöveg) { szerkesztő_párbeszéd::üzenet(QString(), szöveg); }
+
+} // namespace
+
+void frm_ozvel_képek::cmd_képetfelvesz_Click()
+{
+    if (txt_képnév.text().isEmpty() || txt_tárgyeset.text().isEmpty() || txt_bólből.text().isEmpty())
+        return;
+    // A description without its picture file would be invisible to every
+    // reader of the set.
+    if (kép_.isNull()) {
+        üzenet(QStringLiteral("Nincs kép a képmezőben! Válasszon képet, vagy szúrjon be egyet a vágólapról."));
+        return;
+    }
+    const QString szám = új_képszám();
+    képrekord r;
+    r.képútvonal = kKépmappa + szám + QStringLiteral(".wmf");
+    r.leírásútvonal = kKépmappa + szám + QStringLiteral(".wms");
+    r.név = txt_képnév.text();
+    r.tárgyeset = txt_tárgyeset.text();
+    r.bólből = txt_bólből.text();
+    r.angolul = txt_angolul.text();
+    r.szótagolva = Txt_szótagolva.text();
+    r.meghatározás = Txt_meghatározás.text();
+    r.igaz = txt_igaz.text();
+    r.hamis = txt_hamis.text();
+
+    paths::makeFolder(kKépmappa);
+    const QString helyikép = paths::local(r.képútvonal);
+    if (!kép_.save(helyikép)) {
+        üzenet(QStringLiteral("A képet nem sikerült menteni: ") + r.képútvonal);
+        return;
+    }
+    if (!leírás_írás(r)) {
+        // No picture without its description.
+        QFile::remove(helyikép);
+        üzenet(QStringLiteral("A kép adatait nem sikerült menteni: ") + r.leírásútvonal);
+        return;
+    }
+    képtábla.push_back(r);
+    utolsó_index = static_cast<std::int32_t>(képtábla.size()) - 1;
+    Cmb_képkészlet.hozzáad(r.név, utolsó_index);
+
+    kép_beállítás({});
+    kép_változott_ = false;
+    for (QLineEdit* m : {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
+                         &Txt_meghatározás})
+        m->clear();
+    const int következő = Filelist.currentRow() + 1;
+    if (Filelist.currentRow() >= 0 && következő < Filelist.count())
+        Filelist.setCurrentRow(következő);
+    txt_képnév.setFocus();
+    Cmb_képkészlet.setText(r.név);
+    képszám_kiírás(utolsó_index + 1);
+}
+
+void frm_ozvel_képek::cmd_képmódosítás_Click()
+{
+    const int n = megjelenített_index;
+    if (n < 0 || n >= static_cast<int>(képtábla.size()))
+        return;
+    képrekord új = képtábla[static_cast<std::size_t>(n)];
+    új.név = txt_képnév.text();
+    új.tárgyeset = txt_tárgyeset.text();
+    új.bólből = txt_bólből.text();
+    új.angolul = txt_angolul.text();
+    új.szótagolva = Txt_szótagolva.text();
+    új.meghatározás = Txt_meghatározás.text();
+    új.igaz = txt_igaz.text();
+    új.hamis = txt_hamis.text();
+
+    // The picture file is rewritten only when another picture was pasted:
+    // a picture that could not be shown is never replaced by nothing.
+    if (kép_változott_ && !kép_.isNull()) {
+        if (!kép_.save(paths::local(új.képútvonal))) {
+            üzenet(QStringLiteral("A képet nem sikerült menteni: ") + új.képútvonal);
+            return;
+        }
+        kép_változott_ = false;
+    }
+    if (!leírás_írás(új)) {
+        üzenet(QStringLiteral("A kép adatait nem sikerült menteni: ") + új.leírásútvonal);
+        return;
+    }
+    képtábla[static_cast<std::size_t>(n)] = új;
+
+    // The list is sorted by name: a renamed picture moves to its place.
+    int sor = Cmb_képkészlet.sor_adattal(n);
+    if (sor >= 0 && Cmb_képkészlet.elem(sor) != új.név) {
+        Cmb_képkészlet.töröl(sor);
+        sor = Cmb_képkészlet.hozzáad(új.név, n);
+    }
+    // On to the entry after it, shown as a click in the list shows it.
+    Cmb_képkészlet.csendes_kiválasztás(sor);
+    Cmb_képkészlet.setText(új.név);
+    Cmb_képkészlet.setFocus();
+    if (sor + 1 < Cmb_képkészlet.count())
+        Cmb_képkészlet.setListIndex(sor + 1);
+    else
+        Cmb_képkészlet.setListIndex(sor);
+}
+
+void frm_ozvel_képek::cmd_képet_töröl_Click()
+{
+    const int sor = Cmb_képkészlet.listIndex();
+    if (sor < 0)
+        return;
+    if (!szerkesztő_párbeszéd::kérdés(this, QStringLiteral("Képszerkesztés"),
+                                      QStringLiteral("Biztosan törli a képet és adatait?"), true))
+        return;
+    const int n = Cmb_képkészlet.adat(sor).toInt();
+    if (n < 0 || n >= static_cast<int>(képtábla.size()))
+        return;
+    const képrekord& r = képtábla[static_cast<std::size_t>(n)];
+    const QString kép = paths::local(r.képútvonal);
+    const QString leírás = paths::local(r.leírásútvonal);
+    if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás)))
+        üzenet(QStringLiteral("A képet nem sikerült törölni: ") + r.képútvonal);
+    képkészlet_betöltés();
+    // The table is renumbered: the fields keep their texts, but belong to
+    // no entry any more, so only adding them again is possible.
+    megjelenített_index = -1;
+    Label_filenév.clear();
+    hozzáadás_állapot();
+    pic_betekintő.hide();
+    törlőgomb_frissítés();
+}
+
+// ---- Clipboard -------------------------------------------------------------------
+
+void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
+{
+    picture::Picture kép = szerkesztő_segéd::vágólapról();
+    if (kép.isNull())
+        return;
+    kép_beállítás(std::move(kép));
+    kép_változott_ = true;
+}
+
+void frm_ozvel_képek::pic_kép_Click()
+{
+    szerkesztő_segéd::vágólapra(kép_);
+}
+
+// ---- The new-picture browser --------------------------------------------------------
+
+void frm_ozvel_képek::Drives_Change() { böngészőlisták_.Drives_Change(); }
+
+void frm_ozvel_képek::Filelist_Click()
+{
+    pic_betekintő.hide();
+    const QListWidgetItem* elem = Filelist.currentItem();
+    if (!elem)
+        return;
+    // A file that cannot be read leaves the picture box empty.
+    kép_beállítás(picture::load(böngészőlisták_.kijelölt_fájl()));
+    kép_változott_ = true;
+    txt_tárgyeset.clear();
+    txt_bólből.clear();
+    Txt_szótagolva.clear();
+    const QString alap = elem->text().left(elem->text().size() - 4);
+    txt_képnév.setText(chk_képnévátvétel.isChecked() ? alap : QString());
+    txt_angolul.setText(chk_angolátvétel.isChecked() ? alap : QString());
+    // The fields now describe a new picture, not the one shown before.
+    megjelenített_index = -1;
+    hozzáadás_állapot();
+    Label_filenév.clear();
+    böngészőlisták_.helymutató_frissítés();
+}
+
+void frm_ozvel_képek::txt_képnév_KeyDown(int billentyű)
+{
+    const int sor = Filelist.currentRow();
+    if (billentyű == Qt::Key_Down && sor + 1 < Filelist.count())
+        Filelist.setCurrentRow(sor + 1);
+    else if (billentyű == Qt::Key_Up && sor > 0)
+        Filelist.setCurrentRow(sor - 1);
+}
+
+void frm_ozvel_képek::böngészőhely_betöltés()
+{
+    if (const auto á = böngésző::állapot_olvasás())
+        böngészőlisták_.állapot_visszaállítás(*á);
+}
+
+void frm_ozvel_képek::mentés_és_bezárás()
+{
+    if (bezárva_)
+        return;
+    bezárva_ = true;
+    if (betöltve_)
+        böngésző::állapot_írás(böngészőlisták_.állapot());
+    sajátszótár_bezárás();
+    close();
+}
+
+} // namespace talvend

@@ -1,0 +1,39 @@
+#include "tools/talvend/igazitas.h"
+
+#include "shared/windows/geometry.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace talvend {
+
+double igazítási_tényező(QSizeF ablak, QSizeF képernyő, double arány)
+{
+    if (ablak.width() <= 0 || ablak.height() <= 0)
+        return 1.0;
+    double f = képernyő.height() * arány / ablak.height();
+    if (képernyő.width() * arány < ablak.width() * f)
+        f = képernyő.width() * arány / ablak.width();
+    return f;
+}
+
+void képernyőhöz_igazítás(QWidget& ablak, double arány)
+{
+    const double f = igazítási_tényező({windows::outerWidth(&ablak), windows::outerHeight(&ablak)},
+                                       windows::screenTwips(), arány);
+    double legalsó = 0;
+    for (QWidget* vezérlő : windows::controls(&ablak)) {
+        windows::Twips t = windows::placeOf(vezérlő);
+        t.left *= f;
+        t.top *= f;
+        t.width *= f;
+        t.height *= f;
+        windows::place(vezérlő, t);
+        legalsó = std::max(legalsó, std::round(t.top + t.height));
+    }
+    windows::setOuterSize(&ablak, windows::outerWidth(&ablak) * f, windows::outerHeight(&ablak) * f);
+    windows::setClientSize(&ablak, windows::scaleWidth(&ablak), legalsó + 120);
+}
+
+} // namespace talvend

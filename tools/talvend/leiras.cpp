@@ -1,0 +1,95 @@
+#include "tools/talvend/leiras.h"
+
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "shared/pictureset/szerkeszto_kepkeszlet.h"
+
+#include <limits>
+
+namespace talvend {
+
+std::vector<képrekord> képtábla;
+std::int32_t utolsó_index = -1;
+
+képrekord leírás_sorokból(const QStringList& sorok)
+{
+    using namespace képkészlet;
+    const auto sor = [&](int szám) { return sorok.value(szám - 1); };
+    // "Not at the end" after line n: the file has a line n + 1.
+    const auto van_utána = [&](int szám) { return sorok.size() > szám; };
+    képrekord r;
+    r.tárgyeset = sor(sor_tárgyeset);
+    r.név = sor(sor_név);
+    r.bólből = sor(sor_bólből);
+    r.angolul = sor(sor_angol);
+    if (van_utána(sor_angol))
+        r.szótagolva = sor(sor_szótagolva);
+    if (van_utána(sor_szótagolva))
+        r.meghatározás = sor(sor_meghatározás);
+    if (van_utána(sor_meghatározás)) {
+        r.igaz = sor(sor_igaz);
+        r.hamis = sor(sor_hamis);
+    }
+    if (sorok.size() > sor_hamis)
+        r.további = sorok.mid(sor_hamis);
+    return r;
+}
+
+std::optional<képrekord> leírás_olvasás(const QString& leírásútvonal)
+{
+    const auto sorok = képkészlet::leírás_sorai(leírásútvonal, std::numeric_limits<int>::max());
+    if (!sorok)
+        return std::nullopt;
+    return leírás_sorokból(*sorok);
+}
+
+bool leírás_írás(const képrekord& r)
+{
+    using képkészlet::egy_sorba;
+    textfile::Writer író;
+    író.line(egy_sorba(r.tárgyeset))
+        .line(egy_sorba(r.név))
+        .line(egy_sorba(r.bólből))
+        .line(egy_sorba(r.angolul))
+        .line(egy_sorba(r.szótagolva))
+        .line(egy_sorba(r.meghatározás))
+        .line(egy_sorba(r.igaz))
+        .line(egy_sorba(r.hamis));
+    for (const QString& sor : r.további)
+        író.line(sor);
+    return író.save(r.leírásútvonal);
+}
+
+QString új_képszám(const QString& mappa)
+{
+    return képkészlet::új_képútvonal(mappa).mid(képkészlet::útvonal_hozzá(mappa, QString()).size());
+}
+
+void képkészlet_betöltés(const képkészlet::Haladásjelző& haladás,
+                         const std::function<void(const QString& név, int index)>& listába, const QString& mappa)
+{
+    // One listing serves both the count and the records, so a file added
+    // meanwhile cannot shift the table against the files.
+    const QStringList nevek = paths::listFiles(mappa, {QStringLiteral("*.wmf")});
+    const QString rekordmappa = képkészlet::útvonal_hozzá(mappa, QString());
+    const int összes = static_cast<int>(nevek.size());
+    képtábla.assign(static_cast<std::size_t>(összes), {});
+    utolsó_index = összes - 1;
+    if (haladás)
+        haladás(0, összes);
+    for (int i = 0; i < összes; ++i) {
+        const QString& kép = nevek[i];
+        const QString leírás = rekordmappa + kép.left(kép.size() - 4) + QStringLiteral(".wms");
+        képrekord& r = képtábla[static_cast<std::size_t>(i)];
+        if (auto olvasott = leírás_olvasás(leírás))
+            r = std::move(*olvasott);
+        r.képútvonal = rekordmappa + kép;
+        r.leírásútvonal = leírás;
+        if (listába)
+            listába(r.név, i);
+        if (haladás)
+            haladás(i + 1, összes);
+    }
+}
+
+} // namespace talvend
