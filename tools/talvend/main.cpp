@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/magyar_feliratok.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "tools/talvend/frm_ozvel_kepek.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     form::installFontSubstitutes();
+    form::installHungarianQtTexts();
 
     bool ended = false;
     talvend::frm_ozvel_képek window({paths::programFolder(), [&ended] { ended = true; }});
