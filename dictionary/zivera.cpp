@@ -117,9 +117,8 @@ void zivera::vezérlők_elhelyezése()
     windows::place(&cmd_kisablak, 6090, 240, 1335, 420);
     cmd_kisablak.setText(QStringLiteral("Kisablak"));
     cmd_kisablak.setFont(betű(QStringLiteral("Times New Roman"), 8.25, true));
-    // The mini window comes with a later version; until then the button
-    // stays, greyed.
-    cmd_kisablak.setEnabled(false);
+    cmd_kisablak.setAutoDefault(false);
+    connect(&cmd_kisablak, &QPushButton::clicked, this, &zivera::cmd_kisablak_Click);
 
     windows::place(&Label4, 5040, 0, 2415, 240);
     Label4.setText(honlapcím());
@@ -582,10 +581,6 @@ void zivera::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void zivera::reject()
-{
-    if (cmd_kisablak.isEnabled())
-        cmd_kisablak.click();
-}
+void zivera::reject() { cmd_kisablak.click(); }
 
 } // namespace szótár

@@ -104,6 +104,11 @@ public:
     void kilép_Click();
     void mentbeállít();
     void magasságbeállít();
+    // Hides this window and shows the mini window in its place.
+    void cmd_kisablak_Click();
+    // Shows the window the dictionary was last used through: this one, or
+    // the mini window when the state file says so.
+    void megjelenítés();
 
     // The task menu: each game is shown over the hidden main window.
     void mnu_tanulás_Click();
