@@ -213,7 +213,8 @@ void zivera::menük_felépítése()
     mnufájlment = parancs(mnu_fájl, QStringLiteral("&Ment"), &zivera::mnufájlment_Click, QKeySequence("Ctrl+S"));
     mnufájlmentmásként = parancs(mnu_fájl, QStringLiteral("Ment másként..."), &zivera::mnufájlmentmásként_Click);
     mnu_fájl.addSeparator();
-    mnufájlnyomtatás = pont(mnu_fájl, QStringLiteral("Nyomtatás..."), QKeySequence("Ctrl+P"));
+    mnufájlnyomtatás = parancs(mnu_fájl, QStringLiteral("Nyomtatás..."), &zivera::mnufájlnyomtatás_Click,
+                               QKeySequence("Ctrl+P"));
     mnu_fájl.addSeparator();
     for (int k = 0; k < 4; ++k) {
         QAction* a = pont(mnu_fájl, QStringLiteral("&%1: ").arg(k + 1));
@@ -480,10 +481,10 @@ bool zivera::eventFilter(QObject* watched, QEvent* event)
 
 void zivera::mentbeállít()
 {
-    // "Nyomtatás..." follows the same rule once its dialog is there.
     const bool párok = !szószedet_.üres();
     mnufájlment->setEnabled(párok);
     mnufájlmentmásként->setEnabled(párok);
+    mnufájlnyomtatás->setEnabled(párok);
     mnu_feladatok.setEnabled(párok);
 }
 

@@ -123,6 +123,7 @@ public:
     void mnufájlment_Click();
     void mnufájlmentmásként_Click();
     void mnufájlfájl_Click(int k);
+    void mnufájlnyomtatás_Click();
     // Reads the recent list into the menu, and the mini window's state.
     void fájlistolvas();
     // Writes the recent list and reads it back into the menu.
