@@ -1,5 +1,6 @@
 #include "dictionary/frm_nyomtatas.h"
 #include "dictionary/tests/zivera_fixture.h"
+#include "dictionary/tests/pdf_lapok.h"
 #include "platform/form.h"
 #include "platform/settings_store.h"
 #include "shared/windows/single_window.h"
@@ -12,15 +13,6 @@
 namespace {
 
 using szótár::frm_nyomtatás;
-
-int pdf_lapok(const QString& fájl)
-{
-    QFile f(fájl);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression lap(QStringLiteral("/Type\\s*/Page[^s]"));
-    return int(QString::fromLatin1(f.readAll()).count(lap));
-}
 
 // The dialog over a glossary of three pairs, with the printers the test
 // names and a PDF file it chooses.

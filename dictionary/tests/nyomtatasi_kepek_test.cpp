@@ -1,4 +1,5 @@
 #include "dictionary/nyomtatasi_kepek.h"
+#include "dictionary/tests/pdf_lapok.h"
 #include "testsupport/temp_drive.h"
 
 #include <QFile>
@@ -150,15 +151,6 @@ TEST(NyomtatasLapok, FittingEndsOnAFontThatStopsGrowingAndAtTheLargestSize)
     // A tiny text on a huge page grows until the largest size there is.
     Hamismérő m;
     EXPECT_EQ(ny::illesztett_méret("a", kBetű, QSizeF(1e9, 1e9), m), ny::kLegnagyobbPont);
-}
-
-int pdf_lapok(const QString& fájl)
-{
-    QFile f(fájl);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression lap(QStringLiteral("/Type\\s*/Page[^s]"));
-    return int(QString::fromLatin1(f.readAll()).count(lap));
 }
 
 class NyomtatasPdf : public testsupport::TempDriveTest {};
