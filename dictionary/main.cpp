@@ -15,6 +15,6 @@ int main(int argc, char** argv)
     ablak.parancssor_feldolgozás(
         szótár::zivera::szószedet_parancssor(QCoreApplication::arguments().mid(1)));
     process::applyRequestedState(&ablak);
-    ablak.show();
+    ablak.megjelenítés();
     return app.exec();
 }

@@ -117,9 +117,8 @@ void zivera::vezérlők_elhelyezése()
     windows::place(&cmd_kisablak, 6090, 240, 1335, 420);
     cmd_kisablak.setText(QStringLiteral("Kisablak"));
     cmd_kisablak.setFont(betű(QStringLiteral("Times New Roman"), 8.25, true));
-    // The mini window comes with a later version; until then the button
-    // stays, greyed.
-    cmd_kisablak.setEnabled(false);
+    cmd_kisablak.setAutoDefault(false);
+    connect(&cmd_kisablak, &QPushButton::clicked, this, &zivera::cmd_kisablak_Click);
 
     windows::place(&Label4, 5040, 0, 2415, 240);
     Label4.setText(honlapcím());
@@ -214,7 +213,8 @@ void zivera::menük_felépítése()
     mnufájlment = parancs(mnu_fájl, QStringLiteral("&Ment"), &zivera::mnufájlment_Click, QKeySequence("Ctrl+S"));
     mnufájlmentmásként = parancs(mnu_fájl, QStringLiteral("Ment másként..."), &zivera::mnufájlmentmásként_Click);
     mnu_fájl.addSeparator();
-    mnufájlnyomtatás = pont(mnu_fájl, QStringLiteral("Nyomtatás..."), QKeySequence("Ctrl+P"));
+    mnufájlnyomtatás = parancs(mnu_fájl, QStringLiteral("Nyomtatás..."), &zivera::mnufájlnyomtatás_Click,
+                               QKeySequence("Ctrl+P"));
     mnu_fájl.addSeparator();
     for (int k = 0; k < 4; ++k) {
         QAction* a = pont(mnu_fájl, QStringLiteral("&%1: ").arg(k + 1));
@@ -481,10 +481,10 @@ bool zivera::eventFilter(QObject* watched, QEvent* event)
 
 void zivera::mentbeállít()
 {
-    // "Nyomtatás..." follows the same rule once its dialog is there.
     const bool párok = !szószedet_.üres();
     mnufájlment->setEnabled(párok);
     mnufájlmentmásként->setEnabled(párok);
+    mnufájlnyomtatás->setEnabled(párok);
     mnu_feladatok.setEnabled(párok);
 }
 
@@ -582,10 +582,6 @@ void zivera::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void zivera::reject()
-{
-    if (cmd_kisablak.isEnabled())
-        cmd_kisablak.click();
-}
+void zivera::reject() { cmd_kisablak.click(); }
 
 } // namespace szótár

@@ -104,6 +104,11 @@ public:
     void kilép_Click();
     void mentbeállít();
     void magasságbeállít();
+    // Hides this window and shows the mini window in its place.
+    void cmd_kisablak_Click();
+    // Shows the window the dictionary was last used through: this one, or
+    // the mini window when the state file says so.
+    void megjelenítés();
 
     // The task menu: each game is shown over the hidden main window.
     void mnu_tanulás_Click();
@@ -118,6 +123,7 @@ public:
     void mnufájlment_Click();
     void mnufájlmentmásként_Click();
     void mnufájlfájl_Click(int k);
+    void mnufájlnyomtatás_Click();
     // Reads the recent list into the menu, and the mini window's state.
     void fájlistolvas();
     // Writes the recent list and reads it back into the menu.

@@ -84,9 +84,6 @@ TEST_F(Zivera, EveryKeystrokeLooksUpAndTheLastTextsResultsStay)
     // Enter with nothing typed does nothing either.
     QTest::keyClick(&w->angolszó, Qt::Key_Return);
     EXPECT_EQ(w->szólist.count(), 4);
-    // Esc would switch to the mini window, which is not there yet.
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(Zivera, TheLanguageSwitchSwapsTheLabelsClearsTheListsAndKeepsTheCount)

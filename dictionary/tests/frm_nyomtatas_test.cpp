@@ -1,0 +1,189 @@
+#include "dictionary/frm_nyomtatas.h"
+#include "dictionary/tests/zivera_fixture.h"
+#include "dictionary/tests/pdf_lapok.h"
+#include "platform/form.h"
+#include "platform/settings_store.h"
+#include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using szótár::frm_nyomtatás;
+
+// The dialog over a glossary of three pairs, with the printers the test
+// names and a PDF file it chooses.
+class Nyomtatas : public Zivera {
+protected:
+    void SetUp() override
+    {
+        Zivera::SetUp();
+        form::installFontSubstitutes();
+        szótár::nyomtatólista = [this] { return nyomtatók; };
+        szótár::pdf_fájlválasztó = [this]() -> std::optional<QString> {
+            ++választások;
+            return pdf;
+        };
+        pdf = scratch() + "/szoszedet.pdf";
+    }
+    void TearDown() override
+    {
+        windows::unload<frm_nyomtatás>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        szótár::nyomtatólista = nullptr;
+        szótár::pdf_fájlválasztó = nullptr;
+        Zivera::TearDown();
+    }
+    static QString tárolt(const char* kulcs)
+    {
+        return settings_store::value("szotar", frm_nyomtatás::kNév, kulcs, "nincs");
+    }
+
+    szótár::Szószedet párok = [] {
+        szótár::Szószedet sz;
+        sz.hozzáfűz(szótár::Szószedet::Pár{"cat", "macska, cica"});
+        sz.hozzáfűz(szótár::Szószedet::Pár{"dog", "kutya"});
+        sz.hozzáfűz(szótár::Szószedet::Pár{"caterpillar", "hernyó"});
+        return sz;
+    }();
+    QStringList nyomtatók;
+    std::optional<QString> pdf;
+    int választások = 0;
+};
+
+TEST_F(Nyomtatas, FirstUseTakesTheDefaultsTheLastPrinterAndTimesNewRomanCE)
+{
+    nyomtatók = {"Zeta", "Alfa", "Mu"};
+    frm_nyomtatás d(párok);
+    EXPECT_EQ(d.windowTitle(), "Lomirka Angol-Magyar Zivera - Szószedet nyomtatása");
+    EXPECT_TRUE(windows::outOfTaskbar(d));
+    EXPECT_EQ(d.list_nyomtatók.count(), 3);
+    EXPECT_EQ(d.list_nyomtatók.currentText(), "Zeta");
+    EXPECT_EQ(d.list_betűtípus.currentText(), "Times New Roman CE");
+    EXPECT_TRUE(d.Option_nyomtatástípus[0].isChecked());
+    EXPECT_EQ(d.UpDown_hasábszám.value(), 1);
+    EXPECT_EQ(d.UpDown_betűméret.value(), 14);
+    EXPECT_EQ(d.UpDown_betűméret.singleStep(), 2);
+    EXPECT_EQ(d.UpDown_betűméret.minimum(), 8);
+    EXPECT_EQ(d.UpDown_betűméret.maximum(), 50);
+    EXPECT_FALSE(d.Check_félkövér.isChecked());
+    EXPECT_FALSE(d.Check_dőlt.isChecked());
+    EXPECT_TRUE(d.Option_tájolás[0].isChecked());
+    EXPECT_TRUE(d.Label_hiány.text().isEmpty());
+    // The preview: the first pair, and the accented letters.
+    ASSERT_EQ(d.pic_minta[0].printed().size(), 1u);
+    EXPECT_EQ(d.pic_minta[0].printed()[0].text, "cat  -  macska, cica");
+    EXPECT_EQ(d.pic_minta[1].printed()[0].text, u("áéíóöőúüű ÁÉÍÓÖŐÚÜŰ"));
+    // Each step of the size redraws the preview at the new size.
+    d.UpDown_betűméret.stepUp();
+    EXPECT_EQ(d.Label_betűméret.text(), "16");
+    EXPECT_EQ(d.pic_minta[0].printed()[0].points, 16);
+    // A click on a page shape chooses its orientation.
+    QTest::mouseClick(&d.Picture1[1], Qt::LeftButton);
+    EXPECT_TRUE(d.Option_tájolás[1].isChecked());
+    QTest::mouseClick(&d.Picture1[0], Qt::LeftButton);
+    EXPECT_TRUE(d.Option_tájolás[0].isChecked());
+    képernyőkép(d, "nyomtatas");
+}
+
+TEST_F(Nyomtatas, WithoutPrintersItPrintsToAPdfFileAndRemembersTheChoices)
+{
+    frm_nyomtatás d(párok);
+    ASSERT_EQ(d.list_nyomtatók.currentText(), "PDF fájl");
+    d.UpDown_hasábszám.setValue(3);
+    d.UpDown_betűméret.setValue(20);
+    d.Check_félkövér.setChecked(true);
+    d.Option_tájolás[1].setChecked(true);
+    d.cmd_nyomtat_Click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(pdf_lapok(*pdf), 1);
+    EXPECT_EQ(tárolt("nyomtato"), "PDF fájl");
+    EXPECT_EQ(tárolt("betutip"), "Times New Roman CE");
+    EXPECT_EQ(tárolt("felkover"), "1");
+    EXPECT_EQ(tárolt("dolt"), "0");
+    EXPECT_EQ(tárolt("betumeret"), "20");
+    EXPECT_EQ(tárolt("hasabszam"), "3");
+    EXPECT_EQ(tárolt("tajolas"), "False");
+
+    // The next opening shows them; the print type starts afresh; a change
+    // that was cancelled is not kept.
+    frm_nyomtatás újra(párok);
+    EXPECT_EQ(újra.UpDown_hasábszám.value(), 3);
+    EXPECT_EQ(újra.UpDown_betűméret.value(), 20);
+    EXPECT_TRUE(újra.Check_félkövér.isChecked());
+    EXPECT_TRUE(újra.Option_tájolás[1].isChecked());
+    újra.Option_nyomtatástípus[2].setChecked(true);
+    újra.UpDown_betűméret.setValue(30);
+    QTest::keyClick(&újra, Qt::Key_Escape);
+    EXPECT_EQ(újra.result(), QDialog::Rejected);
+    EXPECT_EQ(tárolt("betumeret"), "20");
+    frm_nyomtatás harmadik(párok);
+    EXPECT_TRUE(harmadik.Option_nyomtatástípus[0].isChecked());
+    EXPECT_EQ(harmadik.UpDown_betűméret.value(), 20);
+}
+
+TEST_F(Nyomtatas, EachPrintTypeGivesItsPages)
+{
+    const struct {
+        int típus;
+        int lapok;
+        const char* név;
+    } esetek[] = {{0, 1, "lista"}, {1, 3, "parok"}, {2, 6, "kartyak"}};
+    for (const auto& e : esetek) {
+        pdf = scratch() + "/" + e.név + ".pdf";
+        frm_nyomtatás d(párok);
+        d.Option_nyomtatástípus[std::size_t(e.típus)].setChecked(true);
+        d.cmd_nyomtat_Click();
+        EXPECT_EQ(pdf_lapok(*pdf), e.lapok) << e.név;
+    }
+    // Cancelling the file choice prints nothing and saves nothing.
+    pdf.reset();
+    frm_nyomtatás d(párok);
+    d.UpDown_hasábszám.setValue(2);
+    d.cmd_nyomtat_Click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(tárolt("hasabszam"), "1");
+}
+
+TEST_F(Nyomtatas, BadStoredValuesReadAsDefaultsAndAMissingChoiceIsSaid)
+{
+    nyomtatók = {"Alfa", "Beta"};
+    const struct {
+        const char* kulcs;
+        const char* érték;
+    } tárolás[] = {{"nyomtato", "Régi nyomtató"}, {"betutip", "Nincs Ilyen Betű"}, {"betumeret", "99"},
+                   {"hasabszam", "két"}, {"felkover", "igen"}, {"tajolas", "False"}};
+    for (const auto& t : tárolás)
+        settings_store::setValue("szotar", frm_nyomtatás::kNév, t.kulcs, u(t.érték));
+    frm_nyomtatás d(párok);
+    EXPECT_EQ(d.list_nyomtatók.currentText(), "Beta");
+    EXPECT_EQ(d.list_betűtípus.currentText(), "Times New Roman CE");
+    EXPECT_EQ(d.UpDown_betűméret.value(), 14);
+    EXPECT_EQ(d.UpDown_hasábszám.value(), 1);
+    EXPECT_FALSE(d.Check_félkövér.isChecked());
+    EXPECT_TRUE(d.Option_tájolás[1].isChecked());
+    EXPECT_TRUE(d.Label_hiány.text().contains(u("Régi nyomtató")));
+    EXPECT_TRUE(d.Label_hiány.text().contains("Nincs Ilyen"));
+}
+
+TEST_F(Nyomtatas, TheMainWindowOffersPrintingOnlyWithPairs)
+{
+    auto w = ablak();
+    EXPECT_FALSE(w->mnufájlnyomtatás->isEnabled());
+    EXPECT_EQ(w->mnufájlnyomtatás->shortcut(), QKeySequence("Ctrl+P"));
+    szószedet_betöltése(*w, {"cat:macska", "dog:kutya"});
+    ASSERT_TRUE(w->mnufájlnyomtatás->isEnabled());
+    Modálisok m{[](QWidget* ablak) {
+        auto* d = dynamic_cast<frm_nyomtatás*>(ablak);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->pic_minta[0].printed()[0].text, "cat  -  macska");
+        d->cmd_nyomtat_Click();
+    }};
+    w->mnufájlnyomtatás->trigger();
+    EXPECT_EQ(pdf_lapok(*pdf), 1);
+}
+
+} // namespace
