@@ -2,6 +2,7 @@
 // plays it.
 #include "dictionary/frm_kirako.h"
 #include "dictionary/kirakas.h"
+#include "dictionary/tests/jatek_segedek.h"
 #include "dictionary/tests/zivera_fixture.h"
 #include "dictionary/uzenet.h"
 #include "platform/rnd.h"
@@ -16,14 +17,7 @@
 namespace {
 
 using namespace szótár;
-
-Szószedet párok(std::initializer_list<std::pair<const char*, const char*>> l)
-{
-    Szószedet sz;
-    for (const auto& [angol, magyar] : l)
-        sz.hozzáfűz({QString::fromUtf8(angol), QString::fromUtf8(magyar)});
-    return sz;
-}
+using namespace szótár_teszt;
 
 QStringList betűsor(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char('|')); }
 
@@ -183,19 +177,6 @@ protected:
         return l;
     }
 };
-
-Modálisok::Lépés üzenet_sorai(QStringList& sorok, int* idő = nullptr)
-{
-    return [&sorok, idő](QWidget* w) {
-        auto* ablak = dynamic_cast<üzenet*>(w);
-        ASSERT_NE(ablak, nullptr);
-        for (const auto& sáv : ablak->Pic_szöveg)
-            sorok << sáv->Tag.toString();
-        if (idő)
-            *idő = ablak->Timer1.interval();
-        ablak->Timer1_Timer();
-    };
-}
 
 // cat / macska from English: five tiles; the two "a" tiles may stand either
 // way round; a wrong row is scattered again; the right one ends the run of

@@ -2,6 +2,7 @@
 // plays it.
 #include "dictionary/frm_memory.h"
 #include "dictionary/memoria.h"
+#include "dictionary/tests/jatek_segedek.h"
 #include "dictionary/tests/zivera_fixture.h"
 #include "dictionary/uzenet.h"
 #include "platform/rnd.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace szótár;
+using namespace szótár_teszt;
 
 Szószedet párok(int n)
 {
@@ -196,19 +198,6 @@ protected:
         return ütések;
     }
 };
-
-Modálisok::Lépés üzenet_sorai(QStringList& sorok, int* idő = nullptr)
-{
-    return [&sorok, idő](QWidget* w) {
-        auto* ablak = dynamic_cast<üzenet*>(w);
-        ASSERT_NE(ablak, nullptr);
-        for (const auto& sáv : ablak->Pic_szöveg)
-            sorok << sáv->Tag.toString();
-        if (idő)
-            *idő = ablak->Timer1.interval();
-        ablak->Timer1_Timer();
-    };
-}
 
 TEST_F(Memoria, FivePairsAreRefusedAndTheGameCloses)
 {
