@@ -1,6 +1,8 @@
 #include "dictionary/zivera.h"
 
 #include "dictionary/global.h"
+#include "dictionary/frm_kirako.h"
+#include "dictionary/frm_memory.h"
 #include "dictionary/kikerdezo.h"
 #include "dictionary/szotarkereses.h"
 #include "dictionary/tanulas.h"
@@ -231,8 +233,8 @@ void zivera::menük_felépítése()
                              QKeySequence("Ctrl+K"));
     mnu_választás = parancs(mnu_feladatok, QStringLiteral("&Választás"), &zivera::mnu_választás_Click,
                             QKeySequence("Ctrl+V"));
-    mnu_kirakó = pont(mnu_feladatok, QStringLiteral("&Kirakó"), QKeySequence("Ctrl+R"));
-    mnu_memória = pont(mnu_feladatok, QStringLiteral("&Memória"), QKeySequence("Ctrl+M"));
+    mnu_kirakó = parancs(mnu_feladatok, QStringLiteral("&Kirakó"), &zivera::mnu_kirakó_Click, QKeySequence("Ctrl+R"));
+    mnu_memória = parancs(mnu_feladatok, QStringLiteral("&Memória"), &zivera::mnu_memória_Click, QKeySequence("Ctrl+M"));
     menüsor.addMenu(&mnu_feladatok);
 
     mnu_névjegy = pont(mnu_info, QStringLiteral("&Névjegy") + kSzélesítés, QKeySequence("Ctrl+F1"));
@@ -548,6 +550,10 @@ void zivera::mnu_választás_Click()
     üzenetbeállítás(3000, {QStringLiteral("Ehhez a játékhoz "), QStringLiteral("legalább két szót"),
                            QStringLiteral("kell felvenni"), QStringLiteral("a szószedetbe!")});
 }
+
+void zivera::mnu_kirakó_Click() { játék_megjelenítése<frm_kirakó>(); }
+
+void zivera::mnu_memória_Click() { játék_megjelenítése<frm_memory>(); }
 
 QString zivera::szószedet_parancssor(const QStringList& argumentumok)
 {

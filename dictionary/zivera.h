@@ -114,6 +114,8 @@ public:
     void mnu_tanulás_Click();
     void mnu_kikérdezés_Click();
     void mnu_választás_Click();
+    void mnu_kirakó_Click();
+    void mnu_memória_Click();
 
     // The file menu. New is false when it was stopped (Cancel, or a save
     // that did not go through).

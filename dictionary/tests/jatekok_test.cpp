@@ -1,6 +1,7 @@
 // The three games of the task menu as a child plays them.
 #include "dictionary/kikerdezo.h"
 #include "dictionary/tanulas.h"
+#include "dictionary/tests/jatek_segedek.h"
 #include "dictionary/tests/zivera_fixture.h"
 #include "dictionary/uzenet.h"
 #include "dictionary/valasztas.h"
@@ -14,28 +15,7 @@
 namespace {
 
 using namespace szótár;
-
-Szószedet párok(std::initializer_list<std::pair<const char*, const char*>> l)
-{
-    Szószedet sz;
-    for (const auto& [angol, magyar] : l)
-        sz.hozzáfűz({QString::fromUtf8(angol), QString::fromUtf8(magyar)});
-    return sz;
-}
-
-// Reads the lines of the message window that comes up, then closes it.
-Modálisok::Lépés üzenet_sorai(QStringList& sorok, int* idő = nullptr)
-{
-    return [&sorok, idő](QWidget* w) {
-        auto* ablak = dynamic_cast<üzenet*>(w);
-        ASSERT_NE(ablak, nullptr);
-        for (const auto& sáv : ablak->Pic_szöveg)
-            sorok << sáv->Tag.toString();
-        if (idő)
-            *idő = ablak->Timer1.interval();
-        ablak->Timer1_Timer();
-    };
-}
+using namespace szótár_teszt;
 
 class Jatekok : public ZiveraTest {
 protected:
