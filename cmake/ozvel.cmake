@@ -72,3 +72,21 @@ function(ozvel_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# ozvel_tests_one_process(<name> [DEPS targets...])
+# Like ozvel_tests, but the whole executable is one test of ctest: for tests
+# of the web engine, whose start costs seconds in every process.
+function(ozvel_tests_one_process name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ozvel_testsupport ${ARG_DEPS})
+  ozvel_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endfunction()
