@@ -21,10 +21,12 @@ function(ozvel_library name)
   ozvel_warnings(${name})
 endfunction()
 
-# ozvel_tests(<name> [DEPS targets...])
-# One GoogleTest executable from tests/*.cpp of the calling folder.
+# ozvel_tests(<name> [ONE_PROCESS] [DEPS targets...])
+# One GoogleTest executable from tests/*.cpp of the calling folder. With
+# ONE_PROCESS the whole executable is one test of ctest: for tests of the web
+# engine, whose start costs seconds in every process.
 function(ozvel_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT sources)
@@ -33,6 +35,12 @@ function(ozvel_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ozvel_testsupport ${ARG_DEPS})
   ozvel_warnings(${name})
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+    return()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy"

@@ -4,6 +4,7 @@
 #include "dictionary/zivera.h"
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
+#include "shared/about/keszito.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -55,11 +56,7 @@ QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const 
     return settings_store::value(kAlkalmazás, ablak.objectName(), kulcs, szövegként(alapérték));
 }
 
-QString honlapcím()
-{
-    return settings_store::value(kAlkalmazás, zivera::kNév, QStringLiteral("honlap"),
-                                 QStringLiteral("https://www.example.org/"));
-}
+QString honlapcím() { return névjegy::készítő_címe(); }
 
 void ablak_színezés(QWidget& ablak)
 {

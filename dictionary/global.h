@@ -40,9 +40,8 @@ inline const QColor kHáttérszín = QColor(255, 192, 128);
 // which the styling copies. The main window does it first thing.
 void referenciaablak_előkészítése();
 
-// The maker's web address, which the link label and the "&Info" menu show:
-// a setting of the program (key "honlap" of the main window's section), with
-// a neutral placeholder, since the family ships without a maker of its own.
+// The maker's web address, which the link label and the "&Info" menu show
+// and the web window opens: the family's one setting of it.
 QString honlapcím();
 
 // The per-user settings store of application "szotar"; the section is the

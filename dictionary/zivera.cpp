@@ -1,5 +1,7 @@
 #include "dictionary/zivera.h"
 
+#include "dictionary/frm_sugo.h"
+#include "dictionary/frmabout.h"
 #include "dictionary/global.h"
 #include "dictionary/frm_kirako.h"
 #include "dictionary/frm_memory.h"
@@ -132,6 +134,7 @@ void zivera::vezérlők_elhelyezése()
     kék.setColor(QPalette::WindowText, QColor(0, 0, 192));
     Label4.setPalette(kék);
     Label4.setCursor(Qt::PointingHandCursor);
+    kattintásra(Label4, &frm_súgó::megnyitás);
 
     windows::place(&Label1, 120, 720, 1095, 255);
     Label1.setText(QStringLiteral("&Angolul:"));
@@ -239,6 +242,10 @@ void zivera::menük_felépítése()
 
     mnu_névjegy = pont(mnu_info, QStringLiteral("&Névjegy") + kSzélesítés, QKeySequence("Ctrl+F1"));
     mnu_honlap = pont(mnu_info, honlapcím(), QKeySequence("Shift+F2"));
+    mnu_névjegy->setEnabled(true);
+    connect(mnu_névjegy, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
+    mnu_honlap->setEnabled(true);
+    connect(mnu_honlap, &QAction::triggered, this, &frm_súgó::megnyitás);
     menüsor.addMenu(&mnu_info);
 }
 

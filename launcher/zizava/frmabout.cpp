@@ -74,11 +74,12 @@ frmAbout::frmAbout(QWidget* owner)
     windows::setBackColor(&lineWhite, Qt::white);
 
     label(lblInfo, this, QStringLiteral("Információ:"), 9.75, 120, 3480, 960, 255, Qt::AlignLeft);
+    const QStringList elérhetőség = névjegy::készítő_elérhetősége();
     const QString contact[4] = {
-        készítő_neve(),
+        elérhetőség.value(0),
         QStringLiteral("Kapcsolattartó: nincs megadva"),
-        QStringLiteral("Telefon: nincs megadva"),
-        QStringLiteral("Cím: nincs megadva"),
+        elérhetőség.value(1),
+        elérhetőség.value(2),
     };
     for (int i = 0; i < 4; ++i)
         label(lblContact[std::size_t(i)], this, contact[i], 9.75, 1080, 3480 + i * 270, 3100, 255,

@@ -106,17 +106,4 @@ const std::vector<Csempe>& csempék()
     return all;
 }
 
-QString készítő_neve()
-{
-    return settings_store::value(futás().alkalmazásnév, kBeállításSzakasz,
-                                 QStringLiteral("Maker Name"), QStringLiteral("Lomirka"));
-}
-
-QString készítő_címe()
-{
-    return settings_store::value(futás().alkalmazásnév, kBeállításSzakasz,
-                                 QStringLiteral("Maker Address"),
-                                 QStringLiteral("https://www.example.org/"));
-}
-
 } // namespace zizava

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/about/keszito.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -91,10 +93,9 @@ const std::vector<Csempe>& csempék();
 
 // ---- Settings of our own choice ---------------------------------------------
 
-// The maker's name and web address: per-user values with neutral
-// placeholders, since the family ships without a maker of its own.
-QString készítő_neve();
-QString készítő_címe();
+// The maker's name and web address, shared with the family's other programs.
+using névjegy::készítő_neve;
+using névjegy::készítő_címe;
 // The installer beside the launcher on an installation medium.
 inline const QString kTelepítőNeve = QStringLiteral("telepito");
 

@@ -1,0 +1,72 @@
+#include "dictionary/frm_sugo.h"
+
+#include "shared/about/keszito.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
+
+#include <QMouseEvent>
+
+namespace szótár {
+
+namespace {
+
+class Kattintásfigyelő : public QObject {
+public:
+    Kattintásfigyelő(QWidget& vezérlő, std::function<void()> kezelő)
+        : QObject(&vezérlő), vezérlő_(vezérlő), kezelő_(std::move(kezelő))
+    {
+        vezérlő.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &vezérlő_ && e->type() == QEvent::MouseButtonRelease) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && vezérlő_.rect().contains(m->position().toPoint()))
+                kezelő_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget& vezérlő_;
+    std::function<void()> kezelő_;
+};
+
+} // namespace
+
+void kattintásra(QWidget& vezérlő, std::function<void()> kezelő)
+{
+    new Kattintásfigyelő(vezérlő, std::move(kezelő));
+}
+
+frm_súgó::frm_súgó() : frmBrowser(Elrendezés::címsorral)
+{
+    setObjectName(QStringLiteral("frm_súgó"));
+    setWindowTitle(QStringLiteral("Forgolin - Súgó"));
+    // No minimise and no maximise button; closing unloads the window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QSizeF képernyő = windows::screenTwips();
+    setGeometry(windows::toPixels(képernyő.width() / 2 - 12360 / 2.0),
+                windows::toPixels(képernyő.height() / 2 - 8235 / 2.0), windows::toPixels(12360),
+                windows::toPixels(8235));
+    Form_Resize();
+    const windows::Twips címke = windows::placeOf(&lblAddress);
+    const windows::Twips doboz = windows::placeOf(&cboAddress);
+    windows::place(&cboAddress, 50, címke.top + címke.height + 15, doboz.width, doboz.height);
+    setWindowState(Qt::WindowMaximized);
+    show();
+}
+
+void frm_súgó::megnyitás()
+{
+    frm_súgó& ablak = windows::window<frm_súgó>();
+    const QString cím = névjegy::készítő_címe();
+    ablak.cboAddress.setEditText(cím);
+    ablak.timTimer.start();
+    ablak.Navigate(cím);
+}
+
+} // namespace szótár

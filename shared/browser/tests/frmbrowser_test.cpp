@@ -1,0 +1,218 @@
+#include "bongeszo_fixture.h"
+
+#include "platform/form.h"
+#include "platform/settings_store.h"
+#include "shared/about/keszito.h"
+#include "shared/browser/cim.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using böngésző::frmBrowser;
+
+class FrmBrowserTest : public BöngészőTest {
+protected:
+    void SetUp() override
+    {
+        BöngészőTest::SetUp();
+        settings_store::setValue("zizava", "Options", "Maker Address", honlap());
+    }
+    std::unique_ptr<frmBrowser> ablak_ = std::make_unique<frmBrowser>();
+};
+
+TEST_F(FrmBrowserTest, AnEmptyCommandLineOpensTheMakersSite)
+{
+    ablak_->Form_Load({});
+    EXPECT_EQ(ablak_->StartingAddress, névjegy::készítő_címe());
+    ASSERT_EQ(ablak_->cboAddress.count(), 1);
+    EXPECT_EQ(ablak_->cboAddress.itemText(0), névjegy::készítő_címe());
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
+    EXPECT_EQ(ablak_->brwWebBrowser.url(), QUrl::fromLocalFile(honlap()));
+}
+
+// The page is one shipped the way the collections ship theirs, with a
+// blank in its name; its picture comes out of the archive.
+TEST_F(FrmBrowserTest, AHelpPageWithABlankInItsNameOpensWithItsPicture)
+{
+    const QString oldal = mht(scratch() + "/ozvel/forgol/help/forgolin súgó.mht", "Forgolin súgó");
+    ablak_->Form_Load(böngésző::böngésző_parancssor(oldal.split(' ')));
+    EXPECT_EQ(ablak_->cboAddress.itemText(0), oldal);
+    EXPECT_TRUE(ablak_->timTimer.isActive());
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "Forgolin súgó");
+    // Help pages run no scripts, so the picture is looked for on the screen.
+    EXPECT_TRUE(vár([&] { return zöld_képpontok(*ablak_) >= 40 * 30; })) << zöld_képpontok(*ablak_);
+}
+
+TEST_F(FrmBrowserTest, TheCaptionReadsWorkingWhileLoadingAndThePageTitleAfter)
+{
+    const QString oldal = mht(scratch() + "/a.mht", "Első oldal");
+    ablak_->timTimer.start();
+    ablak_->Navigate(oldal);
+    ablak_->timTimer_Timer();
+    EXPECT_EQ(ablak_->windowTitle(), "Working...");
+    EXPECT_TRUE(ablak_->timTimer.isActive());
+    ASSERT_TRUE(vár([&] { return !ablak_->Busy(); }));
+    ablak_->timTimer_Timer();
+    EXPECT_FALSE(ablak_->timTimer.isActive());
+    EXPECT_EQ(ablak_->windowTitle(), "Első oldal");
+}
+
+TEST_F(FrmBrowserTest, ARefusedAddressShowsOurOwnPage)
+{
+    for (const char* cím : {"javascript:document.title='x'", "data:text/html,<title>x</title>", "ftp://example.org/"}) {
+        ablak_->Navigate(QString::fromUtf8(cím));
+        ASSERT_TRUE(betöltve(*ablak_)) << cím;
+        EXPECT_EQ(ablak_->windowTitle(), böngésző::kElutasítóCím) << cím;
+        EXPECT_NE(ablak_->brwWebBrowser.url().scheme(), "javascript") << cím;
+    }
+    // And a proper address after it opens as usual.
+    ablak_->Navigate(honlap());
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
+}
+
+TEST_F(FrmBrowserTest, AMissingPageIsTheEnginesErrorPageUnderItsName)
+{
+    ablak_->Navigate(scratch() + "/nincs ilyen.mht");
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), ablak_->LocationName());
+    EXPECT_FALSE(ablak_->windowTitle().isEmpty());
+}
+
+TEST_F(FrmBrowserTest, TheWindowOpensMaximisedWithFocusAndRestoresToTheCentre)
+{
+    qputenv("OZVEL_WINDOW_STATE", "minimized,nofocus");
+    ablak_->Form_Load(honlap());
+    EXPECT_TRUE(ablak_->isVisible());
+    EXPECT_TRUE(ablak_->isMaximized());
+    EXPECT_FALSE(ablak_->isMinimized());
+    EXPECT_FALSE(ablak_->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ablak_.get()));
+    // 0.9 of the 19200 x 14400 twip screen, centred.
+    const QRect hely = frmBrowser::visszaállított_hely();
+    EXPECT_EQ(hely, QRect(windows::toPixels(960), windows::toPixels(720), windows::toPixels(17280),
+                          windows::toPixels(12960)));
+    EXPECT_EQ(ablak_->normalGeometry(), hely);
+    qunsetenv("OZVEL_WINDOW_STATE");
+}
+
+TEST_F(FrmBrowserTest, OnlyThePageShowsInsetByFiftyTwipsAtEveryResize)
+{
+    ablak_->Form_Load(honlap());
+    for (QSize méret : {QSize(800, 600), QSize(500, 420)}) {
+        ablak_->showNormal();
+        ablak_->resize(méret);
+        ablak_->Form_Resize();
+        const windows::Twips oldal = windows::placeOf(&ablak_->brwWebBrowser);
+        EXPECT_EQ(oldal.left, 50);
+        EXPECT_EQ(oldal.top, 50);
+        EXPECT_DOUBLE_EQ(oldal.width, form::pixelsToTwips(méret.width()) - 100);
+        EXPECT_DOUBLE_EQ(oldal.height, form::pixelsToTwips(méret.height()) - 100);
+        EXPECT_FALSE(ablak_->tbToolBar.isVisible());
+        EXPECT_FALSE(ablak_->lblAddress.isVisible());
+        EXPECT_FALSE(ablak_->cboAddress.isVisible());
+    }
+}
+
+TEST_F(FrmBrowserTest, TheWebWindowKeepsItsToolbarAndAddressRow)
+{
+    frmBrowser web(frmBrowser::Elrendezés::címsorral);
+    web.resize(900, 700);
+    web.show();
+    web.Form_Resize();
+    const windows::Twips oldal = windows::placeOf(&web.brwWebBrowser);
+    EXPECT_EQ(oldal.left, 45);
+    EXPECT_EQ(oldal.top, 1200);
+    EXPECT_DOUBLE_EQ(oldal.width, form::pixelsToTwips(900) - 100);
+    EXPECT_DOUBLE_EQ(oldal.height, form::pixelsToTwips(700) - (540 + 675) - 100);
+    EXPECT_DOUBLE_EQ(windows::placeOf(&web.cboAddress).width, form::pixelsToTwips(900) - 100);
+    EXPECT_TRUE(web.tbToolBar.isVisible());
+    EXPECT_TRUE(web.lblAddress.isVisible());
+    EXPECT_TRUE(web.cboAddress.isVisible());
+}
+
+// Minimised or dragged smaller than the margins, the window keeps its last
+// sizes and goes on working.
+TEST_F(FrmBrowserTest, ATinyOrMinimisedWindowKeepsWorking)
+{
+    ablak_->Form_Load(honlap());
+    ablak_->showNormal();
+    ablak_->resize(600, 400);
+    ablak_->Form_Resize();
+    const windows::Twips előtte = windows::placeOf(&ablak_->brwWebBrowser);
+    ablak_->setMinimumSize(0, 0);
+    ablak_->resize(3, 2);
+    ablak_->Form_Resize();
+    EXPECT_EQ(windows::placeOf(&ablak_->brwWebBrowser), előtte);
+    ablak_->showMinimized();
+    ablak_->Form_Resize();
+    ablak_->showMaximized();
+    ablak_->Navigate(honlap());
+    EXPECT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
+}
+
+TEST_F(FrmBrowserTest, ToolbarBackForwardHomeStopAndTheDisabledSearch)
+{
+    ASSERT_EQ(ablak_->tbToolBar.actions().size(), 6);
+    EXPECT_FALSE(ablak_->gomb("Search")->isEnabled());
+    // Back with no earlier page: nothing happens, nothing breaks.
+    ablak_->tbToolBar_ButtonClick("Back");
+    ablak_->timTimer_Timer();
+    EXPECT_FALSE(ablak_->timTimer.isActive());
+
+    const QString első = mht(scratch() + "/első.mht", "Első");
+    const QString második = mht(scratch() + "/második.mht", "Második");
+    ablak_->Navigate(első);
+    ASSERT_TRUE(betöltve(*ablak_));
+    ablak_->Navigate(második);
+    ASSERT_TRUE(betöltve(*ablak_));
+    ablak_->tbToolBar_ButtonClick("Back");
+    ASSERT_TRUE(vár([&] { return ablak_->LocationName() == "Első"; }));
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "Első");
+    ablak_->tbToolBar_ButtonClick("Forward");
+    ASSERT_TRUE(vár([&] { return ablak_->LocationName() == "Második"; }));
+    ablak_->tbToolBar_ButtonClick("Home");
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
+    ablak_->tbToolBar_ButtonClick("Stop");
+    EXPECT_FALSE(ablak_->timTimer.isActive());
+    EXPECT_EQ(ablak_->windowTitle(), ablak_->LocationName());
+}
+
+TEST_F(FrmBrowserTest, TheAddressBoxOpensWhatIsTypedOnEnter)
+{
+    const QString oldal = mht(scratch() + "/gépelt.mht", "Gépelt");
+    ablak_->resize(800, 600);
+    ablak_->show();
+    ablak_->cboAddress.show();
+    ablak_->cboAddress.setEditText(oldal);
+    QTest::keyClick(ablak_->cboAddress.lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(ablak_->timTimer.isActive());
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "Gépelt");
+    // Navigation adds nothing to the list.
+    EXPECT_EQ(ablak_->cboAddress.count(), 0);
+}
+
+TEST_F(FrmBrowserTest, AHelpPageLinksToTheNextOneBesideIt)
+{
+    const QString mappa = scratch() + "/ozvel/zendro/help/";
+    mht(mappa + "kakukktojás.mht", "Kakukktojás");
+    const QString index = mht(mappa + "helpindex.mht", "Tartalom", "kakukktoj%C3%A1s.mht");
+    ablak_->Form_Load(index);
+    ASSERT_TRUE(betöltve(*ablak_));
+    QTest::qWait(300);
+    QTest::mouseClick(ablak_->brwWebBrowser.focusProxy(), Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_TRUE(vár([&] { return ablak_->LocationName() == "Kakukktojás"; })) << ablak_->LocationName().toStdString();
+}
+
+} // namespace
