@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/magyar_feliratok.h"
 #include "shared/browser/cim.h"
 #include "shared/browser/frmbrowser.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     böngésző::frmBrowser::homokozó_beállítása();
     QApplication app(argc, argv);
     form::installFontSubstitutes();
+    form::installHungarianQtTexts();
     böngésző::frmBrowser ablak;
     // One log line per page shown: what a help button opened, when a help
     // page seems to be missing.
