@@ -45,6 +45,17 @@ QDBusVariant visszaírva(const QDBusVariant& küldött, const Érték& előtte, 
     return utána == előtte ? küldött : buszra(utána);
 }
 
+// Runs a member on the value the caller sent for an in-out argument and
+// gives what the caller gets back for it.
+template <typename Tag>
+QDBusVariant átadva(const QDBusVariant& küldött, Tag&& tag)
+{
+    Érték érték = buszról(küldött);
+    const Érték előtte = érték;
+    tag(érték);
+    return visszaírva(küldött, előtte, érték);
+}
+
 } // namespace
 
 QDBusVariant TrimlaObject::value()
@@ -64,10 +75,7 @@ QDBusVariant TrimlaObject::jobbrolvagott(const QDBusVariant& hossz, QDBusVariant
     QDBusVariant eredmény;
     hossz_ = hossz;
     call([&](Text& t) {
-        Érték h = buszról(hossz);
-        const Érték előtte = h;
-        eredmény = buszra(t.objektum.jobbrólvágott(h));
-        hossz_ = visszaírva(hossz, előtte, h);
+        hossz_ = átadva(hossz, [&](Érték& h) { eredmény = buszra(t.objektum.jobbrólvágott(h)); });
     });
     return eredmény;
 }
@@ -76,10 +84,7 @@ QDBusVariant TrimlaObject::levag_jobbrol(const QDBusVariant& hossz)
 {
     QDBusVariant vissza = hossz;
     call([&](Text& t) {
-        Érték h = buszról(hossz);
-        const Érték előtte = h;
-        t.objektum.levág_jobbról(h);
-        vissza = visszaírva(hossz, előtte, h);
+        vissza = átadva(hossz, [&](Érték& h) { t.objektum.levág_jobbról(h); });
     });
     return vissza;
 }
@@ -89,10 +94,7 @@ QDBusVariant TrimlaObject::balrolvagott(const QDBusVariant& hossz, QDBusVariant&
     QDBusVariant eredmény;
     hossz_ = hossz;
     call([&](Text& t) {
-        Érték h = buszról(hossz);
-        const Érték előtte = h;
-        eredmény = buszra(t.objektum.balrólvágott(h));
-        hossz_ = visszaírva(hossz, előtte, h);
+        hossz_ = átadva(hossz, [&](Érték& h) { eredmény = buszra(t.objektum.balrólvágott(h)); });
     });
     return eredmény;
 }
@@ -101,10 +103,7 @@ QDBusVariant TrimlaObject::levag_balrol(const QDBusVariant& hossz)
 {
     QDBusVariant vissza = hossz;
     call([&](Text& t) {
-        Érték h = buszról(hossz);
-        const Érték előtte = h;
-        t.objektum.levág_balról(h);
-        vissza = visszaírva(hossz, előtte, h);
+        vissza = átadva(hossz, [&](Érték& h) { t.objektum.levág_balról(h); });
     });
     return vissza;
 }
@@ -115,11 +114,8 @@ QDBusVariant TrimlaObject::beszur(const QDBusVariant& hely, const QString& beszu
     QDBusVariant vissza = hely;
     beszurandoszoveg_ = beszurandoszoveg;
     call([&](Text& t) {
-        Érték h = buszról(hely);
-        const Érték előtte = h;
         QString szöveg = beszurandoszoveg;
-        t.objektum.beszúr(h, szöveg);
-        vissza = visszaírva(hely, előtte, h);
+        vissza = átadva(hely, [&](Érték& h) { t.objektum.beszúr(h, szöveg); });
     });
     return vissza;
 }
@@ -131,11 +127,8 @@ QDBusVariant TrimlaObject::beszur_nem_valtozik(const QDBusVariant& hely, const Q
     hely_ = hely;
     beszurandoszoveg_ = beszurandoszoveg;
     call([&](Text& t) {
-        Érték h = buszról(hely);
-        const Érték előtte = h;
         QString szöveg = beszurandoszoveg;
-        eredmény = buszra(t.objektum.beszúr_nem_változik(h, szöveg));
-        hely_ = visszaírva(hely, előtte, h);
+        hely_ = átadva(hely, [&](Érték& h) { eredmény = buszra(t.objektum.beszúr_nem_változik(h, szöveg)); });
     });
     return eredmény;
 }
