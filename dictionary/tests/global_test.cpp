@@ -15,7 +15,7 @@ namespace {
 
 using namespace szótár;
 
-// A window of the dictionary as its Parts design them: a name, a caption,
+// A window of the dictionary as it is designed: a name, a caption,
 // and controls placed in twips.
 class Próbaablak : public QWidget {
 public:
