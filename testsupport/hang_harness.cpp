@@ -101,24 +101,28 @@ private:
         }
         if (modális != utolsó_) {
             utolsó_ = modális;
-            óra_.start();
+            látva_.start();
+            próbák_ = 0;
             ++válaszok;
-        } else if (óra_.elapsed() < 300) {
-            return;  // give the answer time to land before trying again
-        } else if (óra_.elapsed() > 3000) {
+        } else if (látva_.elapsed() > 3000) {
+            // Counted from the first sight, not from the last try: a window
+            // that ignores every answer must not keep the game waiting.
             modális->hide();
             return;
+        } else if (próba_.elapsed() < 300) {
+            return;  // give the answer time to land before trying again
         }
-        óra_.restart();
+        próba_.start();
         QPointer<QWidget> ablak(modális);
         const QString előnyben = beállításgomb;
-        QTimer::singleShot(0, [ablak, előnyben] {
+        const bool bármelyik_gomb = próbák_++ > 0;
+        QTimer::singleShot(0, [ablak, előnyben, bármelyik_gomb] {
             if (ablak)
-                válasz(ablak, előnyben);
+                válasz(ablak, előnyben, bármelyik_gomb);
         });
     }
 
-    static void válasz(QWidget* ablak, const QString& előnyben)
+    static void válasz(QWidget* ablak, const QString& előnyben, bool bármelyik_gomb)
     {
         if (auto* kérdés = qobject_cast<QMessageBox*>(ablak)) {
             QAbstractButton* g = kérdés->escapeButton() ? kérdés->escapeButton() : kérdés->defaultButton();
@@ -143,12 +147,22 @@ private:
             g->click();
             return;
         }
+        // A question with its own captions ("Az én megoldásom is helyes.")
+        // and no close box: the second try takes its first button.
+        if (bármelyik_gomb)
+            for (QPushButton* g : ablak->findChildren<QPushButton*>())
+                if (g->isVisible() && g->isEnabled()) {
+                    g->click();
+                    return;
+                }
         ablak->close();
     }
 
     QTimer figyelő_;
     QPointer<QWidget> utolsó_;
-    QElapsedTimer óra_;
+    QElapsedTimer látva_;
+    QElapsedTimer próba_;
+    int próbák_ = 0;
 };
 
 QAction* menüpont(QWidget* ablak, const QString& felirat)

@@ -4,7 +4,10 @@
 #include "testsupport/game_fixture.h"
 #include "testsupport/hang_harness.h"
 
+#include "shared/windows/dialogs.h"
+
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -68,6 +71,71 @@ TEST(HangHarness, AGameThatHangsEndsTheTestProgramWithItsName)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(testsupport::játékpróba(játékkészlet::játék<frm_végtelen>(), QStringLiteral("végtelen"), 1),
                 ::testing::ExitedWithCode(3), "lefagyott");
+}
+
+} // namespace
+
+namespace {
+
+// A question only its own buttons end, like the sentence mixer's "is my
+// answer right too?": the desktop's close request does nothing.
+class Saját_kérdés : public windows::CallerClosesDialog {
+public:
+    explicit Saját_kérdés(bool gombokkal)
+    {
+        setModal(true);
+        if (!gombokkal)
+            return;
+        for (const QString& felirat : {QStringLiteral("Az én megoldásom is helyes."),
+                                       QStringLiteral("Az én megoldásom sajnos nem jó.")}) {
+            auto* g = new QPushButton(felirat, this);
+            g->move(10, 10 + 40 * int(children().size()));
+            connect(g, &QPushButton::clicked, this, [this, felirat] {
+                válasz = felirat;
+                accept();
+            });
+        }
+    }
+    QString válasz;
+};
+
+class frm_kérdező : public játékkészlet::Játékablak {
+public:
+    explicit frm_kérdező(bool gombokkal) : mnu_fájl(QStringLiteral("&Fájl"), this)
+    {
+        menüsor.addMenu(&mnu_fájl);
+        menüpont(mnu_fájl, QStringLiteral("&Új játék"), Qt::Key_F2, [gombokkal] {
+            if (!válaszok.isEmpty())
+                return;  // once is enough: the bare question takes seconds
+            Saját_kérdés kérdés(gombokkal);
+            kérdés.exec();
+            válaszok << kérdés.válasz;
+        });
+    }
+    QMenu mnu_fájl;
+    static inline QStringList válaszok;
+};
+
+class frm_kérdező_gombokkal : public frm_kérdező {
+public:
+    frm_kérdező_gombokkal() : frm_kérdező(true) {}
+};
+class frm_kérdező_gombok_nélkül : public frm_kérdező {
+public:
+    frm_kérdező_gombok_nélkül() : frm_kérdező(false) {}
+};
+
+TEST(HangHarness, AnswersAQuestionThatIgnoresClosingOrHidesIt)
+{
+    frm_kérdező::válaszok.clear();
+    testsupport::játékpróba(játékkészlet::játék<frm_kérdező_gombokkal>(), QStringLiteral("gombokkal"), 60);
+    EXPECT_EQ(frm_kérdező::válaszok, QStringList{QStringLiteral("Az én megoldásom is helyes.")});
+
+    // Nothing to click: hidden after a while, so the game goes on.
+    frm_kérdező::válaszok.clear();
+    testsupport::játékpróba(játékkészlet::játék<frm_kérdező_gombok_nélkül>(), QStringLiteral("gombok nélkül"),
+                            60);
+    EXPECT_EQ(frm_kérdező::válaszok, QStringList{QString()});
 }
 
 } // namespace
