@@ -19,7 +19,16 @@ void Vonszoló::húzható(QWidget* vezérlő, const QPixmap& kép)
     if (!kép.isNull())
         képek_.insert(vezérlő, kép);
     vezérlő->installEventFilter(this);
+    figyelés(vezérlő);
+}
+
+void Vonszoló::figyelés(QWidget* vezérlő)
+{
+    if (figyeltek_.contains(vezérlő))
+        return;
+    figyeltek_.insert(vezérlő);
     connect(vezérlő, &QObject::destroyed, this, [this, vezérlő] {
+        figyeltek_.remove(vezérlő);
         húzhatók_.remove(vezérlő);
         célpontok_.remove(vezérlő);
         képek_.remove(vezérlő);
@@ -39,7 +48,7 @@ void Vonszoló::célpont(QWidget* vezérlő)
     if (!vezérlő)
         return;
     célpontok_.insert(vezérlő);
-    connect(vezérlő, &QObject::destroyed, this, [this, vezérlő] { célpontok_.remove(vezérlő); });
+    figyelés(vezérlő);
 }
 
 QWidget* Vonszoló::célpont_itt(const QPoint& globális) const

@@ -52,8 +52,12 @@ private:
     void mozgás(const QPoint& globális);
     void elengedés(const QPoint& globális);
     void vége();
+    void figyelés(QWidget* vezérlő);
 
     QWidget& ablak_;
+    // Controls whose end is watched already: games mark the same card
+    // draggable again on every round.
+    QSet<QWidget*> figyeltek_;
     QSet<QWidget*> húzhatók_;
     QHash<QWidget*, QPixmap> képek_;
     QSet<QWidget*> célpontok_;

@@ -42,6 +42,12 @@ const QStringList& units()
     return table;
 }
 
+bool isSmallVowel(const QString& letter)
+{
+    static const QStringList vowels = QString::fromUtf8("a,á,e,é,i,í,o,ó,ö,ő,u,ú,ü,ű").split(u',');
+    return vowels.contains(letter);
+}
+
 std::optional<QStringList> exceptionWord(const QString& text)
 {
     const QString lower = text.toLower();

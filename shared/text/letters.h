@@ -42,6 +42,11 @@ QStringList splitUnits(const QString& text);
 // Every character a letter.
 QStringList splitCharacters(const QString& text);
 
+// Whether a letter is one of the fourteen vowels written small. A capital or
+// a multi-character letter is deliberately no match: the article rule and the
+// games rely on that.
+bool isSmallVowel(const QString& letter);
+
 // The letters of a text under the given rules. Every character of the text
 // ends in exactly one letter.
 QStringList split(const QString& text, const Rules& rules);

@@ -6,15 +6,6 @@
 
 namespace {
 
-// The vowels as single small letters; a capital or a multi-character letter
-// is deliberately no match (the article rule and the games rely on that).
-bool kisMagánhangzó(const QString& betű)
-{
-    static const QStringList magánhangzók =
-        QString::fromUtf8("a,á,e,é,i,í,o,ó,ö,ő,u,ú,ü,ű").split(u',');
-    return magánhangzók.contains(betű);
-}
-
 long long hossza(const QString& s) { return s.size(); }
 
 // The length to cut, clamped to 0 .. the text's length.
@@ -154,7 +145,7 @@ bool trimla::EzabetűMagánhangzóE(int sorszám) const
 {
     if (sorszám < 1 || sorszám > betűszám())
         return false;
-    return kisMagánhangzó(m_betűk.at(sorszám - 1));
+    return letters::isSmallVowel(m_betűk.at(sorszám - 1));
 }
 
 QString trimla::magyarright(int betűszám_) const

@@ -8,12 +8,6 @@ namespace szövegosztály_szerver {
 
 namespace {
 
-bool kisMagánhangzó(const QString& betű)
-{
-    static const QStringList magánhangzók = QString::fromUtf8("a,á,e,é,i,í,o,ó,ö,ő,u,ú,ü,ű").split(u',');
-    return magánhangzók.contains(betű);
-}
-
 void határon_belül(qint64 hossz)
 {
     if (hossz > kSzöveghatár)
@@ -186,7 +180,7 @@ QString trimla::táblaszakasz(qint64 első, qint64 utolsó) const
     return eredmény;
 }
 
-bool trimla::EzabetűMagánhangzóE(qint32& sorszám) const { return kisMagánhangzó(táblahely(sorszám)); }
+bool trimla::EzabetűMagánhangzóE(qint32& sorszám) const { return letters::isSmallVowel(táblahely(sorszám)); }
 
 QString trimla::magyarright(qint32& n) const
 {

@@ -133,4 +133,28 @@ TEST_F(VonszolasTest, APictureOfTheSourceFollowsThePointerDuringTheDrag)
     EXPECT_FALSE(kép->isVisible());
 }
 
+// Games mark their cards again every round; the watch on a card's end is
+// kept once however often, and a card that goes away is forgotten whole.
+TEST_F(VonszolasTest, MarkingACardAgainAndAgainWatchesItOnce)
+{
+    class Kártya : public QLabel {
+    public:
+        using QLabel::QLabel;
+        int figyelők() const { return receivers(SIGNAL(destroyed(QObject*))); }
+    };
+    auto* kártya = new Kártya(&ablak);
+    const int előtte = kártya->figyelők();
+    for (int kör = 0; kör < 50; ++kör) {
+        vonszoló.húzható(kártya);
+        vonszoló.célpont(kártya);
+    }
+    EXPECT_EQ(kártya->figyelők(), előtte + 1);
+
+    kártya->setGeometry(100, 100, 40, 30);
+    delete kártya;
+    húzás({QPoint(110, 110), QPoint(220, 120)});
+    ASSERT_EQ(ejtések.size(), 1u);
+    EXPECT_EQ(ejtések.front().cél, &cél);
+}
+
 } // namespace

@@ -27,3 +27,17 @@ TEST(TextLetters, RulesSwitchUnitsAndCompoundsApart)
     EXPECT_FALSE(letters::exceptionWord(u8("rajzszögek")).has_value());
     EXPECT_TRUE(letters::split(QString(), letters::Rules{}).isEmpty());
 }
+
+namespace {
+
+// Both text classes answer their "is it a vowel" question from this one
+// table, so the cases that differ from a plain letter test live here.
+TEST(TextLetters, OnlySmallSingleVowelsAreVowels)
+{
+    for (const char* v : {"a", "á", "e", "é", "i", "í", "o", "ó", "ö", "ő", "u", "ú", "ü", "ű"})
+        EXPECT_TRUE(letters::isSmallVowel(QString::fromUtf8(v))) << v;
+    for (const char* n : {"A", "Á", "Ő", "b", "y", "aa", "", " ", "ô", "õ", "û", "cs"})
+        EXPECT_FALSE(letters::isSmallVowel(QString::fromUtf8(n))) << n;
+}
+
+} // namespace
