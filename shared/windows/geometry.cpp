@@ -17,6 +17,7 @@ const char* const kPlace = "ozvel_twips";
 const char* const kClient = "ozvel_client";
 const char* const kBorder = "ozvel_border";
 const char* const kPosition = "ozvel_position";
+const char* const kPositionPixels = "ozvel_position_pixels";
 
 QSizeF& screenOverride()
 {
@@ -159,22 +160,29 @@ void setOuterSize(QWidget* window, double width, double height)
     setClientSize(window, width - frame.width(), height - frame.height());
 }
 
-double windowLeft(const QWidget* window)
+namespace {
+
+// The place last set in twips, while the window still stands where that put
+// it; once the user has dragged it away, where it stands now.
+QPointF windowPosition(const QWidget* window)
 {
-    const QVariant v = window->property(kPosition);
-    return v.isValid() ? v.toPointF().x() : form::pixelsToTwips(window->x());
+    const QVariant twips = window->property(kPosition);
+    if (twips.isValid() && window->property(kPositionPixels).toPoint() == window->pos())
+        return twips.toPointF();
+    return QPointF(form::pixelsToTwips(window->x()), form::pixelsToTwips(window->y()));
 }
 
-double windowTop(const QWidget* window)
-{
-    const QVariant v = window->property(kPosition);
-    return v.isValid() ? v.toPointF().y() : form::pixelsToTwips(window->y());
-}
+} // namespace
+
+double windowLeft(const QWidget* window) { return windowPosition(window).x(); }
+
+double windowTop(const QWidget* window) { return windowPosition(window).y(); }
 
 void moveWindow(QWidget* window, double left, double top)
 {
     window->setProperty(kPosition, QPointF(left, top));
     window->move(toPixels(left), toPixels(top));
+    window->setProperty(kPositionPixels, window->pos());
 }
 
 QSizeF screenTwips()

@@ -1,5 +1,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 
+#include "platform/form.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
@@ -48,6 +49,25 @@ TEST_F(WindowProceduresTest, StylingCentresAndCopiesTheReference)
     EXPECT_EQ(backColor(&w), QColor(255, 192, 128));
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+}
+
+// A place set in twips reads back to the twip, also where the pixels round
+// it; a window the user has dragged since reports where it stands now.
+TEST_F(WindowProceduresTest, AWindowsPlaceIsWhereItWasPutUntilItIsDragged)
+{
+    QDialog w;
+    setupWindow(&w, 4000, 3000);
+    moveWindow(&w, 1007.5, 493);
+    EXPECT_DOUBLE_EQ(windowLeft(&w), 1007.5);
+    EXPECT_DOUBLE_EQ(windowTop(&w), 493);
+
+    w.move(w.pos() + QPoint(40, 25));
+    EXPECT_DOUBLE_EQ(windowLeft(&w), form::pixelsToTwips(w.x()));
+    EXPECT_DOUBLE_EQ(windowTop(&w), form::pixelsToTwips(w.y()));
+    EXPECT_GT(windowLeft(&w), 1007.5);
+
+    moveWindow(&w, 2000, 1000);
+    EXPECT_DOUBLE_EQ(windowLeft(&w), 2000);
 }
 
 TEST_F(WindowProceduresTest, StylingKeepsTheWindowsOwnChoiceOfACloseBox)
