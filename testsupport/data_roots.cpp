@@ -39,9 +39,23 @@ void másol(const QString& honnan, const QString& hova)
     ASSERT_TRUE(QFile::copy(honnan, hova)) << honnan.toStdString();
 }
 
+// A real folder, with real subfolders, whose files are links: a test that
+// deletes or replaces a file there touches its link, never the starter file.
+void linkmappa(const QString& honnan, const QString& hova)
+{
+    QDir().mkpath(hova);
+    for (const QFileInfo& f : QDir(honnan).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString cél = hova + QLatin1Char('/') + f.fileName();
+        if (f.isDir())
+            linkmappa(f.filePath(), cél);
+        else
+            QFile::link(f.filePath(), cél);
+    }
+}
+
 // The starter data beside the pictures: links, so that nothing large is
-// copied for every test; the collections' folders are real folders of links,
-// since games write their settings and records into them.
+// copied for every test. Folders are real folders of links, since games write
+// their settings and records into them and tests take files away.
 void többi_adat(const QString& gyökér)
 {
     const QDir forrás(forrásadatok());
@@ -49,10 +63,8 @@ void többi_adat(const QString& gyökér)
         const QString név = f.fileName();
         if (név == QLatin1String("kepek") || QFileInfo::exists(gyökér + név))
             continue;
-        if (név == QLatin1String("zendro") || név == QLatin1String("forgol")) {
-            QDir().mkpath(gyökér + név);
-            for (const QFileInfo& g : QDir(f.filePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-                QFile::link(g.filePath(), gyökér + név + QLatin1Char('/') + g.fileName());
+        if (f.isDir()) {
+            linkmappa(f.filePath(), gyökér + név);
             continue;
         }
         QFile::link(f.filePath(), gyökér + név);

@@ -419,15 +419,18 @@ TEST_F(DobozAblak, ThePictureTypeShowsPicturesOnTheBoxesAndNamesOnTheJars)
 
 TEST_F(DobozAblak, MissingPicturesLeaveTheirPlacesEmptyAndTheGameRuns)
 {
-    // The picture folder is a link into the starter data: a folder of its
-    // own takes its place, with some of the belt frames only.
-    const QString kep = root + QStringLiteral("/zendro/kep");
-    const QString forrás = QFileInfo(kep).symLinkTarget();
-    ASSERT_FALSE(forrás.isEmpty());
-    ASSERT_TRUE(QFile::remove(kep));
-    ASSERT_TRUE(QDir().mkpath(kep));
-    for (const char* f : {"1.jpg", "2.jpg", "4.jpg", "5.jpg"})
-        ASSERT_TRUE(QFile::link(forrás + QLatin1Char('/') + QLatin1String(f), kep + QLatin1Char('/') + QLatin1String(f)));
+    // Some of the belt frames only: the data root's files are links, so
+    // removing them leaves the starter files alone.
+    QDir kep(root + QStringLiteral("/zendro/kep"));
+    const QStringList marad = {QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("4.jpg"),
+                               QStringLiteral("5.jpg")};
+    for (const QString& f : marad)
+        ASSERT_TRUE(kep.exists(f)) << f.toStdString();
+    for (const QString& f : kep.entryList(QDir::Files | QDir::System)) {
+        if (!marad.contains(f)) {
+            ASSERT_TRUE(kep.remove(f)) << f.toStdString();
+        }
+    }
     sajátbetűk({"a", "b", "c"});
     frm_dobozoló& a = látható();
     EXPECT_FALSE(a.Pic_befőtt.van_kép());
