@@ -37,14 +37,6 @@ szerkesztő_képadat* rekord(int index)
     return &szerkesztő_képtábla[static_cast<std::size_t>(index)];
 }
 
-void dőlt_vastag(QLineEdit& mező, bool javasolt)
-{
-    QFont f = mező.font();
-    f.setBold(javasolt);
-    f.setItalic(javasolt);
-    mező.setFont(f);
-}
-
 
 } // namespace
 
@@ -242,11 +234,11 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
     szerkesztő_segéd::mezőkbe(adat, *this);
     list_kateg.setText(adat.kategória);
     if (adat.szótagolva.isEmpty()) {
-        dőlt_vastag(Txt_szótagolva, true);
+        szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, true);
         Label_szótagolva.setText(QStringLiteral("Szótagolva (a beírt érték számított):"));
     } else {
         Txt_szótagolva.setText(adat.szótagolva);
-        dőlt_vastag(Txt_szótagolva, false);
+        szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, false);
         Label_szótagolva.setText(QStringLiteral("Szótagolva:"));
     }
     txt_kapcsolódó_szavak.setText(adat.kapcsolódó_szavak);

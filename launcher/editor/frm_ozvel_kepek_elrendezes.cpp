@@ -93,15 +93,7 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     }
 
     // ---- The set's pictures ----
-    terv.keret(Frame_sajátképek, *this, QStringLiteral("Saját &képek"), 5160, 4440, 6255, 6975);
-    Cmb_képkészlet.setParent(&Frame_sajátképek);
-    betű(Cmb_képkészlet.szövegmező, 12);
-    betű(Cmb_képkészlet.lista, 12);
-    windows::place(&Cmb_képkészlet, 120, 240, 6015, 5205);
-    pic_betekintő.setParent(&Frame_sajátképek);
-    windows::place(&pic_betekintő, 3840, 3120, 2295, 2295);
-    pic_betekintő.Tag = QStringLiteral("1000000");
-    pic_betekintő.hide();
+    szerkesztő_elrendezés::képlistakeret(*this, terv, QRectF(5160, 4440, 6255, 6975), 5205, 3120);
     terv.címke(Label_filenév, Frame_sajátképek, QString(), 120, 5520, 3375, 255);
     Label_filenév.setAlignment(Qt::AlignCenter);
     terv.címke(Label_képszám, Frame_sajátképek, QString(), 120, 5760, 3375, 255);
@@ -114,26 +106,9 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     gomb(Command2, Frame_sajátképek, QStringLiteral("Meghatározásnézegető"), 120, 6480, 3015, 375);
     gomb(Command1, Frame_sajátképek, QStringLiteral("Ellenőr"), 3360, 6480, 2775, 375);
 
-    // A label's access key moves the focus to the box beside it.
-    const std::pair<QLabel*, QWidget*> párok[] = {
-        {&Label1[0], &txt_képnév},     {&Label1[1], &txt_tárgyeset},   {&Label1[2], &txt_bólből},
-        {&Label1[3], &txt_angolul},    {&Label_szótagolva, &Txt_szótagolva}, {&Label2, &Txt_meghatározás},
-        {&Label3, &txt_igaz},          {&Label4, &txt_hamis},          {&Label5, &list_kateg.szövegmező},
-        {&Label_filelista, &Filelist},
-    };
-    for (const auto& [c, m] : párok)
-        c->setBuddy(m);
-
-    // The tab order of the design: the name box first.
-    QWidget* sorrend[] = {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
-                          &Txt_meghatározás, &txt_igaz, &txt_hamis, &cmd_képetfelvesz, &cmd_képmódosítás,
-                          &cmd_képbeillesztésevágólapról, &Cmb_képkészlet, &Drives, &Dirlist, &Filelist,
-                          &cmd_képet_töröl, &chk_képnévátvétel, &chk_zivera, &chk_angolátvétel,
-                          &cmd_HiányzóAdatKeresése, &Command1, &cmd_biztonsági_mentés, &Command2,
-                          &list_kateg, &cmd_következőazonos, &txt_kapcsolódó_szavak,
-                          &txt_nem_kapcsolódó_szavak, &List_társak, &cmd_új};
-    for (std::size_t i = 1; i < std::size(sorrend); ++i)
-        setTabOrder(sorrend[i - 1], sorrend[i]);
+    szerkesztő_elrendezés::hozzáférés_és_sorrend(*this, {{&Label5, &list_kateg.szövegmező}},
+                                                 {&list_kateg, &cmd_következőazonos, &txt_kapcsolódó_szavak,
+                                                  &txt_nem_kapcsolódó_szavak, &List_társak, &cmd_új});
 }
 
 void frm_ozvel_képek::kapcsolás()

@@ -59,10 +59,7 @@ void frm_ozvel_képek::Txt_szótagolva_Change()
     // Typed by the user: plain. Written by the program: a proposal, marked
     // until the user types into the box.
     const bool javasolt = !fókuszban(Txt_szótagolva);
-    QFont f = Txt_szótagolva.font();
-    f.setBold(javasolt);
-    f.setItalic(javasolt);
-    Txt_szótagolva.setFont(f);
+    szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, javasolt);
     Label_szótagolva.setText(javasolt ? QStringLiteral("Szótagolva (a beírt adat számított):")
                                       : QStringLiteral("Szótagolva:"));
 }

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QRectF>
 #include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -76,6 +79,58 @@ void böngészőkeret(Ablak& w, const Elrendező& terv, double filelista_címke,
     w.Filelist.setParent(&w.frame_újfile);
     betű(w.Filelist, 8.25);
     windows::place(&w.Filelist, 3000, 1080, 3135, 1980);
+}
+
+// The frame of the set's pictures: the list in the designed large font and
+// the hidden preview inside it. Only the places differ between the windows;
+// the labels and buttons below the list are each window's own.
+template <class Ablak>
+void képlistakeret(Ablak& w, const Elrendező& terv, const QRectF& keret, double lista_magassága,
+                   double betekintő_teteje)
+{
+    terv.keret(w.Frame_sajátképek, w, QStringLiteral("Saját &képek"), keret.x(), keret.y(), keret.width(),
+               keret.height());
+    w.Cmb_képkészlet.setParent(&w.Frame_sajátképek);
+    betű(w.Cmb_képkészlet.szövegmező, 12);
+    betű(w.Cmb_képkészlet.lista, 12);
+    windows::place(&w.Cmb_képkészlet, 120, 240, 6015, lista_magassága);
+    w.pic_betekintő.setParent(&w.Frame_sajátképek);
+    windows::place(&w.pic_betekintő, 3840, betekintő_teteje, 2295, 2295);
+    // No entry's picture is in the preview yet.
+    w.pic_betekintő.Tag = QStringLiteral("1000000");
+    w.pic_betekintő.hide();
+}
+
+// A label's access key moves the focus to the box beside it; and the tab
+// order of the design, the name box first. Both windows share the start of
+// each; a window adds its own labels and, after the shared ones, its own
+// stops.
+template <class Ablak>
+void hozzáférés_és_sorrend(Ablak& w, std::initializer_list<std::pair<QLabel*, QWidget*>> további_párok,
+                           std::initializer_list<QWidget*> további_sorrend)
+{
+    const std::pair<QLabel*, QWidget*> párok[] = {
+        {&w.Label1[0], &w.txt_képnév},   {&w.Label1[1], &w.txt_tárgyeset},
+        {&w.Label1[2], &w.txt_bólből},   {&w.Label1[3], &w.txt_angolul},
+        {&w.Label_szótagolva, &w.Txt_szótagolva}, {&w.Label2, &w.Txt_meghatározás},
+        {&w.Label3, &w.txt_igaz},        {&w.Label4, &w.txt_hamis},
+        {&w.Label_filelista, &w.Filelist},
+    };
+    for (const auto& [c, m] : párok)
+        c->setBuddy(m);
+    for (const auto& [c, m] : további_párok)
+        c->setBuddy(m);
+
+    std::vector<QWidget*> sorrend = {&w.txt_képnév, &w.txt_tárgyeset, &w.txt_bólből, &w.txt_angolul,
+                                     &w.Txt_szótagolva, &w.Txt_meghatározás, &w.txt_igaz, &w.txt_hamis,
+                                     &w.cmd_képetfelvesz, &w.cmd_képmódosítás, &w.cmd_képbeillesztésevágólapról,
+                                     &w.Cmb_képkészlet, &w.Drives, &w.Dirlist, &w.Filelist, &w.cmd_képet_töröl,
+                                     &w.chk_képnévátvétel, &w.chk_zivera, &w.chk_angolátvétel,
+                                     &w.cmd_HiányzóAdatKeresése, &w.Command1, &w.cmd_biztonsági_mentés,
+                                     &w.Command2};
+    sorrend.insert(sorrend.end(), további_sorrend);
+    for (std::size_t i = 1; i < sorrend.size(); ++i)
+        QWidget::setTabOrder(sorrend[i - 1], sorrend[i]);
 }
 
 } // namespace szerkesztő_elrendezés

@@ -2,7 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
+#include "shared/editor_support/szerkeszto_segedek.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QObject>
@@ -47,12 +48,8 @@ void közös_kapcsolás(Ablak& w)
     QObject::connect(&w.txt_képnév, &QLineEdit::textChanged, &w, [&w] { w.txt_képnév_Change(); });
     QObject::connect(&w.Txt_szótagolva, &QLineEdit::textChanged, &w, [&w] { w.Txt_szótagolva_Change(); });
     // A typed English name is plain; the missing-data search marks a proposal.
-    QObject::connect(&w.txt_angolul, &QLineEdit::textChanged, &w, [&w] {
-        QFont f = w.txt_angolul.font();
-        f.setBold(false);
-        f.setItalic(false);
-        w.txt_angolul.setFont(f);
-    });
+    QObject::connect(&w.txt_angolul, &QLineEdit::textChanged, &w,
+                     [&w] { javaslat_jelölés(w.txt_angolul, false); });
 
     // Key preview: the window sees every key before the control that has
     // the focus.

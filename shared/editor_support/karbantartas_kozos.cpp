@@ -8,6 +8,7 @@
 #include "shared/editor_support/egyszeru_kombo.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/parbeszed.h"
+#include "shared/editor_support/szerkeszto_segedek.h"
 
 #include <QApplication>
 #include <QDir>
@@ -235,10 +236,7 @@ void hiányzó_mező_jelölés(QWidget* box, hiányzó_mező mező)
             QApplication::sendEvent(box, &le);
             QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
             QApplication::sendEvent(box, &fel);
-            QFont f = box->font();
-            f.setBold(true);
-            f.setItalic(true);
-            box->setFont(f);
+            szerkesztő_segéd::javaslat_jelölés(*box, true);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,6 +106,14 @@ void képfájlok_törlése(const képkészlet::képleírás_alap& adat)
     const QString leírás = paths::local(adat.leírásútvonal);
     if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás)))
         szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült törölni: ") + adat.képútvonal);
+}
+
+void javaslat_jelölés(QWidget& mező, bool javasolt)
+{
+    QFont f = mező.font();
+    f.setBold(javasolt);
+    f.setItalic(javasolt);
+    mező.setFont(f);
 }
 
 void gombcsere(QPushButton& engedett, QPushButton& tiltott)

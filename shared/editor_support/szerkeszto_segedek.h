@@ -55,6 +55,10 @@ std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó&
 // Deletes a picture's two files; a file that stays is reported.
 void képfájlok_törlése(const képkészlet::képleírás_alap& adat);
 
+// A text the program proposes shows in bold italics until it is typed over;
+// false shows it plain again.
+void javaslat_jelölés(QWidget& mező, bool javasolt);
+
 // "Adding" or "changing": the one button enabled and default, the other
 // disabled.
 void gombcsere(QPushButton& engedett, QPushButton& tiltott);

@@ -86,10 +86,7 @@ void frm_ozvel_képek::kép_beállítás(picture::Picture kép)
 
 void frm_ozvel_képek::szótagolva_jelölés(bool számított)
 {
-    QFont f = Txt_szótagolva.font();
-    f.setBold(számított);
-    f.setItalic(számított);
-    Txt_szótagolva.setFont(f);
+    szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, számított);
     Label_szótagolva.setText(számított ? QStringLiteral("Szótagolva (a beírt érték számított):")
                                        : QStringLiteral("Szótagolva:"));
 }

@@ -70,15 +70,7 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     szerkesztő_elrendezés::böngészőkeret(*this, terv, 2520, QRectF(5520, 720, 615, 255));
 
     // ---- The set's pictures ----
-    terv.keret(Frame_sajátképek, *this, QStringLiteral("Saját &képek"), 5160, 3480, 6255, 7455);
-    Cmb_képkészlet.setParent(&Frame_sajátképek);
-    betű(Cmb_képkészlet.szövegmező, 12);
-    betű(Cmb_képkészlet.lista, 12);
-    windows::place(&Cmb_képkészlet, 120, 240, 6015, 4935);
-    pic_betekintő.setParent(&Frame_sajátképek);
-    windows::place(&pic_betekintő, 3840, 2760, 2295, 2295);
-    pic_betekintő.Tag = QStringLiteral("1000000");
-    pic_betekintő.hide();
+    szerkesztő_elrendezés::képlistakeret(*this, terv, QRectF(5160, 3480, 6255, 7455), 4935, 2760);
     terv.címke(Label_filenév, Frame_sajátképek, QString(), 120, 5280, 6015);
     Label_filenév.setAlignment(Qt::AlignCenter);
     terv.címke(Label_képszám, Frame_sajátképek, QString(), 120, 5520, 6015);
@@ -91,22 +83,7 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     cmd_HiányzóAdatKeresése.setToolTip(QStringLiteral("F2"));
     gomb(Command1, Frame_sajátképek, QStringLiteral("Ellenőr"), 4200, 6360, 1935, 495);
 
-    // A label's access key moves the focus to the box beside it.
-    const std::pair<QLabel*, QWidget*> párok[] = {
-        {&Label1[0], &txt_képnév},  {&Label1[1], &txt_tárgyeset}, {&Label1[2], &txt_bólből},
-        {&Label1[3], &txt_angolul}, {&Label_szótagolva, &Txt_szótagolva}, {&Label2, &Txt_meghatározás},
-        {&Label3, &txt_igaz},       {&Label4, &txt_hamis},        {&Label_filelista, &Filelist},
-    };
-    for (const auto& [c, m] : párok)
-        c->setBuddy(m);
-
-    QWidget* sorrend[] = {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
-                          &Txt_meghatározás, &txt_igaz, &txt_hamis, &cmd_képetfelvesz, &cmd_képmódosítás,
-                          &cmd_képbeillesztésevágólapról, &Cmb_képkészlet, &Drives, &Dirlist, &Filelist,
-                          &cmd_képet_töröl, &chk_képnévátvétel, &chk_zivera, &chk_angolátvétel,
-                          &cmd_HiányzóAdatKeresése, &Command1, &cmd_biztonsági_mentés, &Command2};
-    for (std::size_t i = 1; i < std::size(sorrend); ++i)
-        setTabOrder(sorrend[i - 1], sorrend[i]);
+    szerkesztő_elrendezés::hozzáférés_és_sorrend(*this, {}, {});
 }
 
 void frm_ozvel_képek::kapcsolás() { szerkesztő_segéd::közös_kapcsolás(*this); }
