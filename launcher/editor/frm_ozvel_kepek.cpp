@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/frm_uzenet.h"
+#include "shared/editor_support/mezok.h"
 #include "shared/editor_support/module1.h"
 #include "shared/pictureset/kategorialista.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
@@ -36,34 +37,20 @@ szerkesztő_képadat* rekord(int index)
     return &szerkesztő_képtábla[static_cast<std::size_t>(index)];
 }
 
-void dőlt_vastag(QLineEdit& mező, bool javasolt)
-{
-    QFont f = mező.font();
-    f.setBold(javasolt);
-    f.setItalic(javasolt);
-    mező.setFont(f);
-}
-
 
 } // namespace
 
 frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       indítás_(std::move(indítás)),
-      böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató,
-                      [] { szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Hiba a meghajtón!")); })
+      böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató, szerkesztő_segéd::meghajtóhiba)
 {
     vezérlők_elhelyezése();
     kapcsolás();
 
     // 1. Only in an installed family: the set lies in c:\ozvel\kepek\.
-    if (!paths::sameFolder(indítás_.programmappa, QStringLiteral("c:\\ozvel"))) {
-        szerkesztő_párbeszéd::tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
-                              "könyvtárból használható!"));
-        if (indítás_.programvége)
-            indítás_.programvége();
+    if (!szerkesztő_segéd::telepített_helyen(indítás_.programmappa, indítás_.programvége))
         return;
-    }
     // 2.
     double arány = 0.94;
     Module1::ablak_méretezés(*this, arány);
@@ -131,8 +118,7 @@ void frm_ozvel_képek::képkészlet_betöltés()
 
 void frm_ozvel_képek::képszám_kiírás(int n)
 {
-    Label_képszám.setText(QStringLiteral("A saját képkészlet ") + QString::number(n) +
-                          QStringLiteral(" elemet tartalmaz."));
+    szerkesztő_segéd::képszám_kiírás(Label_képszám, n);
 }
 
 void frm_ozvel_képek::törlésgomb_frissítés() { cmd_képet_töröl.setEnabled(Cmb_képkészlet.listIndex() >= 0); }
@@ -163,8 +149,7 @@ QStringList frm_ozvel_képek::kategóriák() const
 
 bool frm_ozvel_képek::fókuszban(const QWidget& vezérlő) const
 {
-    const QWidget* f = focusWidget();
-    return f && (f == &vezérlő || vezérlő.isAncestorOf(f));
+    return szerkesztő_segéd::fókuszban(*this, vezérlő);
 }
 
 void frm_ozvel_képek::hozzáadás_állapot() { szerkesztő_segéd::gombcsere(cmd_képetfelvesz, cmd_képmódosítás); }
@@ -246,20 +231,14 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
     }
     kép_beállítás(kép);
 
-    txt_képnév.setText(adat.név);
-    txt_tárgyeset.setText(adat.tárgyeset);
-    txt_bólből.setText(adat.bólből);
-    txt_angolul.setText(adat.angolul);
-    Txt_meghatározás.setText(adat.meghatározás);
-    txt_igaz.setText(adat.igaz);
-    txt_hamis.setText(adat.hamis);
+    szerkesztő_segéd::mezőkbe(adat, *this);
     list_kateg.setText(adat.kategória);
     if (adat.szótagolva.isEmpty()) {
-        dőlt_vastag(Txt_szótagolva, true);
+        szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, true);
         Label_szótagolva.setText(QStringLiteral("Szótagolva (a beírt érték számított):"));
     } else {
         Txt_szótagolva.setText(adat.szótagolva);
-        dőlt_vastag(Txt_szótagolva, false);
+        szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, false);
         Label_szótagolva.setText(QStringLiteral("Szótagolva:"));
     }
     txt_kapcsolódó_szavak.setText(adat.kapcsolódó_szavak);
@@ -276,22 +255,7 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
 
 void frm_ozvel_képek::Cmb_képkészlet_Change()
 {
-    const QString t = Cmb_képkészlet.text().toLower();
-    const int n = Cmb_képkészlet.count();
-    bool talált = false;
-    if (!t.isEmpty()) {
-        for (int i = 0; i < n && !talált; ++i) {
-            if (Cmb_képkészlet.elem(i).toLower() == t) {
-                Cmb_képkészlet.setListIndex(i);
-                Cmb_képkészlet.szövegmező.end(false);
-                talált = true;
-            } else if (Cmb_képkészlet.elem(n - 1 - i).toLower() == t) {
-                Cmb_képkészlet.setListIndex(n - 1 - i);
-                talált = true;
-            }
-        }
-    }
-    if (!talált)
+    if (!szerkesztő_segéd::névválasztás(Cmb_képkészlet))
         törlésgomb_frissítés();
 }
 
@@ -303,14 +267,7 @@ bool frm_ozvel_képek::betöltött_mentése()
     if (!r)
         return false;
     szerkesztő_képadat új = *r;
-    új.név = txt_képnév.text();
-    új.tárgyeset = txt_tárgyeset.text();
-    új.bólből = txt_bólből.text();
-    új.angolul = txt_angolul.text();
-    új.szótagolva = Txt_szótagolva.text();
-    új.meghatározás = Txt_meghatározás.text();
-    új.igaz = txt_igaz.text();
-    új.hamis = txt_hamis.text();
+    szerkesztő_segéd::mezőkből(*this, új);
     új.kategória = list_kateg.text();
     új.kapcsolódó_szavak = txt_kapcsolódó_szavak.text();
     új.nem_kapcsolódó_szavak = txt_nem_kapcsolódó_szavak.text();
@@ -388,14 +345,7 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
     szerkesztő_képadat r;
     r.képútvonal = alap + QStringLiteral(".wmf");
     r.leírásútvonal = alap + QStringLiteral(".wms");
-    r.név = txt_képnév.text();
-    r.tárgyeset = txt_tárgyeset.text();
-    r.bólből = txt_bólből.text();
-    r.angolul = txt_angolul.text();
-    r.szótagolva = Txt_szótagolva.text();
-    r.meghatározás = Txt_meghatározás.text();
-    r.igaz = txt_igaz.text();
-    r.hamis = txt_hamis.text();
+    szerkesztő_segéd::mezőkből(*this, r);
     r.kategória = list_kateg.text();
     r.kapcsolódó_szavak = txt_kapcsolódó_szavak.text();
     r.nem_kapcsolódó_szavak = txt_nem_kapcsolódó_szavak.text();
@@ -430,20 +380,11 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
 
 void frm_ozvel_képek::cmd_képet_töröl_Click()
 {
-    const int sor = Cmb_képkészlet.listIndex();
-    if (sor < 0)
-        return;
-    if (!szerkesztő_párbeszéd::kérdés(this, QStringLiteral("Képszerkesztés"),
-                                      QStringLiteral("Biztosan törli a képet és adatait?"), true))
-        return;
-    const szerkesztő_képadat* r = rekord(Cmb_képkészlet.adat(sor).toInt());
+    const auto index = szerkesztő_segéd::törlés_jóváhagyva(this, Cmb_képkészlet);
+    const szerkesztő_képadat* r = index ? rekord(*index) : nullptr;
     if (!r)
         return;
-    const QString kép = paths::local(r->képútvonal);
-    const QString leírás = paths::local(r->leírásútvonal);
-    if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás))) {
-        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült törölni: ") + r->képútvonal);
-    }
+    szerkesztő_segéd::képfájlok_törlése(*r);
     képkészlet_betöltés();
     // The table is renumbered: no record is loaded any more, and the boxes
     // keep the deleted picture's data only to be added again.

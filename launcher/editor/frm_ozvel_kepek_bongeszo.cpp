@@ -1,6 +1,7 @@
 // The new-picture browser: drive, folder and ".wmf" file lists, and the
 // file that remembers where it stood.
 #include "launcher/editor/frm_ozvel_kepek.h"
+#include "shared/editor_support/mezok.h"
 #include "shared/editor_support/parbeszed.h"
 
 #include "platform/paths.h"
@@ -22,12 +23,7 @@ void frm_ozvel_képek::Filelist_Click()
         szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép nem jeleníthető meg: ") + elem->text() +
                                                     QStringLiteral("\n") + kép.error());
     kép_beállítás(kép);
-    txt_tárgyeset.clear();
-    txt_bólből.clear();
-    Txt_szótagolva.clear();
-    const QString alap = elem->text().left(elem->text().size() - 4);
-    txt_képnév.setText(chk_képnévátvétel.isChecked() ? alap : QString());
-    txt_angolul.setText(chk_angolátvétel.isChecked() ? alap : QString());
+    szerkesztő_segéd::böngészett_kép_mezői(*this, elem->text());
     // The boxes now hold a new picture's data: saving them into the picture
     // of the set loaded before would overwrite it.
     betöltött_index = -1;

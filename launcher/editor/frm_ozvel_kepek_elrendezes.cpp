@@ -2,107 +2,57 @@
 // colours and the wiring of their events to the handlers.
 #include "launcher/editor/frm_ozvel_kepek.h"
 
+#include "shared/editor_support/elrendezes.h"
+#include "shared/editor_support/kapcsolas.h"
 #include "shared/windows/geometry.h"
 
-#include <QFont>
 #include <QPalette>
-#include <QTimer>
 
 namespace {
 
-const QColor kHáttér(0x80, 0x80, 0x00); // &H00008080&
+using szerkesztő_elrendezés::betű;
+using szerkesztő_elrendezés::gomb;
 
-void háttér(QWidget& w, const QColor& szín)
-{
-    w.setAutoFillBackground(true);
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, szín);
-    w.setPalette(p);
-}
-
-void betű(QWidget& w, double pont)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(pont);
-    w.setFont(f);
-}
-
-void gomb(QPushButton& b, QWidget& szülő, const QString& felirat, double l, double t, double w, double h)
-{
-    b.setParent(&szülő);
-    b.setText(felirat);
-    b.setAutoDefault(false);
-    windows::place(&b, l, t, w, h);
-}
-
-void címke(QLabel& c, QWidget& szülő, const QString& felirat, double l, double t, double w = 2000,
-           double h = 255)
-{
-    c.setParent(&szülő);
-    c.setText(felirat);
-    windows::place(&c, l, t, w, h);
-}
-
-void mező(QLineEdit& m, QWidget& szülő, double l, double t, double w, double h)
-{
-    m.setParent(&szülő);
-    betű(m, 9.75);
-    windows::place(&m, l, t, w, h);
-}
-
-void keret(QGroupBox& k, QWidget& szülő, const QString& felirat, double l, double t, double w, double h)
-{
-    k.setParent(&szülő);
-    k.setTitle(felirat);
-    háttér(k, kHáttér);
-    windows::place(&k, l, t, w, h);
-}
-
-void jelölő(QCheckBox& j, QWidget& szülő, const QString& felirat, double l, double t, double w, double h)
-{
-    j.setParent(&szülő);
-    j.setText(felirat);
-    j.setStyleSheet(QStringLiteral("QCheckBox { background-color: #808000; }"));
-    windows::place(&j, l, t, w, h);
-}
+const szerkesztő_elrendezés::Elrendező terv(QColor(0x80, 0x80, 0x00), // &H00008080&
+                                           2000, szerkesztő_elrendezés::Elrendező::Jelölőháttér::stíluslap);
 
 } // namespace
 
 void frm_ozvel_képek::vezérlők_elhelyezése()
 {
     setWindowTitle(QStringLiteral("Kvarda Programcsalád Képkészlet-szerkesztő"));
-    háttér(*this, kHáttér);
+    terv.háttér(*this);
     windows::setupWindow(this, 11505, 11490, windows::BorderStyle::fixedDialog);
 
     // ---- The picture and its fields ----
-    keret(frame_kép, *this, QStringLiteral("A kép"), 120, 0, 4935, 11475);
+    terv.keret(frame_kép, *this, QStringLiteral("A kép"), 120, 0, 4935, 11475);
     pic_kép.setParent(&frame_kép);
     windows::place(&pic_kép, 120, 240, 3735, 3615);
-    jelölő(chk_zivera, frame_kép, QStringLiteral("Szótá&r"), 3960, 360, 855, 260);
+    terv.jelölő(chk_zivera, frame_kép, QStringLiteral("Szótá&r"), 3960, 360, 855, 260);
     // Designed to wrap onto two lines; Qt buttons do not wrap by themselves.
-    jelölő(chk_angolátvétel, frame_kép, QStringLiteral("An&gol név\nátvétele"), 3960, 840, 935, 735);
+    terv.jelölő(chk_angolátvétel, frame_kép, QStringLiteral("An&gol név\nátvétele"), 3960, 840, 935, 735);
     gomb(cmd_új, frame_kép, QStringLiteral("&Új"), 3960, 3360, 855, 495);
-    címke(Label1[0], frame_kép, QStringLiteral("A kép &neve:"), 120, 3840, 2100);
-    jelölő(chk_képnévátvétel, frame_kép, QStringLiteral("Képnév &átvétele"), 2280, 3840, 2535, 260);
-    mező(txt_képnév, frame_kép, 120, 4080, 4695, 375);
-    címke(Label1[1], frame_kép, QStringLiteral("&Tárgyeset:"), 240, 4440);
-    mező(txt_tárgyeset, frame_kép, 120, 4680, 2295, 375);
-    címke(Label1[2], frame_kép, QStringLiteral("-&ból, -ből:"), 2520, 4440);
-    mező(txt_bólből, frame_kép, 2520, 4680, 2295, 375);
-    címke(Label1[3], frame_kép, QStringLiteral("&Angolul:"), 240, 5040);
-    mező(txt_angolul, frame_kép, 120, 5280, 2295, 375);
-    címke(Label_szótagolva, frame_kép, QStringLiteral("&Szótagolva:"), 2520, 5040, 2295);
-    mező(Txt_szótagolva, frame_kép, 2520, 5280, 2295, 375);
-    címke(Label2, frame_kép, QStringLiteral("&Meghatározás"), 240, 5640);
-    mező(Txt_meghatározás, frame_kép, 120, 5880, 4695, 375);
-    címke(Label3, frame_kép, QStringLiteral("&Igaz állítás"), 240, 6240);
-    mező(txt_igaz, frame_kép, 120, 6480, 4695, 375);
-    címke(Label4, frame_kép, QStringLiteral("&Hamis állítás "), 240, 6840);
-    mező(txt_hamis, frame_kép, 120, 7080, 4695, 375);
-    címke(Label5, frame_kép, QStringLiteral("&Főfogalom"), 120, 7500, 840);
+    terv.címke(Label1[0], frame_kép, QStringLiteral("A kép &neve:"), 120, 3840, 2100);
+    terv.jelölő(chk_képnévátvétel, frame_kép, QStringLiteral("Képnév &átvétele"), 2280, 3840, 2535, 260);
+    terv.mező(txt_képnév, frame_kép, 120, 4080, 4695, 375);
+    terv.címke(Label1[1], frame_kép, QStringLiteral("&Tárgyeset:"), 240, 4440);
+    terv.mező(txt_tárgyeset, frame_kép, 120, 4680, 2295, 375);
+    terv.címke(Label1[2], frame_kép, QStringLiteral("-&ból, -ből:"), 2520, 4440);
+    terv.mező(txt_bólből, frame_kép, 2520, 4680, 2295, 375);
+    terv.címke(Label1[3], frame_kép, QStringLiteral("&Angolul:"), 240, 5040);
+    terv.mező(txt_angolul, frame_kép, 120, 5280, 2295, 375);
+    terv.címke(Label_szótagolva, frame_kép, QStringLiteral("&Szótagolva:"), 2520, 5040, 2295);
+    terv.mező(Txt_szótagolva, frame_kép, 2520, 5280, 2295, 375);
+    terv.címke(Label2, frame_kép, QStringLiteral("&Meghatározás"), 240, 5640);
+    terv.mező(Txt_meghatározás, frame_kép, 120, 5880, 4695, 375);
+    terv.címke(Label3, frame_kép, QStringLiteral("&Igaz állítás"), 240, 6240);
+    terv.mező(txt_igaz, frame_kép, 120, 6480, 4695, 375);
+    terv.címke(Label4, frame_kép, QStringLiteral("&Hamis állítás "), 240, 6840);
+    terv.mező(txt_hamis, frame_kép, 120, 7080, 4695, 375);
+    terv.címke(Label5, frame_kép, QStringLiteral("&Főfogalom"), 120, 7500, 840);
     gomb(cmd_következőazonos, frame_kép, QStringLiteral("Következő azonos"), 960, 7500, 1575, 255);
     betű(cmd_következőazonos, 8.25);
-    címke(label_azonos, frame_kép, QString(), 2640, 7500, 2175, 255);
+    terv.címke(label_azonos, frame_kép, QString(), 2640, 7500, 2175, 255);
     label_azonos.setFrameShape(QFrame::Box);
     label_azonos.setAlignment(Qt::AlignCenter);
     list_kateg.setParent(&frame_kép);
@@ -111,32 +61,20 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     List_társak.setParent(&frame_kép);
     List_társak.setSortingEnabled(true);
     windows::place(&List_társak, 2640, 7800, 2175, 2010);
-    címke(Label6, frame_kép, QStringLiteral("Kapcsolódó szavak:"), 240, 9720);
-    mező(txt_kapcsolódó_szavak, frame_kép, 120, 9960, 4695, 375);
-    címke(Label7, frame_kép, QStringLiteral("Nem kapcsolódó szavak:"), 240, 10320);
-    mező(txt_nem_kapcsolódó_szavak, frame_kép, 120, 10560, 4695, 375);
+    terv.címke(Label6, frame_kép, QStringLiteral("Kapcsolódó szavak:"), 240, 9720);
+    terv.mező(txt_kapcsolódó_szavak, frame_kép, 120, 9960, 4695, 375);
+    terv.címke(Label7, frame_kép, QStringLiteral("Nem kapcsolódó szavak:"), 240, 10320);
+    terv.mező(txt_nem_kapcsolódó_szavak, frame_kép, 120, 10560, 4695, 375);
     gomb(cmd_képetfelvesz, frame_kép, QStringLiteral("Képet &felvesz"), 120, 11040, 1095, 375);
     gomb(cmd_képmódosítás, frame_kép, QStringLiteral("Képet &módosít"), 1320, 11040, 1215, 375);
     gomb(cmd_képbeillesztésevágólapról, frame_kép, QStringLiteral("Képet &beszúr a vágólapról"), 2640,
          11040, 2175, 375);
 
     // ---- The new-picture browser ----
-    keret(frame_újfile, *this, QStringLiteral("&Új kép keresése"), 5160, 0, 6255, 3375);
-    Drives.setParent(&frame_újfile);
-    betű(Drives, 8.25);
-    windows::place(&Drives, 120, 240, 6015, 330);
-    Dirlist.setParent(&frame_újfile);
-    betű(Dirlist, 8.25);
-    windows::place(&Dirlist, 120, 720, 2775, 2490);
-    címke(Label_filelista, frame_újfile, QStringLiteral("&WMF fájlok a mappában:"), 3000, 720, 2000);
-    címke(Label_helymutató, frame_újfile, QStringLiteral("0/0"), 5040, 720, 1035, 195);
-    Label_helymutató.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Filelist.setParent(&frame_újfile);
-    betű(Filelist, 8.25);
-    windows::place(&Filelist, 3000, 1080, 3135, 1980);
+    szerkesztő_elrendezés::böngészőkeret(*this, terv, 2000, QRectF(5040, 720, 1035, 195));
 
     // ---- Statistics ----
-    keret(Statisztika, *this, QStringLiteral("Statisztika"), 5160, 3480, 6255, 895);
+    terv.keret(Statisztika, *this, QStringLiteral("Statisztika"), 5160, 3480, 6255, 895);
     const struct {
         QLabel* c;
         const char* felirat;
@@ -148,25 +86,17 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     };
     for (int i = 0; i < 9; ++i) {
         QLabel& c = *statisztika[i].c;
-        címke(c, Statisztika, QString::fromUtf8(statisztika[i].felirat), 120 + (i % 5) * 1215,
+        terv.címke(c, Statisztika, QString::fromUtf8(statisztika[i].felirat), 120 + (i % 5) * 1215,
               240 + (i / 5) * 300, 1185, 255);
         c.setFrameShape(QFrame::Box);
-        háttér(c, palette().color(QPalette::Base));
+        szerkesztő_elrendezés::háttér(c, palette().color(QPalette::Base));
     }
 
     // ---- The set's pictures ----
-    keret(Frame_sajátképek, *this, QStringLiteral("Saját &képek"), 5160, 4440, 6255, 6975);
-    Cmb_képkészlet.setParent(&Frame_sajátképek);
-    betű(Cmb_képkészlet.szövegmező, 12);
-    betű(Cmb_képkészlet.lista, 12);
-    windows::place(&Cmb_képkészlet, 120, 240, 6015, 5205);
-    pic_betekintő.setParent(&Frame_sajátképek);
-    windows::place(&pic_betekintő, 3840, 3120, 2295, 2295);
-    pic_betekintő.Tag = QStringLiteral("1000000");
-    pic_betekintő.hide();
-    címke(Label_filenév, Frame_sajátképek, QString(), 120, 5520, 3375, 255);
+    szerkesztő_elrendezés::képlistakeret(*this, terv, QRectF(5160, 4440, 6255, 6975), 5205, 3120);
+    terv.címke(Label_filenév, Frame_sajátképek, QString(), 120, 5520, 3375, 255);
     Label_filenév.setAlignment(Qt::AlignCenter);
-    címke(Label_képszám, Frame_sajátképek, QString(), 120, 5760, 3375, 255);
+    terv.címke(Label_képszám, Frame_sajátképek, QString(), 120, 5760, 3375, 255);
     Label_képszám.setAlignment(Qt::AlignCenter);
     gomb(cmd_képet_töröl, Frame_sajátképek, QStringLiteral("Képet töröl"), 3360, 5760, 1335, 615);
     gomb(cmd_HiányzóAdatKeresése, Frame_sajátképek, QStringLiteral("&Hiányzó adat\nkeresése"), 4800, 5760,
@@ -176,73 +106,21 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     gomb(Command2, Frame_sajátképek, QStringLiteral("Meghatározásnézegető"), 120, 6480, 3015, 375);
     gomb(Command1, Frame_sajátképek, QStringLiteral("Ellenőr"), 3360, 6480, 2775, 375);
 
-    // A label's access key moves the focus to the box beside it.
-    const std::pair<QLabel*, QWidget*> párok[] = {
-        {&Label1[0], &txt_képnév},     {&Label1[1], &txt_tárgyeset},   {&Label1[2], &txt_bólből},
-        {&Label1[3], &txt_angolul},    {&Label_szótagolva, &Txt_szótagolva}, {&Label2, &Txt_meghatározás},
-        {&Label3, &txt_igaz},          {&Label4, &txt_hamis},          {&Label5, &list_kateg.szövegmező},
-        {&Label_filelista, &Filelist},
-    };
-    for (const auto& [c, m] : párok)
-        c->setBuddy(m);
-
-    // The tab order of the design: the name box first.
-    QWidget* sorrend[] = {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
-                          &Txt_meghatározás, &txt_igaz, &txt_hamis, &cmd_képetfelvesz, &cmd_képmódosítás,
-                          &cmd_képbeillesztésevágólapról, &Cmb_képkészlet, &Drives, &Dirlist, &Filelist,
-                          &cmd_képet_töröl, &chk_képnévátvétel, &chk_zivera, &chk_angolátvétel,
-                          &cmd_HiányzóAdatKeresése, &Command1, &cmd_biztonsági_mentés, &Command2,
-                          &list_kateg, &cmd_következőazonos, &txt_kapcsolódó_szavak,
-                          &txt_nem_kapcsolódó_szavak, &List_társak, &cmd_új};
-    for (std::size_t i = 1; i < std::size(sorrend); ++i)
-        setTabOrder(sorrend[i - 1], sorrend[i]);
+    szerkesztő_elrendezés::hozzáférés_és_sorrend(*this, {{&Label5, &list_kateg.szövegmező}},
+                                                 {&list_kateg, &cmd_következőazonos, &txt_kapcsolódó_szavak,
+                                                  &txt_nem_kapcsolódó_szavak, &List_társak, &cmd_új});
 }
 
 void frm_ozvel_képek::kapcsolás()
 {
-    Cmb_képkészlet.kattintás = [this] { Cmb_képkészlet_Click(); };
-    Cmb_képkészlet.változás = [this] { Cmb_képkészlet_Change(); };
     list_kateg.kattintás = [this] { list_kateg_Click(); };
     list_kateg.változás = [this] { változott = true; };
-
-    connect(&cmd_képmódosítás, &QPushButton::clicked, this, [this] { cmd_képmódosítás_Click(); });
-    connect(&cmd_képetfelvesz, &QPushButton::clicked, this, [this] { cmd_képetfelvesz_Click(); });
-    connect(&cmd_képet_töröl, &QPushButton::clicked, this, [this] { cmd_képet_töröl_Click(); });
     connect(&cmd_új, &QPushButton::clicked, this, [this] { cmd_új_Click(); });
-    connect(&cmd_képbeillesztésevágólapról, &QPushButton::clicked, this,
-            [this] { cmd_képbeillesztésevágólapról_Click(); });
     connect(&cmd_következőazonos, &QPushButton::clicked, this, [this] { cmd_következőazonos_Click(); });
-    connect(&cmd_HiányzóAdatKeresése, &QPushButton::clicked, this, [this] { cmd_HiányzóAdatKeresése_Click(); });
-    connect(&cmd_biztonsági_mentés, &QPushButton::clicked, this, [this] { cmd_biztonsági_mentés_Click(); });
-    connect(&Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(&Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(&chk_zivera, &QCheckBox::clicked, this, [this] { chk_zivera_Click(); });
-
-    connect(&Drives, &QComboBox::currentIndexChanged, this, [this] { Drives_Change(); });
-    connect(&Dirlist, &QListWidget::itemActivated, this, [this](QListWidgetItem* elem) {
-        mappa_beállítás(elem->data(Qt::UserRole).toString());
-    });
-    connect(&Filelist, &QListWidget::currentRowChanged, this, [this](int sor) {
-        if (sor >= 0)
-            Filelist_Click();
-    });
-    connect(&Filelist, &QListWidget::itemDoubleClicked, this, [this] { txt_képnév.setFocus(); });
-
-    connect(&txt_képnév, &QLineEdit::textChanged, this, [this] { txt_képnév_Change(); });
-    connect(&Txt_szótagolva, &QLineEdit::textChanged, this, [this] { Txt_szótagolva_Change(); });
-    connect(&txt_angolul, &QLineEdit::textChanged, this, [this] {
-        változott = true;
-        QFont f = txt_angolul.font();
-        f.setBold(false);
-        f.setItalic(false);
-        txt_angolul.setFont(f);
-    });
-    for (QLineEdit* m : {&txt_tárgyeset, &txt_bólből, &Txt_meghatározás, &txt_igaz, &txt_hamis,
+    // Every typed text is a change to save; the name and the syllables are
+    // marked by their own handlers.
+    for (QLineEdit* m : {&txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_meghatározás, &txt_igaz, &txt_hamis,
                          &txt_kapcsolódó_szavak, &txt_nem_kapcsolódó_szavak})
         connect(m, &QLineEdit::textChanged, this, [this] { változott = true; });
-
-    // Key preview: the window sees every key before the control that has
-    // the focus.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    szerkesztő_segéd::közös_kapcsolás(*this);
 }

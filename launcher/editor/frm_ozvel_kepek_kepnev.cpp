@@ -38,31 +38,17 @@ void frm_ozvel_képek::txt_képnév_Change()
 
 void frm_ozvel_képek::előnézet(const QString& név)
 {
-    const int n = Cmb_képkészlet.count();
-    if (n == 0)
+    if (Cmb_képkészlet.count() == 0)
         return;
-    for (int sor = 0; sor < n; ++sor) {
-        if (Cmb_képkészlet.elem(sor).left(név.size()) != név)
-            continue;
-        // The selection handler loads nothing while the focus is in the name box.
-        Cmb_képkészlet.setListIndex(sor);
-        const int index = Cmb_képkészlet.adat(sor).toInt();
-        if (pic_betekintő.Tag.toString() != QString::number(index)) {
+    const bool talált = szerkesztő_segéd::előnézet(
+        Cmb_képkészlet, pic_betekintő, név, [](int index) -> std::optional<QString> {
             const auto& tábla = képkészlet::szerkesztő_képtábla;
-            // A picture that cannot be read leaves the preview empty.
-            if (index >= 0 && index < static_cast<int>(tábla.size()))
-                pic_betekintő.loadPicture(tábla[static_cast<std::size_t>(index)].képútvonal);
-            else
-                pic_betekintő.clearPicture();
-            pic_betekintő.Tag = QString::number(index);
-        }
-        pic_betekintő.show();
-        pic_betekintő.raise();
-        return;
-    }
-    Cmb_képkészlet.csendes_kiválasztás(-1);
-    pic_betekintő.hide();
-    törlésgomb_frissítés();
+            if (index < 0 || index >= static_cast<int>(tábla.size()))
+                return std::nullopt;
+            return tábla[static_cast<std::size_t>(index)].képútvonal;
+        });
+    if (!talált)
+        törlésgomb_frissítés();
 }
 
 void frm_ozvel_képek::képnév_szótagolás() { Txt_szótagolva.setText(szótagoló_.szótagol(txt_képnév.text())); }
@@ -73,10 +59,7 @@ void frm_ozvel_képek::Txt_szótagolva_Change()
     // Typed by the user: plain. Written by the program: a proposal, marked
     // until the user types into the box.
     const bool javasolt = !fókuszban(Txt_szótagolva);
-    QFont f = Txt_szótagolva.font();
-    f.setBold(javasolt);
-    f.setItalic(javasolt);
-    Txt_szótagolva.setFont(f);
+    szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, javasolt);
     Label_szótagolva.setText(javasolt ? QStringLiteral("Szótagolva (a beírt adat számított):")
                                       : QStringLiteral("Szótagolva:"));
 }

@@ -53,9 +53,6 @@ void ellenőr_Click(QWidget* szerkesztő);
 
 // ---- Missing-data search ("Hiányzó adat keresése", F2) ----
 
-// The first empty field of a record in test order; blanks count as filled.
-std::optional<hiányzó_mező> első_hiányzó(const szerkesztő_képadat& adat);
-
 // From the entry after `kiválasztott` round the list, the selected entry
 // last (with none selected: first to last), the first entry with an empty
 // field. Entries whose item data is no table index are passed over.

@@ -23,21 +23,6 @@ const szerkesztő_képadat* rekord(int index)
 
 } // namespace
 
-std::optional<hiányzó_mező> első_hiányzó(const szerkesztő_képadat& adat)
-{
-    const std::pair<const QString*, hiányzó_mező> sorrend[] = {
-        {&adat.tárgyeset, hiányzó_mező::tárgyeset},       {&adat.bólből, hiányzó_mező::bólből},
-        {&adat.szótagolva, hiányzó_mező::szótagolva},     {&adat.meghatározás, hiányzó_mező::meghatározás},
-        {&adat.igaz, hiányzó_mező::igaz},                 {&adat.hamis, hiányzó_mező::hamis},
-        {&adat.angolul, hiányzó_mező::angolul},
-    };
-    for (const auto& [mező, melyik] : sorrend) {
-        if (mező->isEmpty())
-            return melyik;
-    }
-    return std::nullopt;
-}
-
 std::optional<hiányzó_találat> hiányzó_adat_keresés(const képlista& lista)
 {
     return hiányzó_keresés(lista, [](int index) -> std::optional<hiányzó_mező> {

@@ -8,6 +8,7 @@
 #include "shared/editor_support/egyszeru_kombo.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/parbeszed.h"
+#include "shared/editor_support/szerkeszto_segedek.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,6 +191,21 @@ void ellenőrfájl_Click(QWidget* szerkesztő, const std::function<bool(const k�
                                                        ellenőrfájl);
 }
 
+std::optional<hiányzó_mező> első_hiányzó(const képkészlet::képleírás_alap& adat)
+{
+    const std::pair<const QString*, hiányzó_mező> sorrend[] = {
+        {&adat.tárgyeset, hiányzó_mező::tárgyeset},       {&adat.bólből, hiányzó_mező::bólből},
+        {&adat.szótagolva, hiányzó_mező::szótagolva},     {&adat.meghatározás, hiányzó_mező::meghatározás},
+        {&adat.igaz, hiányzó_mező::igaz},                 {&adat.hamis, hiányzó_mező::hamis},
+        {&adat.angolul, hiányzó_mező::angolul},
+    };
+    for (const auto& [mező, melyik] : sorrend) {
+        if (mező->isEmpty())
+            return melyik;
+    }
+    return std::nullopt;
+}
+
 std::optional<hiányzó_találat> hiányzó_keresés(const képlista& lista, const hiányzó_mezője& első)
 {
     const int n = lista.elemszám ? lista.elemszám() : 0;
@@ -220,10 +236,7 @@ void hiányzó_mező_jelölés(QWidget* box, hiányzó_mező mező)
             QApplication::sendEvent(box, &le);
             QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
             QApplication::sendEvent(box, &fel);
-            QFont f = box->font();
-            f.setBold(true);
-            f.setItalic(true);
-            box->setFont(f);
+            szerkesztő_segéd::javaslat_jelölés(*box, true);
         }
     }
 }

@@ -82,6 +82,10 @@ struct hiányzó_találat {
     bool operator==(const hiányzó_találat&) const = default;
 };
 
+// The first empty field of a description in the order the boxes are tested;
+// the name is not tested, and blanks count as filled.
+std::optional<hiányzó_mező> első_hiányzó(const képkészlet::képleírás_alap& adat);
+
 // The first empty field of the table entry with this index; nullopt when
 // it has none or the index names no entry.
 using hiányzó_mezője = std::function<std::optional<hiányzó_mező>(int index)>;

@@ -1,14 +1,120 @@
 #include "shared/editor_support/szerkeszto_segedek.h"
 
+#include "platform/paths.h"
+#include "shared/editor_support/egyszeru_kombo.h"
+#include "shared/editor_support/parbeszed.h"
 #include "shared/windows/picture_box.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 
 namespace szerkesztő_segéd {
+
+bool telepített_helyen(const QString& programmappa, const std::function<void()>& programvége)
+{
+    if (paths::sameFolder(programmappa, QStringLiteral("c:\\ozvel")))
+        return true;
+    szerkesztő_párbeszéd::tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
+                                                "könyvtárból használható!"));
+    if (programvége)
+        programvége();
+    return false;
+}
+
+void meghajtóhiba() { szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Hiba a meghajtón!")); }
+
+void képszám_kiírás(QLabel& címke, int n)
+{
+    címke.setText(QStringLiteral("A saját képkészlet ") + QString::number(n) + QStringLiteral(" elemet tartalmaz."));
+}
+
+bool fókuszban(const QWidget& ablak, const QWidget& vezérlő)
+{
+    const QWidget* f = ablak.focusWidget();
+    return f && (f == &vezérlő || vezérlő.isAncestorOf(f));
+}
+
+bool névválasztás(egyszerű_kombó& lista)
+{
+    const QString t = lista.text().toLower();
+    if (t.isEmpty())
+        return false;
+    const int m = lista.count() - 1;
+    for (int i = 0; i <= m; ++i) {
+        if (lista.elem(i).toLower() == t) {
+            lista.setListIndex(i);
+            lista.szövegmező.end(false);
+            return true;
+        }
+        if (lista.elem(m - i).toLower() == t) {
+            lista.setListIndex(m - i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool előnézet(egyszerű_kombó& lista, windows::PictureBox& betekintő, const QString& név,
+              const std::function<std::optional<QString>(int index)>& képútvonal)
+{
+    const int n = név.isEmpty() ? 0 : lista.count();
+    for (int sor = 0; sor < n; ++sor) {
+        if (!lista.elem(sor).startsWith(név))
+            continue;
+        // The selection shows nothing while the focus is in the name box.
+        lista.setListIndex(sor);
+        const int index = lista.adat(sor).toInt();
+        if (betekintő.Tag.toString() != QString::number(index)) {
+            // A picture that cannot be read leaves the preview empty.
+            if (const auto út = képútvonal(index))
+                betekintő.loadPicture(*út);
+            else
+                betekintő.clearPicture();
+            betekintő.Tag = QString::number(index);
+        }
+        betekintő.show();
+        betekintő.raise();
+        return true;
+    }
+    lista.csendes_kiválasztás(-1);
+    betekintő.hide();
+    return false;
+}
+
+std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó& lista)
+{
+    const int sor = lista.listIndex();
+    if (sor < 0)
+        return std::nullopt;
+    if (!szerkesztő_párbeszéd::kérdés(ablak, QStringLiteral("Képszerkesztés"),
+                                      QStringLiteral("Biztosan törli a képet és adatait?"), true))
+        return std::nullopt;
+    return lista.adat(sor).toInt();
+}
+
+void képfájlok_törlése(const képkészlet::képleírás_alap& adat)
+{
+    const QString kép = paths::local(adat.képútvonal);
+    const QString leírás = paths::local(adat.leírásútvonal);
+    if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás)))
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült törölni: ") + adat.képútvonal);
+}
+
+void javaslat_jelölés(QWidget& mező, bool javasolt)
+{
+    QFont f = mező.font();
+    f.setBold(javasolt);
+    f.setItalic(javasolt);
+    mező.setFont(f);
+}
 
 void gombcsere(QPushButton& engedett, QPushButton& tiltott)
 {
@@ -43,6 +149,15 @@ void vágólapra(const picture::Picture& kép)
     vágólap->clear();
     if (!kép.isNull())
         vágólap->setImage(kép.toImage({}, Qt::white));
+}
+
+void fájllépés(QListWidget& Filelist, int billentyű)
+{
+    const int sor = Filelist.currentRow();
+    if (billentyű == Qt::Key_Down && sor + 1 < Filelist.count())
+        Filelist.setCurrentRow(sor + 1);
+    else if (billentyű == Qt::Key_Up && sor > 0)
+        Filelist.setCurrentRow(sor - 1);
 }
 
 Sajátszótár::Sajátszótár(QWidget* szerkesztő, std::function<void(const QString&)> beszúrás,
@@ -90,6 +205,17 @@ void Sajátszótár::jelölés(bool bejelölve, const QString& név)
     a.show();
     if (szerkesztő_)
         szerkesztő_->activateWindow();
+}
+
+void Sajátszótár::lépés(QLineEdit& angol, int billentyű)
+{
+    if (!betöltve())
+        return;
+    const auto szöveg = ablak().lépés(billentyű == Qt::Key_Down, angol.text());
+    if (!szöveg)
+        return;
+    angol.setText(*szöveg);
+    angol.selectAll();
 }
 
 } // namespace szerkesztő_segéd

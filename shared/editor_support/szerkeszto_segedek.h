@@ -1,12 +1,18 @@
 #pragma once
 
 #include "platform/picture/picture.h"
+#include "shared/pictureset/leirasfajl.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class egyszerű_kombó;
 class frm_sajátszótár;
 namespace windows {
 class PictureBox;
@@ -14,6 +20,44 @@ class PictureBox;
 
 // Small pieces both picture-set editor windows are made of.
 namespace szerkesztő_segéd {
+
+// Both editors edit only the set of an installed family: true when the
+// program runs from c:\ozvel; otherwise the refusal is shown, `programvége`
+// ends the program, and false.
+bool telepített_helyen(const QString& programmappa, const std::function<void()>& programvége);
+
+// The new-picture browser's report of a drive that cannot be read.
+void meghajtóhiba();
+
+// "A saját képkészlet 5 elemet tartalmaz."
+void képszám_kiírás(QLabel& címke, int n);
+
+// Whether the control, or a control inside it, has the window's focus.
+bool fókuszban(const QWidget& ablak, const QWidget& vezérlő);
+
+// Typing in the picture list's box: an entry of exactly that name (letter
+// case aside) is selected, searched from both ends at once. False when
+// none is.
+bool névválasztás(egyszerű_kombó& lista);
+
+// The preview of an existing picture while a name is typed: the first
+// entry whose name begins with `név` is selected and its picture shown in
+// `betekintő` (loaded again only for another entry; `képútvonal(index)`
+// is nullopt for an index that names no picture). With no such entry, or an
+// empty name, nothing stays selected or shown, and false.
+bool előnézet(egyszerű_kombó& lista, windows::PictureBox& betekintő, const QString& név,
+              const std::function<std::optional<QString>(int index)>& képútvonal);
+
+// The delete button asks first, and only while an entry is selected: the
+// selected entry's table index after a Yes, nullopt otherwise.
+std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó& lista);
+
+// Deletes a picture's two files; a file that stays is reported.
+void képfájlok_törlése(const képkészlet::képleírás_alap& adat);
+
+// A text the program proposes shows in bold italics until it is typed over;
+// false shows it plain again.
+void javaslat_jelölés(QWidget& mező, bool javasolt);
 
 // "Adding" or "changing": the one button enabled and default, the other
 // disabled.
@@ -26,6 +70,9 @@ void kép_megjelenítés(windows::PictureBox& doboz, const picture::Picture& ké
 picture::Picture vágólapról();
 // Empties the clipboard and puts the picture on it (nothing for a null one).
 void vágólapra(const picture::Picture& kép);
+
+// Up and Down in the name box step through the new-picture browser's files.
+void fájllépés(QListWidget& Filelist, int billentyű);
 
 // The editor's look-up window: loaded hidden on first use, closed with the
 // check box that shows it. `beszúrás` takes a chosen English word,
@@ -43,6 +90,9 @@ public:
     void bezár();
     // The check box's click: ticked shows the window looking up `név`.
     void jelölés(bool bejelölve, const QString& név);
+    // Up or Down released in the English box: while the window is open, the
+    // box takes its previous or next word, selected.
+    void lépés(QLineEdit& angol, int billentyű);
 
 private:
     QWidget* szerkesztő_;

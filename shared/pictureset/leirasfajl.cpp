@@ -154,4 +154,26 @@ QString útvonal_hozzá(const QString& mappa, const QString& név)
     return mappa + elválasztó + név;
 }
 
+void első_nyolc_sor(képleírás_alap& adat, const QStringList& sorok)
+{
+    const auto sor = [&](int szám) { return sorok.value(szám - 1); };
+    // "Not at the end" after line n: the file has a line n + 1.
+    const auto van_utána = [&](int szám) { return sorok.size() > szám; };
+    adat.tárgyeset = sor(sor_tárgyeset);
+    adat.név = sor(sor_név);
+    adat.bólből = sor(sor_bólből);
+    adat.angolul = sor(sor_angol);
+    adat.szótagolva = van_utána(sor_angol) ? sor(sor_szótagolva) : QString();
+    adat.meghatározás = van_utána(sor_szótagolva) ? sor(sor_meghatározás) : QString();
+    adat.igaz = van_utána(sor_meghatározás) ? sor(sor_igaz) : QString();
+    adat.hamis = van_utána(sor_meghatározás) ? sor(sor_hamis) : QString();
+}
+
+QStringList első_nyolc_sor_írásra(const képleírás_alap& adat)
+{
+    return {egy_sorba(adat.tárgyeset),  egy_sorba(adat.név),          egy_sorba(adat.bólből),
+            egy_sorba(adat.angolul),    egy_sorba(adat.szótagolva),   egy_sorba(adat.meghatározás),
+            egy_sorba(adat.igaz),       egy_sorba(adat.hamis)};
+}
+
 } // namespace képkészlet

@@ -55,6 +55,32 @@ std::optional<QStringList> leírás_sorai_bájtokból(const QByteArray& bájtok,
 // control character but the tab becomes a blank.
 QString egy_sorba(QString mező);
 
+// The two files of one picture and the first eight lines of its description:
+// what both editors keep of every picture, each adding what it keeps of the
+// lines after the eighth.
+struct képleírás_alap {
+    QString képútvonal;    // folder + base.wmf
+    QString leírásútvonal; // folder + base.wms
+    QString név;           // line 2
+    QString tárgyeset;     // line 1
+    QString bólből;        // line 3
+    QString angolul;       // line 4
+    QString szótagolva;    // line 5
+    QString meghatározás;  // line 6
+    QString igaz;          // line 7
+    QString hamis;         // line 8
+
+    bool operator==(const képleírás_alap&) const = default;
+};
+
+// The editors' rules for lines 1 to 8: lines 1 to 4 always (empty when
+// missing), line 5 only after a fourth line, line 6 after a fifth, lines 7
+// and 8 after a sixth. The paths and the other fields are left alone.
+void első_nyolc_sor(képleírás_alap& adat, const QStringList& sorok);
+
+// Lines 1 to 8 in file order, each field as one line.
+QStringList első_nyolc_sor_írásra(const képleírás_alap& adat);
+
 // Joins a folder and a file name with the separator the folder already uses,
 // so "c:\ozvel\" stays Windows-style and a local data root stays local.
 QString útvonal_hozzá(const QString& mappa, const QString& név);

@@ -45,17 +45,9 @@ bool képleírás_írás(const szerkesztő_képadat& adat)
     if (kategória.isEmpty())
         kategória = QStringLiteral("egyéb");
     textfile::Writer író;
-    író.line(egy_sorba(adat.tárgyeset))
-        .line(egy_sorba(adat.név))
-        .line(egy_sorba(adat.bólből))
-        .line(egy_sorba(adat.angolul))
-        .line(egy_sorba(adat.szótagolva))
-        .line(egy_sorba(adat.meghatározás))
-        .line(egy_sorba(adat.igaz))
-        .line(egy_sorba(adat.hamis))
-        .line(kategória)
-        .line(egy_sorba(adat.kapcsolódó_szavak))
-        .line(egy_sorba(adat.nem_kapcsolódó_szavak));
+    for (const QString& sor : első_nyolc_sor_írásra(adat))
+        író.line(sor);
+    író.line(kategória).line(egy_sorba(adat.kapcsolódó_szavak)).line(egy_sorba(adat.nem_kapcsolódó_szavak));
     return író.save(adat.leírásútvonal);
 }
 
@@ -66,18 +58,7 @@ szerkesztő_képadat képleírás_sorokból(const QStringList& sorok)
     const auto vége_után = [&](int szám) { return sorok.size() <= szám; };
 
     szerkesztő_képadat adat;
-    adat.tárgyeset = sor(sor_tárgyeset);
-    adat.név = sor(sor_név);
-    adat.bólből = sor(sor_bólből);
-    adat.angolul = sor(sor_angol);
-    if (!vége_után(sor_angol))
-        adat.szótagolva = sor(sor_szótagolva);
-    if (!vége_után(sor_szótagolva))
-        adat.meghatározás = sor(sor_meghatározás);
-    if (!vége_után(sor_meghatározás)) {
-        adat.igaz = sor(sor_igaz);
-        adat.hamis = sor(sor_hamis);
-    }
+    első_nyolc_sor(adat, sorok);
     adat.kategória = QStringLiteral("egyéb");
     if (!vége_után(sor_hamis)) {
         const QString kategória = sor(sor_kategória);

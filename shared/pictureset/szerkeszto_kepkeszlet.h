@@ -16,18 +16,8 @@ namespace képkészlet {
 // The editor works on the set of the installed family, not on a data root.
 inline const QString szerkesztő_mappa = QStringLiteral("c:\\ozvel\\kepek\\");
 
-struct szerkesztő_képadat {
-    QString képútvonal;     // folder + base.wmf
-    QString leírásútvonal;  // folder + base.wms
-    QString név;            // line 2
-    QString tárgyeset;      // line 1
-    QString bólből;         // line 3
-    QString angolul;        // line 4
-    QString szótagolva;     // line 5
-    QString meghatározás;   // line 6
-    QString igaz;           // line 7
-    QString hamis;          // line 8
-    QString kategória;      // line 9
+struct szerkesztő_képadat : képleírás_alap {
+    QString kategória;             // line 9
     QString kapcsolódó_szavak;     // line 10
     QString nem_kapcsolódó_szavak; // line 11
 

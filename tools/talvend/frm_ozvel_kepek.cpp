@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
+#include "shared/editor_support/mezok.h"
 #include "shared/editor_support/parbeszed.h"
 #include "shared/windows/geometry.h"
 #include "shared/wordtools/frm_sajatszotar.h"
@@ -15,20 +16,14 @@ namespace talvend {
 frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       indítás_(std::move(indítás)),
-      böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató,
-                      [] { szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("Hiba a meghajtón!")); })
+      böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató, szerkesztő_segéd::meghajtóhiba)
 {
     vezérlők_elhelyezése();
     kapcsolás();
 
     // 1. The set lies in the installed family's c:\ozvel\kepek\.
-    if (!paths::sameFolder(indítás_.programmappa, QStringLiteral("c:\\ozvel"))) {
-        szerkesztő_párbeszéd::tiltás(QStringLiteral("A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ "
-                              "könyvtárból használható!"));
-        if (indítás_.programvége)
-            indítás_.programvége();
+    if (!szerkesztő_segéd::telepített_helyen(indítás_.programmappa, indítás_.programvége))
         return;
-    }
     // 2.
     képernyőhöz_igazítás(*this, 0.85);
     const QSizeF képernyő = windows::screenTwips();
@@ -67,8 +62,7 @@ void frm_ozvel_képek::képkészlet_betöltés()
 
 void frm_ozvel_képek::képszám_kiírás(int n)
 {
-    Label_képszám.setText(QStringLiteral("A saját képkészlet ") + QString::number(n) +
-                          QStringLiteral(" elemet tartalmaz."));
+    szerkesztő_segéd::képszám_kiírás(Label_képszám, n);
 }
 
 void frm_ozvel_képek::törlőgomb_frissítés() { cmd_képet_töröl.setEnabled(Cmb_képkészlet.listIndex() >= 0); }
@@ -77,8 +71,7 @@ void frm_ozvel_képek::törlőgomb_frissítés() { cmd_képet_töröl.setEnabled
 
 bool frm_ozvel_képek::fókuszban(const QWidget& vezérlő) const
 {
-    const QWidget* f = focusWidget();
-    return f && (f == &vezérlő || vezérlő.isAncestorOf(f));
+    return szerkesztő_segéd::fókuszban(*this, vezérlő);
 }
 
 void frm_ozvel_képek::hozzáadás_állapot() { szerkesztő_segéd::gombcsere(cmd_képetfelvesz, cmd_képmódosítás); }
@@ -93,10 +86,7 @@ void frm_ozvel_képek::kép_beállítás(picture::Picture kép)
 
 void frm_ozvel_képek::szótagolva_jelölés(bool számított)
 {
-    QFont f = Txt_szótagolva.font();
-    f.setBold(számított);
-    f.setItalic(számított);
-    Txt_szótagolva.setFont(f);
+    szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, számított);
     Label_szótagolva.setText(számított ? QStringLiteral("Szótagolva (a beírt érték számított):")
                                        : QStringLiteral("Szótagolva:"));
 }
@@ -140,13 +130,7 @@ void frm_ozvel_képek::mezők_betöltése(int n)
     // A picture that cannot be read leaves the box empty; the texts show.
     kép_beállítás(picture::load(r.képútvonal));
     kép_változott_ = false;
-    txt_képnév.setText(r.név);
-    txt_tárgyeset.setText(r.tárgyeset);
-    txt_bólből.setText(r.bólből);
-    txt_angolul.setText(r.angolul);
-    Txt_meghatározás.setText(r.meghatározás);
-    txt_igaz.setText(r.igaz);
-    txt_hamis.setText(r.hamis);
+    szerkesztő_segéd::mezőkbe(r, *this);
     if (r.szótagolva.isEmpty()) {
         // The name box has computed it; the mark says so.
         névszótagolás();
@@ -162,22 +146,8 @@ void frm_ozvel_képek::mezők_betöltése(int n)
 
 void frm_ozvel_képek::Cmb_képkészlet_Change()
 {
-    const QString t = Cmb_képkészlet.text().toLower();
-    const int m = Cmb_képkészlet.count() - 1;
-    if (!t.isEmpty()) {
-        for (int i = 0; i <= m; ++i) {
-            if (Cmb_képkészlet.elem(i).toLower() == t) {
-                Cmb_képkészlet.setListIndex(i);
-                Cmb_képkészlet.szövegmező.end(false);
-                return;
-            }
-            if (Cmb_képkészlet.elem(m - i).toLower() == t) {
-                Cmb_képkészlet.setListIndex(m - i);
-                return;
-            }
-        }
-    }
-    törlőgomb_frissítés();
+    if (!szerkesztő_segéd::névválasztás(Cmb_képkészlet))
+        törlőgomb_frissítés();
 }
 
 } // namespace talvend

@@ -3,6 +3,7 @@
 #include "tools/talvend/frm_ozvel_kepek.h"
 
 #include "platform/paths.h"
+#include "shared/editor_support/mezok.h"
 #include "shared/editor_support/parbeszed.h"
 #include "tools/talvend/leiras.h"
 
@@ -31,14 +32,7 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
     képrekord r;
     r.képútvonal = kKépmappa + szám + QStringLiteral(".wmf");
     r.leírásútvonal = kKépmappa + szám + QStringLiteral(".wms");
-    r.név = txt_képnév.text();
-    r.tárgyeset = txt_tárgyeset.text();
-    r.bólből = txt_bólből.text();
-    r.angolul = txt_angolul.text();
-    r.szótagolva = Txt_szótagolva.text();
-    r.meghatározás = Txt_meghatározás.text();
-    r.igaz = txt_igaz.text();
-    r.hamis = txt_hamis.text();
+    szerkesztő_segéd::mezőkből(*this, r);
 
     paths::makeFolder(kKépmappa);
     const QString helyikép = paths::local(r.képútvonal);
@@ -75,14 +69,7 @@ void frm_ozvel_képek::cmd_képmódosítás_Click()
     if (n < 0 || n >= static_cast<int>(képtábla.size()))
         return;
     képrekord új = képtábla[static_cast<std::size_t>(n)];
-    új.név = txt_képnév.text();
-    új.tárgyeset = txt_tárgyeset.text();
-    új.bólből = txt_bólből.text();
-    új.angolul = txt_angolul.text();
-    új.szótagolva = Txt_szótagolva.text();
-    új.meghatározás = Txt_meghatározás.text();
-    új.igaz = txt_igaz.text();
-    új.hamis = txt_hamis.text();
+    szerkesztő_segéd::mezőkből(*this, új);
 
     // The picture file is rewritten only when another picture was pasted:
     // a picture that could not be shown is never replaced by nothing.
@@ -117,20 +104,10 @@ void frm_ozvel_képek::cmd_képmódosítás_Click()
 
 void frm_ozvel_képek::cmd_képet_töröl_Click()
 {
-    const int sor = Cmb_képkészlet.listIndex();
-    if (sor < 0)
+    const auto n = szerkesztő_segéd::törlés_jóváhagyva(this, Cmb_képkészlet);
+    if (!n || *n < 0 || *n >= static_cast<int>(képtábla.size()))
         return;
-    if (!szerkesztő_párbeszéd::kérdés(this, QStringLiteral("Képszerkesztés"),
-                                      QStringLiteral("Biztosan törli a képet és adatait?"), true))
-        return;
-    const int n = Cmb_képkészlet.adat(sor).toInt();
-    if (n < 0 || n >= static_cast<int>(képtábla.size()))
-        return;
-    const képrekord& r = képtábla[static_cast<std::size_t>(n)];
-    const QString kép = paths::local(r.képútvonal);
-    const QString leírás = paths::local(r.leírásútvonal);
-    if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás)))
-        üzenet(QStringLiteral("A képet nem sikerült törölni: ") + r.képútvonal);
+    szerkesztő_segéd::képfájlok_törlése(képtábla[static_cast<std::size_t>(*n)]);
     képkészlet_betöltés();
     // The table is renumbered: the fields keep their texts, but belong to
     // no entry any more, so only adding them again is possible.
@@ -170,12 +147,7 @@ void frm_ozvel_képek::Filelist_Click()
     // A file that cannot be read leaves the picture box empty.
     kép_beállítás(picture::load(böngészőlisták_.kijelölt_fájl()));
     kép_változott_ = true;
-    txt_tárgyeset.clear();
-    txt_bólből.clear();
-    Txt_szótagolva.clear();
-    const QString alap = elem->text().left(elem->text().size() - 4);
-    txt_képnév.setText(chk_képnévátvétel.isChecked() ? alap : QString());
-    txt_angolul.setText(chk_angolátvétel.isChecked() ? alap : QString());
+    szerkesztő_segéd::böngészett_kép_mezői(*this, elem->text());
     // The fields now describe a new picture, not the one shown before.
     megjelenített_index = -1;
     hozzáadás_állapot();
@@ -183,14 +155,7 @@ void frm_ozvel_képek::Filelist_Click()
     böngészőlisták_.helymutató_frissítés();
 }
 
-void frm_ozvel_képek::txt_képnév_KeyDown(int billentyű)
-{
-    const int sor = Filelist.currentRow();
-    if (billentyű == Qt::Key_Down && sor + 1 < Filelist.count())
-        Filelist.setCurrentRow(sor + 1);
-    else if (billentyű == Qt::Key_Up && sor > 0)
-        Filelist.setCurrentRow(sor - 1);
-}
+void frm_ozvel_képek::txt_képnév_KeyDown(int billentyű) { szerkesztő_segéd::fájllépés(Filelist, billentyű); }
 
 void frm_ozvel_képek::böngészőhely_betöltés()
 {

@@ -47,22 +47,6 @@ bool ellenőrfájl_írás(const képkészlet::Haladásjelző& haladás, const QS
     return író.save(útvonal);
 }
 
-std::optional<karbantartás::hiányzó_mező> első_hiányzó(const képrekord& r)
-{
-    using karbantartás::hiányzó_mező;
-    const std::pair<const QString*, hiányzó_mező> sorrend[] = {
-        {&r.tárgyeset, hiányzó_mező::tárgyeset},       {&r.bólből, hiányzó_mező::bólből},
-        {&r.szótagolva, hiányzó_mező::szótagolva},     {&r.meghatározás, hiányzó_mező::meghatározás},
-        {&r.igaz, hiányzó_mező::igaz},                 {&r.hamis, hiányzó_mező::hamis},
-        {&r.angolul, hiányzó_mező::angolul},
-    };
-    for (const auto& [mező, melyik] : sorrend) {
-        if (mező->isEmpty())
-            return melyik;
-    }
-    return std::nullopt;
-}
-
 std::optional<karbantartás::meghatározás_szövegek> frm_meghatározásnézegető::szövegek(int index) const
 {
     const képrekord* r = rekord(index);

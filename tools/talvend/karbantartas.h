@@ -19,9 +19,8 @@ QStringList ellenőr_blokk(const képrekord& r);
 bool ellenőrfájl_írás(const képkészlet::Haladásjelző& haladás = {},
                       const QString& útvonal = karbantartás::ellenőrfájl);
 
-// The first empty field in the order the search tests them; the name is
-// not tested.
-std::optional<karbantartás::hiányzó_mező> első_hiányzó(const képrekord& r);
+// The first empty field, as the launcher's editor finds it.
+using karbantartás::első_hiányzó;
 
 // The definition viewer "Képszerkesztő - Meghatározásnézegető" of this
 // editor: every picture of the list in turn, the plain picture, and the

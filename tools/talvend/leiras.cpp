@@ -14,22 +14,8 @@ std::int32_t utolsó_index = -1;
 képrekord leírás_sorokból(const QStringList& sorok)
 {
     using namespace képkészlet;
-    const auto sor = [&](int szám) { return sorok.value(szám - 1); };
-    // "Not at the end" after line n: the file has a line n + 1.
-    const auto van_utána = [&](int szám) { return sorok.size() > szám; };
     képrekord r;
-    r.tárgyeset = sor(sor_tárgyeset);
-    r.név = sor(sor_név);
-    r.bólből = sor(sor_bólből);
-    r.angolul = sor(sor_angol);
-    if (van_utána(sor_angol))
-        r.szótagolva = sor(sor_szótagolva);
-    if (van_utána(sor_szótagolva))
-        r.meghatározás = sor(sor_meghatározás);
-    if (van_utána(sor_meghatározás)) {
-        r.igaz = sor(sor_igaz);
-        r.hamis = sor(sor_hamis);
-    }
+    első_nyolc_sor(r, sorok);
     if (sorok.size() > sor_hamis)
         r.további = sorok.mid(sor_hamis);
     return r;
@@ -45,16 +31,9 @@ std::optional<képrekord> leírás_olvasás(const QString& leírásútvonal)
 
 bool leírás_írás(const képrekord& r)
 {
-    using képkészlet::egy_sorba;
     textfile::Writer író;
-    író.line(egy_sorba(r.tárgyeset))
-        .line(egy_sorba(r.név))
-        .line(egy_sorba(r.bólből))
-        .line(egy_sorba(r.angolul))
-        .line(egy_sorba(r.szótagolva))
-        .line(egy_sorba(r.meghatározás))
-        .line(egy_sorba(r.igaz))
-        .line(egy_sorba(r.hamis));
+    for (const QString& sor : képkészlet::első_nyolc_sor_írásra(r))
+        író.line(sor);
     for (const QString& sor : r.további)
         író.line(sor);
     return író.save(r.leírásútvonal);

@@ -18,18 +18,8 @@ namespace talvend {
 
 inline const QString kKépmappa = QStringLiteral("c:\\ozvel\\kepek\\");
 
-struct képrekord {
-    QString képútvonal;    // folder + base.wmf
-    QString leírásútvonal; // folder + base.wms
-    QString név;           // line 2
-    QString tárgyeset;     // line 1
-    QString bólből;        // line 3
-    QString angolul;       // line 4
-    QString szótagolva;    // line 5
-    QString meghatározás;  // line 6
-    QString igaz;          // line 7
-    QString hamis;         // line 8
-    QStringList további;   // lines 9 on, exactly as read
+struct képrekord : képkészlet::képleírás_alap {
+    QStringList további; // lines 9 on, exactly as read
 
     bool operator==(const képrekord&) const = default;
 };
@@ -37,9 +27,8 @@ struct képrekord {
 extern std::vector<képrekord> képtábla;
 extern std::int32_t utolsó_index;
 
-// The eight fields by this editor's rules: lines 1 to 4 always (empty when
-// missing), line 5 only after a fourth line, line 6 after a fifth, lines 7
-// and 8 after a sixth. The paths are left empty.
+// The eight fields by the editors' rules (`képkészlet::első_nyolc_sor`) and
+// the lines after them. The paths are left empty.
 képrekord leírás_sorokból(const QStringList& sorok);
 // nullopt when the file is missing, unreadable or not a description.
 std::optional<képrekord> leírás_olvasás(const QString& leírásútvonal);

@@ -1,0 +1,81 @@
+#include "shared/editor_support/elrendezes.h"
+
+#include "shared/windows/geometry.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace szerkesztő_elrendezés {
+
+void háttér(QWidget& w, const QColor& szín)
+{
+    w.setAutoFillBackground(true);
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, szín);
+    w.setPalette(p);
+}
+
+void betű(QWidget& w, double pont)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(pont);
+    w.setFont(f);
+}
+
+void gomb(QPushButton& b, QWidget& szülő, const QString& felirat, double l, double t, double w, double h)
+{
+    b.setParent(&szülő);
+    b.setText(felirat);
+    b.setAutoDefault(false);
+    windows::place(&b, l, t, w, h);
+}
+
+Elrendező::Elrendező(QColor háttérszín, double címkeszélesség, Jelölőháttér jelölőháttér)
+    : háttérszín_(háttérszín), címkeszélesség_(címkeszélesség), jelölőháttér_(jelölőháttér)
+{
+}
+
+void Elrendező::háttér(QWidget& w) const { szerkesztő_elrendezés::háttér(w, háttérszín_); }
+
+void Elrendező::címke(QLabel& c, QWidget& szülő, const QString& felirat, double l, double t, double w,
+                      double h) const
+{
+    c.setParent(&szülő);
+    c.setText(felirat);
+    windows::place(&c, l, t, w > 0 ? w : címkeszélesség_, h);
+}
+
+void Elrendező::mező(QLineEdit& m, QWidget& szülő, double l, double t, double w, double h) const
+{
+    m.setParent(&szülő);
+    betű(m, 9.75);
+    windows::place(&m, l, t, w, h);
+}
+
+void Elrendező::keret(QGroupBox& k, QWidget& szülő, const QString& felirat, double l, double t, double w,
+                      double h) const
+{
+    k.setParent(&szülő);
+    k.setTitle(felirat);
+    háttér(k);
+    windows::place(&k, l, t, w, h);
+}
+
+void Elrendező::jelölő(QCheckBox& j, QWidget& szülő, const QString& felirat, double l, double t, double w,
+                       double h) const
+{
+    j.setParent(&szülő);
+    j.setText(felirat);
+    if (jelölőháttér_ == Jelölőháttér::stíluslap)
+        j.setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; }").arg(háttérszín_.name()));
+    else
+        háttér(j);
+    windows::place(&j, l, t, w, h);
+}
+
+} // namespace szerkesztő_elrendezés

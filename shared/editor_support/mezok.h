@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shared/pictureset/leirasfajl.h"
+
+// The eight boxes both picture-set editor windows name alike (`txt_képnév`,
+// `txt_tárgyeset`, ...) and the eight description fields they show.
+namespace szerkesztő_segéd {
+
+// The boxes' texts into the description's eight fields.
+template <class Ablak>
+void mezőkből(const Ablak& w, képkészlet::képleírás_alap& adat)
+{
+    adat.név = w.txt_képnév.text();
+    adat.tárgyeset = w.txt_tárgyeset.text();
+    adat.bólből = w.txt_bólből.text();
+    adat.angolul = w.txt_angolul.text();
+    adat.szótagolva = w.Txt_szótagolva.text();
+    adat.meghatározás = w.Txt_meghatározás.text();
+    adat.igaz = w.txt_igaz.text();
+    adat.hamis = w.txt_hamis.text();
+}
+
+// The fields into their boxes, in the order the boxes' change handlers
+// expect; the syllabified name is left to the window, which marks a
+// computed one.
+template <class Ablak>
+void mezőkbe(const képkészlet::képleírás_alap& adat, Ablak& w)
+{
+    w.txt_képnév.setText(adat.név);
+    w.txt_tárgyeset.setText(adat.tárgyeset);
+    w.txt_bólből.setText(adat.bólből);
+    w.txt_angolul.setText(adat.angolul);
+    w.Txt_meghatározás.setText(adat.meghatározás);
+    w.txt_igaz.setText(adat.igaz);
+    w.txt_hamis.setText(adat.hamis);
+}
+
+// A file chosen in the new-picture browser starts a new picture: the word
+// forms and syllables are emptied, and the name and the English name take
+// the file's name without ".wmf" where their take-over box is ticked.
+template <class Ablak>
+void böngészett_kép_mezői(Ablak& w, const QString& fájlnév)
+{
+    w.txt_tárgyeset.clear();
+    w.txt_bólből.clear();
+    w.Txt_szótagolva.clear();
+    const QString alap = fájlnév.left(fájlnév.size() - 4);
+    w.txt_képnév.setText(w.chk_képnévátvétel.isChecked() ? alap : QString());
+    w.txt_angolul.setText(w.chk_angolátvétel.isChecked() ? alap : QString());
+}
+
+} // namespace szerkesztő_segéd
