@@ -180,7 +180,11 @@ TEST_F(FrmBrowserTest, ToolbarBackForwardHomeStopAndTheDisabledSearch)
     EXPECT_EQ(ablak_->windowTitle(), "Első");
     ablak_->tbToolBar_ButtonClick("Forward");
     ASSERT_TRUE(vár([&] { return ablak_->LocationName() == "Második"; }));
+    // The history's title comes before the page has finished loading; a
+    // finish still on its way would end the next wait at once.
+    ASSERT_TRUE(betöltve(*ablak_));
     ablak_->tbToolBar_ButtonClick("Home");
+    ASSERT_TRUE(vár([&] { return ablak_->LocationName() == "A készítő honlapja"; }));
     ASSERT_TRUE(betöltve(*ablak_));
     EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
     ablak_->tbToolBar_ButtonClick("Stop");
