@@ -5,39 +5,29 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/egerhuzas.h"
 #include "testsupport/jatek_segedek.h"
-#include "testsupport/jatekablak_teszt.h"
+#include "testsupport/jatekteszt.h"
 #include "zendro/csoportosito/frm_csoportosito.h"
 #include "zendro/csoportosito/frm_csoportosito_beall.h"
 
 // The grouper on the animals and fruits of the test set, the beep as error
 // sound and the panel counted.
-class CsoportTeszt : public testsupport::JátékablakTeszt {
+class CsoportTeszt : public testsupport::Játékteszt<zendro::frm_csoportosító, zendro::frm_csoportosító_beáll> {
 protected:
-    CsoportTeszt() : JátékablakTeszt(QStringLiteral("csoport.ini")) {}
+    CsoportTeszt() : Játékteszt(QStringLiteral("csoport.ini")) {}
 
     void SetUp() override
     {
-        JátékablakTeszt::SetUp();
+        Játékteszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         csoportteszt::csoportok({csoportteszt::kÁllatok, csoportteszt::kGyümölcsök});
         rnd::seed(2032);
     }
     void TearDown() override
     {
-        windows::unload<zendro::frm_csoportosító>();
-        windows::unload<zendro::frm_csoportosító_beáll>();
+        Játékteszt::TearDown();
+        // The template empties the picture table; the category list is ours.
         csoportteszt::ürítés();
-        JátékablakTeszt::TearDown();
     }
-
-    static zendro::frm_csoportosító& játék() { return windows::window<zendro::frm_csoportosító>(); }
-    static zendro::frm_csoportosító_beáll& beállító() { return windows::window<zendro::frm_csoportosító_beáll>(); }
-    static zendro::frm_csoportosító& látható_játék()
-    {
-        testsupport::aktív(játék());
-        return játék();
-    }
-    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
 
     static const zendro::csoportosító::Csoportosítás& állás() { return játék().állás(); }
     static int csoport(int kép)
@@ -52,6 +42,4 @@ protected:
                 return i;
         return -1;
     }
-
-    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
 };

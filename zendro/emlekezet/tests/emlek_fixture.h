@@ -6,7 +6,7 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/egerhuzas.h"
 #include "testsupport/jatek_segedek.h"
-#include "testsupport/jatekablak_teszt.h"
+#include "testsupport/jatekteszt.h"
 #include "zendro/emlekezet/frm_emlekezet.h"
 #include "zendro/emlekezet/frm_emlekezet_beall.h"
 
@@ -37,32 +37,18 @@ inline const QStringList kNevek{"alma", "körte", "szilva", "ló", "kutya", "gyu
 
 // The picture-order memory on eight pictures, the beep as error sound and
 // the panel counted.
-class EmlekTeszt : public testsupport::JátékablakTeszt {
+class EmlekTeszt : public testsupport::Játékteszt<zendro::frm_emlekezet, zendro::frm_emlekezet_beáll> {
 protected:
-    EmlekTeszt() : JátékablakTeszt(QStringLiteral("emlek.ini")) {}
+    EmlekTeszt() : Játékteszt(QStringLiteral("emlek.ini")) {}
 
     void SetUp() override
     {
-        JátékablakTeszt::SetUp();
+        Játékteszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         emlékteszt::képek(emlékteszt::kNevek);
         rnd::seed(37);
     }
-    void TearDown() override
-    {
-        windows::unload<zendro::frm_emlekezet>();
-        windows::unload<zendro::frm_emlekezet_beáll>();
-        testsupport::képtábla_ürítés();
-        JátékablakTeszt::TearDown();
-    }
 
-    static zendro::frm_emlekezet& játék() { return windows::window<zendro::frm_emlekezet>(); }
-    static zendro::frm_emlekezet_beáll& beállító() { return windows::window<zendro::frm_emlekezet_beáll>(); }
-    static zendro::frm_emlekezet& látható_játék()
-    {
-        testsupport::aktív(játék());
-        return játék();
-    }
     static const zendro::emlékező::Kirakás& kirakás() { return játék().kirakás(); }
 
     // Lets the window's timer run until the ordering phase, as time would.

@@ -6,7 +6,7 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/egerhuzas.h"
 #include "testsupport/jatek_segedek.h"
-#include "testsupport/jatekablak_teszt.h"
+#include "testsupport/jatekteszt.h"
 #include "zendro/kategoriavalaszto/frm_kategoriavalaszto.h"
 #include "zendro/kategoriavalaszto/frm_kategoriavalaszto_beall.h"
 
@@ -15,23 +15,16 @@
 // The category chooser on a picture table of the test's own names and
 // categories, with one praise sound, the beep as error sound and a counter
 // for the panel.
-class KatvalTeszt : public testsupport::JátékablakTeszt {
+class KatvalTeszt : public testsupport::Játékteszt<zendro::frm_kategóriaválasztó, zendro::frm_kategóriaválasztó_beáll> {
 protected:
-    KatvalTeszt() : JátékablakTeszt(QStringLiteral("katval.ini")) {}
+    KatvalTeszt() : Játékteszt(QStringLiteral("katval.ini")) {}
 
     void SetUp() override
     {
-        JátékablakTeszt::SetUp();
+        Játékteszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         rnd::seed(1604);
         egy_dicsérőhang();
-    }
-    void TearDown() override
-    {
-        windows::unload<zendro::frm_kategóriaválasztó>();
-        windows::unload<zendro::frm_kategóriaválasztó_beáll>();
-        testsupport::képtábla_ürítés();
-        JátékablakTeszt::TearDown();
     }
 
     // One picture per (name, category), each with the starter picture.
@@ -56,18 +49,6 @@ protected:
                {"tulipán", "virág"}, {"kés", "evőeszköz"}});
     }
 
-    static zendro::frm_kategóriaválasztó& játék() { return windows::window<zendro::frm_kategóriaválasztó>(); }
-    static zendro::frm_kategóriaválasztó_beáll& beállító()
-    {
-        return windows::window<zendro::frm_kategóriaválasztó_beáll>();
-    }
-    static zendro::frm_kategóriaválasztó& látható_játék()
-    {
-        testsupport::aktív(játék());
-        return játék();
-    }
-    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
-
     static windows::PictureBox& kép(int i) { return *játék().Pic_feladvány[std::size_t(i)]; }
     static int n() { return int(játék().Pic_feladvány.size()); }
     // The task picture of the category asked for, and one of another.
@@ -81,5 +62,4 @@ protected:
     static int rossz_kép() { return jó_kép() == 0 ? 1 : 0; }
     static void ejtés(int i) { testsupport::húzás(&kép(i), &játék().Pic_megfejtés); }
 
-    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
 };

@@ -5,20 +5,22 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/jatek_segedek.h"
-#include "testsupport/jatekablak_teszt.h"
+#include "testsupport/jatekteszt.h"
 #include "zendro/mondatkevero/frm_mondatkevero.h"
 #include "zendro/mondatkevero/frm_mondatkevero_beall.h"
 #include "zendro/mondatkevero/frm_mondatkevero_egyezik_e.h"
 
 // The game on a picture table of the test's own sentences, one praise
 // sound, the beep as error sound and the panel counted.
-class MondatkeveroTeszt : public testsupport::JátékablakTeszt {
+class MondatkeveroTeszt
+    : public testsupport::Játékteszt<zendro::frm_mondatkeverő, zendro::frm_mondatkeverő_beáll,
+                                     zendro::frm_mondatkeverő_egyezik_e> {
 protected:
-    MondatkeveroTeszt() : JátékablakTeszt(QStringLiteral("mondatkever.ini")) {}
+    MondatkeveroTeszt() : Játékteszt(QStringLiteral("mondatkever.ini")) {}
 
     void SetUp() override
     {
-        JátékablakTeszt::SetUp();
+        Játékteszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         rnd::seed(2031);
         auto& hangok = windows::window<közös::frm_hangbeáll>();
@@ -26,28 +28,11 @@ protected:
         hangok.lst_helyeshang.clear();
         hangok.lst_helyeshang.addItem(QStringLiteral("béka.wav"));
     }
-    void TearDown() override
-    {
-        windows::unload<zendro::frm_mondatkeverő>();
-        windows::unload<zendro::frm_mondatkeverő_beáll>();
-        windows::unload<zendro::frm_mondatkeverő_egyezik_e>();
-        testsupport::képtábla_ürítés();
-        JátékablakTeszt::TearDown();
-    }
 
     static void mondatok(const QStringList& igazak)
     {
         testsupport::igaz_mondatok(igazak, testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf"));
     }
-
-    static zendro::frm_mondatkeverő& játék() { return windows::window<zendro::frm_mondatkeverő>(); }
-    static zendro::frm_mondatkeverő_beáll& beállító() { return windows::window<zendro::frm_mondatkeverő_beáll>(); }
-    static zendro::frm_mondatkeverő& látható_játék()
-    {
-        testsupport::aktív(játék());
-        return játék();
-    }
-    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
 
     static zendro::Mondatszó& szó(int i) { return *játék().Label_mondatszava[std::size_t(i)]; }
     static int szószám() { return int(játék().Label_mondatszava.size()); }
@@ -67,6 +52,4 @@ protected:
             s.push_back(i);
         kirakás(s);
     }
-
-    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
 };

@@ -5,45 +5,29 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/egerhuzas.h"
 #include "testsupport/jatek_segedek.h"
-#include "testsupport/jatekablak_teszt.h"
+#include "testsupport/jatekteszt.h"
 #include "zendro/mondattagolo/frm_mondattagolo.h"
 #include "zendro/mondattagolo/frm_mondattagolo_beall.h"
 
 // The sentence splitter on a picture table of the test's own sentences,
 // with praise sounds on (so that their absence shows), the beep as error
 // sound and a counter for the panel.
-class TagoloTeszt : public testsupport::JátékablakTeszt {
+class TagoloTeszt : public testsupport::Játékteszt<zendro::frm_mondattagoló, zendro::frm_mondattagoló_beáll> {
 protected:
-    TagoloTeszt() : JátékablakTeszt(QStringLiteral("tagol.ini")) {}
+    TagoloTeszt() : Játékteszt(QStringLiteral("tagol.ini")) {}
 
     void SetUp() override
     {
-        JátékablakTeszt::SetUp();
+        Játékteszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         rnd::seed(934);
         egy_dicsérőhang();
-    }
-    void TearDown() override
-    {
-        windows::unload<zendro::frm_mondattagoló>();
-        windows::unload<zendro::frm_mondattagoló_beáll>();
-        testsupport::képtábla_ürítés();
-        JátékablakTeszt::TearDown();
     }
 
     static void mondatok(const QStringList& igazak)
     {
         testsupport::igaz_mondatok(igazak, testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf"));
     }
-
-    static zendro::frm_mondattagoló& játék() { return windows::window<zendro::frm_mondattagoló>(); }
-    static zendro::frm_mondattagoló_beáll& beállító() { return windows::window<zendro::frm_mondattagoló_beáll>(); }
-    static zendro::frm_mondattagoló& látható_játék()
-    {
-        testsupport::aktív(játék());
-        return játék();
-    }
-    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
 
     static QWidget* betű(int i) { return játék().Label_betű[std::size_t(i)].get(); }
     static QStringList feliratok()
@@ -76,6 +60,4 @@ protected:
         for (int i : betűk)
             húzás(i, {0.5 * első()});
     }
-
-    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
 };

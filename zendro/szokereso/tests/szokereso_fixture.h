@@ -4,29 +4,22 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/jatek_segedek.h"
-#include "testsupport/jatekablak_teszt.h"
+#include "testsupport/jatekteszt.h"
 #include "zendro/szokereso/frm_szokereso.h"
 #include "zendro/szokereso/frm_szokereso_beall.h"
 
 // The word finder on a picture table of the test's own sentences, with one
 // praise sound, the beep as error sound and a counter for the panel.
-class SzokeresoTeszt : public testsupport::JátékablakTeszt {
+class SzokeresoTeszt : public testsupport::Játékteszt<zendro::frm_szókereső, zendro::frm_szókereső_beáll> {
 protected:
-    SzokeresoTeszt() : JátékablakTeszt(QStringLiteral("szókereső.ini")) {}
+    SzokeresoTeszt() : Játékteszt(QStringLiteral("szókereső.ini")) {}
 
     void SetUp() override
     {
-        JátékablakTeszt::SetUp();
+        Játékteszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
         rnd::seed(1833);
         egy_dicsérőhang();
-    }
-    void TearDown() override
-    {
-        windows::unload<zendro::frm_szókereső>();
-        windows::unload<zendro::frm_szókereső_beáll>();
-        testsupport::képtábla_ürítés();
-        JátékablakTeszt::TearDown();
     }
 
     // One starter picture per sentence.
@@ -42,15 +35,6 @@ protected:
         b.szóbetűmin = legrövidebb;
     }
 
-    static zendro::frm_szókereső& játék() { return windows::window<zendro::frm_szókereső>(); }
-    static zendro::frm_szókereső_beáll& beállító() { return windows::window<zendro::frm_szókereső_beáll>(); }
-    static zendro::frm_szókereső& látható_játék()
-    {
-        testsupport::aktív(játék());
-        return játék();
-    }
-
-    static void billentyű(Qt::Key k) { testsupport::billentyű(játék(), k); }
     static void kattintás(int címke) { QTest::mouseClick(játék().Label_szó[std::size_t(címke)].get(), Qt::LeftButton); }
     static QStringList feliratok()
     {
@@ -69,6 +53,5 @@ protected:
         return i;
     }
 
-    bool szólt(const QString& fájl) const { return testsupport::szólt(*rec, fájl); }
     int hibák() const { return rec->beeps(); }
 };
