@@ -2,9 +2,9 @@
 
 #include "forgolin/igazhamis/igazhamis.h"
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekmenu.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
-#include "shared/gamekit/inditas.h"
 #include "shared/gamekit/orok.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
@@ -12,12 +12,6 @@
 #include <algorithm>
 
 namespace forgolin {
-
-namespace {
-
-const QString kSúgóoldal = QStringLiteral("igazhamis - a feladat.mht");
-
-} // namespace
 
 frm_igazhamis::frm_igazhamis()
     : mnu_fájl(QStringLiteral("Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),
@@ -27,13 +21,10 @@ frm_igazhamis::frm_igazhamis()
     setWindowTitle(QStringLiteral("Forgolin Igaz-hamis"));
     windows::setupWindow(this, 11820, 7635);
 
-    menüsor.addMenu(&mnu_fájl);
-    menüsor.addMenu(&mnu_súgó);
-    menüpont(mnu_fájl, QStringLiteral("Új játék"), {}, [this] { mnu_file_új_játék_Click(); });
-    mnu_fájl.addSeparator();
-    menüpont(mnu_fájl, QStringLiteral("Kilép"), {}, [this] { close(); });
-    menüpont(mnu_súgó, QStringLiteral("&Súgó") + QString(18, QLatin1Char(' ')), Qt::Key_F1,
-             [] { játékkészlet::súgó_megnyitás(kSúgóoldal); });
+    Játékmenü menü;
+    menü.súgó_szóközök = 18;
+    menü.súgóoldal = QStringLiteral("igazhamis - a feladat.mht");
+    játékmenü(*this, mnu_fájl, mnu_súgó, menü, [this] { mnu_file_új_játék_Click(); });
 
     windows::place(&lbl_feladat, 0, 0, 11175, 435);
     lbl_feladat.setAlignment(Qt::AlignCenter);

@@ -1,10 +1,10 @@
 #include "forgolin/mondatkep/frm_mondatkep.h"
 
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekmenu.h"
 #include "forgolin/mondatkep/mondatkep.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
-#include "shared/gamekit/inditas.h"
 #include "shared/gamekit/orok.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
@@ -14,8 +14,6 @@
 namespace forgolin {
 
 namespace {
-
-const QString kSúgóoldal = QStringLiteral("mondatkép - a feladat.mht");
 
 // Places in the design: upper row, middle row beside the definition, lower
 // row, in the order of the control array.
@@ -33,13 +31,10 @@ frm_mondatkép::frm_mondatkép()
     setWindowTitle(QStringLiteral("Forgolin Mondat-Kép"));
     windows::setupWindow(this, 6135, 5460);
 
-    menüsor.addMenu(&mnu_fájl);
-    menüsor.addMenu(&mnu_súgó);
-    menüpont(mnu_fájl, QStringLiteral("Új játék"), {}, [this] { mnu_újjáték_Click(); });
-    mnu_fájl.addSeparator();
-    menüpont(mnu_fájl, QStringLiteral("Kilép"), {}, [this] { close(); });
-    menüpont(mnu_súgó, QStringLiteral("&Súgó") + QString(10, QLatin1Char(' ')), Qt::Key_F1,
-             [] { játékkészlet::súgó_megnyitás(kSúgóoldal); });
+    Játékmenü menü;
+    menü.súgó_szóközök = 10;
+    menü.súgóoldal = QStringLiteral("mondatkép - a feladat.mht");
+    játékmenü(*this, mnu_fájl, mnu_súgó, menü, [this] { mnu_újjáték_Click(); });
 
     windows::place(&lbl_feladat, 120, 0, 6135, 375);
     lbl_feladat.setAlignment(Qt::AlignCenter);

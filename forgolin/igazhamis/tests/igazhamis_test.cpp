@@ -200,6 +200,28 @@ TEST_F(IgazHamis, WithoutAWholeRecordItSaysSoAndNewGameTriesAgain)
     EXPECT_EQ(frm_igazhamis::képindex, 1);
 }
 
+// The menus as the child sees them; F1 opens the game's page maximised, and
+// "Kilép" closes the window.
+TEST_F(IgazHamis, MenusHelpAndExit)
+{
+    állítások({{"A kutya ugat.", "A kutya repül."}, {"A cica nyávog.", "A cica ugat."}});
+    frm_igazhamis& w = játék();
+    testsupport::aktív(w);
+    QStringList feliratok;
+    for (QMenu* m : {&w.mnu_fájl, &w.mnu_súgó}) {
+        feliratok << m->title();
+        for (QAction* a : m->actions())
+            feliratok << a->text();
+    }
+    EXPECT_EQ(feliratok, (QStringList{"Fájl", "Új játék", "", "Kilép", "&Súgó", "&Súgó" + QString(18, ' ')}));
+    testsupport::billentyű(w, Qt::Key_F1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started[0].argumentumok.join(' ').endsWith("forgol/help/igazhamis - a feladat.mht"));
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
+    w.mnu_fájl.actions().back()->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
 // The starter set as the child meets it, for a look at the window.
 TEST_F(IgazHamis, Screenshot)
 {
