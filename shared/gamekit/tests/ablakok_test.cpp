@@ -308,19 +308,20 @@ TEST(Orok, TimersStopAroundAModalWindowAndAGuardSeesItsWindowClose)
     EXPECT_TRUE(játékkészlet::Ablakőr(&soha).él());  // a window never shown is not closed
 }
 
-// Switching on a running timer leaves its next tick where it was; a stopped
-// one starts.
+// Switching on a running timer leaves its next tick where it was, where a
+// plain start would put it off by a whole interval; a stopped one starts.
 TEST(Orok, SwitchingOnARunningTimerKeepsItsRhythm)
 {
     QTimer t;
+    t.setTimerType(Qt::PreciseTimer);
     t.setInterval(60000);
     játékkészlet::bekapcsolás(t);
     ASSERT_TRUE(t.isActive());
-    QTest::qWait(30);
-    const int hátra = t.remainingTime();
+    QTest::qWait(50);
     játékkészlet::bekapcsolás(t);
-    EXPECT_LE(t.remainingTime(), hátra);
-    EXPECT_LT(t.remainingTime(), 60000 - 20);
+    EXPECT_LE(t.remainingTime(), 60000 - 40);
+    t.start();
+    EXPECT_GT(t.remainingTime(), 60000 - 40) << "what a plain start does to a running timer";
 }
 
 } // namespace
