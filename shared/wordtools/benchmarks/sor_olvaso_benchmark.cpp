@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -74,4 +75,18 @@ BENCHMARK(lookUpInTheWordList)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillise
 
 } // namespace
 
-BENCHMARK_MAIN();
+// glibc hands a freed buffer of a few megabytes back to the system and
+// maps a new one at the next look-up; on a virtual machine each page fault
+// of that costs more than reading the page. Where that starts (between 1
+// and 2 MB here) would decide the ratio, not the reading: keep the memory.
+int main(int argc, char** argv)
+{
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
