@@ -41,8 +41,9 @@ Találatok keres(const QString& T, const QString& fájlnév)
     // whole line after it, and so does one in a file of a few lines: that
     // narrows the range towards the start, where the scan finds its way.
     // Past a leading "to ", the word's length and one character decide.
-    const qint64 P = szótár_keresés::kezdőpozíció(olvasó, [&W](const std::optional<QByteArray>& X) {
-        return !X || lecsupaszítva(szótár_keresés::eleje(*X, kTo.size() + W.size() + 1)) > W;
+    const qsizetype elég = kTo.size() + W.size() + 1;
+    const qint64 P = szótár_keresés::kezdőpozíció(olvasó, elég, [&W, elég](const std::optional<QByteArray>& X) {
+        return !X || lecsupaszítva(szótár_keresés::eleje(*X, elég)) > W;
     });
 
     const qsizetype n = W.size();

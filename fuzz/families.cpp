@@ -68,6 +68,27 @@ QString wordOf(const QByteArray& part)
     return textfile::decode(bytes);
 }
 
+QStringList wordFileLines(const QByteArray& file)
+{
+    QStringList lines;
+    QString line;
+    const QString text = textfile::decode(file);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            line += c;
+            continue;
+        }
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        lines.append(line);
+        line.clear();
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
 Parts::Parts(const QByteArray& input)
 {
     // Our own loop rather than a library search, so that the fuzzer's

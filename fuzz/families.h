@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,10 @@ private:
 
 // A word given as an input's part: its text without the line end after it.
 QString wordOf(const QByteArray& part);
+
+// The lines of a word file as its look-ups read them: CR LF, LF and a lone
+// CR each end a line; a final line end makes no extra line.
+QStringList wordFileLines(const QByteArray& file);
 
 // Drive C's folder `c:\fuzz\<name>\`, emptied for the next input; the local
 // path without a trailing separator.

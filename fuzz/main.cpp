@@ -1,7 +1,9 @@
 // The libFuzzer program of one family of readers (OZVEL_FUZZ_FAMILY), built
 // by scripts/fuzz with clang. Everything the readers touch lies in a
-// temporary folder: drive C, the settings store and the data home.
+// temporary folder: drive C, the settings store and the data home. The
+// folder goes when the program ends, also after a crash or a timeout.
 #include "fuzz/families.h"
+#include "fuzz/scratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir scratch(base + QStringLiteral("/ozvel-fuzz-XXXXXX"));
     if (!scratch.isValid())
         std::abort();
+    fuzz::removeWhenGone(scratch.path());
     for (const char* variable : {"OZVEL_DRIVE_C", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
         const QString folder = scratch.filePath(QString::fromLatin1(variable));
         QDir().mkpath(folder);

@@ -74,8 +74,8 @@ void gameKit(const QString& folder, const QByteArray& gameFile, const QByteArray
               other, [](const auto& a, const auto& b) { return a.bejelölve == b.bejelölve; });
 }
 
-// The per-user store: a fresh application for every input, as the store
-// keeps what it has read.
+// The per-user store: a fresh application for every input, so that no
+// input reads what an earlier one left.
 void store(const QByteArray& ini)
 {
     static int counter = 0;

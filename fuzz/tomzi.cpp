@@ -43,7 +43,7 @@ void tomzi(const QByteArray& input)
     const QString folder = freshFolder(QStringLiteral("tomzi"));
     const QString listPath = QStringLiteral("c:\\fuzz\\tomzi\\ms.skt");
     if (writeRaw(folder + QStringLiteral("/ms.skt"), parts[1])) {
-        const QStringList lines = textfile::splitLines(textfile::decode(parts[1]));
+        const QStringList lines = wordFileLines(parts[1]);
         if (szótár_keresés::szótárban_van(word, listPath))
             check(lines.contains(word), "only a listed word is found");
 
@@ -54,7 +54,7 @@ void tomzi(const QByteArray& input)
             bytes += textfile::encode(line) + "\r\n";
         // A line with a CR or LF of its own, or a character that code page
         // 1250 turns into another, no longer reads back as the same line.
-        const QStringList read = textfile::splitLines(textfile::decode(bytes));
+        const QStringList read = wordFileLines(bytes);
         if (writeRaw(folder + QStringLiteral("/ms.skt"), bytes) && read == sorted
             && textfile::decode(textfile::encode(word)) == word && !word.contains(QLatin1Char('\n'))
             && !word.contains(QLatin1Char('\r')))

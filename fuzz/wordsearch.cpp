@@ -104,7 +104,7 @@ void wordsearch(const QByteArray& input)
     const QString windowsPath = QStringLiteral("c:\\fuzz\\szótár\\ma.txt");
     if (!writeRaw(folder + QStringLiteral("/ma.txt"), file))
         return;
-    const QStringList lines = textfile::splitLines(textfile::decode(file));
+    const QStringList lines = wordFileLines(file);
     const Találat asItStands = szótár_keresés::keres(word, windowsPath);
     wellFormed(asItStands, word);
     check(within(asItStands, wholeFile(lines, word)), "the search finds only entries of the file");
@@ -112,16 +112,16 @@ void wordsearch(const QByteArray& input)
 
     QStringList sorted = lines;
     std::sort(sorted.begin(), sorted.end());
-    for (const char* end : {"\r\n", "\n"}) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
         QByteArray bytes;
         for (const QString& line : sorted)
             bytes += textfile::encode(line) + end;
         if (!writeRaw(folder + QStringLiteral("/ma.txt"), bytes))
             return;
-        // A line that ends in CR loses it before a bare LF, which may undo
-        // the order; and a colon in the word cuts the headwords short of it,
+        // A character that code page 1250 turns into another may undo the
+        // order; and a colon in the word cuts the headwords short of it,
         // so that their order is no longer the order of the lines.
-        const QStringList read = textfile::splitLines(textfile::decode(bytes));
+        const QStringList read = wordFileLines(bytes);
         const bool exact = std::is_sorted(read.begin(), read.end()) && !word.contains(QLatin1Char(':'));
         const Találat expected = wholeFile(read, word);
         const Találat found = szótár_keresés::keres(word, windowsPath);

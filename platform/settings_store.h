@@ -3,7 +3,11 @@
 #include <QString>
 
 // The per-user settings store: a value by application, section and key,
-// kept as one INI file per application under $XDG_CONFIG_HOME/ozvel/.
+// kept as one INI file per application under $XDG_CONFIG_HOME/ozvel/. It
+// holds plain texts only. A value that is none (a typed or list value of
+// QSettings), or a file over 1 MB, counts as missing and is logged once;
+// a save writes the file whole (QSaveFile) with the values it could read,
+// so a damaged file heals at the next save.
 namespace settings_store {
 
 QString value(const QString& application, const QString& section, const QString& key,

@@ -4,6 +4,7 @@
 
 #include "shared/editor_support/elrendezes.h"
 #include "shared/editor_support/kapcsolas.h"
+#include "shared/pictureset/leirasfajl.h"
 #include "shared/windows/geometry.h"
 
 #include <QPalette>
@@ -57,6 +58,9 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     label_azonos.setAlignment(Qt::AlignCenter);
     list_kateg.setParent(&frame_kép);
     betű(list_kateg.szövegmező, 9.75);
+    // The category list keeps no longer a line; a longer name typed or
+    // pasted here would be saved one way and read back another.
+    list_kateg.szövegmező.setMaxLength(képkészlet::leírás_max_sorhossz);
     windows::place(&list_kateg, 120, 7800, 2295, 1935);
     List_társak.setParent(&frame_kép);
     List_társak.setSortingEnabled(true);

@@ -23,6 +23,14 @@ const QCollator& rendező()
     return collator;
 }
 
+// A category as the list holds it: one line, trimmed, no longer than the
+// reader keeps a line. A longer one would be saved whole and read back cut,
+// and the same name typed again would then be added a second time.
+QString kategórianév(const QString& szöveg)
+{
+    return egy_sorba(szöveg).trimmed().left(leírás_max_sorhossz).trimmed();
+}
+
 } // namespace
 
 bool kategória_előbb(const QString& a, const QString& b)
@@ -57,7 +65,7 @@ bool kategórialista_írás(const QStringList& lista, const QString& mappa)
     textfile::Writer író;
     QSet<QString> megvolt;
     for (const QString& bejegyzés : lista) {
-        const QString kategória = egy_sorba(bejegyzés).trimmed();
+        const QString kategória = kategórianév(bejegyzés);
         if (kategória.isEmpty() || megvolt.contains(kategória))
             continue;
         megvolt.insert(kategória);
@@ -68,7 +76,7 @@ bool kategórialista_írás(const QStringList& lista, const QString& mappa)
 
 bool kategória_felvétel(QStringList& lista, const QString& szöveg, const QString& mappa)
 {
-    const QString kategória = egy_sorba(szöveg).trimmed();
+    const QString kategória = kategórianév(szöveg);
     if (kategória.isEmpty() || lista.contains(kategória))
         return true;
     const auto hely = std::upper_bound(lista.begin(), lista.end(), kategória, kategória_előbb);

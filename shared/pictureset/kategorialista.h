@@ -20,12 +20,13 @@ bool kategória_előbb(const QString& a, const QString& b);
 QStringList kategórialista_olvasás(const QString& útvonal);
 
 // Writes `lista` to `mappa` + "categ.kat" whole: entries as one line each
-// (`egy_sorba`) and trimmed, blank entries and repeats left out, in the
+// (`egy_sorba`), trimmed and cut to `leírás_max_sorhossz` as the reader cuts
+// them, blank entries and repeats left out, in the
 // list's order. False when the file
 // could not be written; the old file then stays as it was.
 bool kategórialista_írás(const QStringList& lista, const QString& mappa);
 
-// Adds `szöveg` (as one line, trimmed) to the sorted `lista` where the order places it,
+// Adds `szöveg` (as one line, trimmed and cut as written) to the sorted `lista` where the order places it,
 // unless an entry equals it exactly, and then rewrites the file. A blank text
 // adds nothing and writes nothing. False only when the file could not be
 // written (the list then holds the new entry all the same).

@@ -4,7 +4,7 @@
 
 namespace szótár_keresés {
 
-qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb)
+qint64 kezdőpozíció(SorOlvasó& olvasó, qsizetype elég, const Nagyobb& nagyobb)
 {
     const qint64 L = olvasó.hossz();
     qint64 lo = 0;
@@ -12,8 +12,8 @@ qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb)
     qint64 próba = L / 2;
     do {
         olvasó.ugrás(próba);
-        olvasó.sor();
-        if (nagyobb(olvasó.sor()))
+        olvasó.sor(0);
+        if (nagyobb(olvasó.sor(elég)))
             hi = próba;
         else
             lo = próba;
@@ -25,11 +25,11 @@ qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb)
     for (;;) {
         lo -= 50;
         olvasó.ugrás(lo);
-        const auto eldobott = olvasó.sor();
-        lo -= eldobott ? eldobott->size() : 0;
+        olvasó.sor(0);
+        lo -= olvasó.utolsó_hossz();
         const qint64 P = olvasó.pozíció();
-        const auto X = olvasó.sor();
-        lo -= X ? X->size() : 0;
+        const auto X = olvasó.sor(elég);
+        lo -= olvasó.utolsó_hossz();
         // Stepping back drops the line it lands in as the rest of another;
         // once it has come near the start, that line may be the first of
         // the file, which must be findable too: scan from the first byte.

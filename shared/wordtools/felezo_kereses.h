@@ -17,8 +17,9 @@ using Nagyobb = std::function<bool(const std::optional<QByteArray>& sor)>;
 // it is 150 bytes or less, then steps back 50 bytes and a line or two at a
 // time until a line that does not sort after the word. Positions count
 // from 1. Both look-ups of the word files share this; they differ only in
-// how a line compares with the word and in what the scan lists.
-qint64 kezdőpozíció(SorOlvasó& olvasó, const Nagyobb& nagyobb);
+// how a line compares with the word and in what the scan lists. `nagyobb`
+// sees a line's first `elég` bytes, which must decide the comparison.
+qint64 kezdőpozíció(SorOlvasó& olvasó, qsizetype elég, const Nagyobb& nagyobb);
 
 // The first characters of a line, decoded. One byte is one character in the
 // word files' code page, and a comparison with a word of n characters is

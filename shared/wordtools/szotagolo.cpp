@@ -15,15 +15,31 @@ struct Betű {
 // one can still rebuild it with the letters around it ("ab" to "bbaa" in
 // "aab" does so for ever, the name growing all the while). A real rewrite
 // needs no more steps than the name has letters, so that many are made.
-QString átír(QString t, const QString& keresett, const QString& csere)
+//
+// Starting over finds no occurrence wholly before the last one replaced
+// (there was none), so the text is read once from the front: a finished
+// part, and the rest still to read with a replacement put back in front of
+// it. That keeps a name typed or pasted at any length linear in time.
+QString átír(const QString& t, const QString& keresett, const QString& csere)
 {
-    for (qsizetype lépés = t.size(); lépés > 0; --lépés) {
-        const qsizetype hol = t.left(t.size() - 1).indexOf(keresett);
-        if (hol < 0)
-            break;
-        t.replace(hol, keresett.size(), csere);
+    // Last character first, so that both ends change at the back.
+    QString hátra;
+    hátra.reserve(t.size());
+    for (qsizetype i = t.size() - 1; i >= 0; --i)
+        hátra += t[i];
+    QString kész;
+    kész.reserve(t.size());
+    for (qsizetype lépés = t.size(); !hátra.isEmpty();) {
+        kész += hátra.back();
+        hátra.chop(1);
+        if (lépés > 0 && !hátra.isEmpty() && kész.endsWith(keresett)) {
+            kész.chop(keresett.size());
+            for (qsizetype i = csere.size() - 1; i >= 0; --i)
+                hátra += csere[i];
+            --lépés;
+        }
     }
-    return t;
+    return kész;
 }
 
 } // namespace
@@ -60,15 +76,16 @@ QString Szótagoló::szótagol(const QString& név) const
     }
 
     QVector<Betű> betűk;
-    while (!t.isEmpty()) {
-        Betű betű{t.left(1), false};
+    for (qsizetype hol = 0; hol < t.size();) {
+        const QStringView hátra = QStringView(t).mid(hol);
+        Betű betű{hátra.left(1).toString(), false};
         for (const Betűosztály& osztály : betűosztályok_) {
-            if (!osztály.betű.isEmpty() && t.startsWith(osztály.betű)) {
+            if (!osztály.betű.isEmpty() && hátra.startsWith(osztály.betű)) {
                 betű = {osztály.betű, osztály.magánhangzó};
                 break;
             }
         }
-        t.remove(0, betű.szöveg.size());
+        hol += betű.szöveg.size();
         betűk.append(betű);
     }
 

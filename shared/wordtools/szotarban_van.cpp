@@ -1,8 +1,7 @@
 #include "shared/wordtools/szotarban_van.h"
 
 #include "platform/paths.h"
-#include "platform/textfile.h"
-#include "shared/wordtools/sor_olvaso.h"
+#include "shared/wordtools/felezo_kereses.h"
 
 #include <QFile>
 #include <QtDebug>
@@ -38,11 +37,14 @@ bool szótárban_van(const QString& szó, const QString& lista)
         return false;
     }
     SorOlvasó olvasó(fájl);
-    const auto sor = [&olvasó]() -> std::optional<QString> {
-        const std::optional<QByteArray> b = olvasó.sor();
+    // A probe compares a line with the word by its first characters, one
+    // more than the word has: equal and in order alike. A damaged list of
+    // one long line is then not decoded whole at every probe.
+    const auto sor = [&olvasó, elég = szó.size() + 1]() -> std::optional<QString> {
+        const std::optional<QByteArray> b = olvasó.sor(elég);
         if (!b)
             return std::nullopt;
-        return textfile::decode(*b);
+        return eleje(*b, elég);
     };
 
     // Both bounds are line starts (0 standing for the first byte): the word,
@@ -52,7 +54,7 @@ bool szótárban_van(const QString& szó, const QString& lista)
     while (felső - alsó > kAblak) {
         const qint64 k = közép(alsó, felső);
         olvasó.ugrás(k);
-        sor(); // the rest of the line the middle fell in
+        olvasó.sor(0); // the rest of the line the middle fell in
         const qint64 eleje = olvasó.pozíció();
         const std::optional<QString> L = sor();
         if (L && *L == szó)

@@ -22,4 +22,16 @@ QString idegen_objektum()
     return QString::fromUtf8("Ezt az objektumot egy másik program hozta létre: csak az használhatja.");
 }
 
+QString rossz_argumentumok(const QString& tag, const QString& várt, const QString& kapott)
+{
+    if (várt.isEmpty())
+        return QString::fromUtf8("Típuseltérés: a(z) „%1” hívás nem vár argumentumot, ez „%2” típusúakat kapott.")
+            .arg(tag, kapott);
+    if (kapott.isEmpty())
+        return QString::fromUtf8("Típuseltérés: a(z) „%1” hívás „%2” típusú argumentumokat vár, ez egyet sem kapott.")
+            .arg(tag, várt);
+    return QString::fromUtf8("Típuseltérés: a(z) „%1” hívás „%2” típusú argumentumokat vár, nem „%3” típusúakat.")
+        .arg(tag, várt, kapott);
+}
+
 } // namespace szövegosztály_szerver

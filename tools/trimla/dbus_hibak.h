@@ -12,4 +12,8 @@ QString hibanév(Hibafajta fajta);
 // What a caller is told when it touches an object another connection made.
 QString idegen_objektum();
 
+// What a caller is told when the arguments of its call to `tag` have the
+// D-Bus types `kapott` where the member takes `várt`.
+QString rossz_argumentumok(const QString& tag, const QString& várt, const QString& kapott);
+
 } // namespace szövegosztály_szerver

@@ -2,8 +2,7 @@
 
 #include "tools/trimla/dbus_hibak.h"
 #include "tools/trimla/trimla_object.h"
-#include "trimla_factory_adaptor.h"
-#include "trimla_object_adaptor.h"
+#include "checked_adaptors.h"
 
 #include <QDBusMessage>
 
@@ -16,7 +15,7 @@ const QString kObjectFolder = QStringLiteral("/hu/ozvel/trimla_string/objects/")
 TrimlaFactory::TrimlaFactory(QDBusConnection bus, std::chrono::milliseconds idleTime, QObject* parent)
     : QObject(parent), bus_(bus), watcher_(QString(), bus, QDBusServiceWatcher::WatchForUnregistration)
 {
-    new FactoryAdaptor(this);
+    new CheckedFactoryAdaptor(this);
     connect(&watcher_, &QDBusServiceWatcher::serviceUnregistered, this, &TrimlaFactory::clientLeft);
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(idleTime);
@@ -51,7 +50,7 @@ QDBusObjectPath TrimlaFactory::Create()
     }
     const QString path = kObjectFolder + QString::number(next_++);
     auto object = std::make_unique<TrimlaObject>(client);
-    new TrimlaAdaptor(object.get());
+    new CheckedTrimlaAdaptor(object.get());
     if (!bus_.registerObject(path, object.get(), QDBusConnection::ExportAdaptors)) {
         sendErrorReply(QDBusError::Failed, QString::fromUtf8("Az objektumot nem sikerült közzétenni."));
         return {};
@@ -87,6 +86,13 @@ void TrimlaFactory::clientLeft(const QString& client)
     for (const QString& path : paths)
         release(path);
     watcher_.removeWatchedService(client);
+}
+
+void TrimlaFactory::refuseArguments(const QString& expected)
+{
+    if (calledFromDBus())
+        sendErrorReply(szövegosztály_szerver::hibanév(szövegosztály_szerver::Hibafajta::típuseltérés),
+                       szövegosztály_szerver::rossz_argumentumok(message().member(), expected, message().signature()));
 }
 
 void TrimlaFactory::release(const QString& path)

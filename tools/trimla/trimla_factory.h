@@ -31,6 +31,10 @@ public:
 
     int objectCount() const { return static_cast<int>(objects_.size()); }
 
+    // Answers the call being served, whose arguments are not of the types
+    // `expected` (a D-Bus signature), with the service's type mismatch.
+    void refuseArguments(const QString& expected);
+
 Q_SIGNALS:
     void idle();
 

@@ -36,6 +36,17 @@ bool TrimlaObject::call(const std::function<void(Text&)>& member)
     }
 }
 
+void TrimlaObject::refuseArguments(const QString& expected)
+{
+    if (!calledFromDBus())
+        return;
+    if (message().service() != owner_)
+        sendErrorReply(QDBusError::AccessDenied, idegen_objektum());
+    else
+        sendErrorReply(hibanév(Hibafajta::típuseltérés),
+                       rossz_argumentumok(message().member(), expected, message().signature()));
+}
+
 namespace {
 
 // An argument the caller gets back comes back as sent unless the member

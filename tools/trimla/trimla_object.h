@@ -21,6 +21,11 @@ public:
 
     const QString& owner() const { return owner_; }
 
+    // Answers the call being served, whose arguments are not of the types
+    // `expected` (a D-Bus signature), with the service's type mismatch; a
+    // caller that is not the owner is refused as for any call.
+    void refuseArguments(const QString& expected);
+
     QDBusVariant value();
     void set_value(const QDBusVariant& ertek);
     QDBusVariant jobbrolvagott(const QDBusVariant& hossz, QDBusVariant& hossz_);

@@ -149,11 +149,12 @@ Olvasáseredmény cetlifájl_olvasás(const QString& útvonal, Cetliadat& cél)
     cél.bal = bal;
     cél.fent = fent;
     e.helyolvasva = true;
-    if (!megjelenés_olvasás(o, cél.megjelenés) || !o.szöveg(cél.idő) || r.atEnd())
+    if (!megjelenés_olvasás(o, cél.megjelenés) || !o.szöveg(cél.idő))
         return e;
 
     // The text is the rest of the lines exactly as they stand, so that a
-    // note reads back as it was written.
+    // note reads back as it was written. There may be none: a file that
+    // ends with the time label holds an empty note, not a broken one.
     QStringList sorok;
     while (!r.atEnd())
         sorok << r.line();

@@ -67,7 +67,6 @@ std::optional<Játékmentés> olvasás(const QByteArray& bájtok, QString* hiba)
     m.szavak = t.mid(első + 1, második - első - 1);
     if (m.betűk.isEmpty() || m.betűk.size() > kLegtöbbBetű)
         return rossz(QStringLiteral("A játékmentésben 1 és 40 közötti számú betűnek kell lennie."));
-    m.betűk.removeDuplicates();
     if (!betűsor_érvényes(m.betűk.join(QLatin1Char(','))))
         return rossz(QStringLiteral("A játékmentés betűi között olyan is van, amely nem magyar kisbetű, vagy "
                                     "nincs köztük magánhangzó és mássalhangzó is."));

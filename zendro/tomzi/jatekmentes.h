@@ -10,6 +10,8 @@
 namespace tomzi {
 
 struct Játékmentés {
+    // As the file lists them: a file written elsewhere may repeat a letter,
+    // which the letter string keeps and only the tiles show once.
     QStringList betűk;
     QStringList szavak;
     qint64 pont = 0;

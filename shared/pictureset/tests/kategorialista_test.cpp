@@ -1,4 +1,5 @@
 #include "shared/pictureset/kategorialista.h"
+#include "shared/pictureset/leirasfajl.h"
 
 #include "keszlet_segito.h"
 #include "testsupport/temp_drive.h"
@@ -73,6 +74,23 @@ TEST_F(KategóriaFájl, BeillesztettSortörésVagyNulNemRontjaALista)
     EXPECT_EQ(kategórialista_olvasás(fájl()), lista);
     ASSERT_TRUE(kategórialista_írás({"gép\n", "x" + QString(nul) + "y"}, mappa));
     EXPECT_EQ(kategórialista_olvasás(fájl()), QStringList({"gép", "x y"}));
+}
+
+// The reader keeps a line up to `leírás_max_sorhossz` characters: a longer
+// name is cut as it is added, so that the list in memory is the file's, and
+// the same name added again is not a second entry.
+TEST_F(KategóriaFájl, TúlHosszúNévAFájlSzerintVágva)
+{
+    const QString hosszú = " " + QString(leírás_max_sorhossz - 1, u'é') + "  x" + QString(900, u'y');
+    QStringList lista{"állat"};
+    EXPECT_TRUE(kategória_felvétel(lista, hosszú, mappa));
+    const QString vágott = QString(leírás_max_sorhossz - 1, u'é');
+    EXPECT_EQ(lista, QStringList({"állat", vágott}));
+    EXPECT_EQ(kategórialista_olvasás(fájl()), lista);
+    EXPECT_TRUE(kategória_felvétel(lista, hosszú, mappa));
+    EXPECT_TRUE(kategória_felvétel(lista, vágott + "é", mappa));
+    EXPECT_EQ(lista.size(), 3);
+    EXPECT_EQ(kategórialista_olvasás(fájl()), lista);
 }
 
 TEST_F(KategóriaFájl, SikertelenÍrásHamisRégiFájlÉp)

@@ -1,6 +1,7 @@
 #include "shared/wordtools/sor_olvaso.h"
 
 #include <QTemporaryFile>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using szótár_keresés::SorOlvasó;
@@ -40,6 +41,49 @@ TEST(SorOlvasó, ReadsEveryLineWhateverItsLengthAgainstTheWindow)
     várt[3] = "b"; // the CR of a CR LF is not the line's
     EXPECT_EQ(olvasott, várt);
     EXPECT_EQ(olvasó.pozíció(), olvasó.hossz() + 1);
+}
+
+// The files are written with CR LF; one edited elsewhere may keep only one
+// half. The CR of a CR LF may fall on the window's last byte, its LF past it.
+TEST(SorOlvasó, EachLineEndEndsALineAlsoAtTheWindowsEdge)
+{
+    const QList<QByteArray> sorok{"alma", QByteArray(1023, 'y'), "", QByteArray(5000, 'x'), "körte", "vége"};
+    for (const char* vég : {"\n", "\r\n", "\r"}) {
+        Fájl f(sorok.join(vég) + vég);
+        SorOlvasó olvasó(f.fájl);
+        QList<QByteArray> olvasott;
+        while (const auto sor = olvasó.sor())
+            olvasott << *sor;
+        EXPECT_EQ(olvasott, sorok) << int(vég[0]) << int(vég[1]);
+        // A probe on the last byte of a line end (the LF of a CR LF) is the
+        // empty rest of that line.
+        const qint64 n = qint64(std::strlen(vég));
+        olvasó.ugrás(4 + n + 1023 + n);
+        EXPECT_EQ(olvasó.sor(), QByteArray(""));
+        EXPECT_EQ(olvasó.sor(), QByteArray(""));
+        EXPECT_EQ(olvasó.sor(), QByteArray(5000, 'x'));
+    }
+    // A lone CR among CR LFs, and an LF CR, end lines as well.
+    Fájl vegyes("a\r\nb\rc\n\rd");
+    SorOlvasó olvasó(vegyes.fájl);
+    QList<QByteArray> olvasott;
+    while (const auto sor = olvasó.sor())
+        olvasott << *sor;
+    EXPECT_EQ(olvasott, QList<QByteArray>({"a", "b", "c", "", "d"}));
+}
+
+// Asked for a line's first bytes, the reader still passes the whole line and
+// tells its length.
+TEST(SorOlvasó, AShortenedReadPassesTheWholeLine)
+{
+    Fájl f(QByteArray(70000, 'z') + "\r\nvege");
+    SorOlvasó olvasó(f.fájl);
+    EXPECT_EQ(olvasó.sor(3), QByteArray("zzz"));
+    EXPECT_EQ(olvasó.utolsó_hossz(), 70000);
+    EXPECT_EQ(olvasó.sor(0), QByteArray(""));
+    EXPECT_EQ(olvasó.utolsó_hossz(), 4);
+    EXPECT_EQ(olvasó.sor(0), std::nullopt);
+    EXPECT_EQ(olvasó.utolsó_hossz(), 0);
 }
 
 TEST(SorOlvasó, AJumpIntoALongLineReadsItsRestAfterTheWindowHasGrown)

@@ -72,6 +72,27 @@ TEST_F(SzótagolóTest, RewritesSkipTheLastCharacter)
     EXPECT_EQ(sz.szótagol(QString::fromUtf8("hosszú")), QString::fromUtf8("hosz-szú"));
     EXPECT_EQ(sz.szótagol(QString::fromUtf8("asszony")), QString::fromUtf8("asz-szony"));
     EXPECT_EQ(sz.szótagol(QString::fromUtf8("hossz")), QString::fromUtf8("hossz"));
+    // A name pasted at any length: every rewrite and every letter, 10,000
+    // characters and more.
+    const QStringList szavak(1700, QString::fromUtf8("hosszú"));
+    EXPECT_EQ(sz.szótagol(szavak.join(QString())), QStringList(1700, QString::fromUtf8("hosz-szú")).join('-'));
+}
+
+// After each rewrite the search starts over, so a rewrite can join the
+// letters before it into a new occurrence; one that ends the text stays.
+TEST_F(SzótagolóTest, ARewriteIsSoughtAgainFromTheFront)
+{
+    struct Eset {
+        const char *keresett, *csere, *név, *átírva;
+    } esetek[] = {
+        {"ab", "b", "aaabx", "bx"},   {"ab", "b", "aaab", "aaab"},  {"ab", "b", "aaabb", "bb"},
+        {"xy", "yx", "xxyz", "yxxz"}, {"aa", "b", "aaaaa", "bba"},  {"aa", "b", "aaaa", "baa"},
+    };
+    for (const auto& e : esetek) {
+        Szótagoló sz;
+        sz.beállít({{e.keresett, e.csere}}, {});
+        EXPECT_EQ(sz.szótagol(e.név), e.átírva) << e.keresett << " " << e.név;
+    }
 }
 
 TEST_F(SzótagolóTest, ListOrderDecidesWhichLetterIsFound)

@@ -71,6 +71,28 @@ TEST_F(SzótárKeresésTest, PrefixesExactWordsAndCase)
     EXPECT_EQ(szótár_keresés::keres("alma", kFájl).fordítások.value(0), u("apple÷apple tree÷"));
 }
 
+// A word file edited on another system keeps only one of CR and LF: with
+// lone CRs it would read as one line, and a look-up would find nothing or
+// read the whole file at every keystroke.
+TEST_F(SzótárKeresésTest, EitherHalfOfTheLineEndAloneEndsALine)
+{
+    szótár(alap);
+    ASSERT_TRUE(paths_ok);
+    const QString helyi = driveC() + "/ozvel/angol/ma.txt";
+    QFile fájl(helyi);
+    ASSERT_TRUE(fájl.open(QIODevice::ReadOnly));
+    const QByteArray crlf = fájl.readAll();
+    fájl.close();
+    for (const char* vég : {"\r", "\n"}) {
+        writeFile(helyi, QByteArray(crlf).replace("\r\n", vég));
+        const auto t = szótár_keresés::keres("alma", kFájl);
+        EXPECT_EQ(t.címszavak, QStringList({"alma", "almafa", u("almalé")})) << int(*vég);
+        EXPECT_EQ(t.fordítások.value(0), u("apple÷apple tree÷")) << int(*vég);
+        EXPECT_EQ(szótár_keresés::keres(u("űr"), kFájl).címszavak, QStringList{u("űr")}) << int(*vég);
+        EXPECT_TRUE(szótár_keresés::keres("lma", kFájl).címszavak.isEmpty()) << int(*vég);
+    }
+}
+
 TEST_F(SzótárKeresésTest, AHeadwordOnTwoLinesIsListedTwiceAndTheLaterSelected)
 {
     szótár({u("alma:apple÷"), u("alma:apple tree÷"), u("almafa:apple tree÷")});
@@ -93,8 +115,9 @@ TEST_F(SzótárKeresésTest, BrokenFilesFindNothingAndNeverHang)
     EXPECT_TRUE(szótár_keresés::keres("alma", "c:\\nincs.txt").címszavak.isEmpty());
     writeFile(driveC() + "/ures.txt", "");
     EXPECT_TRUE(szótár_keresés::keres("alma", "c:\\ures.txt").címszavak.isEmpty());
-    // No colon, no "÷", no last line end, one long line.
-    writeFile(driveC() + "/rossz.txt", "alma\r\nalmafa:apple tree\r\n" + QByteArray(5000, 'z'));
+    // No colon, no "÷", no last line end, one long line: as long as the one
+    // that once cost each look-up seconds, for every probe read it again.
+    writeFile(driveC() + "/rossz.txt", "alma\r\nalmafa:apple tree\r\n" + QByteArray(800 * 1024, 'z'));
     const auto t = szótár_keresés::keres("alma", "c:\\rossz.txt");
     EXPECT_EQ(t.címszavak, (QStringList{"alma", "almafa"}));
     EXPECT_EQ(t.fordítások, (QStringList{"", "apple tree"}));

@@ -67,6 +67,24 @@ TEST_F(SzótárbanVanTest, EveryListedWordIsFoundAndNothingElse)
         EXPECT_FALSE(szótár_keresés::szótárban_van(u(szó), kLista)) << szó;
 }
 
+// A list edited on another system keeps only one of CR and LF; one with lone
+// CRs would otherwise be one line, in which no word is ever found.
+TEST_F(SzótárbanVanTest, EitherHalfOfTheLineEndAloneEndsALine)
+{
+    const QStringList szavak = lista({u("alma"), u("almafa"), u("ökör"), u("őz"), u("zsák")});
+    QFile fájl(driveC() + "/ozvel/ms.skt");
+    ASSERT_TRUE(fájl.open(QIODevice::ReadOnly));
+    const QByteArray crlf = fájl.readAll();
+    fájl.close();
+    for (const char* vég : {"\r", "\n"}) {
+        writeFile(fájl.fileName(), QByteArray(crlf).replace("\r\n", vég));
+        for (const QString& szó : szavak)
+            EXPECT_TRUE(szótár_keresés::szótárban_van(szó, kLista)) << szó.toStdString();
+        for (const char* szó : {"fa", "b00", "alma\ralmafa", "A"})
+            EXPECT_FALSE(szótár_keresés::szótárban_van(u(szó), kLista)) << szó;
+    }
+}
+
 // Lines of every length, long ones too, against a reading of the whole list.
 TEST_F(SzótárbanVanTest, AgreesWithTheWholeListOnRandomLists)
 {
@@ -106,6 +124,10 @@ TEST_F(SzótárbanVanTest, ShortEmptyAndMissingLists)
     ASSERT_TRUE(textfile::writeBytes(kLista, textfile::encode(u("alma\nkéz"))));
     EXPECT_TRUE(szótár_keresés::szótárban_van(u("alma"), kLista));
     EXPECT_TRUE(szótár_keresés::szótárban_van(u("kéz"), kLista));
+    // A list whose line ends were lost is one long line, probed again and
+    // again by the bisection: it is read through once, and holds no word.
+    ASSERT_TRUE(textfile::writeBytes(kLista, "alma" + QByteArray(800 * 1024, 'z')));
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u("alma"), kLista));
 }
 
 TEST(KódpontSorrend, CapitalsFirstAccentsAfterZ)

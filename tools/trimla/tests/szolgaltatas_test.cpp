@@ -164,12 +164,53 @@ TEST_F(Szolgáltatás, ErrorsComeByNameAndLeaveTheObjectAsItWas)
     EXPECT_EQ(é(hív(k, út, "value").arguments().value(0)), Érték("ab"));
     EXPECT_EQ(é(hív(k, út, "magyarbetukszama").arguments().value(0)), Érték(2));
 
-    // The bus's own errors: wrong argument types, a path with no object.
-    EXPECT_TRUE(hív(k, út, "jobbrolvagott", {QStringLiteral("1")})
-                    .errorName()
-                    .startsWith(QStringLiteral("org.freedesktop.DBus.Error.")));
+    // The bus's own error for a path with no object.
     EXPECT_EQ(hív(k, QStringLiteral("/hu/ozvel/trimla_string/objects/999"), "value").errorName(),
               QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+}
+
+// Arguments of other D-Bus types than the member takes, too many or too
+// few, are the service's own type mismatch in Hungarian, not Qt's English
+// "No such method"; the object stays as it was, and another program's
+// object is still refused as such.
+TEST_F(Szolgáltatás, ArgumentsOfTheWrongDBusTypeAreATypeMismatch)
+{
+    QDBusConnection k = ügyfél();
+    const QString út = létrehoz(k);
+    ASSERT_TRUE(válasz(hív(k, út, "set_value", {v(QStringLiteral("rajzszög"))})));
+    const struct {
+        const char* tag;
+        QVariantList argumentumok;
+        const char* várt;  // in the message
+    } esetek[] = {
+        {"set_value", {QStringLiteral("ab")}, "„v”"},
+        {"set_value", {42}, "„v”"},
+        {"set_value", {}, "egyet sem"},
+        {"jobbrolvagott", {QStringLiteral("1")}, "„v”"},
+        {"beszur", {v(1), 2}, "„vs”"},
+        {"szobetuje", {v(1)}, "„i”"},
+        {"magyarleft", {QStringLiteral("2")}, "„i”"},
+        {"vanebenne", {1, 2}, "„s”"},
+        {"value", {QStringLiteral("x")}, "nem vár argumentumot"},
+        {"vesszosszoveg", {1}, "nem vár argumentumot"},
+    };
+    for (const auto& e : esetek) {
+        const QDBusMessage m = hív(k, út, e.tag, e.argumentumok);
+        EXPECT_EQ(m.errorName(), kHibák + "TypeMismatch") << e.tag;
+        EXPECT_TRUE(m.errorMessage().startsWith(QString::fromUtf8("Típuseltérés"))) << e.tag;
+        EXPECT_TRUE(m.errorMessage().contains(QString::fromUtf8(e.várt))) << m.errorMessage().toStdString();
+    }
+    EXPECT_EQ(é(hív(k, út, "value").arguments().value(0)), Érték(QString::fromUtf8("rajzszög")));
+    EXPECT_TRUE(válasz(hív(k, út, "vesszosszoveg")));
+
+    const QDBusMessage release = gyárhívás(k, QStringLiteral("Release"), {út});
+    EXPECT_EQ(release.errorName(), kHibák + "TypeMismatch");
+    EXPECT_TRUE(release.errorMessage().contains(QString::fromUtf8("„o”")));
+    EXPECT_EQ(gyárhívás(k, QStringLiteral("Create"), {1}).errorName(), kHibák + "TypeMismatch");
+
+    QDBusConnection másik = ügyfél();
+    EXPECT_EQ(hív(másik, út, "set_value", {42}).errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    EXPECT_EQ(é(hív(k, út, "value").arguments().value(0)), Érték(QString::fromUtf8("rajzszög")));
 }
 
 TEST_F(Szolgáltatás, AClientsObjectsAreItsOwnAndGoWithIt)

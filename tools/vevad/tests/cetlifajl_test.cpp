@@ -134,13 +134,20 @@ TEST_F(Cetlifájl, ReadingStopsAtTheFirstFault)
         EXPECT_FALSE(c.megjelenés.dőlt);
         EXPECT_EQ(c.szöveg, QStringLiteral("régi"));
     }
-    for (qsizetype n = 1; n <= 14; ++n) {
+    for (qsizetype n = 1; n <= 13; ++n) {
         ASSERT_TRUE(textfile::writeLines(út("h.vevad"), sorok.mid(0, n)));
         Cetliadat c = előtte;
         EXPECT_EQ(cetlifájl_olvasás(út("h.vevad"), c).állapot, Olvasás::félbeszakadt) << n;
         EXPECT_EQ(c.szöveg, QStringLiteral("régi")) << n;
-        EXPECT_EQ(c.idő, n == 14 ? minta().idő : QString()) << n;
+        EXPECT_EQ(c.idő, QString()) << n;
     }
+    // Fourteen lines end with the time label: the text is read from the
+    // lines that remain, none, so the note is empty and the file whole.
+    ASSERT_TRUE(textfile::writeLines(út("h.vevad"), sorok.mid(0, 14)));
+    Cetliadat c = előtte;
+    EXPECT_EQ(cetlifájl_olvasás(út("h.vevad"), c).állapot, Olvasás::rendben);
+    EXPECT_EQ(c.idő, minta().idő);
+    EXPECT_EQ(c.szöveg, QString());
     for (const char* rossz_méret : {" 0 ", "-3 ", " nan "}) {
         QStringList rossz = sorok;
         rossz[7] = QString::fromUtf8(rossz_méret);

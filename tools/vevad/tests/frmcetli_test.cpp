@@ -210,6 +210,22 @@ TEST_F(Cetli, ANoteFileThatEndsEarlyKeepsWhatWasRead)
     EXPECT_TRUE(vevad_fájlnév.isEmpty());
 }
 
+// A file without a text line, its last line the time label, is a whole
+// note with an empty text: opened over a written note, it empties it and
+// gives it the file's name.
+TEST_F(Cetli, ANoteFileWithoutATextLineOpensAsAnEmptyNote)
+{
+    ASSERT_TRUE(cetlifájl_írás(út("j.vevad"), jegyzet(3000, 2000, 2200, 2600)));
+    const QStringList sorok = *textfile::readLines(út("j.vevad"));
+    ASSERT_TRUE(textfile::writeLines(út("üres.vevad"), sorok.mid(0, 14)));
+    frmcetli c;
+    c.szöveg_beállítás(QStringLiteral("régi jegyzet"));
+    EXPECT_TRUE(cetlifájl_betöltés(c, út("üres.vevad"), false));
+    EXPECT_TRUE(c.szöveg().isEmpty());
+    EXPECT_EQ(c.megjelenés().szélesség, 2200);
+    EXPECT_EQ(vevad_fájlnév, út("üres.vevad"));
+}
+
 TEST_F(Cetli, ASizeFromAFileStaysWithinTheLimits)
 {
     frmcetli minta;

@@ -34,8 +34,9 @@ TEST(TomziJátékmentés, RoundTrips)
     EXPECT_EQ(kiírás(tomzi::olvasás(tomzi::bájtok(üres))), u("a b |  | 0"));
     // Bare LF, blanks around items, a negative total, no last line end.
     EXPECT_EQ(kiírás(tomzi::olvasás(cp(" a \nb\n-\nab \n-\n-2"))), u("a b | ab | -2"));
-    // A letter listed twice is one tile.
-    EXPECT_EQ(kiírás(tomzi::olvasás(cp("a\nb\na\n-\n-\n0\n"))), u("a b |  | 0"));
+    // A letter listed twice stays listed twice: the letter string holds it
+    // so, and only the tiles show it once.
+    EXPECT_EQ(kiírás(tomzi::olvasás(cp("a\nb\na\n-\n-\n0\n"))), u("a b a |  | 0"));
 }
 
 TEST(TomziJátékmentés, MalformedFilesAreRefusedWithAReason)

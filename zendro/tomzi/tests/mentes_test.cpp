@@ -186,11 +186,13 @@ TEST_F(MentesTeszt, OpeningAGameTurnsTheSettingsToItsLetters)
     zendro::frm_Tomzi& j = játék();
     válasz = mappa + "/kasza.ddb";
     j.mnu_fájll_játékmegnyitás->trigger();
-    EXPECT_EQ(állás(), u("k,a,sz | kasza,sza | 22 | k,a,sz,"));
+    // The file lists "a" twice: the letter string keeps both, as the file
+    // stands; the tiles show it once.
+    EXPECT_EQ(állás(), u("k,a,sz | kasza,sza | 22 | k,a,sz,a,"));
     EXPECT_EQ(j.label_szószám.text(), "2");
     EXPECT_TRUE(j.mentve);
     EXPECT_TRUE(beáll().opt_megadott_betűkkel[0].isChecked());
-    EXPECT_EQ(beáll().Text_betűsor.text(), u("k,a,sz,"));
+    EXPECT_EQ(beáll().Text_betűsor.text(), u("k,a,sz,a,"));
     EXPECT_TRUE(beáll().OKButton.isEnabled());
     EXPECT_EQ(textfile::readLines(iniútvonal())->at(1), u("k,é,z,a,sz")) << "the settings file is not written";
     EXPECT_EQ(j.mnu_fájl_utolsó->text(), válasz);
@@ -199,7 +201,7 @@ TEST_F(MentesTeszt, OpeningAGameTurnsTheSettingsToItsLetters)
                                   + QDir::homePath() + "|");
     // "Új játék" deals the same letters with an empty list.
     j.mnu_fájl_újjáték->trigger();
-    EXPECT_EQ(állás(), u("k,a,sz |  | 0 | k,a,sz,"));
+    EXPECT_EQ(állás(), u("k,a,sz |  | 0 | k,a,sz,a,"));
 }
 
 TEST_F(MentesTeszt, MalformedFilesLeaveTheGameUntouched)
