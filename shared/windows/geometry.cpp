@@ -211,6 +211,27 @@ void setScreenTwips(QSizeF size)
     screenOverride() = size;
 }
 
+namespace {
+
+QSizeF& panelOverride()
+{
+    static QSizeF panels;
+    return panels;
+}
+
+} // namespace
+
+QSizeF availableScreenTwips()
+{
+    if (!screenOverride().isEmpty())
+        return screenOverride() - panelOverride();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return QSizeF(form::pixelsToTwips(g.width()), form::pixelsToTwips(g.height()));
+}
+
+void setPanelTwips(QSizeF panels) { panelOverride() = panels; }
+
 void placeMenuBar(QWidget* window, QWidget& menuBar, QWidget& clientArea)
 {
     const int menu = menuBar.sizeHint().height();
