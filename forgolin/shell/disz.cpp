@@ -47,6 +47,22 @@ Képóra::Lépés Képóra::tick(double most, qsizetype névhossz, bool forgolin
     return l;
 }
 
+int Ütem::esedékes(double most)
+{
+    if (!elindult || most < utolsó) {
+        elindult = true;
+        utolsó = most;
+        return 0;
+    }
+    const int n = int(std::floor((most - utolsó) / kTickIdő));
+    if (n > kLegtöbbEgyszerre) {
+        utolsó = most;
+        return 1;
+    }
+    utolsó += n * kTickIdő;
+    return n;
+}
+
 void Képóra::újrakezdés()
 {
     képváltás_ideje = 0;

@@ -44,6 +44,28 @@ struct Képóra {
 
 inline constexpr double kMásodperc = 1.0 / 86400.0;
 
+// The pace of the decoration's ticks. Its counts (a swap every 22nd tick,
+// the first 122 ticks after a new picture, the sweeps' steps) were made for
+// a millisecond timer that the system it was drawn on ran at 64 ticks a
+// second; at a true millisecond the name's letters swap many times a second
+// and no child reads the word. So the ticks come at that rate, whatever the
+// timer's own.
+struct Ütem {
+    static constexpr double kTickIdő = 1000.0 / 64.0;  // ms
+    // More ticks due at once than this mean the window was held up (a
+    // modal window, a slow machine): one tick then, and the count starts
+    // again, so the letters never race to catch up.
+    static constexpr int kLegtöbbEgyszerre = 4;
+
+    // The ticks due at `most` (milliseconds on a steady clock) since the
+    // last call; the first call only starts the count.
+    int esedékes(double most);
+    void újrakezdés() { elindult = false; }
+
+    bool elindult = false;
+    double utolsó = 0;
+};
+
 // The drawing mode's sweeps.
 struct Söprés {
     std::int32_t díszszélesség = 0;  // W, twips

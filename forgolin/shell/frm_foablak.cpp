@@ -21,6 +21,8 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 
@@ -67,6 +69,19 @@ const std::array<frm_főablak::Gomb, kFeladatszám>& frm_főablak::gombok()
         {QStringLiteral("Szó&Villám"), 7920, 6000},
     }};
     return g;
+}
+
+std::function<double()>& frm_főablak::ütemóra()
+{
+    static std::function<double()> most = [] {
+        static QElapsedTimer óra = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return double(óra.nsecsElapsed()) / 1e6;
+    };
+    return most;
 }
 
 std::function<double()>& frm_főablak::óra()
@@ -156,7 +171,8 @@ frm_főablak::frm_főablak()
     névbetű.setBold(true);
     lbldisz.setFont(névbetű);
     lbldisz.installEventFilter(this);
-    connect(&Timer1, &QTimer::timeout, this, &F::Timer1_Timer);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &F::ütemezett_tick);
 
     // Form_Load.
     Timer1.start(kTick);
@@ -320,6 +336,13 @@ void frm_főablak::Timer1_Timer()
         díszkép_váltás();
     if (l.csere)
         lbldisz.setText(dísz::betűcsere(lbldisz.text(), véletlen()()));
+}
+
+void frm_főablak::ütemezett_tick()
+{
+    const QPointer<frm_főablak> őr(this);
+    for (int n = ütem.esedékes(ütemóra()()); n > 0 && őr; --n)
+        Timer1_Timer();
 }
 
 void frm_főablak::cmd_játék_Click(int index)

@@ -46,6 +46,7 @@ public:
     // The decoration's state.
     dísz::Képóra képóra;
     dísz::Söprés söprés;
+    dísz::Ütem ütem;
     dísz::Görbe görbe;
 
     // The buttons' captions and design places (left, top), by index.
@@ -67,6 +68,8 @@ public:
     void dísz_Click();
     void lbldisz_Click();
     void Timer1_Timer();
+    // What `Timer1` runs: as many decoration ticks as the pace says are due.
+    void ütemezett_tick();
     void mnu_fájl_főablak_beállításai_Click();
     void mnu_file_eseményhangok_beállításai_Click();
     void mnu_fájl_zenebeállítások_Click();
@@ -91,8 +94,11 @@ public:
     static std::function<double()>& óra();
     // The random source of the decoration; tests fix it.
     static std::function<double()>& véletlen();
-    // How often the decoration ticks, in milliseconds.
-    static constexpr int kTick = 1;
+    // A steady clock in milliseconds for the decoration's pace; tests fix it.
+    static std::function<double()>& ütemóra();
+    // How often the timer looks whether a decoration tick is due, in
+    // milliseconds: a little more often than the ticks come.
+    static constexpr int kTick = 15;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

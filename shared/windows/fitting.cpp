@@ -23,9 +23,7 @@ public:
     {
         const QFontMetricsF& m = metricsFor(font, points);
         const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
-        if (!text.contains(QLatin1Char('\n')))
-            return {m.horizontalAdvance(text) * twipsPerPixel, m.height() * twipsPerPixel};
-        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QStringList lines = textLines(text);
         double widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, m.horizontalAdvance(line));
@@ -53,6 +51,20 @@ private:
 
     QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
 };
+
+} // namespace
+
+QStringList textLines(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text.split(QLatin1Char('\n'));
+    QString folded = text;
+    folded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    folded.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return folded.split(QLatin1Char('\n'));
+}
+
+namespace {
 
 FontMeasurer*& current()
 {

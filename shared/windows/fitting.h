@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The rule that every text-fitting procedure of the family shares: grow a
 // font one whole point at a time from a start size while the text stays
@@ -28,6 +29,10 @@ public:
 };
 
 // Measures with the fonts Qt really draws with, at the screen's resolution.
+// The lines of a text as the family's messages break them: CR LF, a lone CR
+// (character 13, as the games' message texts carry it) and LF each end one.
+QStringList textLines(const QString& text);
+
 FontMeasurer& qtMeasurer();
 // The source the fitting procedures use; tests put a fake in its place.
 FontMeasurer& measurer();

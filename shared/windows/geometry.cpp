@@ -162,14 +162,26 @@ void setOuterSize(QWidget* window, double width, double height)
 
 namespace {
 
+// Where a shown window's frame stands on the screen, asked of the platform:
+// a window manager may place a window elsewhere than it was put, or move it,
+// before Qt's own idea of its place catches up.
+QPoint standingPixels(const QWidget* window)
+{
+    if (!window->isWindow() || !window->isVisible() || !window->windowHandle())
+        return window->pos();
+    const QPoint frame = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    return window->mapToGlobal(QPoint(0, 0)) - frame;
+}
+
 // The place last set in twips, while the window still stands where that put
-// it; once the user has dragged it away, where it stands now.
+// it; once the user or the window manager has moved it, where it stands now.
 QPointF windowPosition(const QWidget* window)
 {
     const QVariant twips = window->property(kPosition);
-    if (twips.isValid() && window->property(kPositionPixels).toPoint() == window->pos())
+    const QPoint standing = standingPixels(window);
+    if (twips.isValid() && window->property(kPositionPixels).toPoint() == standing)
         return twips.toPointF();
-    return QPointF(form::pixelsToTwips(window->x()), form::pixelsToTwips(window->y()));
+    return QPointF(form::pixelsToTwips(standing.x()), form::pixelsToTwips(standing.y()));
 }
 
 } // namespace
@@ -198,6 +210,27 @@ void setScreenTwips(QSizeF size)
 {
     screenOverride() = size;
 }
+
+namespace {
+
+QSizeF& panelOverride()
+{
+    static QSizeF panels;
+    return panels;
+}
+
+} // namespace
+
+QSizeF availableScreenTwips()
+{
+    if (!screenOverride().isEmpty())
+        return screenOverride() - panelOverride();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return QSizeF(form::pixelsToTwips(g.width()), form::pixelsToTwips(g.height()));
+}
+
+void setPanelTwips(QSizeF panels) { panelOverride() = panels; }
 
 void placeMenuBar(QWidget* window, QWidget& menuBar, QWidget& clientArea)
 {

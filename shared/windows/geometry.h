@@ -61,6 +61,13 @@ void placeMenuBar(QWidget* window, QWidget& menuBar, QWidget& clientArea);
 // on the machine; an empty size goes back to the real screen.
 QSizeF screenTwips();
 void setScreenTwips(QSizeF size);
+// The room a window may take: the screen less the desktop's panels (the
+// whole screen set by `setScreenTwips` in tests, less `setPanelTwips`).
+QSizeF availableScreenTwips();
+void setPanelTwips(QSizeF panels);
+// The caption bar the desktop draws above a window's own frame, which the
+// frame sizes leave out.
+inline constexpr double kCaptionBarTwips = 450;
 
 // Twips to pixels on the screen, to nearest.
 int toPixels(double twips);

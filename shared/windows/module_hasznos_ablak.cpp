@@ -1,5 +1,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 
+#include "platform/form.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
@@ -226,6 +227,10 @@ void ablak_méretezés(QWidget& ablak, double arány, const Profile& profile)
     ScaleModel model;
     model.frame = frameOf(borderOf(&ablak));
     model.client = QSizeF(scaleWidth(&ablak), scaleHeight(&ablak));
+    if (borderOf(&ablak) != BorderStyle::none)
+        model.aboveClient += kCaptionBarTwips;
+    for (const QMenuBar* menu : ablak.findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        model.aboveClient += form::pixelsToTwips(menu->sizeHint().height());
     for (QWidget* c : controls(&ablak)) {
         if (qobject_cast<QMenuBar*>(c))
             continue;
@@ -233,7 +238,7 @@ void ablak_méretezés(QWidget& ablak, double arány, const Profile& profile)
         model.controls.push_back(
             {placeOf(c), profile.comboHeightFixed && qobject_cast<QComboBox*>(c) != nullptr});
     }
-    scaleModel(model, arány, screenTwips(), profile.scaling);
+    scaleModel(model, arány, screenTwips(), profile.scaling, availableScreenTwips());
     for (qsizetype i = 0; i < placed.size(); ++i)
         place(placed[i], model.controls[std::size_t(i)].place);
     setClientSize(&ablak, model.client.width(), model.client.height());

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 
 #include <QFontMetricsF>
@@ -110,7 +111,7 @@ void PictureBox::print(double x, double y, const QString& text)
     const QFontMetricsF metrics(Font, &drawing_);
     printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
     QPointF at = toDrawing(x, y);
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    for (const QString& line : textLines(text)) {
         p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
         at.ry() += metrics.height();
     }

@@ -1,5 +1,6 @@
 #include "shared/windows/scaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace windows {
@@ -40,12 +41,22 @@ double scaleFactor(const ScaleModel& fitted, double fraction, QSizeF screen)
     return k;
 }
 
-double scaleModel(ScaleModel& model, double fraction, QSizeF screen, ScaleRule rule)
+double scaleModel(ScaleModel& model, double fraction, QSizeF screen, ScaleRule rule, QSizeF room)
 {
     fitToControls(model, rule.firstMarginTimesFraction ? kMargin * fraction : kMargin);
-    const double k = scaleFactor(model, fraction, screen);
+    double k = scaleFactor(model, fraction, screen);
     if (!std::isfinite(k) || k <= 0)
         return 1;
+    if (!room.isEmpty()) {
+        // The margin is added after scaling, unscaled: keep room for it.
+        const QSizeF extent = controlExtent(model);
+        const double freeHeight = room.height() - model.frame.height() - model.aboveClient - kMargin;
+        const double freeWidth = room.width() - model.frame.width() - kMargin;
+        if (extent.height() > 0 && freeHeight > 0)
+            k = std::min(k, freeHeight / extent.height());
+        if (extent.width() > 0 && freeWidth > 0)
+            k = std::min(k, freeWidth / extent.width());
+    }
     for (ScaleModel::Control& c : model.controls) {
         c.place.top *= k;
         c.place.left *= k;

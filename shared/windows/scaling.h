@@ -18,6 +18,10 @@ struct ScaleModel {
         bool fixedHeight = false;  // a combo box's height cannot be set
     };
     std::vector<Control> controls;
+    // What the window shows above its client area besides its frame: the
+    // desktop's caption bar and a menu bar; they count when the window must
+    // fit the screen.
+    double aboveClient = 0;
 };
 
 // Where the collections' scaling procedures differ.
@@ -37,7 +41,10 @@ QSizeF controlExtent(const ScaleModel& model);
 // fraction of the screen width; then the width decides.
 double scaleFactor(const ScaleModel& fitted, double fraction, QSizeF screen);
 
-// Fits, scales and fits again. Returns the factor used.
-double scaleModel(ScaleModel& model, double fraction, QSizeF screen, ScaleRule rule = {});
+// Fits, scales and fits again. Returns the factor used. With a room given,
+// the scaled window, frame, caption bar and menu bar included, never
+// outgrows it: a tall design on a short screen takes less than its share.
+double scaleModel(ScaleModel& model, double fraction, QSizeF screen, ScaleRule rule = {},
+                  QSizeF room = {});
 
 } // namespace windows

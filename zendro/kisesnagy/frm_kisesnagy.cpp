@@ -207,8 +207,10 @@ void Frm_kisésnagy::beáll()
     for (windows::PictureBox& hely : Pic_kisbetű)
         ürítés(hely);
 
-    const std::optional<Feladat> f = feladat(beállítások().korlátok());
+    const kisésnagy::Korlátok korlátok = beállítások().korlátok();
+    const std::optional<Feladat> f = feladat(korlátok);
     van_feladat_ = bool(f);
+    feladat_szótagolva_ = korlátok.szótagolva;
     if (!f) {
         // Nothing to place: an empty bank, until new settings or a new game
         // find six pictures.
@@ -271,8 +273,9 @@ void Frm_kisésnagy::ellenőrzés()
     for (const windows::PictureBox& csempe : Pic_feladvány)
         if (csempe.isVisibleTo(this))
             return;
-    // The switch as it stands now, even if it changed since the task came.
-    const bool szótagolva = beállítások().szótagolva;
+    // The words as they were dealt: a switch turned since then without OK
+    // must not make a right board wrong.
+    const bool szótagolva = feladat_szótagolva_;
     Helyszavak helyek;
     for (int k = 0; k < kHelyek; ++k)
         helyek[std::size_t(k)] = szava(Pic_kisbetű[std::size_t(k)]);

@@ -71,6 +71,7 @@ private:
 
     játékkészlet::Vonszoló vonszoló_;
     bool van_feladat_ = false;
+    bool feladat_szótagolva_ = false;
 };
 
 } // namespace zendro

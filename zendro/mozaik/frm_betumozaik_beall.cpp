@@ -56,15 +56,6 @@ void MozaikBeállítások::mezők(játékkészlet::Beállításmezők& m)
 
 bool MozaikBeállítások::van_betű() const { return std::find(betűk.begin(), betűk.end(), true) != betűk.end(); }
 
-UpDown::UpDown(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
-{
-    // The upper arrow counts up, as on an up-down.
-    setInvertedAppearance(true);
-    setInvertedControls(true);
-    setSingleStep(1);
-    setPageStep(1);
-}
-
 frm_betűmozaik_beáll::frm_betűmozaik_beáll()
     : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("mozaik.ini"))),
                     kSúgóoldal),
@@ -132,8 +123,10 @@ frm_betűmozaik_beáll::frm_betűmozaik_beáll()
     const int belső = 2 * List_betűk.frameWidth();
     List_betűk.setGridSize(QSize((List_betűk.width() - belső) / 8, (List_betűk.height() - belső) / 11));
 
-    UpDown_oszlopszám.setRange(MozaikBeállítások::kLegkevesebbOszlop, MozaikBeállítások::kLegtöbbOszlop);
-    UpDown_sorszám.setRange(MozaikBeállítások::kLegkevesebbOszlop, MozaikBeállítások::kLegtöbbOszlop);
+    for (játékkészlet::UpDown* updown : {&UpDown_oszlopszám, &UpDown_sorszám}) {
+        updown->setMin(MozaikBeállítások::kLegkevesebbOszlop);
+        updown->setMax(MozaikBeállítások::kLegtöbbOszlop);
+    }
     Slider_háttér.setRange(MozaikBeállítások::kLegvilágosabb, MozaikBeállítások::kLegsötétebb);
     Slider_háttér.setSingleStep(1);
     Slider_háttér.setPageStep(5);
@@ -147,8 +140,8 @@ frm_betűmozaik_beáll::frm_betűmozaik_beáll()
     connect(&cmd_megfordít, &QPushButton::clicked, this, [this] { cmd_megfordít_Click(); });
     connect(&cmd_kisbetűk, &QPushButton::clicked, this, [this] { cmd_kisbetűk_Click(); });
     connect(&cmd_nagybetűk, &QPushButton::clicked, this, [this] { cmd_nagybetűk_Click(); });
-    connect(&UpDown_oszlopszám, &QScrollBar::valueChanged, this, [this] { UpDown_oszlopszám_Change(); });
-    connect(&UpDown_sorszám, &QScrollBar::valueChanged, this, [this] { UpDown_sorszám_Change(); });
+    UpDown_oszlopszám.Change = [this] { UpDown_oszlopszám_Change(); };
+    UpDown_sorszám.Change = [this] { UpDown_sorszám_Change(); };
     connect(&Slider_háttér, &QSlider::valueChanged, this, [this] { minta_rajzolás(); });
     for (QCheckBox* kapcsoló : {&Check_háttérkép, &Check_betűháttér, &Check_keret})
         connect(kapcsoló, &QCheckBox::clicked, this, [this] { minta_rajzolás(); });
@@ -197,8 +190,8 @@ MozaikBeállítások frm_betűmozaik_beáll::vezérlők_értéke() const
     MozaikBeállítások b;
     for (int i = 0; i < List_betűk.count() && i < MozaikBeállítások::kBetűk; ++i)
         b.betűk[std::size_t(i)] = List_betűk.item(i)->checkState() == Qt::Checked;
-    b.oszlopok = UpDown_oszlopszám.value();
-    b.sorok = UpDown_sorszám.value();
+    b.oszlopok = UpDown_oszlopszám.Value();
+    b.sorok = UpDown_sorszám.Value();
     b.háttér = Slider_háttér.value();
     b.betűháttér = Check_betűháttér.isChecked();
     b.háttérkép = Check_háttérkép.isChecked();
@@ -269,13 +262,13 @@ void frm_betűmozaik_beáll::cmd_nagybetűk_Click() { jelölés(kisbetűk_jelöl
 void frm_betűmozaik_beáll::UpDown_oszlopszám_Change()
 {
     minta_rajzolás();
-    Module_hasznos::szöveg_illesztés(label_oszlop, QString::number(UpDown_oszlopszám.value()));
+    Module_hasznos::szöveg_illesztés(label_oszlop, QString::number(UpDown_oszlopszám.Value()));
 }
 
 void frm_betűmozaik_beáll::UpDown_sorszám_Change()
 {
     minta_rajzolás();
-    Module_hasznos::szöveg_illesztés(Label_sorszám, QString::number(UpDown_sorszám.value()));
+    Module_hasznos::szöveg_illesztés(Label_sorszám, QString::number(UpDown_sorszám.Value()));
 }
 
 void frm_betűmozaik_beáll::ok_gomb_állapot() { OKButton.setEnabled(vezérlők_értéke().van_betű()); }

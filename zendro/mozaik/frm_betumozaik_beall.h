@@ -2,6 +2,7 @@
 
 #include "shared/gamekit/beallitoablak.h"
 #include "shared/gamekit/kattinthato.h"
+#include "shared/gamekit/updown.h"
 #include "shared/windows/picture_box.h"
 #include "zendro/mozaik/betukep.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSlider>
 #include <array>
 
@@ -51,13 +51,6 @@ QStringList mozaikbetűk();
 // Ticks exactly the lower-case entries, or exactly the capitalised ones.
 std::array<bool, MozaikBeállítások::kBetűk> kisbetűk_jelölése(bool nagybetűk);
 
-// An up-down without a text of its own: a short vertical bar whose upper
-// arrow counts up; its value is shown in a label beside it.
-class UpDown : public QScrollBar {
-public:
-    explicit UpDown(QWidget* parent);
-};
-
 // "Mozaik - Beállítások": the letters, the cutting and the look, with the
 // sample "m" drawn as the game would draw it.
 class frm_betűmozaik_beáll : public játékkészlet::Beállítóablak<MozaikBeállítások> {
@@ -73,10 +66,10 @@ public:
     QGroupBox Frame_méret;
     QLabel Label_oszlopszám;
     QLabel label_oszlop;
-    UpDown UpDown_oszlopszám;
+    játékkészlet::UpDown UpDown_oszlopszám;
     QLabel Label_sorok;
     QLabel Label_sorszám;
-    UpDown UpDown_sorszám;
+    játékkészlet::UpDown UpDown_sorszám;
     QGroupBox Frame_háttér;
     QLabel Label_háttérszín;
     QSlider Slider_háttér;

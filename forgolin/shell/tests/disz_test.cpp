@@ -298,3 +298,41 @@ TEST(DiszMintak, PaintingKeepsTheDrawingPositionAndAThinEllipseStaysThin)
 }
 
 } // namespace
+
+namespace {
+
+// Polls the pace every `lépés` ms for `tartam` ms and counts the ticks.
+int ütemek(double tartam, double lépés)
+{
+    forgolin::dísz::Ütem ü;
+    int n = ü.esedékes(1000.0);
+    for (double t = 1000.0 + lépés; t <= 1000.0 + tartam + 1e-9; t += lépés)
+        n += ü.esedékes(t);
+    return n;
+}
+
+TEST(DiszUtem, TicksComeSixtyFourTimesASecondHoweverOftenTheTimerLooks)
+{
+    const struct {
+        double lépés;
+        int várt;
+    } esetek[] = {{1, 64}, {15, 63}, {5, 64}, {15.625, 64}};
+    for (const auto& e : esetek)
+        EXPECT_EQ(ütemek(1000, e.lépés), e.várt) << "every " << e.lépés << " ms";
+    // A swap comes every 22nd tick: about a third of a second.
+    EXPECT_EQ(ütemek(22 * 15.625, 0.25), 22);
+    EXPECT_EQ(ütemek(22 * 15.625 - 1, 0.25), 21);
+}
+
+TEST(DiszUtem, AfterAHoldUpOneTickComesAndTheCountStartsAgain)
+{
+    forgolin::dísz::Ütem ü;
+    EXPECT_EQ(ü.esedékes(0), 0) << "the first look only starts the count";
+    EXPECT_EQ(ü.esedékes(62.5), 4);
+    EXPECT_EQ(ü.esedékes(2000), 1) << "no burst after a modal window";
+    EXPECT_EQ(ü.esedékes(2015.625), 1);
+    EXPECT_EQ(ü.esedékes(1000), 0) << "a clock that went back starts the count again";
+    EXPECT_EQ(ü.esedékes(1015.625), 1);
+}
+
+} // namespace

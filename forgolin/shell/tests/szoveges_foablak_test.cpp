@@ -212,6 +212,31 @@ TEST_F(SzovegesFoablak, LettersSwapOnThe122ndTickAfterAPictureWhenSwappingIsOn)
     EXPECT_EQ(w->lbldisz.text(), "ugyfa");
 }
 
+TEST_F(SzovegesFoablak, TheTimerSwapsTheLettersAtTheirPaceNotAtItsOwn)
+{
+    table({"gyufa", "gyufa"});
+    switches(false, true);
+    double ms = 0;
+    const std::function<double()> saved = frm_főablak::ütemóra();
+    frm_főablak::ütemóra() = [&ms] { return ms; };
+    auto w = open();
+    w->show();
+    most += 1;
+    w->ütemezett_tick();  // starts the count
+    // The timer looks every 15 ms; the 122 ticks to the first swap take
+    // about two seconds, as the counts were made for.
+    int hívás = 0;
+    while (w->lbldisz.text() == "gyufa" && hívás < 1000) {
+        ms += frm_főablak::kTick;
+        w->ütemezett_tick();
+        if (++hívás == 1)
+            most = w->képóra.képváltás_ideje;
+    }
+    frm_főablak::ütemóra() = saved;
+    EXPECT_EQ(w->lbldisz.text(), "ugyfa");
+    EXPECT_NEAR(ms, 122 * 15.625, 20.0);
+}
+
 TEST_F(SzovegesFoablak, DrawingModeKeepsTheNameEmptyAndDrawsSweepByStep)
 {
     table({"alma", "körte"});

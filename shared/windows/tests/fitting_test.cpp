@@ -141,3 +141,32 @@ TEST(QtMeasurerTest, SearchEqualsSteppingOnRealFonts)
 }
 
 } // namespace
+
+// The games' message texts carry a carriage return where the line breaks.
+TEST(TextLinesTest, CarriageReturnsBreakLinesLikeLineFeeds)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"Sajnos ez nem jó!\rKérlek, rendezd át a képeket!", {"Sajnos ez nem jó!", "Kérlek, rendezd át a képeket!"}},
+        {"egy\r\nkettő", {"egy", "kettő"}},
+        {"egy\n\nkettő", {"egy", "", "kettő"}},
+        {"egy\r\rkettő", {"egy", "", "kettő"}},
+        {"egy sor", {"egy sor"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windows::textLines(QString::fromUtf8(c.text)), c.lines) << c.text;
+}
+
+TEST(QtMeasurerTest, AMessageWithACarriageReturnMeasuresAsTwoLines)
+{
+    windows::FontMeasurer& m = windows::qtMeasurer();
+    const QFont f{QStringLiteral("Times New Roman")};
+    const QString first = QStringLiteral("Sajnos ez nem jó!");
+    const QString second = QStringLiteral("Kérlek, rendezd át a képeket!");
+    const windows::TextSize one = m.measure(f, 20, second);
+    const windows::TextSize both = m.measure(f, 20, first + QLatin1Char('\r') + second);
+    EXPECT_DOUBLE_EQ(both.width, one.width);
+    EXPECT_DOUBLE_EQ(both.height, 2 * one.height);
+}

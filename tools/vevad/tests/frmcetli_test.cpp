@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 namespace vevad {
 namespace {
@@ -173,6 +174,24 @@ TEST_F(Cetli, OpenedLaterTheNoteKeepsItsPlace)
     EXPECT_EQ(windows::windowLeft(&c), 5000);
     EXPECT_EQ(windows::windowTop(&c), 4000);
     EXPECT_EQ(c.megjelenés().szélesség, 2000);
+}
+
+TEST_F(Cetli, ANoteMovedByTheWindowManagerIsSavedWhereItStands)
+{
+    frmcetli c;
+    windows::moveWindow(&c, 5000, 4000);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    // The window manager puts the frame elsewhere, as a placing one does.
+    c.windowHandle()->setFramePosition(QPoint(769, 154));
+    QCoreApplication::processEvents();
+    const Cetliadat adat = c.cetliadat();
+    EXPECT_EQ(adat.bal, form::pixelsToTwips(769));
+    EXPECT_EQ(adat.fent, form::pixelsToTwips(154));
+    ASSERT_TRUE(cetlifájl_írás(út("hely.vevad"), adat));
+    frmcetli újra(út("hely.vevad"));
+    EXPECT_EQ(windows::windowLeft(&újra), form::pixelsToTwips(769));
+    EXPECT_EQ(windows::windowTop(&újra), form::pixelsToTwips(154));
 }
 
 TEST_F(Cetli, ANoteFileThatCannotBeUsedIsReportedAndChangesNothing)

@@ -259,25 +259,45 @@ TEST_F(KisEsNagyAblak, AllRightBringsThePanelAndANewTask)
         EXPECT_TRUE(hely(k).isEmpty());
 }
 
-TEST_F(KisEsNagyAblak, TheCheckReadsTheSyllabifiedSwitchAsItStands)
+TEST_F(KisEsNagyAblak, TheCheckComparesWithTheTaskAsItWasDealt)
 {
     hat_kép();
     Frm_kisésnagy& w = ablak();
     kirakás();
-    // Switched since the task came (as "Mégsem" leaves it while no file
-    // is written yet): the plain words are no longer right.
+    // Switched since the task came (as "Mégsem" leaves it while no file is
+    // written yet): the words dealt plain are still the right ones.
     beáll().beállítások.szótagolva = true;
     QTest::mouseClick(&w.cmd_kész, Qt::LeftButton);
-    EXPECT_EQ(rec->beeps(), 1);
-    EXPECT_EQ(panelek, 0);
+    EXPECT_EQ(rec->beeps(), 0);
+    EXPECT_EQ(panelek, 1);
 
-    // A new task shows the syllabified words, and they are judged so.
-    w.mnu_új_játék->trigger();
+    // The next task shows the syllabified words, and they are judged so,
+    // even after the switch went back unconfirmed.
     for (int t = 0; t < kCsempék; ++t)
         EXPECT_TRUE(w.Pic_feladvány[std::size_t(t)].Tag.toString().contains('-')
                     || w.Pic_feladvány[std::size_t(t)].Tag.toString().compare("őz", Qt::CaseInsensitive) == 0);
+    beáll().beállítások.szótagolva = false;
     kirakás({0, 0}, true);
     QTest::mouseClick(&w.cmd_kész, Qt::LeftButton);
+    EXPECT_EQ(rec->beeps(), 0);
+    EXPECT_EQ(panelek, 2);
+}
+
+TEST_F(KisEsNagyAblak, ACancelledSwitchNeverMakesARightBoardWrong)
+{
+    hat_kép();
+    Frm_kisésnagy& w = ablak();
+    frm_kisésnagy_beáll& d = beáll();
+    Modálisok m{[](QWidget* ablak) {
+        auto& d = *static_cast<frm_kisésnagy_beáll*>(ablak);
+        d.chk_megjelenítés_szótagolva.setChecked(true);
+        QTest::mouseClick(&d.cmd_mégsem, Qt::LeftButton);
+    }};
+    d.megjelenítés();
+    ASSERT_TRUE(d.beállítások.szótagolva) << "without a file the change stays";
+    kirakás();
+    QTest::mouseClick(&w.cmd_kész, Qt::LeftButton);
+    EXPECT_EQ(rec->beeps(), 0);
     EXPECT_EQ(panelek, 1);
 }
 

@@ -31,8 +31,8 @@ TEST_F(BeallitasTeszt, TheDefaultsAndTheListWithoutAFile)
     EXPECT_EQ(d.List_betűk.item(48)->text(), "Cs");
     EXPECT_EQ(d.List_betűk.item(87)->text(), "Zs");
     EXPECT_EQ(jelek(), kisbetűs(false));
-    EXPECT_EQ(d.UpDown_oszlopszám.value(), 4);
-    EXPECT_EQ(d.UpDown_sorszám.value(), 4);
+    EXPECT_EQ(d.UpDown_oszlopszám.Value(), 4);
+    EXPECT_EQ(d.UpDown_sorszám.Value(), 4);
     EXPECT_EQ(d.label_oszlop.text(), "4");
     EXPECT_EQ(d.Label_sorszám.text(), "4");
     EXPECT_EQ(d.Slider_háttér.value(), 32);
@@ -40,6 +40,21 @@ TEST_F(BeallitasTeszt, TheDefaultsAndTheListWithoutAFile)
     EXPECT_FALSE(d.Check_háttérkép.isChecked());
     EXPECT_TRUE(d.Check_keret.isChecked());
     EXPECT_TRUE(d.OKButton.isEnabled());
+}
+
+TEST_F(BeallitasTeszt, TheUpperArrowsRaiseTheCountsAndTheLowerOnesLowerThem)
+{
+    frm_betűmozaik_beáll& d = beáll();
+    d.show();
+    QTest::mouseClick(&d.UpDown_oszlopszám.fel, Qt::LeftButton);
+    EXPECT_EQ(d.UpDown_oszlopszám.Value(), 5);
+    EXPECT_EQ(d.label_oszlop.text(), "5");
+    QTest::mouseClick(&d.UpDown_sorszám.le, Qt::LeftButton);
+    EXPECT_EQ(d.UpDown_sorszám.Value(), 3);
+    EXPECT_EQ(d.Label_sorszám.text(), "3");
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(&d.UpDown_oszlopszám.fel, Qt::LeftButton);
+    EXPECT_EQ(d.UpDown_oszlopszám.Value(), MozaikBeállítások::kLegtöbbOszlop) << "stops at the largest count";
 }
 
 TEST_F(BeallitasTeszt, TheFiveSelectionButtons)
@@ -95,9 +110,9 @@ TEST_F(BeallitasTeszt, OkWritesTheNinetyFourLinesThenStartsATaskThenHides)
     windows::unload<frm_betűmozaik_beáll>();
     frm_betűmozaik_beáll& újra = beáll();
     EXPECT_EQ(jelek(), kisbetűs(true));
-    EXPECT_EQ(újra.UpDown_oszlopszám.value(), 6);
+    EXPECT_EQ(újra.UpDown_oszlopszám.Value(), 6);
     EXPECT_EQ(újra.label_oszlop.text(), "6");
-    EXPECT_EQ(újra.UpDown_sorszám.value(), 2);
+    EXPECT_EQ(újra.UpDown_sorszám.Value(), 2);
     EXPECT_EQ(újra.Slider_háttér.value(), 100);
     EXPECT_TRUE(újra.Check_betűháttér.isChecked());
     EXPECT_TRUE(újra.Check_háttérkép.isChecked());
@@ -138,8 +153,8 @@ TEST_F(BeallitasTeszt, BadFilesLoadAsWellAsTheyCan)
         ini(e.jel, e.többi);
         frm_betűmozaik_beáll& d = beáll();
         EXPECT_EQ(jelek(), e.várt_jelek);
-        EXPECT_EQ(d.UpDown_oszlopszám.value(), e.oszlop);
-        EXPECT_EQ(d.UpDown_sorszám.value(), e.sor);
+        EXPECT_EQ(d.UpDown_oszlopszám.Value(), e.oszlop);
+        EXPECT_EQ(d.UpDown_sorszám.Value(), e.sor);
         EXPECT_EQ(d.Slider_háttér.value(), e.szürke);
         EXPECT_EQ(játék().Pic_konténer.size(), std::size_t(e.oszlop * e.sor));
         windows::unload<zendro::frm_betűmozaik>();
@@ -162,7 +177,7 @@ TEST_F(BeallitasTeszt, CancelRevertsToTheFileAndStartsNothing)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(jelek()[0], true);
     EXPECT_EQ(jelek()[1], false);
-    EXPECT_EQ(d.UpDown_oszlopszám.value(), 3);
+    EXPECT_EQ(d.UpDown_oszlopszám.Value(), 3);
     EXPECT_EQ(d.label_oszlop.text(), "3");
     EXPECT_FALSE(d.Check_betűháttér.isChecked());
     EXPECT_EQ(j.Pic_konténer.front().get(), előző_cella) << "no new task";

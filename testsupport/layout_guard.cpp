@@ -1,0 +1,442 @@
+#include "testsupport/layout_guard.h"
+
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRubberBand>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QTreeView>
+#include <ostream>
+#include <sstream>
+
+namespace testsupport {
+
+std::ostream& operator<<(std::ostream& out, const LayoutFinding& f)
+{
+    return out << '[' << f.window.toStdString() << "] " << f.control.toStdString() << ": "
+               << f.problem.toStdString() << (f.text.isEmpty() ? "" : " — ") << f.text.toStdString();
+}
+
+void PrintTo(const LayoutFinding& f, std::ostream* out)
+{
+    *out << f;
+}
+
+std::string describe(const QList<LayoutFinding>& findings)
+{
+    std::ostringstream out;
+    for (const LayoutFinding& f : findings)
+        out << f << '\n';
+    return out.str();
+}
+
+LayoutExceptions& LayoutExceptions::overlap(const QWidget* a, const QWidget* b, const QString& reason)
+{
+    Q_ASSERT_X(!reason.isEmpty(), "LayoutExceptions::overlap", "an allowed overlap needs its reason");
+    overlaps_.append(Pair{a, b});
+    return *this;
+}
+
+LayoutExceptions& LayoutExceptions::cut(const QWidget* control, const QString& reason)
+{
+    Q_ASSERT_X(!reason.isEmpty(), "LayoutExceptions::cut", "an allowed cut needs its reason");
+    cuts_.append(control);
+    return *this;
+}
+
+bool LayoutExceptions::overlapAllowed(const QWidget* a, const QWidget* b) const
+{
+    for (const Pair& p : overlaps_) {
+        const auto matches = [](const QWidget* rule, const QWidget* w) { return !rule || rule == w; };
+        if ((matches(p.a, a) && matches(p.b, b)) || (matches(p.a, b) && matches(p.b, a)))
+            return true;
+    }
+    return false;
+}
+
+bool LayoutExceptions::cutAllowed(const QWidget* control) const
+{
+    return cuts_.contains(control) || cuts_.contains(nullptr);
+}
+
+QString useFamilyFonts()
+{
+    form::installFontSubstitutes();
+    QStringList wrong;
+    const std::pair<const char*, const char*> expected[] = {{"Times New Roman CE", "Liberation Serif"},
+                                                            {"Times New Roman", "Liberation Serif"},
+                                                            {"MS Sans Serif", "Liberation Sans"}};
+    for (const auto& [named, standIn] : expected) {
+        const QString got = QFontInfo(QFont(QString::fromLatin1(named), 12)).family();
+        if (got != QLatin1String(standIn))
+            wrong << QStringLiteral("%1 resolves to %2, not %3").arg(QLatin1String(named), got, QLatin1String(standIn));
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+namespace {
+
+QString windowName(const QWidget* window)
+{
+    if (!window->windowTitle().isEmpty())
+        return window->windowTitle();
+    if (!window->objectName().isEmpty())
+        return window->objectName();
+    return QString::fromLatin1(window->metaObject()->className());
+}
+
+QString caption(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return {};
+}
+
+QString controlName(const QWidget* w, const QWidget* window)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    const QString c = caption(w).simplified();
+    if (!c.isEmpty())
+        return QStringLiteral("%1 \"%2\"").arg(cls, c);
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    return QStringLiteral("%1 at %2,%3 %4x%5").arg(cls).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Buttons take "&" as the mark of their access key and show "&&" as one "&".
+QString withoutMnemonic(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+class Guard {
+public:
+    Guard(const QWidget* window, const LayoutExceptions& exceptions)
+        : window_(window), exceptions_(exceptions), windowName_(windowName(window))
+    {
+    }
+
+    QList<LayoutFinding> run()
+    {
+        if (const QString fonts = useFamilyFonts(); !fonts.isEmpty())
+            findings_.append({windowName_, QStringLiteral("(fonts)"), fonts,
+                              QStringLiteral("the family's fonts are not in use")});
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w->isWindow() || !w->isVisibleTo(window_) || insideWindowOtherThanOurs(w))
+                continue;
+            checkText(w);
+        }
+        collectPieces(window_, window_->rect());
+        checkOverlaps();
+        return findings_;
+    }
+
+private:
+    struct Piece {
+        const QWidget* widget;
+        QRect visible; // in the window's coordinates, clipped by its ancestors
+    };
+
+    bool insideWindowOtherThanOurs(const QWidget* w) const { return w->window() != window_; }
+
+    void add(const QWidget* w, const QString& text, const QString& problem)
+    {
+        if (!exceptions_.cutAllowed(w))
+            findings_.append({windowName_, controlName(w, window_), text, problem});
+    }
+
+    static QString sizes(const char* what, int need, int room)
+    {
+        return QStringLiteral("%1: needs %2 px, has %3 px").arg(QLatin1String(what)).arg(need).arg(room);
+    }
+
+    void checkFit(const QWidget* w, const QString& text, QSize need, QSize room)
+    {
+        if (need.width() > room.width())
+            add(w, text, sizes("text cut (width)", need.width(), room.width()));
+        else if (need.height() > room.height())
+            add(w, text, sizes("text cut (height)", need.height(), room.height()));
+    }
+
+    void checkText(const QWidget* w)
+    {
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            checkLabel(l);
+        else if (const auto* b = qobject_cast<const QPushButton*>(w))
+            checkPushButton(b);
+        else if (const auto* c = qobject_cast<const QCheckBox*>(w))
+            checkIndicatorButton(c, QStyle::SE_CheckBoxContents);
+        else if (const auto* r = qobject_cast<const QRadioButton*>(w))
+            checkIndicatorButton(r, QStyle::SE_RadioButtonContents);
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            checkLineEdit(e);
+        else if (const auto* v = qobject_cast<const QAbstractItemView*>(w))
+            checkItems(v);
+    }
+
+    void checkLabel(const QLabel* l)
+    {
+        if (l->text().isEmpty())
+            return;
+        const QFontMetrics fm = l->fontMetrics();
+        QRect room = l->contentsRect();
+        const int m = l->margin();
+        room.adjust(m, m, -m, -m);
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0) {
+            const Qt::Alignment a = l->alignment();
+            if (a & (Qt::AlignLeft | Qt::AlignRight))
+                room.setWidth(room.width() - indent);
+            if (a & (Qt::AlignTop | Qt::AlignBottom))
+                room.setHeight(room.height() - indent);
+        }
+        const bool rich = l->textFormat() == Qt::RichText ||
+                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        QSize need;
+        if (rich) {
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultFont(l->font());
+            doc.setHtml(l->text());
+            if (l->wordWrap()) {
+                doc.setTextWidth(room.width());
+                need = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+            } else {
+                need = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+            }
+        } else {
+            const QString text = l->buddy() ? withoutMnemonic(l->text()) : l->text();
+            const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            need = fm.boundingRect(QRect(0, 0, l->wordWrap() ? room.width() : 1 << 20, 1 << 20), flags, text).size();
+        }
+        checkFit(l, l->text(), need, room.size());
+    }
+
+    // What a button's label needs beside its icon, one line after another.
+    static QSize textBlock(const QFontMetrics& fm, const QString& text, const QIcon& icon, QSize iconSize)
+    {
+        QSize need = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextShowMnemonic, text).size();
+        if (!icon.isNull())
+            need = QSize(need.width() + iconSize.width() + 4, qMax(need.height(), iconSize.height()));
+        return need;
+    }
+
+    void checkPushButton(const QPushButton* b)
+    {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        opt.features = QStyleOptionButton::None;
+        if (b->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        if (b->menu())
+            opt.features |= QStyleOptionButton::HasMenu;
+        if (b->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (b->isDefault())
+            opt.features |= QStyleOptionButton::DefaultButton;
+        QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        if (b->menu())
+            room.setWidth(room.width() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
+        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
+                 room.size());
+    }
+
+    void checkIndicatorButton(const QAbstractButton* b, QStyle::SubElement contents)
+    {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        const QRect room = b->style()->subElementRect(contents, &opt, b);
+        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
+                 room.size());
+    }
+
+    // A line edit lower than its font shows what is typed without its tops
+    // and tails.
+    void checkLineEdit(const QLineEdit* e)
+    {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        const QMargins tm = e->textMargins();
+        room = room.marginsRemoved(tm);
+        // The line edit keeps one pixel above and below its text.
+        const int height = room.height() - 2;
+        const int need = e->fontMetrics().height();
+        if (need > height)
+            add(e, e->text().isEmpty() ? e->placeholderText() : e->text(), sizes("text cut (height)", need, height));
+    }
+
+    void checkItems(const QAbstractItemView* v)
+    {
+        const QAbstractItemModel* model = v->model();
+        if (!model)
+            return;
+        // The view's own option for its items is protected; a pointer to
+        // the member reaches it through the view's own class.
+        struct Peek : QAbstractItemView {
+            using QAbstractItemView::initViewItemOption;
+        };
+        QStyleOptionViewItem base;
+        (v->*(&Peek::initViewItemOption))(&base);
+        const QRect viewport = v->viewport()->rect();
+        const bool noSideScroll = v->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+        const auto* tree = qobject_cast<const QTreeView*>(v);
+        int budget = 20000;
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row, --budget) {
+                for (int col = 0; col < model->columnCount(parent); ++col) {
+                    const QModelIndex i = model->index(row, col, parent);
+                    checkItem(v, base, i, viewport, noSideScroll);
+                    if (col == 0 && tree && tree->isExpanded(i))
+                        walk(i);
+                }
+            }
+        };
+        walk(v->rootIndex());
+    }
+
+    void checkItem(const QAbstractItemView* v, const QStyleOptionViewItem& base, const QModelIndex& i,
+                   const QRect& viewport, bool noSideScroll)
+    {
+        const QString text = i.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        QRect rect = v->visualRect(i);
+        if (!rect.isValid() || !rect.intersects(viewport))
+            return;
+        if (noSideScroll && rect.right() > viewport.right())
+            rect.setRight(viewport.right());
+        QStyleOptionViewItem opt = base;
+        opt.rect = rect;
+        const QSize need = v->itemDelegateForIndex(i)->sizeHint(opt, i);
+        if (need.width() > rect.width())
+            add(v, text, sizes("entry cut (width)", need.width(), rect.width()));
+        else if (need.height() > rect.height())
+            add(v, text, sizes("entry cut (height)", need.height(), rect.height()));
+    }
+
+    // Controls whose parts are theirs alone: an overlap inside one is its
+    // own business.
+    static bool whole(const QWidget* w)
+    {
+        return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QProgressBar*>(w) ||
+               qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w) ||
+               qobject_cast<const QToolBar*>(w);
+    }
+
+    static bool decoration(const QWidget* w)
+    {
+        return qobject_cast<const QSizeGrip*>(w) || qobject_cast<const QRubberBand*>(w) ||
+               qobject_cast<const QFocusFrame*>(w);
+    }
+
+    void collectPieces(const QWidget* parent, const QRect& clip)
+    {
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow() || w->isHidden() || decoration(w) || w->size().isEmpty())
+                continue;
+            if (!parent->rect().contains(w->geometry()))
+                add(w, {}, QStringLiteral("runs out of its parent (%1,%2 %3x%4 in %5x%6)")
+                               .arg(w->x())
+                               .arg(w->y())
+                               .arg(w->width())
+                               .arg(w->height())
+                               .arg(parent->width())
+                               .arg(parent->height()));
+            const QRect visible = QRect(w->mapTo(window_, QPoint(0, 0)), w->size()) & clip;
+            if (visible.isEmpty())
+                continue;
+            pieces_.append({w, visible});
+            if (!whole(w))
+                collectPieces(w, visible);
+        }
+    }
+
+    void checkOverlaps()
+    {
+        for (qsizetype i = 0; i < pieces_.size(); ++i) {
+            for (qsizetype j = i + 1; j < pieces_.size(); ++j) {
+                const Piece& a = pieces_[i];
+                const Piece& b = pieces_[j];
+                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                    continue;
+                const QRect common = a.visible & b.visible;
+                if (common.isEmpty() || exceptions_.overlapAllowed(a.widget, b.widget))
+                    continue;
+                findings_.append({windowName_, controlName(a.widget, window_), controlName(b.widget, window_),
+                                  QStringLiteral("overlaps by %1x%2 at %3,%4 with")
+                                      .arg(common.width())
+                                      .arg(common.height())
+                                      .arg(common.x())
+                                      .arg(common.y())});
+            }
+        }
+    }
+
+    const QWidget* window_;
+    const LayoutExceptions& exceptions_;
+    QString windowName_;
+    QList<LayoutFinding> findings_;
+    QList<Piece> pieces_;
+};
+
+} // namespace
+
+QList<LayoutFinding> layoutFindings(const QWidget* window, const LayoutExceptions& exceptions)
+{
+    return Guard(window, exceptions).run();
+}
+
+} // namespace testsupport

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <iosfwd>
+#include <string>
+
+class QWidget;
+
+// Looks at a shown window as a child would: every caption, every list entry
+// must be readable whole, and no control may lie over another. Written for
+// the offscreen platform at a window's design size, so that a window whose
+// text is cut or whose controls pile up fails its test instead of reaching
+// a user.
+namespace testsupport {
+
+struct LayoutFinding {
+    QString window;  // the top-level window's caption (or its name)
+    QString control; // objectName, or class and caption, of the control
+    QString text;    // the text that does not fit, or the other control
+    QString problem; // what is wrong, with the sizes measured
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutFinding& f);
+void PrintTo(const LayoutFinding& f, std::ostream* out);
+// One finding a line, for a test's failure message.
+std::string describe(const QList<LayoutFinding>& findings);
+
+// Overlaps and cuts a window means to have, each with the reason it is
+// right. A null control stands for any control.
+class LayoutExceptions {
+public:
+    LayoutExceptions& overlap(const QWidget* a, const QWidget* b, const QString& reason);
+    LayoutExceptions& cut(const QWidget* control, const QString& reason);
+
+    bool overlapAllowed(const QWidget* a, const QWidget* b) const;
+    bool cutAllowed(const QWidget* control) const;
+
+private:
+    struct Pair {
+        const QWidget* a;
+        const QWidget* b;
+    };
+    QList<Pair> overlaps_;
+    QList<const QWidget*> cuts_;
+};
+
+// Makes the family's stand-in fonts answer for the fonts the windows name
+// (the same substitution the programs install at start-up). Empty when they
+// do; otherwise says which font resolves to what, since every measure the
+// guard takes would then be of the wrong font.
+QString useFamilyFonts();
+
+// Every text of a label, push button, check box, radio button or item-view
+// entry wider (or taller) than the room its control gives it; every line
+// edit too low for its font; every control that runs out of its parent;
+// every two visible controls that overlap, unless one holds the other.
+// `window` must be shown (or at least laid out) at the size to judge.
+QList<LayoutFinding> layoutFindings(const QWidget* window, const LayoutExceptions& exceptions = {});
+
+} // namespace testsupport

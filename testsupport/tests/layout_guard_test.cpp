@@ -1,0 +1,177 @@
+#include "testsupport/layout_guard.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::layoutFindings;
+using testsupport::LayoutExceptions;
+
+// A small window as a game would lay one out: fixed places, the family's
+// fonts.
+class LayoutGuard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(testsupport::useFamilyFonts(), "");
+        window.setWindowTitle("Próbaablak");
+        window.setFont(QFont("MS Sans Serif", 10));
+        window.resize(400, 300);
+    }
+
+public:
+    template <class W, class... Args>
+    W* put(QRect where, Args&&... args)
+    {
+        auto* w = new W(std::forward<Args>(args)..., &window);
+        w->setGeometry(where);
+        return w;
+    }
+    QList<testsupport::LayoutFinding> shownFindings(const LayoutExceptions& e = {})
+    {
+        window.show();
+        return layoutFindings(&window, e);
+    }
+
+    QWidget window;
+};
+
+TEST_F(LayoutGuard, AWindowWhoseTextsFitAndWhoseControlsStandApartPasses)
+{
+    put<QLabel>({10, 10, 200, 24}, "Angol szó:");
+    put<QPushButton>({10, 40, 120, 30}, "&Mégsem");
+    put<QCheckBox>({10, 80, 200, 24}, "Félkövér");
+    put<QRadioButton>({10, 110, 200, 24}, "Álló");
+    put<QLineEdit>({10, 140, 200, 26}, "gyümölcs");
+    auto* list = put<QListWidget>({220, 10, 170, 150});
+    list->addItems({"alma", "körte", "szilva"});
+    auto* wrapped = put<QLabel>({10, 180, 200, 60}, "Egy hosszabb mondat, amely két sorba tördelve is kifér.");
+    wrapped->setWordWrap(true);
+    // A frame holding its own controls is no overlap.
+    auto* frame = put<QWidget>({220, 170, 170, 100});
+    (new QPushButton("Kész", frame))->setGeometry(10, 10, 100, 30);
+
+    const auto findings = shownFindings();
+    EXPECT_TRUE(findings.empty()) << testsupport::describe(findings);
+}
+
+// Each row builds one fault into the window; the guard must name the
+// control, the text and the kind of fault.
+struct Fault {
+    const char* name;
+    std::function<void(LayoutGuard&)> build;
+    const char* control;
+    const char* text;
+    const char* problem;
+};
+
+void PrintTo(const Fault& f, std::ostream* out)
+{
+    *out << f.name;
+}
+
+class LayoutGuardFaults : public LayoutGuard, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(LayoutGuardFaults, IsReportedWithWindowControlAndText)
+{
+    GetParam().build(*this);
+    const auto findings = shownFindings();
+    ASSERT_EQ(findings.size(), 1) << testsupport::describe(findings);
+    EXPECT_EQ(findings[0].window, "Próbaablak");
+    EXPECT_TRUE(findings[0].control.contains(QString::fromUtf8(GetParam().control))) << findings[0].control.toStdString();
+    EXPECT_EQ(findings[0].text, QString::fromUtf8(GetParam().text));
+    EXPECT_TRUE(findings[0].problem.contains(GetParam().problem)) << findings[0].problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutGuardFaults,
+    ::testing::Values(
+        Fault{"CutLabel", [](LayoutGuard& t) { t.put<QLabel>(QRect(10, 10, 40, 24), "Nyomtatás"); },
+              "QLabel \"Nyomtatás\"", "Nyomtatás", "text cut (width)"},
+        Fault{"LowLabel", [](LayoutGuard& t) { t.put<QLabel>(QRect(10, 10, 200, 6), "alma"); }, "QLabel", "alma",
+              "text cut (height)"},
+        Fault{"WrappedLabelTooLow",
+              [](LayoutGuard& t) {
+                  t.put<QLabel>(QRect(10, 10, 80, 20), "Egy hosszú mondat több sorba tördelve")->setWordWrap(true);
+              },
+              "QLabel", "Egy hosszú mondat több sorba tördelve", "text cut (height)"},
+        Fault{"CutButton", [](LayoutGuard& t) { t.put<QPushButton>(QRect(10, 10, 40, 30), "&Nyomtat"); },
+              "QPushButton \"&Nyomtat\"", "Nyomtat", "text cut (width)"},
+        Fault{"CheckBoxTextUnderItsIndicator",
+              [](LayoutGuard& t) { t.put<QCheckBox>(QRect(10, 10, 60, 24), "Félkövér"); }, "QCheckBox", "Félkövér",
+              "text cut (width)"},
+        Fault{"RadioTooNarrow", [](LayoutGuard& t) { t.put<QRadioButton>(QRect(10, 10, 50, 24), "Fekvő"); },
+              "QRadioButton", "Fekvő", "text cut (width)"},
+        Fault{"ListColumnsTooNarrow",
+              [](LayoutGuard& t) {
+                  auto* l = t.put<QListWidget>(QRect(10, 10, 300, 100));
+                  l->setObjectName("szószedet");
+                  l->setFlow(QListView::TopToBottom);
+                  l->setWrapping(true);
+                  l->setGridSize(QSize(30, 20));
+                  l->addItem("caterpillar");
+              },
+              "szószedet", "caterpillar", "entry cut (width)"},
+        Fault{"TreeColumnTooNarrow",
+              [](LayoutGuard& t) {
+                  auto* v = t.put<QTreeWidget>(QRect(10, 10, 300, 100));
+                  v->setColumnCount(2);
+                  v->setColumnWidth(0, 40);
+                  v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                  v->addTopLevelItem(new QTreeWidgetItem(QStringList{"hernyó, lepkehernyó"}));
+              },
+              "QTreeWidget", "hernyó, lepkehernyó", "entry cut (width)"},
+        Fault{"LineEditLowerThanItsFont",
+              [](LayoutGuard& t) {
+                  auto* e = t.put<QLineEdit>(QRect(10, 10, 200, 24), "gyík");
+                  e->setFont(QFont("Times New Roman", 24));
+              },
+              "QLineEdit \"gyík\"", "gyík", "text cut (height)"},
+        Fault{"Overlap",
+              [](LayoutGuard& t) {
+                  t.put<QPushButton>(QRect(10, 10, 100, 30), "Nyomtat");
+                  t.put<QLabel>(QRect(50, 20, 100, 30), "minta");
+              },
+              "QPushButton \"Nyomtat\"", "QLabel \"minta\"", "overlaps by 60x20"},
+        Fault{"RunsOutOfItsParent", [](LayoutGuard& t) { t.put<QPushButton>(QRect(350, 10, 100, 30), "Kész"); },
+              "QPushButton \"Kész\"", "", "runs out of its parent"}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
+
+TEST_F(LayoutGuard, ListedExceptionsPassAndOthersStillFail)
+{
+    auto* picture = put<QWidget>({10, 10, 200, 100});
+    auto* caption = put<QLabel>({20, 20, 100, 24}, "Felirat a képen");
+    auto* button = put<QPushButton>({150, 80, 100, 30}, "Tovább");
+    auto* tight = put<QLabel>({10, 200, 20, 24}, "Levágott");
+
+    const auto before = shownFindings();
+    EXPECT_EQ(before.size(), 3) << testsupport::describe(before);
+
+    LayoutExceptions e;
+    e.overlap(picture, caption, "the caption is written on the picture")
+        .cut(tight, "shows only its start on purpose");
+    const auto after = layoutFindings(&window, e);
+    ASSERT_EQ(after.size(), 1) << testsupport::describe(after);
+    EXPECT_TRUE(after[0].text.contains("Tovább") || after[0].control.contains("Tovább"));
+    EXPECT_FALSE(button->geometry().intersected(picture->geometry()).isEmpty());
+}
+
+TEST_F(LayoutGuard, HiddenControlsAndOtherWindowsAreNotLookedAt)
+{
+    put<QLabel>({10, 10, 20, 24}, "Elrejtett hosszú felirat")->hide();
+    auto* dialog = new QWidget(&window, Qt::Dialog);
+    (new QLabel("Másik ablak hosszú felirata", dialog))->setGeometry(0, 0, 10, 10);
+    const auto findings = shownFindings();
+    EXPECT_TRUE(findings.empty()) << testsupport::describe(findings);
+}
+
+} // namespace
