@@ -1,0 +1,86 @@
+#pragma once
+
+#include "forgolin/forgolin/frm_forgolin.h"
+#include "forgolin/forgolin/frm_forgolin_beall.h"
+#include "forgolin/kozos/gyujtemeny.h"
+#include "forgolin/kozos/szoveguzenet.h"
+#include "platform/rnd.h"
+#include "platform/textfile.h"
+#include "shared/gamekit/gyujtemeny.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "testsupport/data_roots.h"
+#include "testsupport/jatekteszt.h"
+#include "testsupport/modalis.h"
+
+#include <QTest>
+
+// The scramble with the collection installed, on a picture table of the
+// test's own names and a word list of its own.
+class ForgolinTeszt : public testsupport::Játékteszt<forgolin::frm_forgolin, forgolin::frm_forgolin_beáll,
+                                                     forgolin::szövegüzenet> {
+protected:
+    ForgolinTeszt() : Játékteszt(QStringLiteral("kisforgol.ini")) {}
+
+    void SetUp() override
+    {
+        Játékteszt::SetUp();
+        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
+        rnd::seed(1207);
+    }
+    void TearDown() override
+    {
+        Játékteszt::TearDown();
+        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
+    }
+
+    QString forgol_ini() const { return driveC() + QStringLiteral("/ozvel/forgol/kisforgol.ini"); }
+
+    static void nevek(const QStringList& n)
+    {
+        Module_hasznos::képadatbázis.clear();
+        for (const QString& s : n) {
+            Module_hasznos::képadat r;
+            r[Module_hasznos::mező_név] = s;
+            r[Module_hasznos::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf");
+            Module_hasznos::képadatbázis.push_back(r);
+        }
+        Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
+    }
+    void szólista(const QStringList& szavak) const
+    {
+        writeFile(root + QStringLiteral("ms.skt"), textfile::encode(szavak.join(QStringLiteral("\r\n")) + "\r\n"));
+    }
+
+    // Lays the tiles out from left to right in the order `sorrend` gives
+    // (tile indexes), each at a height of its own.
+    static void kirakás(const std::vector<int>& sorrend)
+    {
+        forgolin::Lapkatábla& t = játék().betű;
+        for (std::size_t k = 0; k < sorrend.size(); ++k)
+            t.lapka(sorrend[k]).move(int(k) * 40 + 1, int(k % 3) * 30 + 1);
+    }
+    static void helyes_kirakás()
+    {
+        std::vector<int> s;
+        for (int i = 0; i < játék().betű.darab(); ++i)
+            s.push_back(i);
+        kirakás(s);
+    }
+    static QStringList feliratok()
+    {
+        QStringList f;
+        for (int i = 0; i < játék().betű.darab(); ++i)
+            f << játék().betű.lapka(i).text();
+        return f;
+    }
+    // The text message's text, answered with "Ok".
+    static Modálisok::Lépés üzenet(QString* szöveg)
+    {
+        return [szöveg](QWidget* w) {
+            auto* ü = dynamic_cast<forgolin::szövegüzenet*>(w);
+            ASSERT_NE(ü, nullptr);
+            *szöveg = ü->szöveg.text();
+            ü->Command1.click();
+        };
+    }
+};
