@@ -40,6 +40,8 @@ std::optional<int> szótagkereső_képválasztás(int előző, int legkevesebb, 
 // (the lowest index) the right one.
 std::optional<int> szótagsor_ellenőrzése(const QStringList& sor, int képindex, bool képnélkül);
 
+// The game's help page, which its settings dialog opens too.
+inline const QString kSzótagkeresőSúgó = QStringLiteral("Szótagkereső - a feladat.mht");
 inline const QString kSzótagkeresőFeladat = QStringLiteral("Rakd ki a szót az összekevert szótagokból!");
 
 } // namespace forgolin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "forgolin/kozos/gyujtemeny.h"
+#include "forgolin/szotagkereso/frm_szotagkereso.h"
+#include "forgolin/szotagkereso/frm_szotagkereso_beall.h"
+#include "platform/rnd.h"
+#include "platform/textfile.h"
+#include "shared/gamekit/gyujtemeny.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "testsupport/data_roots.h"
+#include "testsupport/jatekteszt.h"
+#include "testsupport/modalis.h"
+
+#include <QTest>
+
+// The syllable search with the collection installed, on a picture table of
+// the test's own syllabified names, one praise sound and the beep as the
+// error sound.
+class SzotagkeresoTeszt
+    : public testsupport::Játékteszt<forgolin::frm_szótagkereső, forgolin::frm_szótagkereső_beáll> {
+protected:
+    SzotagkeresoTeszt() : Játékteszt(QStringLiteral("szótagkereső.ini")) {}
+
+    void SetUp() override
+    {
+        Játékteszt::SetUp();
+        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
+        egy_dicsérőhang();
+        rnd::seed(4409);
+    }
+    void TearDown() override
+    {
+        Játékteszt::TearDown();
+        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
+    }
+
+    QString forgol_ini() const { return driveC() + QStringLiteral("/ozvel/forgol/szótagkereső.ini"); }
+
+    static void szótagolt(const QStringList& n)
+    {
+        Module_hasznos::képadatbázis.clear();
+        for (const QString& s : n) {
+            Module_hasznos::képadat r;
+            r[Module_hasznos::mező_szótagolva] = s;
+            r[Module_hasznos::mező_név] = QString(s).remove(QLatin1Char('-'));
+            r[Module_hasznos::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf");
+            Module_hasznos::képadatbázis.push_back(r);
+        }
+        Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
+    }
+    // Lays the tiles out from left to right in the order `sorrend` gives
+    // (tile indexes), each at a height of its own.
+    static void kirakás(const std::vector<int>& sorrend)
+    {
+        forgolin::Lapkatábla& t = játék().lbl_szótag;
+        for (std::size_t k = 0; k < sorrend.size(); ++k)
+            t.lapka(sorrend[k]).move(int(k) * 60 + 1, int(k % 2) * 20);
+    }
+    static void helyes_kirakás()
+    {
+        std::vector<int> s;
+        for (int i = 0; i < játék().lbl_szótag.darab(); ++i)
+            s.push_back(i);
+        kirakás(s);
+    }
+    static QStringList feliratok()
+    {
+        QStringList f;
+        for (int i = 0; i < játék().lbl_szótag.darab(); ++i)
+            f << játék().lbl_szótag.lapka(i).text();
+        return f;
+    }
+};
