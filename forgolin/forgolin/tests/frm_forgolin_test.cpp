@@ -48,6 +48,7 @@ TEST_F(Forgolin, ARightWordShowsThePictureThenOnePanelAndANewWord)
     kirakás(sorrend);
     ASSERT_EQ(w.betű.olvasás(), Module_hasznos::képadatbázis[std::size_t(első)][Module_hasznos::mező_név]);
     billentyű(Qt::Key_Return);
+    képernyőkép(w, "forgolin_megoldva");
 
     EXPECT_TRUE(w.megoldva());
     EXPECT_TRUE(w.kép.hasPicture());

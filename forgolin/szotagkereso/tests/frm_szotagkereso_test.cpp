@@ -42,6 +42,8 @@ TEST_F(Szotagkereso, ThreeRightWordsFillTheColumnAndBringThePanel)
         kirakás(kép == 0 ? std::vector<int>{1, 0, 2} : std::vector<int>{0, 1, 2});
         rec->clear();
         billentyű(Qt::Key_Return);
+        if (n == 2)
+            képernyőkép(w, "szotagkereso_megoldva");
         EXPECT_TRUE(w.megoldva());
         EXPECT_TRUE(szólt(QStringLiteral("béka.wav")));
         EXPECT_EQ(w.lbl_szótag.lapka(0).palette().color(QPalette::WindowText), QColor(255, 0, 0));
