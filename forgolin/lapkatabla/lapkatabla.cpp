@@ -35,17 +35,6 @@ QString olvasás(const std::vector<int>& balszélek, const QStringList& felirato
     return sor.join(elválasztó);
 }
 
-int következő_kijelölés(const std::vector<int>& balszélek, int kijelölt)
-{
-    const std::vector<int> sorrend = játékkészlet::bal_szerinti_sorrend(balszélek);
-    if (sorrend.empty())
-        return -1;
-    const auto hol = std::find(sorrend.begin(), sorrend.end(), kijelölt);
-    if (hol == sorrend.end() || hol + 1 == sorrend.end())
-        return sorrend.front();
-    return *(hol + 1);
-}
-
 int lépésköz(int belső_szélesség)
 {
     return std::max(1, int(std::lround(belső_szélesség * 0.02)));

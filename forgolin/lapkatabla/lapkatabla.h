@@ -35,11 +35,6 @@ std::vector<QPoint> szórás(const std::vector<QSize>& méretek, const QSize& k�
 // them. The heights play no part.
 QString olvasás(const std::vector<int>& balszélek, const QStringList& feliratok, const QString& elválasztó = {});
 
-// Space: the tile after `kijelölt` in the order of the left edges; the
-// leftmost after the rightmost and when none is selected (-1). -1 for an
-// empty board.
-int következő_kijelölés(const std::vector<int>& balszélek, int kijelölt);
-
 // The arrow-key step: 0.02 of the inner width, at least one pixel.
 int lépésköz(int belső_szélesség);
 

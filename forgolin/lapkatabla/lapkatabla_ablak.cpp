@@ -106,7 +106,7 @@ void Lapkatábla::kijelölés_törlése()
 
 void Lapkatábla::következő_kijelölése()
 {
-    const int következő = lapkatábla::következő_kijelölés(balszélek(), kijelölt_);
+    const int következő = játékkészlet::következő_balról(balszélek(), kijelölt_);
     keret(kijelölt_, false);
     kijelölt_ = következő;
     keret(kijelölt_, true);

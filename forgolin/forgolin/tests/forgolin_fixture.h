@@ -4,6 +4,7 @@
 #include "forgolin/forgolin/frm_forgolin_beall.h"
 #include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/szoveguzenet.h"
+#include "nevek.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
 #include "shared/gamekit/gyujtemeny.h"
@@ -35,17 +36,7 @@ protected:
 
     QString forgol_ini() const { return driveC() + QStringLiteral("/ozvel/forgol/kisforgol.ini"); }
 
-    static void nevek(const QStringList& n)
-    {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& s : n) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_név] = s;
-            r[Module_hasznos::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf");
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
-    }
+    static void nevek(const QStringList& n) { névtábla(n); }
     void szólista(const QStringList& szavak) const
     {
         writeFile(root + QStringLiteral("ms.skt"), textfile::encode(szavak.join(QStringLiteral("\r\n")) + "\r\n"));

@@ -5,6 +5,7 @@
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/temp_drive.h"
+#include "nevek.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -24,16 +25,7 @@ protected:
         Module_hasznos::utolsó_képindex = -1;
         TempDriveTest::TearDown();
     }
-    static void nevek(const QStringList& n)
-    {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& s : n) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_név] = s;
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
-    }
+    static void nevek(const QStringList& n) { névtábla(n); }
     static std::set<int> húzottak(Betűszabály szabály, int n, double határ = 1e9)
     {
         std::set<int> volt;

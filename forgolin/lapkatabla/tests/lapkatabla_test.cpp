@@ -20,17 +20,6 @@ TEST(LapkatablaOlvasas, OnlyTheLeftEdgesCount)
     EXPECT_EQ(olvasás({}, {}), QString());
 }
 
-TEST(LapkatablaKijeloles, SpaceWalksTheTilesFromLeftToRightAndRoundAgain)
-{
-    const std::vector<int> bal = {120, 10, 60};
-    EXPECT_EQ(következő_kijelölés(bal, -1), 1);  // nothing selected: the leftmost
-    EXPECT_EQ(következő_kijelölés(bal, 1), 2);
-    EXPECT_EQ(következő_kijelölés(bal, 2), 0);
-    EXPECT_EQ(következő_kijelölés(bal, 0), 1);  // after the rightmost
-    EXPECT_EQ(következő_kijelölés({33}, 0), 0); // one tile keeps its selection
-    EXPECT_EQ(következő_kijelölés({}, -1), -1);
-}
-
 TEST(LapkatablaMozgatas, DragKeepsTheTileOnTheOuterBoardWithTheRightMargin)
 {
     const QRect lapka(100, 100, 40, 30);

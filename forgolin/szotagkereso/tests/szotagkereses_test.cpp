@@ -5,6 +5,7 @@
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/temp_drive.h"
+#include "szotagolt_kepek.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -21,17 +22,7 @@ protected:
         Module_hasznos::utolsó_képindex = -1;
         TempDriveTest::TearDown();
     }
-    static void szótagolt(const QStringList& n)
-    {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& s : n) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_szótagolva] = s;
-            r[Module_hasznos::mező_név] = QString(s).remove(QLatin1Char('-'));
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
-    }
+    static void szótagolt(const QStringList& n) { szótagolt_képek(n); }
 };
 
 TEST_F(SzotagkeresoSzabalyok, SyllablesAreCutAtTheHyphens)

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "shared/gamekit/gyujtemeny.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "szotagolt_kepek.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
@@ -36,18 +37,7 @@ protected:
 
     QString forgol_ini() const { return driveC() + QStringLiteral("/ozvel/forgol/szótagkereső.ini"); }
 
-    static void szótagolt(const QStringList& n)
-    {
-        Module_hasznos::képadatbázis.clear();
-        for (const QString& s : n) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_szótagolva] = s;
-            r[Module_hasznos::mező_név] = QString(s).remove(QLatin1Char('-'));
-            r[Module_hasznos::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf");
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
-    }
+    static void szótagolt(const QStringList& n) { szótagolt_képek(n); }
     // Lays the tiles out from left to right in the order `sorrend` gives
     // (tile indexes), each at a height of its own.
     static void kirakás(const std::vector<int>& sorrend)
