@@ -2,6 +2,7 @@
 
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/gamekit/elrendezes.h"
+#include "testsupport/egerhuzas.h"
 
 #include <QKeyEvent>
 
@@ -150,6 +151,30 @@ TEST_F(Forgolin, TheFirstKeySelectsTheLeftmostTileAndTheArrowsMoveIt)
     EXPECT_EQ(w.betű.kijelölt(), -1);
     billentyű(Qt::Key_Left);
     EXPECT_EQ(w.betű.kijelölt(), játékkészlet::bal_szerinti_sorrend(w.betű.balszélek()).front());
+}
+
+TEST_F(Forgolin, DraggingMovesATileWithTheLeftButtonAloneAndClicksEachWay)
+{
+    nevek({QStringLiteral("ló")});
+    frm_forgolin& w = látható_játék();
+    forgolin::Lapka& l = w.betű.lapka(0);
+    l.move(50, 60);
+    rec->clear();
+    using testsupport::egér;
+    egér(&l, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    egér(&l, QEvent::MouseMove, {12, 7}, Qt::LeftButton);
+    EXPECT_EQ(l.pos(), QPoint(60, 65));
+    // Another button held with the left one leaves the tile alone.
+    egér(&l, QEvent::MouseMove, {30, 30}, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(l.pos(), QPoint(60, 65));
+    // Far beyond the corner: it stops there.
+    egér(&l, QEvent::MouseMove, {-500, -500}, Qt::LeftButton);
+    EXPECT_EQ(l.pos(), QPoint(0, 0));
+    egér(&l, QEvent::MouseButtonRelease, {0, 0}, Qt::NoButton);
+    int kattanások = 0;
+    for (const QString& c : rec->actions())
+        kattanások += c.startsWith(QStringLiteral("open")) && c.contains(QStringLiteral("forgol/moving.wav"));
+    EXPECT_EQ(kattanások, 2);
 }
 
 TEST_F(Forgolin, TheBoardLinesUpWithTheRightButtonAndReshufflesOnlyWhenAllowed)
