@@ -233,6 +233,18 @@ TEST_F(Forgolin, OnlyTheTeachersChordShowsTheSolutionWhileTheButtonIsHeld)
     EXPECT_EQ(w.lbl_feladat.text(), forgolin::kForgolinFeladat);
 }
 
+TEST_F(Forgolin, F1OpensTheGamesPageAndTheDialogsButtonItsOwn)
+{
+    nevek({QStringLiteral("alma")});
+    látható_játék();
+    billentyű(Qt::Key_F1);
+    beállító().cmd_súgó.click();
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].argumentumok, QStringList{root + "forgol/help/Forgolin - A feladat.mht"});
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
+    EXPECT_EQ(started[1].argumentumok, QStringList{root + "forgol/help/Forgolin - Beállítási lehetőségek.mht"});
+}
+
 TEST_F(Forgolin, WithNoFittingNameTheGameSaysSoAndStaysOpen)
 {
     // An empty name would deal no tile and read as right at once.

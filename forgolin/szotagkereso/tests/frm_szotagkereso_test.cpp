@@ -117,6 +117,18 @@ TEST_F(Szotagkereso, KeysSelectFromTheLeftAndANewTaskForgetsTheSelection)
     EXPECT_EQ(w.lbl_szótag.kijelölt(), -1);
 }
 
+TEST_F(Szotagkereso, F1OpensTheGamesPageFromTheGameAndFromItsDialog)
+{
+    szótagolt({QStringLiteral("al-ma-fa")});
+    látható_játék();
+    billentyű(Qt::Key_F1);
+    beállító().cmd_súgó.click();
+    ASSERT_EQ(started.size(), 2u);
+    for (const testsupport::Indítás& i : started)
+        EXPECT_EQ(i.argumentumok, QStringList{root + "forgol/help/Szótagkereső - a feladat.mht"});
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
+}
+
 TEST_F(Szotagkereso, WithNoPictureInTheSyllableRangeTheGameSaysSo)
 {
     szótagolt({QStringLiteral("al-ma"), QStringLiteral("ló")});
