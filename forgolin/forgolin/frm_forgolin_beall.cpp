@@ -22,6 +22,10 @@ frm_forgolin_beáll::frm_forgolin_beáll()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 6030 - keret.width(), 3705 - keret.height());
     windows::keepOutOfTaskbar(*this);
+    // The dialog's own small type, in which its long check boxes fit.
+    QFont betű = font();
+    betű.setPointSizeF(8.25);
+    setFont(betű);
 
     windows::place(&frm_betűszám, 120, 60, 5775, 1215);
     frm_betűszám.setTitle(QStringLiteral("A szó betűinek száma"));
@@ -35,7 +39,6 @@ frm_forgolin_beáll::frm_forgolin_beáll()
     udbetszám.setMax(12);
     udbetszám.setValue(12);
     udbetszám.Change = [this] { txtbetszám.setText(QString::number(udbetszám.Value())); };
-    txtbetszám.setText(QString::number(udbetszám.Value()));
     const QString opciók[3] = {QStringLiteral("Pontosan"), QStringLiteral("Legfeljebb"), QStringLiteral("Legalább")};
     for (std::size_t i = 0; i < 3; ++i) {
         opt_betszám[i].setParent(&frm_betűszám);
@@ -78,6 +81,8 @@ frm_forgolin_beáll::frm_forgolin_beáll()
 void frm_forgolin_beáll::vezérlőkbe()
 {
     udbetszám.setValue(beállítások.betűszám);
+    // Written here too: the spinner says nothing when its value stays.
+    txtbetszám.setText(QString::number(udbetszám.Value()));
     for (std::size_t i = 0; i < 3; ++i)
         opt_betszám[i].setChecked(beállítások.betűszabály == int(i));
     chk_ismételt_keverés_engedélyezése.setChecked(beállítások.keverés);

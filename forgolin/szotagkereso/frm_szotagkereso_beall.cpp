@@ -38,12 +38,12 @@ frm_szótagkereső_beáll::frm_szótagkereső_beáll()
     // Each spinner bounds the other, so the smallest count never passes
     // the largest.
     ud_minszótagszám.Change = [this] {
-        txt_minszótagszám.setText(QString::number(ud_minszótagszám.Value()));
         ud_maxszótagszám.setMin(ud_minszótagszám.Value());
+        számok_kiírása();
     };
     ud_maxszótagszám.Change = [this] {
-        txt_maxszótagszám.setText(QString::number(ud_maxszótagszám.Value()));
         ud_minszótagszám.setMax(ud_maxszótagszám.Value());
+        számok_kiírása();
     };
     ud_maxszótagszám.setValue(7);
     ud_minszótagszám.setValue(3);
@@ -79,6 +79,15 @@ void frm_szótagkereső_beáll::vezérlőkbe()
     ud_maxszótagszám.setValue(beállítások.legtöbb);
     ud_minszótagszám.setValue(beállítások.legkevesebb);
     chk_képnélkül.setChecked(beállítások.képnélkül);
+    számok_kiírása();
+}
+
+void frm_szótagkereső_beáll::számok_kiírása()
+{
+    // A spinner says nothing when a value it is given is the one it had, or
+    // when a bound moves it along, so the boxes are written every time.
+    txt_minszótagszám.setText(QString::number(ud_minszótagszám.Value()));
+    txt_maxszótagszám.setText(QString::number(ud_maxszótagszám.Value()));
 }
 
 void frm_szótagkereső_beáll::vezérlőkből()

@@ -35,6 +35,9 @@ protected:
     void vezérlőkbe() override;
     void vezérlőkből() override;
     void alkalmazás() override;
+
+private:
+    void számok_kiírása();
 };
 
 } // namespace forgolin

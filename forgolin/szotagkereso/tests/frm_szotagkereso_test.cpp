@@ -148,6 +148,8 @@ TEST_F(Szotagkereso, TheSpinnersKeepTheirOrderAndOkWritesTheFile)
     frm_szótagkereső& w = látható_játék();
     forgolin::frm_szótagkereső_beáll& d = beállító();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Forgolin - Szótagkereső beállítások"));
+    EXPECT_EQ(d.txt_minszótagszám.text(), QStringLiteral("3"));
+    EXPECT_EQ(d.txt_maxszótagszám.text(), QStringLiteral("7"));
     d.ud_maxszótagszám.setValue(4);
     d.ud_minszótagszám.setValue(6);
     EXPECT_EQ(d.ud_minszótagszám.Value(), 4);
