@@ -48,12 +48,12 @@ frm_forgolin_beáll::frm_forgolin_beáll()
 
     windows::place(&frm_segítség, 120, 1380, 5775, 1635);
     frm_segítség.setTitle(QStringLiteral("Segítségek"));
-    windows::place(&chk_ismételt_keverés_engedélyezése, 240, 300, 5415, 315);
+    windows::place(&chk_ismételt_keverés_engedélyezése, 120, 300, 5595, 315);
     chk_ismételt_keverés_engedélyezése.setText(
         QStringLiteral("A szó betűinek ismételt keverése a bal egérgomb lenyomására"));
-    windows::place(&chk_szórendezés_engedélyezés, 240, 720, 5415, 315);
+    windows::place(&chk_szórendezés_engedélyezés, 120, 720, 5595, 315);
     chk_szórendezés_engedélyezés.setText(QStringLiteral("A szó betűinek rendezése a jobb egérgomb lenyomására"));
-    windows::place(&Chk_betűfelfed, 240, 1140, 5415, 315);
+    windows::place(&Chk_betűfelfed, 120, 1140, 5595, 315);
     Chk_betűfelfed.setText(QStringLiteral("Betű felfedésének engedélyezése"));
 
     const auto gomb = [this](QPushButton& b, double x, const QString& felirat) {
