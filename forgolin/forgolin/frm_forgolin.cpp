@@ -22,10 +22,6 @@ namespace {
 
 const QString kSúgóoldal = QStringLiteral("Forgolin - A feladat.mht");
 
-// The picture of the last word dealt, kept for the whole run, so that no
-// two words in a row show one picture, reopening the game included.
-int utolsó_kép = -1;
-
 const KisforgolBeállítások& beállítások() { return windows::window<frm_forgolin_beáll>().beállítások; }
 
 } // namespace

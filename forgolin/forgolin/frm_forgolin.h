@@ -49,6 +49,10 @@ public:
     void lbl_feladat_MouseUp();
     void kép_MouseDown(QMouseEvent& e);
 
+    // The picture of the last word dealt, kept for the whole run, so that
+    // no two words in a row show one picture, reopening the game included.
+    static inline int utolsó_kép = -1;
+
     // The current word's picture, -1 while there is no word.
     int képindex() const { return képindex_; }
     const QString& kirakott_szó() const { return kirakott_szó_; }

@@ -18,10 +18,6 @@ namespace forgolin {
 
 namespace {
 
-// The picture of the last task, kept for the whole run, so that no two
-// tasks in a row show one picture, reopening the game included.
-int utolsó_kép = -1;
-
 const SzótagkeresőBeállítások& beállítások() { return windows::window<frm_szótagkereső_beáll>().beállítások; }
 
 const Module_hasznos::képadat& rekord(int i) { return Module_hasznos::képadatbázis[std::size_t(i)]; }

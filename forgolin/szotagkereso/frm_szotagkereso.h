@@ -46,6 +46,10 @@ public:
     void Timer1_Timer();
     void szövegtároló_MouseDown(QMouseEvent& e);
 
+    // The picture of the last task, kept for the whole run, so that no two
+    // tasks in a row show one picture, reopening the game included.
+    static inline int utolsó_kép = -1;
+
     // The task's picture, -1 while there is none.
     int képindex() const { return képindex_; }
     bool megoldva() const { return megoldva_; }

@@ -27,6 +27,7 @@ protected:
         Játékteszt::SetUp();
         játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
         rnd::seed(1207);
+        forgolin::frm_forgolin::utolsó_kép = -1;
     }
     void TearDown() override
     {

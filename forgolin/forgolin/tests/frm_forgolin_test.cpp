@@ -72,6 +72,19 @@ TEST_F(Forgolin, ARightWordShowsThePictureThenOnePanelAndANewWord)
     EXPECT_FALSE(szólt(QStringLiteral("hangok/")));
 }
 
+TEST_F(Forgolin, ReopeningTheGameNeverDealsThePreviousPictureAgain)
+{
+    nevek({QStringLiteral("alma"), QStringLiteral("körte")});
+    int előző = látható_játék().képindex();
+    for (int k = 0; k < 4; ++k) {
+        játék().close();
+        windows::unload<frm_forgolin>();
+        const int most = látható_játék().képindex();
+        EXPECT_NE(most, előző);
+        előző = most;
+    }
+}
+
 TEST_F(Forgolin, TheCheckAnswersAsTheWordDeserves)
 {
     nevek({QStringLiteral("tál"), QStringLiteral("lát")});

@@ -28,6 +28,7 @@ protected:
         játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
         egy_dicsérőhang();
         rnd::seed(4409);
+        forgolin::frm_szótagkereső::utolsó_kép = -1;
     }
     void TearDown() override
     {
