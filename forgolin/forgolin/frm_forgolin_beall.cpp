@@ -70,7 +70,8 @@ frm_forgolin_beáll::frm_forgolin_beáll()
     connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
     enter_gomb(&OKButton);
     esc_gomb(&CancelButton);
-    bezárógomb(true);
+    // Its close box unloads it, and the next reading loads it from the file.
+    játékkészlet::kiürítő_bezárógomb(*this);
 
     // Neither scaled nor styled: the dialog keeps its own place and look.
     windows::moveWindow(this, 2760, 3750);

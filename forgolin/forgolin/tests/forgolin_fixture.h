@@ -2,14 +2,13 @@
 
 #include "forgolin/forgolin/frm_forgolin.h"
 #include "forgolin/forgolin/frm_forgolin_beall.h"
-#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/szoveguzenet.h"
 #include "nevek.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
-#include "shared/gamekit/gyujtemeny.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
 
@@ -17,25 +16,18 @@
 
 // The scramble with the collection installed, on a picture table of the
 // test's own names and a word list of its own.
-class ForgolinTeszt : public testsupport::Játékteszt<forgolin::frm_forgolin, forgolin::frm_forgolin_beáll,
-                                                     forgolin::szövegüzenet> {
+class ForgolinTeszt
+    : public testsupport::ForgolinJátékteszt<testsupport::Játékteszt<
+          forgolin::frm_forgolin, forgolin::frm_forgolin_beáll, forgolin::szövegüzenet>> {
 protected:
-    ForgolinTeszt() : Játékteszt(QStringLiteral("kisforgol.ini")) {}
+    ForgolinTeszt() : ForgolinJátékteszt(QStringLiteral("kisforgol.ini")) {}
 
     void SetUp() override
     {
-        Játékteszt::SetUp();
-        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
+        ForgolinJátékteszt::SetUp();
         rnd::seed(1207);
         forgolin::frm_forgolin::utolsó_kép = -1;
     }
-    void TearDown() override
-    {
-        Játékteszt::TearDown();
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
-    }
-
-    QString forgol_ini() const { return driveC() + QStringLiteral("/ozvel/forgol/kisforgol.ini"); }
 
     static void nevek(const QStringList& n) { névtábla(n); }
     void szólista(const QStringList& szavak) const

@@ -284,7 +284,7 @@ TEST_F(Forgolin, SettingsOkWritesTheFileAndDealsUnderTheNewRule)
     d.opt_betszám[0].setChecked(true);
     d.chk_ismételt_keverés_engedélyezése.setChecked(true);
     d.OKButton.click();
-    EXPECT_EQ(textfile::readLines(forgol_ini()),
+    EXPECT_EQ(textfile::readLines(iniútvonal()),
               (QStringList{" 5 ", "True", "False", "False", " 1 ", " 1 ", " 1 "}));
     EXPECT_EQ(w.képindex(), 1);
     EXPECT_TRUE(w.cmd_újrakever.isEnabled());
@@ -292,7 +292,7 @@ TEST_F(Forgolin, SettingsOkWritesTheFileAndDealsUnderTheNewRule)
 
 TEST_F(Forgolin, ASettingsFileWithNoOptionOnReadsAsAtMost)
 {
-    writeFile(forgol_ini(), textfile::encode(QStringLiteral(" 40 \r\nFalse\r\nFalse\r\nFalse\r\n 1 \r\n 0 \r\n 0 \r\n")));
+    ini({" 40 ", "False", "False", "False", " 1 ", " 0 ", " 0 "});
     nevek({QStringLiteral("alma")});
     frm_forgolin& w = látható_játék();
     EXPECT_TRUE(beállító().opt_betszám[1].isChecked());
@@ -301,6 +301,22 @@ TEST_F(Forgolin, ASettingsFileWithNoOptionOnReadsAsAtMost)
     EXPECT_EQ(w.képindex(), 0);
     EXPECT_TRUE(w.cmd_újrakever.isEnabled());
     EXPECT_FALSE(w.cmd_rendez.isEnabled());
+}
+
+TEST_F(Forgolin, TheDialogsCloseBoxUnloadsItSoTheFileIsReadAgain)
+{
+    ini({" 6 ", "True", "False", "False", " 0 ", " 1 ", " 1 "});
+    nevek({QStringLiteral("alma")});
+    látható_játék();
+    forgolin::frm_forgolin_beáll* d = &beállító();
+    d->show();
+    d->udbetszám.setValue(9);
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(windows::isLoaded<forgolin::frm_forgolin_beáll>());
+    EXPECT_EQ(beállító().beállítások.betűszám, 6);
+    EXPECT_EQ(beállító().udbetszám.Value(), 6);
 }
 
 } // namespace

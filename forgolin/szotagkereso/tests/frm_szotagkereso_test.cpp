@@ -158,7 +158,7 @@ TEST_F(Szotagkereso, TheSpinnersKeepTheirOrderAndOkWritesTheFile)
     EXPECT_EQ(d.ud_maxszótagszám.Value(), 4);
     d.chk_képnélkül.setChecked(true);
     d.OKButton.click();
-    EXPECT_EQ(textfile::readLines(forgol_ini()), (QStringList{" 4 ", " 4 ", " 1 "}));
+    EXPECT_EQ(textfile::readLines(iniútvonal()), (QStringList{" 4 ", " 4 ", " 1 "}));
     EXPECT_EQ(w.képindex(), 1);
     EXPECT_FALSE(w.kép.hasPicture());
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "forgolin/szotagkereso/frm_szotagkereso_beall.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
-#include "shared/gamekit/gyujtemeny.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "szotagolt_kepek.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
 
@@ -18,25 +17,18 @@
 // the test's own syllabified names, one praise sound and the beep as the
 // error sound.
 class SzotagkeresoTeszt
-    : public testsupport::Játékteszt<forgolin::frm_szótagkereső, forgolin::frm_szótagkereső_beáll> {
+    : public testsupport::ForgolinJátékteszt<
+          testsupport::Játékteszt<forgolin::frm_szótagkereső, forgolin::frm_szótagkereső_beáll>> {
 protected:
-    SzotagkeresoTeszt() : Játékteszt(QStringLiteral("szótagkereső.ini")) {}
+    SzotagkeresoTeszt() : ForgolinJátékteszt(QStringLiteral("szótagkereső.ini")) {}
 
     void SetUp() override
     {
-        Játékteszt::SetUp();
-        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
+        ForgolinJátékteszt::SetUp();
         egy_dicsérőhang();
         rnd::seed(4409);
         forgolin::frm_szótagkereső::utolsó_kép = -1;
     }
-    void TearDown() override
-    {
-        Játékteszt::TearDown();
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
-    }
-
-    QString forgol_ini() const { return driveC() + QStringLiteral("/ozvel/forgol/szótagkereső.ini"); }
 
     static void szótagolt(const QStringList& n) { szótagolt_képek(n); }
     // Lays the tiles out from left to right in the order `sorrend` gives
