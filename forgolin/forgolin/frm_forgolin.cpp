@@ -2,6 +2,7 @@
 
 #include "forgolin/forgolin/frm_forgolin_beall.h"
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "forgolin/kozos/szoveguzenet.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/huzas.h"
@@ -87,14 +88,12 @@ frm_forgolin::frm_forgolin()
 
     // The settings dialog comes first: its load reads the file.
     windows::window<frm_forgolin_beáll>();
-    méretezés(0.95);
-    menü_igazítás();
-    szöveg_illesztés(lbl_feladat, QString());
+    megnyitás(*this, lbl_feladat);
+    // The tile font: the size at which "m" fills the template's square.
     szöveg_illesztés(betű_minta, QStringLiteral("m"));
     betű_minta.clear();
-    gombfeliratok_illesztése(*this);
-    ablak_formázás(*this);
     betűtípus_ = betű_minta.font();
+    gombfeliratok_illesztése(*this);
     billentyűelőnézet();
 
     const int szél = (kép.width() - windows::toPixels(kép.scaleWidth())) / 2;

@@ -1,6 +1,7 @@
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "forgolin/szotagkereso/frm_szotagkereso_beall.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/elrendezes.h"
@@ -69,10 +70,7 @@ frm_szótagkereső::frm_szótagkereső()
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    méretezés(0.95);
-    menü_igazítás();
-    szöveg_illesztés(lbl_feladat, QString());
-    ablak_formázás(*this);
+    megnyitás(*this, lbl_feladat);
     billentyűelőnézet();
 
     const int szél = (szövegtároló.width() - windows::toPixels(szövegtároló.scaleWidth())) / 2;
