@@ -1,8 +1,10 @@
 #include "forgolin/shell/jatektabla.h"
 
+#include "forgolin/forgolin/frm_forgolin.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/szotagkereso/frm_szotagkereso.h"
 
 namespace forgolin {
 
@@ -57,7 +59,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Szólánc  - A feladat.mht"), {}},
         {QStringLiteral("Forgolin"), QStringLiteral("&Forgolin"), QStringLiteral("frm_forgolin"),
          {5370, 1920, 0, 240}, {5520, 2160, 975, 1410}, QStringLiteral("14_forgolin"),
-         QStringLiteral("Forgolin - A feladat.mht"), {}},
+         QStringLiteral("Forgolin - A feladat.mht"), játékkészlet::játék<frm_forgolin>()},
         {QStringLiteral("Lóugrás"), QStringLiteral("&Lóugrás"), QStringLiteral("frm_lóugrás"),
          {2880, 3360, 0, 240}, {2760, 2760, 1425, 1065}, QStringLiteral("15_lougras"),
          QStringLiteral("Lóugrás  - A feladat.mht"), {}},
@@ -66,7 +68,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Ravodoz  - A feladat.mht"), {}},
         {QStringLiteral("Szótagkereső"), QStringLiteral("&Szótagkereső"), QStringLiteral("frm_szótagkereső"),
          {6060, 360, 0, 240}, {5760, 480, 1260, 1350}, QStringLiteral("17_szotagkereso"),
-         QStringLiteral("Szótagkereső - a feladat.mht"), {}},
+         QStringLiteral("Szótagkereső - a feladat.mht"), játékkészlet::játék<frm_szótagkereső>()},
         {QStringLiteral("Zaduzevuzu"), QStringLiteral("&Zaduzevuzu"), QStringLiteral("frm_zaduzevuzu"),
          {2760, 840, 0, 240}, {2760, 960, 1410, 1185}, QStringLiteral("18_zaduzevuzu"),
          QStringLiteral("Zaduzevuzu - a feladat.mht"), {}},

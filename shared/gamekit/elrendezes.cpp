@@ -2,6 +2,7 @@
 
 #include "platform/rnd.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -60,6 +61,17 @@ std::vector<int> bal_szerinti_sorrend(const std::vector<int>& balszélek)
             if (balszélek[std::size_t(sorrend[j])] < balszélek[std::size_t(sorrend[i])])
                 std::swap(sorrend[i], sorrend[j]);
     return sorrend;
+}
+
+int következő_balról(const std::vector<int>& balszélek, int kijelölt)
+{
+    const std::vector<int> sorrend = bal_szerinti_sorrend(balszélek);
+    if (sorrend.empty())
+        return -1;
+    const auto hol = std::find(sorrend.begin(), sorrend.end(), kijelölt);
+    if (hol == sorrend.end() || hol + 1 == sorrend.end())
+        return sorrend.front();
+    return *(hol + 1);
 }
 
 } // namespace játékkészlet

@@ -27,4 +27,9 @@ std::optional<QPoint> szabad_hely(const QSize& méret, const QRect& terület, co
 // the two are exchanged when the later one lies strictly further left.
 std::vector<int> bal_szerinti_sorrend(const std::vector<int>& balszélek);
 
+// The tile after `kijelölt` in that order, as Space walks the selection:
+// the leftmost after the rightmost and when none is selected (-1); -1 when
+// there are no tiles.
+int következő_balról(const std::vector<int>& balszélek, int kijelölt);
+
 } // namespace játékkészlet

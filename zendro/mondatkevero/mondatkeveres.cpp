@@ -94,13 +94,7 @@ std::vector<QPoint> rendezés(const std::vector<QRect>& szavak, int szóköz)
 
 int következő_kijelölés(const std::vector<int>& balszélek, int kijelölt)
 {
-    const std::vector<int> sorrend = játékkészlet::bal_szerinti_sorrend(balszélek);
-    if (sorrend.empty())
-        return -1;
-    const auto hol = std::find(sorrend.begin(), sorrend.end(), kijelölt);
-    if (hol == sorrend.end() || hol + 1 == sorrend.end())
-        return sorrend.front();
-    return *(hol + 1);
+    return játékkészlet::következő_balról(balszélek, kijelölt);
 }
 
 std::optional<int> húzott_él(int új, int terület, int méret)

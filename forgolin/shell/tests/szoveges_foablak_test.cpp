@@ -343,10 +343,10 @@ TEST_F(SzovegesFoablak, AButtonStartsItsGameByCaptionAndTheDecorationStartsAgain
 
     // A game not built is dimmed, and it and a caption that is in no row
     // do nothing.
-    EXPECT_FALSE(w->cmd_játék[0].isEnabled());
+    EXPECT_FALSE(w->cmd_játék[1].isEnabled()); // "&Ravodoz"
     EXPECT_TRUE(w->cmd_játék[6].isEnabled());
-    QTest::mouseClick(&w->cmd_játék[0], Qt::LeftButton);
-    w->cmd_játék_Click(0);
+    QTest::mouseClick(&w->cmd_játék[1], Qt::LeftButton);
+    w->cmd_játék_Click(1);
     w->cmd_játék[6].setText("&szólánc");
     QTest::mouseClick(&w->cmd_játék[6], Qt::LeftButton);
     EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());

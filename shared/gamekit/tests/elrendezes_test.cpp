@@ -59,4 +59,15 @@ TEST(Elrendezes, ARowIsReadByTheLeftEdges)
     EXPECT_EQ(bal_szerinti_sorrend({50, 50, 10}), (std::vector<int>{2, 1, 0}));  // as the exchanges leave ties
 }
 
+TEST(Elrendezes, SpaceWalksTheTilesFromLeftToRightAndRoundAgain)
+{
+    const std::vector<int> bal = {120, 10, 60};
+    EXPECT_EQ(következő_balról(bal, -1), 1); // nothing selected: the leftmost
+    EXPECT_EQ(következő_balról(bal, 1), 2);
+    EXPECT_EQ(következő_balról(bal, 2), 0);
+    EXPECT_EQ(következő_balról(bal, 0), 1); // after the rightmost
+    EXPECT_EQ(következő_balról({33}, 0), 0); // one tile keeps its selection
+    EXPECT_EQ(következő_balról({}, -1), -1);
+}
+
 } // namespace
