@@ -1,5 +1,6 @@
 #include "forgolin/shell/jatektabla.h"
 
+#include "forgolin/betunezegeto/frm_betunezegeto.h"
 #include "forgolin/kozos/sugooldalak.h"
 
 namespace forgolin {
@@ -13,7 +14,7 @@ std::vector<Feladat>& feladatok()
     static std::vector<Feladat> tábla = {
         {QStringLiteral("Betűnézegető"), QStringLiteral("Betű&nézegető"), QStringLiteral("frm_betűnézegető"),
          {120, 3840, 0, 240}, {120, 2880, 1005, 1200}, QStringLiteral("00_betunezegeto"),
-         QStringLiteral("Betűnézegető - a feladat.mht"), {}},
+         QStringLiteral("Betűnézegető - a feladat.mht"), játékkészlet::játék<frm_betűnézegető>()},
         {QStringLiteral("Betűfelesleg"), QStringLiteral("Betű&felesleg"), QStringLiteral("frm_betűfelesleg"),
          {120, 5400, 0, 240}, {0, 4200, 1035, 1380}, QStringLiteral("01_betufelesleg"),
          QStringLiteral("Betűfelesleg - a feladat.mht"), {}},

@@ -66,8 +66,6 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         const QRectF kép(f.kép_hely.left, f.kép_hely.top, f.kép_hely.width, f.kép_hely.height);
         EXPECT_TRUE(térkép.contains(kép));
         EXPECT_EQ(forgolin::feladat_gombfelirattal(f.gombfelirat), i);
-        // Nothing is built yet: every game waits for its one line.
-        EXPECT_FALSE(f.játék);
     }
     for (const QSet<QString>& s : {feliratok, gombok, ablakok, képek, oldalak})
         EXPECT_EQ(s.size(), kFeladatszám);
