@@ -198,7 +198,13 @@ void frm_betűnézegető::képválasztás_megjelenítés()
 
 void frm_betűnézegető::betűsor_törlés()
 {
-    Label_betű.resize(1);
+    // A click on a letter of the row clears the row from inside that
+    // label's own mouse handler: the labels go once the event is over.
+    while (Label_betű.size() > 1) {
+        Label_betű.back()->hide();
+        Label_betű.back().release()->deleteLater();
+        Label_betű.pop_back();
+    }
     Label_betű[0]->clear();
 }
 
