@@ -2,7 +2,7 @@
 
 #include "forgolin/igazhamis/igazhamis.h"
 #include "forgolin/kozos/hasznos.h"
-#include "forgolin/kozos/jatekmenu.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/orok.h"
@@ -46,10 +46,7 @@ frm_igazhamis::frm_igazhamis()
         windows::place(&eredménysor.felirat[std::size_t(i)], 120 + 1920 * i, 2040, 1815, 1125);
     }
 
-    méretezés(0.95);
-    ablak_formázás(*this);
-    menü_igazítás();
-    szöveg_illesztés(lbl_feladat, QString());
+    megnyitás(*this, lbl_feladat);
     eredménysor.ürítés();
     új_feladat();
 }

@@ -1,7 +1,7 @@
 #include "forgolin/mondatkep/frm_mondatkep.h"
 
 #include "forgolin/kozos/hasznos.h"
-#include "forgolin/kozos/jatekmenu.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "forgolin/mondatkep/mondatkep.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
@@ -53,10 +53,7 @@ frm_mondatkép::frm_mondatkép()
     }
     ügyfélterület.installEventFilter(this);
 
-    méretezés(0.95);
-    ablak_formázás(*this);
-    menü_igazítás();
-    szöveg_illesztés(lbl_feladat, QString());
+    megnyitás(*this, lbl_feladat);
     eredménysor.ürítés();
     új_feladat();
 }

@@ -7,6 +7,7 @@
 #include "shared/windows/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialog>
 #include <QPushButton>
 
@@ -41,6 +42,31 @@ TEST_P(TesztjatekProba, PlaysAndClosesWithoutHanging)
     EXPECT_FALSE(windows::isLoaded<tesztjáték::frm_teszt_beáll>());
     // OK wrote the settings file.
     EXPECT_TRUE(QFile::exists(driveC() + "/ozvel/zendro/teszt.ini"));
+}
+
+// The sets carry the edge cases the games must meet: no direction set, two
+// of them, and descriptions that end before their definition, read the
+// second collection's way as records without those texts.
+TEST_F(TesztjatekProba, TheSetsCarryTheirEdgeCases)
+{
+    namespace mh = Module_hasznos;
+    const auto irányok = [this] { return QDir(root + "irkep").entryList({"*.swm"}, QDir::Files).size(); };
+    testsupport::adatgyökér_készítés(root, Képkészlet::üres);
+    EXPECT_TRUE(QDir(root + "irkep").exists());
+    EXPECT_EQ(irányok(), 0);
+    testsupport::adatgyökér_készítés(root, Képkészlet::egy);
+    EXPECT_EQ(irányok(), 2);
+    testsupport::adatgyökér_készítés(root, Képkészlet::vékony, mh::Olvasásmód::második());
+    int csonkák = 0;
+    for (const mh::képadat& r : mh::képadatbázis)
+        if (r[mh::mező_leírás].contains("csonka")) {
+            ++csonkák;
+            EXPECT_FALSE(r[mh::mező_név].isEmpty());
+            EXPECT_TRUE(r[mh::mező_meghatározás].isEmpty());
+            EXPECT_TRUE(r[mh::mező_igaz].isEmpty());
+            EXPECT_TRUE(r[mh::mező_hamis].isEmpty());
+        }
+    EXPECT_EQ(csonkák, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keszletek, TesztjatekProba,

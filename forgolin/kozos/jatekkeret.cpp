@@ -1,4 +1,6 @@
-#include "forgolin/kozos/jatekmenu.h"
+#include "forgolin/kozos/jatekkeret.h"
+
+#include "forgolin/kozos/hasznos.h"
 
 #include "shared/gamekit/inditas.h"
 
@@ -14,6 +16,14 @@ void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& sú
     ablak.menüpont(fájl, QStringLiteral("Kilép"), {}, [&ablak] { ablak.close(); });
     ablak.menüpont(súgó, QStringLiteral("&Súgó") + QString(menü.súgó_szóközök, QLatin1Char(' ')), Qt::Key_F1,
                    [oldal = menü.súgóoldal] { játékkészlet::súgó_megnyitás(oldal); });
+}
+
+void megnyitás(játékkészlet::Játékablak& ablak, QLabel& feladat, double arány)
+{
+    ablak.méretezés(arány);
+    ablak_formázás(ablak);
+    ablak.menü_igazítás();
+    szöveg_illesztés(feladat, QString());
 }
 
 } // namespace forgolin
