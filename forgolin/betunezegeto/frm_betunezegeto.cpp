@@ -293,10 +293,7 @@ void frm_betűnézegető::választáskép_MouseDown(int index, Qt::MouseButton g
     if (gomb != Qt::LeftButton) {
         if (r < 0 || r >= int(Module_hasznos::képadatbázis.size()))
             return;
-        auto& ü = windows::window<üzenet>();
-        ü.üzenet_kép.loadPicture(adat(r)[Module_hasznos::mező_kép]);
-        ü.üzenet_szöveg.setText(adat(r)[Module_hasznos::mező_név]);
-        ü.exec();
+        üzenet::megjelenítés(adat(r)[Module_hasznos::mező_kép], adat(r)[Module_hasznos::mező_név]);
         return;
     }
     if (nézegetés_.választ(index)) {

@@ -34,7 +34,7 @@ int választott(const std::array<QRadioButton, 2>& gombok)
 } // namespace
 
 frm_betűnézegető_beáll::frm_betűnézegető_beáll()
-    : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("betűnézegető.ini"))),
+    : Beállítóablak(játékkészlet::Beállításhely::gyári_alappal(QStringLiteral("betűnézegető.ini")),
                     QStringLiteral("Betűnézegető - a feladat.mht")),
       labszópárok(this), txtbetszám(this), udbetszám(this), frame_nyelv(this),
       opt_nyelv{QRadioButton(QStringLiteral("Magyar"), &frame_nyelv), QRadioButton(QStringLiteral("Angol"), &frame_nyelv)},
@@ -94,7 +94,9 @@ frm_betűnézegető_beáll::frm_betűnézegető_beáll()
     connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
     enter_gomb(&cmd_ok);
     esc_gomb(&cmd_mégsem);
-    bezárógomb(true);
+    // Closing by the frame applies nothing and unloads the dialog: the next
+    // read of a setting loads it from the file again.
+    játékkészlet::kiürítő_bezárógomb(*this);
 
     ablak_formázás(*this);
     beállítások_betöltése();

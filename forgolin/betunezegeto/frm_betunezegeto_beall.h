@@ -16,9 +16,10 @@ namespace forgolin {
 
 // "Forgolin - Betűnézegető beállítások": the longest name, the language,
 // the syllabified name, the letter's place, letters apart and the picture
-// choice, the eight lines of `betűnézegető.ini`. Enter is OK, Esc "Mégsem".
-// OK writes the file and shows a new random letter; the game unloads the
-// dialog when it closes, so every opening reads the file anew.
+// choice, the eight lines of `betűnézegető.ini`, or of the default the
+// collection ships while the user has none. Enter is OK, Esc "Mégsem". OK
+// writes the user's file and shows a new random letter; the game unloads
+// the dialog when it closes, so every opening reads the file anew.
 class frm_betűnézegető_beáll : public játékkészlet::Beállítóablak<Betűnézegető_beállítások> {
 public:
     frm_betűnézegető_beáll();

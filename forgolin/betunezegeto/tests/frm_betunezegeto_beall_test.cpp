@@ -62,8 +62,19 @@ TEST_F(NezegetoBeallitas, ShortOrDamagedFilesLeaveWhatTheyCannotSet)
     }
 }
 
-TEST_F(NezegetoBeallitas, OkWritesUnderForgolAndGivesANewLetterMegsemNeither)
+// The collection ships the design values; they hold until OK writes the
+// user's own file, which is read from then on.
+TEST_F(NezegetoBeallitas, ShippedDefaultUntilOkWritesTheUsersFile)
 {
+    const QString gyári = root + QStringLiteral("forgol/betűnézegető.ini");
+    EXPECT_EQ(textfile::readLines(gyári),
+              (QStringList{" 12 ", " 0 ", " 0 ", "False", "True", " 1 ", "True", "False"}));
+    // A shipped default of other values shows that it is the one read.
+    ASSERT_TRUE(QFile::remove(gyári));
+    ASSERT_TRUE(textfile::writeLines(gyári, {" 7 ", " 1 ", " 0 ", "True", "False", " 0 ", "False", "True"}));
+    EXPECT_FALSE(QFile::exists(iniútvonal()));
+    EXPECT_EQ(vezérlők(beállító()), QStringLiteral("7 x. x. .(szürke) .x"));
+
     kilenc_kép();
     látható_játék();
     frm_betűnézegető_beáll& d = beállító();
@@ -73,46 +84,65 @@ TEST_F(NezegetoBeallitas, OkWritesUnderForgolAndGivesANewLetterMegsemNeither)
             auto* d = dynamic_cast<frm_betűnézegető_beáll*>(w);
             ASSERT_NE(d, nullptr);
             d->udbetszám.setValue(13);
-            d->opt_nyelv[1].click();
-            d->chk_képválasztás.click();
+            d->opt_nyelv[0].click();
+            EXPECT_TRUE(d->chk_szótagolva.isEnabled());
+            EXPECT_FALSE(d->chk_szótagolva.isChecked());
             d->cmd_mégsem.click();
         }};
         d.megjelenítés();
     }
+    // "Mégsem" reads the shipped default back and gives no letter.
     EXPECT_EQ(mozgáshangok(), hangok);
-    EXPECT_FALSE(QFile::exists(forgolfájl()));
-    // With nothing stored, "Mégsem" keeps what was changed.
-    EXPECT_EQ(vezérlők(d), QStringLiteral("korlátlan .x .x x(szürke) .x"));
+    EXPECT_FALSE(QFile::exists(iniútvonal()));
+    EXPECT_EQ(vezérlők(d), QStringLiteral("7 x. x. .(szürke) .x"));
 
     {
         Modálisok m{[](QWidget* w) {
             auto* d = dynamic_cast<frm_betűnézegető_beáll*>(w);
             ASSERT_NE(d, nullptr);
-            d->opt_nyelv[0].click();
-            EXPECT_TRUE(d->chk_szótagolva.isEnabled());
-            EXPECT_TRUE(d->chk_szótagolva.isChecked());
-            d->opt_betűhelyzet[0].click();
+            d->udbetszám.setValue(13);
+            d->chk_képválasztás.click();
             QTest::keyClick(d, Qt::Key_Return);
         }};
         d.megjelenítés();
     }
     EXPECT_EQ(mozgáshangok(), hangok + 1);
-    EXPECT_TRUE(forgolin::véletlenbetűk(false).contains(játék().Label_kisbetű.text()));
-    EXPECT_EQ(textfile::readLines(forgolfájl()),
-              (QStringList{QStringLiteral(" 13 "), QStringLiteral(" 0 "), QStringLiteral(" 1 "),
-                           QStringLiteral("True"), QStringLiteral("False"), QStringLiteral(" 1 "),
-                           QStringLiteral("True"), QStringLiteral("False")}));
+    EXPECT_TRUE(forgolin::véletlenbetűk(true).contains(játék().Label_kisbetű.text()));
+    EXPECT_EQ(textfile::readLines(iniútvonal()),
+              (QStringList{" 13 ", " 1 ", " 1 ", "True", "False", " 0 ", "False", "True"}));
+    EXPECT_EQ(textfile::readLines(gyári),
+              (QStringList{" 7 ", " 1 ", " 0 ", "True", "False", " 0 ", "False", "True"}));
 
     // Edits that were never saved are gone once the game has closed: the
-    // dialog goes with it and reads the file at the next opening.
-    d.udbetszám.setValue(4);
-    d.cmd_ok.setFocus();
+    // dialog goes with it and reads the user's file at the next opening.
     élő().udbetszám = 4;
     játék().close();
     EXPECT_FALSE(windows::isLoaded<frm_betűnézegető_beáll>());
     windows::unload<forgolin::frm_betűnézegető>();
     EXPECT_EQ(látható_játék().windowTitle(), QStringLiteral("Forgolin - Betűnézegető"));
     EXPECT_EQ(élő().udbetszám, 13);
+}
+
+TEST_F(NezegetoBeallitas, ClosingTheDialogByItsFrameAppliesNothingAndUnloadsIt)
+{
+    forgolba({" 5 ", " 0 ", " 0 ", "False", "True", " 1 ", "True", "False"});
+    kilenc_kép();
+    látható_játék();
+    const int hangok = mozgáshangok();
+    {
+        Modálisok m{[](QWidget* w) {
+            auto* d = dynamic_cast<frm_betűnézegető_beáll*>(w);
+            ASSERT_NE(d, nullptr);
+            d->udbetszám.setValue(9);
+            d->close();
+        }};
+        beállító().megjelenítés();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(windows::isLoaded<frm_betűnézegető_beáll>());
+    EXPECT_EQ(mozgáshangok(), hangok);
+    EXPECT_EQ(élő().udbetszám, 5);
 }
 
 } // namespace

@@ -2,38 +2,33 @@
 
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
 #include "forgolin/betunezegeto/frm_betunezegeto_beall.h"
-#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/uzenet.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
-#include "shared/gamekit/gyujtemeny.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
 #include "testsupport/qt_printers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 // The letter viewer with the collection installed, on a picture table of
 // the test's own names over starter pictures.
 class NezegetoTeszt
-    : public testsupport::Játékteszt<forgolin::frm_betűnézegető, forgolin::frm_betűnézegető_beáll, forgolin::üzenet> {
+    : public testsupport::ForgolinJátékteszt<testsupport::Játékteszt<
+          forgolin::frm_betűnézegető, forgolin::frm_betűnézegető_beáll, forgolin::üzenet>> {
 protected:
-    NezegetoTeszt() : Játékteszt(QStringLiteral("betűnézegető.ini")) {}
+    NezegetoTeszt() : ForgolinJátékteszt(QStringLiteral("betűnézegető.ini")) {}
 
     void SetUp() override
     {
-        Játékteszt::SetUp();
-        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
-        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
+        ForgolinJátékteszt::SetUp();
+        készlet(testsupport::Képkészlet::egy);
         rnd::seed(75);
-    }
-    void TearDown() override
-    {
-        Játékteszt::TearDown();
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
     }
 
     // One picture per name: Hungarian, English, syllabified.
@@ -72,12 +67,11 @@ protected:
 
     static forgolin::Betűnézegető_beállítások& élő() { return beállító().beállítások; }
 
-    // The settings file under c:\ozvel\forgol\ and the shipped default.
-    QString forgolfájl() const { return driveC() + QStringLiteral("/ozvel/forgol/betűnézegető.ini"); }
+    // The user's settings file under c:\ozvel\forgol\.
     void forgolba(const QStringList& sorok) const
     {
-        QDir().mkpath(driveC() + QStringLiteral("/ozvel/forgol"));
-        ASSERT_TRUE(textfile::writeLines(forgolfájl(), sorok));
+        QDir().mkpath(QFileInfo(iniútvonal()).path());
+        ASSERT_TRUE(textfile::writeLines(iniútvonal(), sorok));
     }
 
     // The name row as shown: letters joined by "|", a red one in brackets.
