@@ -1,8 +1,10 @@
 #include "forgolin/shell/jatektabla.h"
 
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
+#include "forgolin/holvan/frm_holvan.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
 
 namespace forgolin {
@@ -34,10 +36,10 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Rövid-hosszú - A feladat.mht"), {}},
         {QStringLiteral("Hol van?"), QStringLiteral("&Hol van?"), QStringLiteral("frm_holvan"),
          {6960, 5760, 0, 240}, {6480, 4440, 1755, 1440}, QStringLiteral("06_hol_van"),
-         QStringLiteral("Hol van - a feladat.mht"), {}},
+         QStringLiteral("Hol van - a feladat.mht"), játékkészlet::játék<frm_holvan>()},
         {QStringLiteral("Merre mutat?"), QStringLiteral("&Merre mutat?"), QStringLiteral("frm_merremutat"),
          {6360, 2640, 0, 240}, {6360, 2760, 1080, 1470}, QStringLiteral("07_merre_mutat"),
-         QStringLiteral("Merre mutat - a feladat.mht"), {}},
+         QStringLiteral("Merre mutat - a feladat.mht"), játékkészlet::játék<frm_merremutat>()},
         {QStringLiteral("Mondat-kép"), QStringLiteral("&Mondat-kép"), QStringLiteral("frm_mondatkép"),
          {5520, 5640, 0, 240}, {5520, 3960, 1050, 1770}, QStringLiteral("08_mondat_kep"),
          QStringLiteral("mondatkép - a feladat.mht"), játékkészlet::játék<frm_mondatkép>()},
