@@ -117,4 +117,23 @@ TEST_F(MerremutatAblak, WithoutDirectionSetsTheGameSaysSoAndStays)
         EXPECT_FALSE(g.isVisibleTo(&w));
 }
 
+TEST_F(MerremutatAblak, DialogAnswersNeitherEnterNorEscAndWritesThreeLines)
+{
+    frm_merremutat_beáll& d = beállító();
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Forgolin - Merre mutat? - Beállítások"));
+    EXPECT_TRUE(d.opt_irány[2].isChecked());
+    d.opt_irány[0].click();
+    QTest::keyClick(&d, Qt::Key_Return);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(ini_sorai());
+    // "Mégsem" with no file keeps the choice; OK writes it.
+    d.CancelButton.click();
+    EXPECT_EQ(d.beállítások.opt_irány, 0);
+    d.show();
+    d.OKButton.click();
+    EXPECT_EQ(ini_sorai(), (QStringList{"True", "False", "False"}));
+}
+
 } // namespace
