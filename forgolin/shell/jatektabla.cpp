@@ -1,8 +1,11 @@
 #include "forgolin/shell/jatektabla.h"
 
+#include "forgolin/betunezegeto/frm_betunezegeto.h"
 #include "forgolin/forgolin/frm_forgolin.h"
+#include "forgolin/holvan/frm_holvan.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 
@@ -17,7 +20,7 @@ std::vector<Feladat>& feladatok()
     static std::vector<Feladat> tábla = {
         {QStringLiteral("Betűnézegető"), QStringLiteral("Betű&nézegető"), QStringLiteral("frm_betűnézegető"),
          {120, 3840, 0, 240}, {120, 2880, 1005, 1200}, QStringLiteral("00_betunezegeto"),
-         QStringLiteral("Betűnézegető - a feladat.mht"), {}},
+         QStringLiteral("Betűnézegető - a feladat.mht"), játékkészlet::játék<frm_betűnézegető>()},
         {QStringLiteral("Betűfelesleg"), QStringLiteral("Betű&felesleg"), QStringLiteral("frm_betűfelesleg"),
          {120, 5400, 0, 240}, {0, 4200, 1035, 1380}, QStringLiteral("01_betufelesleg"),
          QStringLiteral("Betűfelesleg - a feladat.mht"), {}},
@@ -35,10 +38,10 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Rövid-hosszú - A feladat.mht"), {}},
         {QStringLiteral("Hol van?"), QStringLiteral("&Hol van?"), QStringLiteral("frm_holvan"),
          {6960, 5760, 0, 240}, {6480, 4440, 1755, 1440}, QStringLiteral("06_hol_van"),
-         QStringLiteral("Hol van - a feladat.mht"), {}},
+         QStringLiteral("Hol van - a feladat.mht"), játékkészlet::játék<frm_holvan>()},
         {QStringLiteral("Merre mutat?"), QStringLiteral("&Merre mutat?"), QStringLiteral("frm_merremutat"),
          {6360, 2640, 0, 240}, {6360, 2760, 1080, 1470}, QStringLiteral("07_merre_mutat"),
-         QStringLiteral("Merre mutat - a feladat.mht"), {}},
+         QStringLiteral("Merre mutat - a feladat.mht"), játékkészlet::játék<frm_merremutat>()},
         {QStringLiteral("Mondat-kép"), QStringLiteral("&Mondat-kép"), QStringLiteral("frm_mondatkép"),
          {5520, 5640, 0, 240}, {5520, 3960, 1050, 1770}, QStringLiteral("08_mondat_kep"),
          QStringLiteral("mondatkép - a feladat.mht"), játékkészlet::játék<frm_mondatkép>()},

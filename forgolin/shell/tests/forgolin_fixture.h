@@ -64,6 +64,10 @@ protected:
         ForgolinTest::SetUp();
         forgolin::Indulás().gyűjtemény_beállítás();
         savedGames_ = forgolin::feladatok();
+        // The main windows are tried on a table of their own: no game built
+        // but those a test plugs in.
+        for (forgolin::Feladat& f : forgolin::feladatok())
+            f.játék = {};
     }
     void TearDown() override
     {
