@@ -1,5 +1,6 @@
 #include "forgolin/shell/jatektabla.h"
 
+#include "forgolin/hosszrovid/frm_hosszrovid.h"
 #include "forgolin/kozos/sugooldalak.h"
 
 namespace forgolin {
@@ -28,7 +29,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Betűkeverő - a feladat.mht"), {}},
         {QStringLiteral("Rövid-hosszú"), QStringLiteral("&Rövid-hosszú"), QStringLiteral("frm_hosszrövid"),
          {7440, 2640, 0, 240}, {7320, 2880, 1080, 1470}, QStringLiteral("05_rovid_hosszu"),
-         QStringLiteral("Rövid-hosszú - A feladat.mht"), {}},
+         QStringLiteral("Rövid-hosszú - A feladat.mht"), játékkészlet::játék<frm_hosszrövid>()},
         {QStringLiteral("Hol van?"), QStringLiteral("&Hol van?"), QStringLiteral("frm_holvan"),
          {6960, 5760, 0, 240}, {6480, 4440, 1755, 1440}, QStringLiteral("06_hol_van"),
          QStringLiteral("Hol van - a feladat.mht"), {}},
