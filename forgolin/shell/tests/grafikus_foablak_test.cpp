@@ -48,6 +48,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     const std::vector<forgolin::Feladat>& t = feladatok();
     ASSERT_EQ(int(t.size()), kFeladatszám);
     QSet<QString> feliratok, gombok, ablakok, képek, oldalak;
+    const QSet<QString> épültek{QStringLiteral("frm_hosszrövid")};
     const QRectF térkép(0, 0, 8445, 6105);
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
@@ -66,8 +67,8 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         const QRectF kép(f.kép_hely.left, f.kép_hely.top, f.kép_hely.width, f.kép_hely.height);
         EXPECT_TRUE(térkép.contains(kép));
         EXPECT_EQ(forgolin::feladat_gombfelirattal(f.gombfelirat), i);
-        // Nothing is built yet: every game waits for its one line.
-        EXPECT_FALSE(f.játék);
+        // A game that is built has its one line; the others wait for it.
+        EXPECT_EQ(bool(f.játék), épültek.contains(f.ablak));
     }
     for (const QSet<QString>& s : {feliratok, gombok, ablakok, képek, oldalak})
         EXPECT_EQ(s.size(), kFeladatszám);
@@ -87,7 +88,7 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndDimmed)
         SCOPED_TRACE(i);
         EXPECT_EQ(w.lbl_feladat[k].text(), feladatok()[k].felirat);
         EXPECT_TRUE(w.img_játék[k].pixmap().isNull());
-        EXPECT_TRUE(w.halvány(i));
+        EXPECT_EQ(w.halvány(i), !feladatok()[k].játék) << "dimmed while not built";
         EXPECT_FALSE(w.háttér[k].isVisibleTo(&w));
         EXPECT_EQ(w.háttér[k].geometry(), w.img_játék[k].geometry());
         EXPECT_FALSE(w.lbl_feladat[k].autoFillBackground());
