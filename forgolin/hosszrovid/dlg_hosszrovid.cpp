@@ -96,11 +96,13 @@ dlg_hosszrövid::dlg_hosszrövid()
     connect(&lst_betűpár, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { lst_betűpár_ItemCheck(e); });
     lst_betűpár.installEventFilter(this);
 
+    // The buttons are tall for captions of several lines; on one line the
+    // fitting would shrink the long ones to an unreadable size.
     const std::pair<QPushButton*, QString> gombok[] = {
-        {&cmd_rövid_hosszú, QStringLiteral("Rövid-hosszú magánhangzópárok kijelölése")},
-        {&cmd_hangváltoó_ékezet, QStringLiteral("Hangváltó ékezetes magánhangzópárok kijelölése")},
-        {&cmd_mássalhangzó, QStringLiteral("Mássalhangzópárok kijelölése")},
-        {&cmd_kijelöléstörlés, QStringLiteral("Minden kijelölés törlése")},
+        {&cmd_rövid_hosszú, QStringLiteral("Rövid-hosszú\nmagánhangzópárok\nkijelölése")},
+        {&cmd_hangváltoó_ékezet, QStringLiteral("Hangváltó ékezetes\nmagánhangzópárok\nkijelölése")},
+        {&cmd_mássalhangzó, QStringLiteral("Mássalhangzópárok\nkijelölése")},
+        {&cmd_kijelöléstörlés, QStringLiteral("Minden kijelölés\ntörlése")},
     };
     for (int i = 0; i < 4; ++i) {
         QPushButton* g = gombok[i].first;
