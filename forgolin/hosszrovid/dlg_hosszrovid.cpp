@@ -72,6 +72,8 @@ dlg_hosszrövid::dlg_hosszrövid()
     esc_gomb(&CancelButton);
     // The file first, then the game's new word, then the dialog hides.
     rejtés_az_alkalmazás_után(true);
+    // Closing it any other way than by OK throws the changes away.
+    bezárógomb(true);
 
     windows::place(&Label2, 120, 1560, 4095, 255);
     Label2.setText(QStringLiteral("A játékban használt betűpárok:"));

@@ -115,6 +115,12 @@ TEST_F(HosszrovidBeallitas, OkWritesThirtySixLinesAndGivesANewWordCancelRereadsT
     EXPECT_EQ(bejelöltek(d), std::vector<int>{5});
     EXPECT_TRUE(d.chk_szótagolva.isChecked());
     EXPECT_EQ(w.aktuális_kép(), most) << "the word stays";
+
+    // The close box throws them away too.
+    d.cmd_rövid_hosszú.click();
+    d.close();
+    EXPECT_EQ(bejelöltek(d), std::vector<int>{5});
+    EXPECT_EQ(w.aktuális_kép(), most);
 }
 
 } // namespace
