@@ -2,6 +2,7 @@
 
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "forgolin/szovillam/frm_szovillam.h"
 
 namespace forgolin {
 
@@ -50,7 +51,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("szótagoló - a feladat.mht"), {}},
         {QStringLiteral("SzóVillám"), QStringLiteral("Szó&Villám"), QStringLiteral("frm_szóvillám"),
          {7365, 360, 0, 240}, {6840, 480, 1455, 1755}, QStringLiteral("12_szovillam"),
-         QStringLiteral("szóvillám - a feladat.mht"), {}},
+         QStringLiteral("szóvillám - a feladat.mht"), játékkészlet::játék<frm_szóvillám>()},
         {QStringLiteral("Szólánc"), QStringLiteral("&Szólánc"), QStringLiteral("frm_szólánc"),
          {1200, 4080, 0, 240}, {1200, 3120, 750, 1455}, QStringLiteral("13_szolanc"),
          QStringLiteral("Szólánc  - A feladat.mht"), {}},

@@ -48,7 +48,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     const std::vector<forgolin::Feladat>& t = feladatok();
     ASSERT_EQ(int(t.size()), kFeladatszám);
     QSet<QString> feliratok, gombok, ablakok, képek, oldalak;
-    const QSet<QString> épültek{QStringLiteral("frm_hosszrövid")};
+    const QSet<QString> épültek{QStringLiteral("frm_hosszrövid"), QStringLiteral("frm_szóvillám")};
     const QRectF térkép(0, 0, 8445, 6105);
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
