@@ -136,9 +136,9 @@ TEST_F(Hosszrovid, AWrongAnswerKeepsTheColumnARightOneFillsABoxWithThePlainName)
     EXPECT_EQ(w.aktuális_kép(), első);
     EXPECT_EQ(w.kitöltött_helyek(), 0);
 
-    // Sliding the other member in still solves it.
+    // Sliding the other member in still solves it; Enter is "Kész".
     húzás(hol > w.oszlop().sor() ? -5000 : 5000);
-    QTest::mouseClick(&w.cmd_kész, Qt::LeftButton);
+    billentyű(Qt::Key_Return);
     EXPECT_TRUE(szólt(u8("béka.wav")));
     EXPECT_EQ(w.kitöltött_helyek(), 1);
     EXPECT_EQ(w.lbl_eredmény[0].text(), Module_hasznos::képadatbázis[std::size_t(első)][Module_hasznos::mező_név]);
