@@ -48,8 +48,8 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     const std::vector<forgolin::Feladat>& t = feladatok();
     ASSERT_EQ(int(t.size()), kFeladatszám);
     QSet<QString> feliratok, gombok, ablakok, képek, oldalak;
-    const QSet<QString> épültek{QStringLiteral("frm_hosszrövid"), QStringLiteral("frm_szóvillám")};
     const QRectF térkép(0, 0, 8445, 6105);
+    const QSet<QString> épült{"frm_igazhamis", "frm_mondatkép", "frm_hosszrövid", "frm_szóvillám"};
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
         SCOPED_TRACE(f.felirat.toStdString());
@@ -67,8 +67,9 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         const QRectF kép(f.kép_hely.left, f.kép_hely.top, f.kép_hely.width, f.kép_hely.height);
         EXPECT_TRUE(térkép.contains(kép));
         EXPECT_EQ(forgolin::feladat_gombfelirattal(f.gombfelirat), i);
-        // A game that is built has its one line; the others wait for it.
-        EXPECT_EQ(bool(f.játék), épültek.contains(f.ablak));
+        // A game that is built fills the last field of its row; the rest
+        // wait for their one line.
+        EXPECT_EQ(bool(f.játék), épült.contains(f.ablak)) << f.ablak.toStdString();
     }
     for (const QSet<QString>& s : {feliratok, gombok, ablakok, képek, oldalak})
         EXPECT_EQ(s.size(), kFeladatszám);
@@ -77,7 +78,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         EXPECT_EQ(forgolin::feladat_gombfelirattal(más), -1) << más;
 }
 
-TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndDimmed)
+TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuiltDimmed)
 {
     frm_grafikus_főablak w;
     EXPECT_EQ(w.windowTitle(), "Lomirka Forgolin");
@@ -88,7 +89,7 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndDimmed)
         SCOPED_TRACE(i);
         EXPECT_EQ(w.lbl_feladat[k].text(), feladatok()[k].felirat);
         EXPECT_TRUE(w.img_játék[k].pixmap().isNull());
-        EXPECT_EQ(w.halvány(i), !feladatok()[k].játék) << "dimmed while not built";
+        EXPECT_EQ(w.halvány(i), !feladatok()[k].játék);
         EXPECT_FALSE(w.háttér[k].isVisibleTo(&w));
         EXPECT_EQ(w.háttér[k].geometry(), w.img_játék[k].geometry());
         EXPECT_FALSE(w.lbl_feladat[k].autoFillBackground());
