@@ -4,6 +4,7 @@
 #include "forgolin/kozos/hasznos.h"
 #include "platform/form.h"
 #include "shared/audio/hang.h"
+#include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/gamekit/orok.h"
@@ -33,7 +34,7 @@ int egész(double twip) { return int(std::lround(twip)); }
 frm_hosszrövid::frm_hosszrövid()
     : mnu_fájl(QStringLiteral("&Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this),
       Lbl_feladat(&ügyfélterület), kép(&ügyfélterület), lbl_felső(&ügyfélterület), lbl_alsó(&ügyfélterület),
-      cmd_kész(&ügyfélterület)
+      cmd_kész(&ügyfélterület), eredménysor(&ügyfélterület, játékkészlet::Eredménysor::Változat::felirattal)
 {
     setWindowTitle(QStringLiteral("Forgolin - Rövid-hosszú"));
     windows::setupWindow(this, 9975, 9855, windows::BorderStyle::fixedSingle);
@@ -56,15 +57,13 @@ frm_hosszrövid::frm_hosszrövid()
     cmd_kész.setDefault(true);
     cmd_kész.setEnabled(false);
     connect(&cmd_kész, &QPushButton::clicked, this, [this] { cmd_kész_Click(); });
-    for (int i = 0; i < kHelyek; ++i) {
+    // Two columns, filled row by row.
+    for (int i = 0; i < játékkészlet::Eredménysor::kHelyek; ++i) {
         const auto k = std::size_t(i);
         const double bal = i % 2 == 0 ? 5160 : 7560;
         const double felső = 360 + 3000 * (i / 2);
-        pic_eredmény[k].setParent(&ügyfélterület);
-        windows::place(&pic_eredmény[k], bal, felső, 2295, 2415);
-        lbl_eredmény[k].setParent(&ügyfélterület);
-        windows::place(&lbl_eredmény[k], bal, felső + 2400, 2295, 255);
-        lbl_eredmény[k].setAlignment(Qt::AlignCenter);
+        windows::place(&eredménysor.kép[k], bal, felső, 2295, 2415);
+        windows::place(&eredménysor.felirat[k], bal, felső + 2400, 2295, 255);
     }
     betű.push_back(std::make_unique<QLabel>(&ügyfélterület));
     windows::place(betű[0].get(), 120, 5160, 0, 0);
@@ -96,7 +95,7 @@ frm_hosszrövid::frm_hosszrövid()
     ablak_formázás(*this);
     menü_igazítás();
     billentyűelőnézet();
-    eredmények_törlése();
+    eredménysor.ürítés();
     windows::window<dlg_hosszrövid>();
     beáll();
 }
@@ -289,28 +288,12 @@ void frm_hosszrövid::cmd_kész_Click()
 
 void frm_hosszrövid::eredmény_beírás()
 {
-    // Every solved word is praised first, the sixth too; the panel then
-    // opens over the full row.
-    Module_hasznos::sikerhang_lejátszás();
-    játékkészlet::Ablakőr őr(this);
-    const játékkészlet::MegoldottOszlop::Lépés l = eredmények_.megoldva();
-    const auto k = std::size_t(l.hely);
-    pic_eredmény[k].loadPicture(rekord(aktuális_kép_)[Module_hasznos::mező_kép]);
-    szöveg_illesztés(lbl_eredmény[k], feladat_->név);
-    if (!l.utolsó)
-        return;
-    játékkészlet::gratuláció()();
-    if (őr)
-        eredmények_törlése();
-}
-
-void frm_hosszrövid::eredmények_törlése()
-{
-    for (int i = 0; i < kHelyek; ++i) {
-        pic_eredmény[std::size_t(i)].clearPicture();
-        lbl_eredmény[std::size_t(i)].clear();
-    }
-    eredmények_.ürítés();
+    const QString kép = rekord(aktuális_kép_)[Module_hasznos::mező_kép];
+    const QString név = feladat_->név;
+    eredménysor.jó_válasz([&](int hely) {
+        eredménysor.kép[std::size_t(hely)].loadPicture(kép);
+        szöveg_illesztés(eredménysor.felirat[std::size_t(hely)], név);
+    });
 }
 
 bool frm_hosszrövid::bezárás()

@@ -27,7 +27,6 @@ public:
     frm_hosszrövid();
     ~frm_hosszrövid() override;
 
-    static constexpr int kHelyek = 6;
     // One press of an arrow key moves the column this far.
     static constexpr int kBillentyűlépés = 20;
 
@@ -41,8 +40,8 @@ public:
     QLabel lbl_alsó;
     std::array<QFrame, 4> keret;
     QPushButton cmd_kész;
-    std::array<windows::PictureBox, kHelyek> pic_eredmény;
-    std::array<QLabel, kHelyek> lbl_eredmény;
+    // The six boxes of solved pictures with their names under them.
+    játékkészlet::Eredménysor eredménysor;
 
     // A new word with the settings in force; the boxes stay.
     void beáll();
@@ -52,7 +51,6 @@ public:
     const std::optional<HosszrövidFeladat>& feladat() const { return feladat_; }
     const Csúszóoszlop& oszlop() const { return oszlop_; }
     int aktuális_kép() const { return aktuális_kép_; }
-    int kitöltött_helyek() const { return eredmények_.kitöltve(); }
 
 protected:
     bool bezárás() override;
@@ -68,7 +66,6 @@ private:
     // of a member arriving in the row, "Kész" as far as the column has gone.
     void oszlop_követése(const Csúszóoszlop::Lépés& lépés);
     void eredmény_beírás();
-    void eredmények_törlése();
     int mutató_twipben(QWidget* vezérlő, const QPoint& hely) const;
 
     std::optional<HosszrövidFeladat> feladat_;
@@ -77,7 +74,6 @@ private:
     double bal_ = 0;
     double szélesség_ = 0;
     bool háttér_lenyomva_ = false;
-    játékkészlet::MegoldottOszlop eredmények_{kHelyek};
 };
 
 } // namespace forgolin

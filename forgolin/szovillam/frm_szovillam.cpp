@@ -5,8 +5,6 @@
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
-#include "shared/gamekit/megoldott_oszlop.h"
-#include "shared/gamekit/orok.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
@@ -28,7 +26,8 @@ SzóvillámBeállítások& beállítások() { return windows::window<frm_szóvil
 
 frm_szóvillám::frm_szóvillám()
     : mnu_fájl(QStringLiteral("Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),
-      lbl_feladvány(&ügyfélterület), cmd_újra(&ügyfélterület), Frame1(&ügyfélterület)
+      lbl_feladvány(&ügyfélterület), cmd_újra(&ügyfélterület), Frame1(&ügyfélterület),
+      eredménysor(&Frame1, játékkészlet::Eredménysor::Változat::képes)
 {
     setWindowTitle(QStringLiteral("Forgolin - SzóVillám"));
     windows::setupWindow(this, 6105, 4725, windows::BorderStyle::fixedSingle);
@@ -61,11 +60,8 @@ frm_szóvillám::frm_szóvillám()
     cmd_újra.hide();
     connect(&cmd_újra, &QPushButton::clicked, this, [this] { cmd_újra_Click(); });
     windows::place(&Frame1, 120, 3480, 5895, 1200);
-    for (int i = 0; i < kFeladatképek; ++i) {
-        auto& hely = pic_eredmény[std::size_t(i)];
-        hely.setParent(&Frame1);
-        windows::place(&hely, 120 + 960 * i, 240, 855, 855);
-    }
+    for (int i = 0; i < kFeladatképek; ++i)
+        windows::place(&eredménysor.kép[std::size_t(i)], 120 + 960 * i, 240, 855, 855);
 
     Timer_visszaszámláló.setInterval(Villámóra::kSzámlálóköz);
     Timer_kérdőjelmegjelenítő.setInterval(Villámóra::kKérdőjelkésés);
@@ -159,38 +155,15 @@ void frm_szóvillám::pic_feladványkép_Click(int index)
         óra_.hibás_kattintás();
         return;
     }
-    Module_hasznos::sikerhang_lejátszás();
+    const auto kép = std::int16_t(pic_feladványkép[std::size_t(index)].Tag.toInt());
     játékkészlet::Ablakőr őr(this);
-    eredmény_beírás(index);
+    eredménysor.jó_válasz(
+        [&](int hely) { kép_felirattal(eredménysor.kép[std::size_t(hely)], kép, true, false, angol()); });
     if (őr)
         beáll();
 }
 
-void frm_szóvillám::eredmény_beírás(int index)
-{
-    int i = 0;
-    while (i < kFeladatképek && pic_eredmény[std::size_t(i)].Tag.toInt() != -1)
-        ++i;
-    if (i == kFeladatképek)
-        return;
-    kép_felirattal(pic_eredmény[std::size_t(i)],
-                   std::int16_t(pic_feladványkép[std::size_t(index)].Tag.toInt()), true, false, angol());
-    if (i < kFeladatképek - 1)
-        return;
-    játékkészlet::Ablakőr őr(this);
-    játékkészlet::gratuláció()();
-    if (őr)
-        nagytakarítás();
-}
-
-void frm_szóvillám::nagytakarítás()
-{
-    for (windows::PictureBox& hely : pic_eredmény) {
-        hely.clearPicture();
-        hely.Cls();
-        hely.Tag = -1;
-    }
-}
+void frm_szóvillám::nagytakarítás() { eredménysor.ürítés(); }
 
 bool frm_szóvillám::bezárás()
 {

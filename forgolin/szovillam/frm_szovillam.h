@@ -3,6 +3,8 @@
 #include "forgolin/szovillam/szovillam.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/gamekit/kattinthato.h"
+#include "shared/gamekit/megoldott_oszlop.h"
+#include "shared/gamekit/orok.h"
 #include "shared/windows/picture_box.h"
 
 #include <QGroupBox>
@@ -31,7 +33,9 @@ public:
     windows::PictureBox lbl_feladvány;
     QPushButton cmd_újra;
     QGroupBox Frame1;
-    std::array<windows::PictureBox, kFeladatképek> pic_eredmény;
+    // The six result slots: a slot shows its picture with the name on it,
+    // its Tag the record, "-1" while free.
+    játékkészlet::Eredménysor eredménysor;
     QTimer Timer_visszaszámláló;
     QTimer Timer_villám;
     QTimer Timer_kérdőjelmegjelenítő;
@@ -56,13 +60,13 @@ protected:
 private:
     bool fut(Villámóra::Időzítő i) const override { return időzítő(i).isActive(); }
     void indít(Villámóra::Időzítő i, int ms) override { időzítő(i).start(ms); }
+    void bekapcsol(Villámóra::Időzítő i) override { játékkészlet::bekapcsolás(időzítő(i)); }
     void leállít(Villámóra::Időzítő i) override { időzítő(i).stop(); }
     QTimer& időzítő(Villámóra::Időzítő i);
     const QTimer& időzítő(Villámóra::Időzítő i) const;
 
     void tábla_törlés();
     void kijelzés();
-    void eredmény_beírás(int index);
     bool angol() const;
 
     Villámóra óra_{*this};

@@ -107,7 +107,9 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
     // The file first, then the game's emptied row and new task, then the
     // dialog hides.
     rejtés_az_alkalmazás_után(true);
-    bezárógomb(true);
+    // Its close box unloads it: no new task, and the next use reads the
+    // file again.
+    játékkészlet::kiürítő_bezárógomb(*this);
 
     számmező(txt_betszámmin, ud_betszámmin, B::kMinAlsó, B::kMinFelső, [this] { ud_betszámmin_Change(); });
     számmező(txt_betszámmax, ud_betszámmax, B::kMinAlsó, B::kMaxFelső, [this] { ud_betszámmax_Change(); });

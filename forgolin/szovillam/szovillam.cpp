@@ -66,12 +66,15 @@ QString villanó_név(int kép, bool angol)
 std::optional<SzóvillámFeladat> feladat_választás(const SzóvillámBeállítások& b)
 {
     const bool angol = b.angol;
+    // Two pictures of one name in the language shown would both show the
+    // flashed word, and one of them would be judged wrong.
     const std::vector<int> képek = játékkészlet::különböző_nevű_képek(
         kFeladatképek,
         [&](int i) {
             const int n = névhossz(i, angol);
             return n >= b.betszámmin && n <= b.betszámmax;
-        });
+        },
+        játékkészlet::mezőszöveg(angol ? Module_hasznos::mező_angol : Module_hasznos::mező_név));
     if (int(képek.size()) < kFeladatképek)
         return std::nullopt;
     SzóvillámFeladat f;
@@ -108,10 +111,9 @@ void Villámóra::leállítás()
 
 void Villámóra::számláló_be()
 {
-    // Switching on a countdown that runs would restart its half second and
+    // Starting a countdown that runs afresh would put its next tick off and
     // stretch the count at every wrong click.
-    if (!óra_.fut(visszaszámláló))
-        óra_.indít(visszaszámláló, kSzámlálóköz);
+    óra_.bekapcsol(visszaszámláló);
 }
 
 void Villámóra::visszaszámláló_tick()
@@ -135,8 +137,7 @@ void Villámóra::villám_tick()
 {
     óra_.leállít(villám);
     kiírás({});
-    if (!óra_.fut(kérdőjel))
-        óra_.indít(kérdőjel, kKérdőjelkésés);
+    óra_.bekapcsol(kérdőjel);
 }
 
 void Villámóra::kérdőjel_tick()

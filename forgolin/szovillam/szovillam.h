@@ -82,6 +82,9 @@ public:
         virtual bool fut(Időzítő i) const = 0;
         // Starts the timer afresh with the interval.
         virtual void indít(Időzítő i, int ms) = 0;
+        // Switches the timer on with its own interval unless it runs: one
+        // that runs keeps its rhythm.
+        virtual void bekapcsol(Időzítő i) = 0;
         virtual void leállít(Időzítő i) = 0;
     };
 

@@ -96,7 +96,7 @@ TEST_F(HosszrovidBeallitas, OkWritesThirtySixLinesAndGivesANewWordCancelRereadsT
         }};
         w.mnu_fájl.actions()[0]->trigger();
     }
-    const std::optional<QStringList> sorok = textfile::readLines(ini_útvonal());
+    const std::optional<QStringList> sorok = ini_sorai();
     ASSERT_TRUE(sorok);
     ASSERT_EQ(sorok->size(), 36);
     EXPECT_EQ(sorok->mid(0, 3), (QStringList{u8(" 9 "), u8(" 4 "), u8(" 1 ")}));

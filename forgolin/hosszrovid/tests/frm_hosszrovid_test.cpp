@@ -134,15 +134,15 @@ TEST_F(Hosszrovid, AWrongAnswerKeepsTheColumnARightOneFillsABoxWithThePlainName)
     EXPECT_EQ(rec->beeps(), 1);
     EXPECT_EQ(hely(hézag()).top, hol);
     EXPECT_EQ(w.aktuális_kép(), első);
-    EXPECT_EQ(w.kitöltött_helyek(), 0);
+    EXPECT_EQ(w.eredménysor.első_szabad(), 0);
 
     // Sliding the other member in still solves it; Enter is "Kész".
     húzás(hol > w.oszlop().sor() ? -5000 : 5000);
     billentyű(Qt::Key_Return);
     EXPECT_TRUE(szólt(u8("béka.wav")));
-    EXPECT_EQ(w.kitöltött_helyek(), 1);
-    EXPECT_EQ(w.lbl_eredmény[0].text(), Module_hasznos::képadatbázis[std::size_t(első)][Module_hasznos::mező_név]);
-    EXPECT_TRUE(w.pic_eredmény[0].hasPicture());
+    EXPECT_EQ(w.eredménysor.első_szabad(), 1);
+    EXPECT_EQ(w.eredménysor.felirat[0].text(), Module_hasznos::képadatbázis[std::size_t(első)][Module_hasznos::mező_név]);
+    EXPECT_TRUE(w.eredménysor.kép[0].hasPicture());
     EXPECT_NE(w.aktuális_kép(), első) << "a new word, never the same picture twice";
     EXPECT_FALSE(w.cmd_kész.isEnabled());
 }
@@ -156,7 +156,7 @@ TEST_F(Hosszrovid, TheSixthAnswerIsPraisedFillsItsBoxThenThePanelEmptiesTheRow)
     játékkészlet::gratuláció() = [&] {
         ++panelek;
         EXPECT_TRUE(szólt(u8("béka.wav"))) << "the sixth is praised before the panel";
-        EXPECT_EQ(w.lbl_eredmény[5].text(), w.feladat()->név) << "the panel opens over the full row";
+        EXPECT_EQ(w.eredménysor.felirat[5].text(), w.feladat()->név) << "the panel opens over the full row";
     };
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -165,9 +165,9 @@ TEST_F(Hosszrovid, TheSixthAnswerIsPraisedFillsItsBoxThenThePanelEmptiesTheRow)
         EXPECT_TRUE(szólt(u8("béka.wav")));
         EXPECT_EQ(panelek, i == 5 ? 1 : 0);
     }
-    for (const QLabel& l : w.lbl_eredmény)
+    for (const QLabel& l : w.eredménysor.felirat)
         EXPECT_TRUE(l.text().isEmpty());
-    for (const windows::PictureBox& p : w.pic_eredmény)
+    for (const windows::PictureBox& p : w.eredménysor.kép)
         EXPECT_FALSE(p.hasPicture());
     EXPECT_TRUE(w.feladat().has_value());
 }
@@ -189,7 +189,7 @@ TEST_F(Hosszrovid, ABackgroundClickGivesANewWordSilentlyAndThePictureDoesNot)
     EXPECT_NE(w.aktuális_kép(), első);
     EXPECT_TRUE(rec->actions().isEmpty()) << rec->actions().join('\n').toStdString();
     EXPECT_EQ(rec->beeps(), 0);
-    EXPECT_EQ(w.kitöltött_helyek(), 0);
+    EXPECT_EQ(w.eredménysor.első_szabad(), 0);
 }
 
 TEST_F(Hosszrovid, WithoutAServingPictureTheGameSaysSoAndStaysOpen)

@@ -2,13 +2,11 @@
 
 #include "forgolin/hosszrovid/dlg_hosszrovid.h"
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
-#include "forgolin/kozos/gyujtemeny.h"
 #include "platform/rnd.h"
-#include "shared/gamekit/gyujtemeny.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
-#include "testsupport/data_roots.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
 
 #include <QTest>
@@ -16,24 +14,17 @@
 // The game with the collection installed, on a picture table of the test's
 // own names (each with a starter picture), a counter in place of the
 // congratulation panel and the beep as error sound.
-class HosszrovidTeszt : public testsupport::Játékteszt<forgolin::frm_hosszrövid, forgolin::dlg_hosszrövid> {
+class HosszrovidTeszt : public testsupport::ForgolinJátékteszt<
+                            testsupport::Játékteszt<forgolin::frm_hosszrövid, forgolin::dlg_hosszrövid>> {
 protected:
-    HosszrovidTeszt() : Játékteszt(QStringLiteral("hosszrövid.ini")) {}
+    HosszrovidTeszt() : ForgolinJátékteszt(QStringLiteral("hosszrövid.ini")) {}
 
     void SetUp() override
     {
-        Játékteszt::SetUp();
-        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
-        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
+        ForgolinJátékteszt::SetUp();
+        készlet(testsupport::Képkészlet::egy);
         rnd::seed(74);
     }
-    void TearDown() override
-    {
-        Játékteszt::TearDown();
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
-    }
-
-    QString ini_útvonal() const { return driveC() + QStringLiteral("/ozvel/forgol/hosszrövid.ini"); }
 
     // Names and their syllabified forms.
     static void képek(const std::vector<std::pair<const char*, const char*>>& nevek)

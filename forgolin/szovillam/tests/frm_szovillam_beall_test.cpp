@@ -1,6 +1,8 @@
 #include "szovillam_fixture.h"
 
 #include "platform/textfile.h"
+
+#include <QCoreApplication>
 #include "testsupport/modalis.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(SzovillamBeallitas, OkWritesEmptiesTheRowAndDealsCancelDoesNeither)
     egy_dicsérőhang();
     forgolin::frm_szóvillám& w = látható_játék();
     kattintás(true);
-    ASSERT_NE(w.pic_eredmény[0].Tag.toInt(), -1);
+    ASSERT_NE(w.eredménysor.kép[0].Tag.toInt(), -1);
     frm_szóvillám_beáll& d = beállító();
 
     const auto képek = w.feladat()->képek;
@@ -64,17 +66,50 @@ TEST_F(SzovillamBeallitas, OkWritesEmptiesTheRowAndDealsCancelDoesNeither)
     d.opt_nyelv[1].setChecked(true);
     d.CancelButton.click();
     EXPECT_EQ(w.feladat()->képek, képek);
-    EXPECT_NE(w.pic_eredmény[0].Tag.toInt(), -1);
+    EXPECT_NE(w.eredménysor.kép[0].Tag.toInt(), -1);
     EXPECT_EQ(d.ud_mp.Value(), 2) << "no file to read back: the change stays";
 
     d.opt_nyelv[0].setChecked(true);
     lépés(d.ud_tizedmp, 5);
     d.OKButton.click();
-    EXPECT_EQ(textfile::readLines(ini_útvonal()),
+    EXPECT_EQ(ini_sorai(),
               (QStringList{u8(" 3 "), u8(" 10 "), u8(" 2 "), u8(" 5 "), u8(" 0 "), u8("True"), u8("False")}));
-    EXPECT_EQ(w.pic_eredmény[0].Tag.toInt(), -1);
+    EXPECT_EQ(w.eredménysor.kép[0].Tag.toInt(), -1);
     EXPECT_EQ(beállító().beállítások.villanásidő(), 2500);
     EXPECT_TRUE(w.Timer_visszaszámláló.isActive());
+}
+
+TEST_F(SzovillamBeallitas, TheCloseBoxUnloadsWithoutANewTaskAndTheFileIsReadAgain)
+{
+    ini({u8("4"), u8("9"), u8("0"), u8("5"), u8("0"), u8("True"), u8("False")});
+    egy_dicsérőhang();
+    forgolin::frm_szóvillám& w = látható_játék();
+    kattintás(true);
+    const auto képek = w.feladat()->képek;
+    EXPECT_EQ(beállító().lbl_idő.text(), u8("0.50"));
+    {
+        Modálisok m{[](QWidget* ablak) {
+            auto* d = dynamic_cast<frm_szóvillám_beáll*>(ablak);
+            ASSERT_NE(d, nullptr);
+            lépés(d->ud_mp, 5);
+            d->close();
+        }};
+        w.mnu_fájl.actions()[0]->trigger();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windows::isLoaded<frm_szóvillám_beáll>());
+    EXPECT_EQ(w.feladat()->képek, képek);
+    EXPECT_NE(w.eredménysor.kép[0].Tag.toString(), u8("-1"));
+    EXPECT_EQ(beállító().beállítások.villanásidő(), 500) << "read again from the file";
+}
+
+TEST_F(SzovillamBeallitas, ClosingTheGameUnloadsTheDialog)
+{
+    forgolin::frm_szóvillám& w = látható_játék();
+    beállító().beállítások.mp = 7;
+    w.close();
+    EXPECT_FALSE(windows::isLoaded<frm_szóvillám_beáll>());
+    EXPECT_EQ(beállító().beállítások.mp, 1) << "the next opening reads the settings again";
 }
 
 } // namespace

@@ -74,14 +74,14 @@ TEST_F(Szovillam, ARightClickDuringTheFlashEndsItAndFillsTheNextSlot)
     rec->clear();
     kattintás(true);
     EXPECT_TRUE(szólt(u8("béka.wav")));
-    EXPECT_EQ(w.pic_eredmény[0].Tag.toInt(), kép);
-    EXPECT_EQ(w.pic_eredmény[1].Tag.toInt(), -1);
+    EXPECT_EQ(w.eredménysor.kép[0].Tag.toInt(), kép);
+    EXPECT_EQ(w.eredménysor.kép[1].Tag.toInt(), -1);
     EXPECT_FALSE(w.Timer_villám.isActive()) << "the old flash is over";
     EXPECT_FALSE(w.Timer_kérdőjelmegjelenítő.isActive());
     EXPECT_TRUE(w.Timer_visszaszámláló.isActive());
     EXPECT_TRUE(szódoboz().isEmpty());
     bool felirat = false;
-    for (const windows::PictureBox::Printed& p : w.pic_eredmény[0].printed())
+    for (const windows::PictureBox::Printed& p : w.eredménysor.kép[0].printed())
         felirat = felirat || p.text == Module_hasznos::képadatbázis[std::size_t(kép)][Module_hasznos::mező_név];
     EXPECT_TRUE(felirat) << "the slot shows the name";
 }
@@ -110,7 +110,7 @@ TEST_F(Szovillam, AWrongClickBeepsAndCountsDownAgainKeepingQuestionMark)
     EXPECT_TRUE(w.cmd_újra.isVisible());
     EXPECT_TRUE(w.Timer_visszaszámláló.isActive());
     EXPECT_EQ(helyes_kép(), kép);
-    EXPECT_EQ(w.pic_eredmény[0].Tag.toInt(), -1);
+    EXPECT_EQ(w.eredménysor.kép[0].Tag.toInt(), -1);
 }
 
 TEST_F(Szovillam, TheSixthRightAnswerBringsThePanelOverTheFullRow)
@@ -120,15 +120,15 @@ TEST_F(Szovillam, TheSixthRightAnswerBringsThePanelOverTheFullRow)
     játékkészlet::gratuláció() = [&] {
         ++panelek;
         EXPECT_TRUE(szólt(u8("béka.wav"))) << "praised before the panel";
-        EXPECT_NE(w.pic_eredmény[5].Tag.toInt(), -1) << "over the full row";
+        EXPECT_NE(w.eredménysor.kép[5].Tag.toInt(), -1) << "over the full row";
     };
     for (int i = 0; i < 6; ++i) {
         rec->clear();
         kattintás(true);
         EXPECT_EQ(panelek, i == 5 ? 1 : 0);
     }
-    for (const windows::PictureBox& p : w.pic_eredmény)
-        EXPECT_EQ(p.Tag.toInt(), -1);
+    for (const windows::PictureBox& p : w.eredménysor.kép)
+        EXPECT_EQ(p.Tag.toString(), u8("-1"));
     EXPECT_TRUE(w.feladat().has_value());
 }
 

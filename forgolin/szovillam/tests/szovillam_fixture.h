@@ -1,12 +1,10 @@
 #pragma once
 
-#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/szovillam/frm_szovillam.h"
 #include "forgolin/szovillam/frm_szovillam_beall.h"
 #include "platform/rnd.h"
-#include "shared/gamekit/gyujtemeny.h"
 #include "shared/pictureset/kepadatbazis.h"
-#include "testsupport/data_roots.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
 
 #include <QTest>
@@ -15,26 +13,19 @@
 // own names (each with a starter picture), a counter in place of the
 // congratulation panel and the beep as error sound. The timers' handlers
 // are called by hand: each call is one tick.
-class SzovillamTeszt : public testsupport::Játékteszt<forgolin::frm_szóvillám, forgolin::frm_szóvillám_beáll> {
+class SzovillamTeszt : public testsupport::ForgolinJátékteszt<
+                           testsupport::Játékteszt<forgolin::frm_szóvillám, forgolin::frm_szóvillám_beáll>> {
 protected:
-    SzovillamTeszt() : Játékteszt(QStringLiteral("szóvillám.ini")) {}
+    SzovillamTeszt() : ForgolinJátékteszt(QStringLiteral("szóvillám.ini")) {}
 
     void SetUp() override
     {
-        Játékteszt::SetUp();
-        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
-        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
+        ForgolinJátékteszt::SetUp();
+        készlet(testsupport::Képkészlet::egy);
         rnd::seed(81);
         képek({{"alma", "apple"}, {"körte", "pear"}, {"szilva", "plum"}, {"barack", "peach"},
                {"meggy", "cherry"}, {"dinnye", "melon"}, {"citrom", "lemon"}});
     }
-    void TearDown() override
-    {
-        Játékteszt::TearDown();
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
-    }
-
-    QString ini_útvonal() const { return driveC() + QStringLiteral("/ozvel/forgol/szóvillám.ini"); }
 
     static void képek(const std::vector<std::pair<const char*, const char*>>& nevek)
     {

@@ -299,4 +299,20 @@ TEST_F(SzovillamHuzas, SixPicturesOfDifferentNamesWithinTheLimits)
     EXPECT_TRUE(láttak(b).isEmpty());
 }
 
+TEST_F(SzovillamHuzas, TwoPicturesOfOneNameInTheLanguageShownNeverComeTogether)
+{
+    // "kutya" and "eb" are both "dog"; "labda" is "ball" twice over.
+    képek({{"kutya", "dog"}, {"ebek", "dog"}, {"macska", "cat"}, {"labda", "ball"}, {"lasztik", "ball"},
+           {"ló", "horse"}, {"tehén", "cow"}, {"kecske", "goat"}});
+    SzóvillámBeállítások b;
+    b.betszámmin = 2;
+    b.angol = true;
+    b.magyar = false;
+    const QSet<int> l = láttak(b);  // checks every task's six names
+    EXPECT_EQ(l.size(), 8);
+    képek({{"kutya", "dog"}, {"ebek", "dog"}, {"macska", "cat"}, {"labda", "ball"}, {"ló", "horse"},
+           {"tehén", "cow"}});
+    EXPECT_TRUE(láttak(b).isEmpty()) << "five names in English";
+}
+
 } // namespace

@@ -11,6 +11,12 @@ class KeziÓra : public forgolin::Villámóra::Óra {
 public:
     bool fut(forgolin::Villámóra::Időzítő i) const override { return t_[i].fut; }
     void indít(forgolin::Villámóra::Időzítő i, int ms) override { t_[i] = {true, ms, most_ + ms}; }
+    void bekapcsol(forgolin::Villámóra::Időzítő i) override
+    {
+        if (!t_[i].fut)
+            indít(i, i == forgolin::Villámóra::visszaszámláló ? forgolin::Villámóra::kSzámlálóköz
+                                                             : forgolin::Villámóra::kKérdőjelkésés);
+    }
     void leállít(forgolin::Villámóra::Időzítő i) override { t_[i].fut = false; }
 
     // Moves the clock on by `ms`, calling `tick` for every timer that falls
