@@ -143,6 +143,7 @@ TEST_F(Hosszrovid, AWrongAnswerKeepsTheColumnARightOneFillsABoxWithThePlainName)
     EXPECT_EQ(w.eredménysor.első_szabad(), 1);
     EXPECT_EQ(w.eredménysor.felirat[0].text(), Module_hasznos::képadatbázis[std::size_t(első)][Module_hasznos::mező_név]);
     EXPECT_TRUE(w.eredménysor.kép[0].hasPicture());
+    képernyőkép(w, "hosszrovid_eredmeny");
     EXPECT_NE(w.aktuális_kép(), első) << "a new word, never the same picture twice";
     EXPECT_FALSE(w.cmd_kész.isEnabled());
 }
