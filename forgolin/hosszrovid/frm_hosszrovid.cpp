@@ -2,6 +2,7 @@
 
 #include "forgolin/hosszrovid/dlg_hosszrovid.h"
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "platform/form.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/megoldott_oszlop.h"
@@ -86,14 +87,10 @@ frm_hosszrövid::frm_hosszrövid()
         w->setAttribute(Qt::WA_NoMousePropagation);
     ügyfélterület.installEventFilter(this);
 
-    // Loading: scale, fit the captions, style, the empty boxes, the
+    // Loading: scale, style, fit the captions, the empty boxes, the
     // settings, then the first word.
-    méretezés(0.95);
-    szöveg_illesztés(Lbl_feladat, QString());
+    megnyitás(*this, Lbl_feladat, 0.95);
     szöveg_illesztés(cmd_kész, QString());
-    szöveg_illesztés(Lbl_feladat, QString());
-    ablak_formázás(*this);
-    menü_igazítás();
     billentyűelőnézet();
     eredménysor.ürítés();
     windows::window<dlg_hosszrövid>();

@@ -1,6 +1,7 @@
 #include "forgolin/szovillam/frm_szovillam.h"
 
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "forgolin/szovillam/frm_szovillam_beall.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
@@ -76,10 +77,7 @@ frm_szóvillám::frm_szóvillám()
     óra_.villanásidő = [] { return beállítások().villanásidő(); };
     óra_.változás = [this] { kijelzés(); };
 
-    méretezés(0.95);
-    ablak_formázás(*this);
-    szöveg_illesztés(lbl_feladat, QString());
-    menü_igazítás();
+    megnyitás(*this, lbl_feladat, 0.95);
     nagytakarítás();
     szöveg_illesztés(cmd_újra, QString());
     beáll();
