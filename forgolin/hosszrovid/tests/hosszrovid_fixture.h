@@ -29,15 +29,8 @@ protected:
     // Names and their syllabified forms.
     static void képek(const std::vector<std::pair<const char*, const char*>>& nevek)
     {
-        Module_hasznos::képadatbázis.clear();
-        for (const auto& [név, szótagolt] : nevek) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf");
-            r[Module_hasznos::mező_név] = QString::fromUtf8(név);
-            r[Module_hasznos::mező_szótagolva] = QString::fromUtf8(szótagolt);
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(nevek.size() - 1);
+        testsupport::névpárok(nevek, Module_hasznos::mező_szótagolva,
+                              testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf"));
     }
 
     // Only these pairs ticked in the live settings.

@@ -26,14 +26,7 @@ protected:
 
     static void képek(const std::vector<std::pair<const char*, const char*>>& nevek)
     {
-        Module_hasznos::képadatbázis.clear();
-        for (const auto& [név, szótagolt] : nevek) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_név] = u8(név);
-            r[Module_hasznos::mező_szótagolva] = u8(szótagolt);
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(nevek.size() - 1);
+        testsupport::névpárok(nevek, Module_hasznos::mező_szótagolva);
     }
     // Settings with only the named pairs ticked.
     static HosszrövidBeállítások csak(const QStringList& párok, bool szótagolva = false)

@@ -29,15 +29,8 @@ protected:
 
     static void képek(const std::vector<std::pair<const char*, const char*>>& nevek)
     {
-        Module_hasznos::képadatbázis.clear();
-        for (const auto& [név, angol] : nevek) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf");
-            r[Module_hasznos::mező_név] = QString::fromUtf8(név);
-            r[Module_hasznos::mező_angol] = QString::fromUtf8(angol);
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(nevek.size() - 1);
+        testsupport::névpárok(nevek, Module_hasznos::mező_angol,
+                              testsupport::forrásadatok() + QStringLiteral("kepek/1.wmf"));
     }
 
     // The countdown's five ticks: the word shows.

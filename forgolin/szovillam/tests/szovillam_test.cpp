@@ -242,14 +242,7 @@ protected:
     void TearDown() override { testsupport::képtábla_ürítés(); }
     static void képek(const std::vector<std::pair<const char*, const char*>>& nevek)
     {
-        Module_hasznos::képadatbázis.clear();
-        for (const auto& [név, angol] : nevek) {
-            Module_hasznos::képadat r;
-            r[Module_hasznos::mező_név] = u8(név);
-            r[Module_hasznos::mező_angol] = u8(angol);
-            Module_hasznos::képadatbázis.push_back(r);
-        }
-        Module_hasznos::utolsó_képindex = std::int16_t(nevek.size() - 1);
+        testsupport::névpárok(nevek, Module_hasznos::mező_angol);
     }
     // Every record seen over many draws.
     static QSet<int> láttak(const SzóvillámBeállítások& b)
