@@ -132,6 +132,24 @@ TEST_F(Szovillam, TheSixthRightAnswerBringsThePanelOverTheFullRow)
     EXPECT_TRUE(w.feladat().has_value());
 }
 
+TEST_F(Szovillam, NewGameEmptiesTheRowAndDealsSilently)
+{
+    frm_szóvillám& w = látható_játék();
+    kattintás(true);
+    villanásig();
+    ASSERT_NE(w.eredménysor.kép[0].Tag.toString(), u8("-1"));
+    rec->clear();
+    QAction* új = w.mnu_fájl.actions()[1];
+    ASSERT_EQ(új->text(), u8("&Új játék"));
+    új->trigger();
+    EXPECT_EQ(w.eredménysor.kép[0].Tag.toString(), u8("-1"));
+    EXPECT_TRUE(szódoboz().isEmpty());
+    EXPECT_FALSE(w.Timer_villám.isActive());
+    EXPECT_TRUE(w.Timer_visszaszámláló.isActive());
+    EXPECT_TRUE(rec->actions().isEmpty()) << rec->actions().join('\n').toStdString();
+    EXPECT_EQ(rec->beeps(), 0);
+}
+
 TEST_F(Szovillam, EnglishFlashesAndShowsTheEnglishNameAndSkipsRecordsWithoutOne)
 {
     képek({{"alma", "apple"}, {"körte", "pear"}, {"szilva", "plum"}, {"barack", "peach"},
