@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTest>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // What the tests of the sentence games do alike: a picture table of their
 // own sentences, keys and the window's activation as the child meets them,
@@ -27,6 +29,23 @@ inline void igaz_mondatok(const QStringList& igazak, const QString& kép = {})
         Module_hasznos::képadatbázis.push_back(r);
     }
     Module_hasznos::utolsó_képindex = std::int16_t(igazak.size() - 1);
+}
+
+// One picture per name, each with a second text in field `mező` (its
+// syllabified or its English name, say) and the picture file `kép` (none
+// if empty).
+inline void névpárok(const std::vector<std::pair<const char*, const char*>>& nevek, std::size_t mező,
+                     const QString& kép = {})
+{
+    Module_hasznos::képadatbázis.clear();
+    for (const auto& [név, másik] : nevek) {
+        Module_hasznos::képadat r;
+        r[Module_hasznos::mező_kép] = kép;
+        r[Module_hasznos::mező_név] = QString::fromUtf8(név);
+        r[mező] = QString::fromUtf8(másik);
+        Module_hasznos::képadatbázis.push_back(r);
+    }
+    Module_hasznos::utolsó_képindex = std::int16_t(int(nevek.size()) - 1);
 }
 
 inline void képtábla_ürítés()

@@ -3,11 +3,13 @@
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
 #include "forgolin/forgolin/frm_forgolin.h"
 #include "forgolin/holvan/frm_holvan.h"
+#include "forgolin/hosszrovid/frm_hosszrovid.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
+#include "forgolin/szovillam/frm_szovillam.h"
 
 namespace forgolin {
 
@@ -35,7 +37,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Betűkeverő - a feladat.mht"), {}},
         {QStringLiteral("Rövid-hosszú"), QStringLiteral("&Rövid-hosszú"), QStringLiteral("frm_hosszrövid"),
          {7440, 2640, 0, 240}, {7320, 2880, 1080, 1470}, QStringLiteral("05_rovid_hosszu"),
-         QStringLiteral("Rövid-hosszú - A feladat.mht"), {}},
+         QStringLiteral("Rövid-hosszú - A feladat.mht"), játékkészlet::játék<frm_hosszrövid>()},
         {QStringLiteral("Hol van?"), QStringLiteral("&Hol van?"), QStringLiteral("frm_holvan"),
          {6960, 5760, 0, 240}, {6480, 4440, 1755, 1440}, QStringLiteral("06_hol_van"),
          QStringLiteral("Hol van - a feladat.mht"), játékkészlet::játék<frm_holvan>()},
@@ -56,7 +58,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("szótagoló - a feladat.mht"), {}},
         {QStringLiteral("SzóVillám"), QStringLiteral("Szó&Villám"), QStringLiteral("frm_szóvillám"),
          {7365, 360, 0, 240}, {6840, 480, 1455, 1755}, QStringLiteral("12_szovillam"),
-         QStringLiteral("szóvillám - a feladat.mht"), {}},
+         QStringLiteral("szóvillám - a feladat.mht"), játékkészlet::játék<frm_szóvillám>()},
         {QStringLiteral("Szólánc"), QStringLiteral("&Szólánc"), QStringLiteral("frm_szólánc"),
          {1200, 4080, 0, 240}, {1200, 3120, 750, 1455}, QStringLiteral("13_szolanc"),
          QStringLiteral("Szólánc  - A feladat.mht"), {}},

@@ -53,10 +53,12 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_betűnézegető",
         "frm_forgolin",
         "frm_holvan",
+        "frm_hosszrövid",
         "frm_igazhamis",
         "frm_merremutat",
         "frm_mondatkép",
         "frm_szótagkereső",
+        "frm_szóvillám",
     };
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
