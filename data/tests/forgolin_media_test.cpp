@@ -9,7 +9,6 @@
 #include "data/tests/mhtml.h"
 #include "data/tests/mixer_fixture.h"
 #include "forgolin/shell/jatektabla.h"
-#include "forgolin/shell/sugooldalak.h"
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/textfile.h"

@@ -1,6 +1,6 @@
 #include "forgolin/shell/foablak_kinezet.h"
 
-#include "forgolin/shell/hasznos.h"
+#include "forgolin/kozos/hasznos.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/geometry.h"

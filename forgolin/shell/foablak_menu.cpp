@@ -1,7 +1,7 @@
 #include "forgolin/shell/foablak_menu.h"
 
+#include "forgolin/kozos/hasznos.h"
 #include "forgolin/shell/global.h"
-#include "forgolin/shell/hasznos.h"
 #include "forgolin/shell/jatektabla.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/gamekit/inditas.h"

@@ -1,11 +1,11 @@
 #include "forgolin/shell/frm_foablak.h"
 
+#include "forgolin/kozos/hasznos.h"
 #include "forgolin/shell/foablak_kinezet.h"
 #include "forgolin/shell/foablak_menu.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
 #include "forgolin/shell/global.h"
-#include "forgolin/shell/hasznos.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shared/audio/frm_hangbeall.h"

@@ -1,8 +1,8 @@
 #include "forgolin/shell/frm_grafikus_foablak.h"
 
+#include "forgolin/kozos/hasznos.h"
 #include "forgolin/shell/foablak_menu.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
-#include "forgolin/shell/hasznos.h"
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"

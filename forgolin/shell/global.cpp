@@ -1,10 +1,11 @@
 #include "forgolin/shell/global.h"
 
-#include "forgolin/shell/frm_foablak_beallitasok.h"
+#include "forgolin/kozos/hasznos.h"
 #include "forgolin/shell/foablak_kinezet.h"
 #include "forgolin/shell/frm_foablak.h"
+#include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
-#include "forgolin/shell/hasznos.h"
+#include "platform/process.h"
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -14,38 +15,11 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/profile.h"
 #include "shared/windows/single_window.h"
-#include "platform/process.h"
 
 #include <QMessageBox>
 #include <QtDebug>
 
 namespace forgolin {
-
-const windows::Profile& profil()
-{
-    // One look for everything this collection styles, its own windows and
-    // its builds of the shared ones alike.
-    return windows::Profile::secondCollection();
-}
-
-const játékkészlet::Gyűjtemény& gyűjtemény()
-{
-    static const játékkészlet::Gyűjtemény g = [] {
-        játékkészlet::Gyűjtemény m;
-        m.beállításmappa = QStringLiteral("c:\\ozvel\\forgol\\");
-        m.adatmappa = QStringLiteral("forgol/");
-        m.tárolóalkalmazás = QStringLiteral("forgolin");
-        // The games' effect sounds lie in "forgol/" itself, beside the start
-        // click, not in a folder of their own as the first collection's do.
-        m.hangmappa = QStringLiteral("forgol/");
-        m.súgómappa = QStringLiteral("forgol/help/");
-        m.súgóablak = {process::Show::Maximized, true};
-        m.profil = &profil();
-        m.időzített_üzenet = &időzített_üzenet;
-        return m;
-    }();
-    return g;
-}
 
 std::function<void()> főablak_megjelenítés(Főablak ablak)
 {
@@ -158,14 +132,6 @@ void Main()
 void képadatbázis_betöltés()
 {
     Module_hasznos::képadatbázis_betöltés_folyamatablakkal(adatgyökér(), Module_hasznos::Olvasásmód::második());
-}
-
-std::int32_t kép_szótagszám(std::int32_t i)
-{
-    if (i < 0 || static_cast<std::size_t>(i) >= Module_hasznos::képadatbázis.size())
-        return 0;
-    const QString& szótagolva = Module_hasznos::képadatbázis[static_cast<std::size_t>(i)][Module_hasznos::mező_szótagolva];
-    return 1 + static_cast<std::int32_t>(szótagolva.count(QLatin1Char('-')));
 }
 
 } // namespace forgolin

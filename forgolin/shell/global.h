@@ -1,27 +1,16 @@
 #pragma once
 
-#include "shared/gamekit/gyujtemeny.h"
+#include "forgolin/kozos/gyujtemeny.h"
 #include "shared/gamekit/indulas.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 
-namespace windows {
-struct Profile;
-}
-
 // The second collection's start-up, its program-wide state and its exit.
 // The picture table is the family's shared one (`Module_hasznos::képadatbázis`
 // and `utolsó_képindex`), read the second collection's way.
 namespace forgolin {
-
-// The collection's parameters for the game kit: settings under
-// c:\ozvel\forgol\, effect sounds in the data root's "forgol/", help pages
-// in its "forgol/help/", opened maximised from the games.
-const játékkészlet::Gyűjtemény& gyűjtemény();
-// The collection's look: scaling, styling and text fitting.
-const windows::Profile& profil();
 
 // The two main windows; the adult chooses one in the main-window settings.
 enum class Főablak { grafikus, szöveges };
@@ -85,10 +74,5 @@ void Main();
 // cannot be read keeps its record with empty texts; no description at all
 // gives the empty table, `utolsó_képindex` -1.
 void képadatbázis_betöltés();
-
-// The number of syllables of picture `i`'s name: one more than the "-" in
-// its syllabified name; an empty one counts 1. An index outside the table
-// counts 0.
-std::int32_t kép_szótagszám(std::int32_t i);
 
 } // namespace forgolin

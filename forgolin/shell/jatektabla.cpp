@@ -1,7 +1,6 @@
 #include "forgolin/shell/jatektabla.h"
 
-#include "platform/paths.h"
-#include "shared/core/adatgyoker.h"
+#include "forgolin/kozos/sugooldalak.h"
 
 namespace forgolin {
 
@@ -85,9 +84,16 @@ int feladat_gombfelirattal(const QString& gombfelirat)
     return -1;
 }
 
-QString főablakkép(const QString& fájlnév)
+QStringList súgóoldalak()
 {
-    return paths::local(adatgyökér() + QStringLiteral("forgol/foablak/") + fájlnév);
+    namespace b = beállítás_súgó;
+    QStringList oldalak{kFősúgó};
+    for (const Feladat& f : feladatok())
+        oldalak << f.súgóoldal;
+    oldalak << b::forgolin << b::rövid_hosszú << b::betűválogató << b::betűfelesleg << b::betűhiány
+            << b::betűkeverő << b::szótagoló << b::képhatározó << b::mondatpárosító << b::szólánc
+            << b::zaduzevuzu << b::szóvillám << b::hol_van << b::ravodoz << b::lóugrás;
+    return oldalak;
 }
 
 } // namespace forgolin

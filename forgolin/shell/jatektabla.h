@@ -1,9 +1,11 @@
 #pragma once
 
+#include "forgolin/kozos/gyujtemeny.h"
 #include "shared/gamekit/jatek.h"
 #include "shared/windows/geometry.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The twenty games of the collection, in the order of the graphic main
@@ -31,8 +33,9 @@ std::vector<Feladat>& feladatok();
 // count), or -1.
 int feladat_gombfelirattal(const QString& gombfelirat);
 
-// The main windows' own pictures lie under the data root's "forgol/foablak/".
-QString főablakkép(const QString& fájlnév);
+// Every page a window of the collection opens: the main page, each game's
+// page and each settings dialog's page.
+QStringList súgóoldalak();
 
 // The collection's main help page, opened from both main windows.
 inline const QString kFősúgó = QStringLiteral("forgolin súgó.mht");

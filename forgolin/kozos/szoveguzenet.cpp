@@ -1,6 +1,6 @@
-#include "forgolin/shell/szoveguzenet.h"
+#include "forgolin/kozos/szoveguzenet.h"
 
-#include "forgolin/shell/hasznos.h"
+#include "forgolin/kozos/hasznos.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"

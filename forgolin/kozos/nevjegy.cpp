@@ -1,7 +1,7 @@
-#include "forgolin/shell/nevjegy.h"
+#include "forgolin/kozos/nevjegy.h"
 
-#include "forgolin/shell/hasznos.h"
-#include "forgolin/shell/jatektabla.h"
+#include "forgolin/kozos/gyujtemeny.h"
+#include "forgolin/kozos/hasznos.h"
 #include "platform/picture/picture.h"
 #include "platform/settings_store.h"
 #include "shared/about/rendszerinformacio.h"

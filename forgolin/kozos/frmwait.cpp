@@ -1,4 +1,4 @@
-#include "forgolin/shell/frmwait.h"
+#include "forgolin/kozos/frmwait.h"
 
 #include "platform/form.h"
 #include "shared/windows/single_window.h"

@@ -27,11 +27,3 @@ inline const QString ravodoz = QStringLiteral("Ravodoz  - Beállítások.mht");
 inline const QString lóugrás = QStringLiteral("Lóugrás  - Beállítások.mht");
 
 } // namespace forgolin::beállítás_súgó
-
-namespace forgolin {
-
-// Every page a window of the collection opens: the main page, each game's
-// page and each settings dialog's page.
-QStringList súgóoldalak();
-
-} // namespace forgolin

@@ -1,6 +1,6 @@
-#include "forgolin/shell/hasznos.h"
+#include "forgolin/kozos/hasznos.h"
 
-#include "forgolin/shell/global.h"
+#include "forgolin/kozos/gyujtemeny.h"
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"

@@ -1,6 +1,6 @@
-#include "forgolin/shell/uzenet.h"
+#include "forgolin/kozos/uzenet.h"
 
-#include "forgolin/shell/hasznos.h"
+#include "forgolin/kozos/hasznos.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
