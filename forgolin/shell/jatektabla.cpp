@@ -1,5 +1,6 @@
 #include "forgolin/shell/jatektabla.h"
 
+#include "forgolin/betuvalogato/frm_betuvalogatas.h"
 #include "forgolin/kozos/sugooldalak.h"
 
 namespace forgolin {
@@ -22,7 +23,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("betűhiány - a feladat.mht"), {}},
         {QStringLiteral("Betűválogató"), QStringLiteral("&Betűválogató"), QStringLiteral("frm_betűválogatás"),
          {3360, 5640, 0, 240}, {3240, 4200, 1215, 1470}, QStringLiteral("03_betuvalogato"),
-         QStringLiteral("Betűválogató - a feladat.mht"), {}},
+         QStringLiteral("Betűválogató - a feladat.mht"), játékkészlet::játék<frm_betűválogatás>()},
         {QStringLiteral("Betűkeverő"), QStringLiteral("&Betűkeverő"), QStringLiteral("frm_betűkeverő"),
          {1800, 1680, 0, 240}, {1800, 1920, 915, 1470}, QStringLiteral("04_betukevero"),
          QStringLiteral("Betűkeverő - a feladat.mht"), {}},
