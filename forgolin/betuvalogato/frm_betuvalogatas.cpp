@@ -158,7 +158,7 @@ void frm_betűválogatás::következő_kép()
     kép.show();
     szöveg_illesztés(középsőképnév, r.szó);
     betűméret();
-    raise();
+    activateWindow();
 }
 
 void frm_betűválogatás::sorozat_kirakása()

@@ -2,6 +2,7 @@
 
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "platform/paths.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/windows/geometry.h"
@@ -145,7 +146,8 @@ bool frm_betűválogatás_beállítás::olvasás()
     // The adult's own file when there is one, else the one shipped with the
     // program.
     const QString saját = hely().fájl;
-    return játékkészlet::olvasás(beállítások, QFile::exists(saját) ? saját : játékkészlet::adatfájl(kFájlnév));
+    return játékkészlet::olvasás(beállítások,
+                                 QFile::exists(paths::local(saját)) ? saját : játékkészlet::adatfájl(kFájlnév));
 }
 
 void frm_betűválogatás_beállítás::vezérlőkbe()
