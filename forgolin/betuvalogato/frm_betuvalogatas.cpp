@@ -218,8 +218,13 @@ void frm_betűválogatás::betű_Click(int index)
 
 void frm_betűválogatás::repülés_Timer()
 {
+    // A tick that comes when nothing flies (one already queued when the
+    // flight ended) must not file a picture a second time.
+    if (kockák_.empty())
+        return;
     if (kocka_ >= kockák_.size()) {
         repülés.stop();
+        kockák_.clear();
         kép.hide();
         windows::place(&kép, kép_helye_);
         elhelyezés();

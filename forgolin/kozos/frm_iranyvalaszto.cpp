@@ -2,6 +2,7 @@
 
 #include "forgolin/kozos/hasznos.h"
 #include "platform/form.h"
+#include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/windows/fitting.h"
@@ -64,9 +65,6 @@ frm_irányválasztó::frm_irányválasztó()
         l.setParent(this);
         l.setFrameShape(QFrame::Box);
         l.setAlignment(Qt::AlignCenter);
-        l.setAutoFillBackground(true);
-        l.setBackgroundRole(QPalette::Base);
-        l.setForegroundRole(QPalette::Text);
         l.setFont(betű);
         // The window takes the clicks, so that a label answers wherever it
         // is hit.
@@ -75,10 +73,11 @@ frm_irányválasztó::frm_irányválasztó()
     }
 
     Irányhely h;
-    if (QFile::exists(helyfájl()) && játékkészlet::olvasás(h, helyfájl()) && a_képernyőn(h)) {
+    if (QFile::exists(paths::local(helyfájl())) && játékkészlet::olvasás(h, helyfájl()) && a_képernyőn(h)) {
         windows::setOuterSize(this, h.szélesség, h.magasság);
         windows::moveWindow(this, h.bal, h.fent);
         elrendezés();
+        címkeszínek();
     } else {
         alaphely();
     }
@@ -90,6 +89,20 @@ void frm_irányválasztó::alaphely()
     elrendezés();
     ablak_formázás(*this);
     windows::moveWindow(this, windows::windowLeft(this), 0);
+    címkeszínek();
+}
+
+void frm_irányválasztó::címkeszínek()
+{
+    // The words stand on the system's window colour, whatever colour the
+    // styling gives the window around them.
+    for (QLabel& l : cmd_iránygomb) {
+        QPalette p = l.palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+        p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
+        l.setPalette(p);
+        l.setAutoFillBackground(true);
+    }
 }
 
 void frm_irányválasztó::elrendezés()

@@ -38,6 +38,7 @@ protected:
 
 private:
     void alaphely();
+    void címkeszínek();
     bool elrendezés_közben_ = false;
 };
 

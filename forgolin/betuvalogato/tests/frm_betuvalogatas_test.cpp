@@ -163,6 +163,10 @@ TEST_F(ValogatoTeszt, AnswersDuringTheFlightDoNothing)
 
     EXPECT_EQ(repülés_végig(), 10 * 2 - 3 + 1);
     EXPECT_FALSE(j.foglalt());
+    const int új = j.válogatás().középső();
+    j.repülés_Timer();  // a late tick files nothing
+    EXPECT_EQ(j.válogatás().középső(), új);
+    EXPECT_EQ(látható_rések(), 1);
     EXPECT_EQ(windows::placeOf(&j.kép), hely);
     EXPECT_TRUE(j.eredménykép[std::size_t(rés)].isVisible());
     EXPECT_NE(j.válogatás().középső(), rés);
