@@ -71,6 +71,32 @@ void többi_adat(const QString& gyökér)
     }
 }
 
+// A description that ends after its fifth line (the syllabified name): no
+// definition, no statements, no category; its picture beside it.
+void csonka_leírás(const QString& honnan, const QString& hova)
+{
+    const auto sorok = textfile::readLines(honnan + QStringLiteral(".wms"));
+    ASSERT_TRUE(sorok && sorok->size() >= 5) << honnan.toStdString();
+    textfile::writeLines(hova + QStringLiteral(".wms"), sorok->mid(0, 5));
+    másol(honnan + QStringLiteral(".wmf"), hova + QStringLiteral(".wmf"));
+}
+
+// The first `darab` direction sets of the starter data, each its list and
+// its pictures, in a real folder; none leaves the folder empty.
+void irányképek(const QString& hova, int darab)
+{
+    QDir(hova).removeRecursively();
+    QDir().mkpath(hova);
+    const QDir forrás(forrásadatok() + QStringLiteral("irkep"));
+    const QFileInfoList készletek = forrás.entryInfoList({QStringLiteral("*.swm")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < darab && i < készletek.size(); ++i) {
+        const QString név = készletek[i].completeBaseName();
+        for (const QFileInfo& f : forrás.entryInfoList({név + QStringLiteral(".swm"), név + QStringLiteral("_*")},
+                                                       QDir::Files))
+            QFile::link(f.filePath(), hova + f.fileName());
+    }
+}
+
 } // namespace
 
 const char* név(Képkészlet k)
@@ -93,7 +119,7 @@ std::string készletnév(const ::testing::TestParamInfo<Képkészlet>& info)
 
 QString forrásadatok() { return QStringLiteral(OZVEL_SOURCE_DATA); }
 
-void adatgyökér_készítés(const QString& gyökér, Képkészlet készlet)
+void adatgyökér_készítés(const QString& gyökér, Képkészlet készlet, const Module_hasznos::Olvasásmód& mód)
 {
     const QString kepek = gyökér + QStringLiteral("kepek/");
     QDir(kepek).removeRecursively();
@@ -137,10 +163,15 @@ void adatgyökér_készítés(const QString& gyökér, Képkészlet készlet)
                 másol(forrás + l.alapnév + QLatin1String(kiterjesztés), kepek + l.alapnév + QLatin1String(kiterjesztés));
     if (!kategórialista.isEmpty())
         másol(kategórialista, kepek + QStringLiteral("categ.kat"));
+    if (készlet == Képkészlet::vékony)
+        for (int i = 0; i < 2 && i < int(választott.size()); ++i)
+            csonka_leírás(forrás + választott[std::size_t(i)].alapnév, kepek + QStringLiteral("csonka%1").arg(i + 1));
+    if (készlet == Képkészlet::üres || készlet == Képkészlet::egy)
+        irányképek(gyökér + QStringLiteral("irkep/"), készlet == Képkészlet::üres ? 0 : 2);
     többi_adat(gyökér);
 
     adatgyökér_beállítás(gyökér);
-    Module_hasznos::képadatbázis_betöltés(gyökér);
+    Module_hasznos::képadatbázis_betöltés(gyökér, {}, mód);
     Module_hasznos::kategóriák_betöltés(gyökér);
 }
 

@@ -165,11 +165,15 @@ private:
     int próbák_ = 0;
 };
 
+// The item of exactly this caption, or of this caption with the dots of an
+// item that opens a dialog ("&Beállítások...").
 QAction* menüpont(QWidget* ablak, const QString& felirat)
 {
-    for (QAction* a : ablak->findChildren<QAction*>())
-        if (tiszta(a->text()) == felirat && a->isEnabled())
+    for (QAction* a : ablak->findChildren<QAction*>()) {
+        const QString t = tiszta(a->text());
+        if ((t == felirat || t == felirat + QStringLiteral("...")) && a->isEnabled())
             return a;
+    }
     return nullptr;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shared/audio/frm_hangbeall.h"
+#include "shared/gamekit/beallitasfajl.h"
 #include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/game_fixture.h"
@@ -42,8 +44,9 @@ protected:
         hangok.lst_helyeshang.addItem(fájl);
     }
 
-    // The settings file in the collection's folder on the scratch drive.
-    QString iniútvonal() const { return driveC() + QStringLiteral("/ozvel/zendro/") + beállításfájl_; }
+    // The settings file in the installed collection's folder on the scratch
+    // drive.
+    QString iniútvonal() const { return paths::local(játékkészlet::beállításfájl(beállításfájl_)); }
     void ini(const QStringList& sorok)
     {
         writeFile(iniútvonal(), textfile::encode(sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));

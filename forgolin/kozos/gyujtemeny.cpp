@@ -3,8 +3,11 @@
 #include "forgolin/kozos/hasznos.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/rewards/jutalom.h"
+#include "shared/windows/frmfolyamat.h"
 #include "shared/windows/profile.h"
 
 namespace forgolin {
@@ -33,6 +36,14 @@ const játékkészlet::Gyűjtemény& gyűjtemény()
         return m;
     }();
     return g;
+}
+
+void gyűjtemény_telepítés()
+{
+    játékkészlet::gyűjtemény_beállítás(gyűjtemény());
+    jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::második());
+    közös::beállítóablak_változat_beállítás({true, &profil()});
+    közös::FrmFolyamat::második_gyűjtemény(&profil());
 }
 
 QString főablakkép(const QString& fájlnév)

@@ -21,6 +21,10 @@ namespace forgolin {
 const játékkészlet::Gyűjtemény& gyűjtemény();
 // The collection's look: scaling, styling and text fitting.
 const windows::Profile& profil();
+// Installs the collection for the shared windows and the game kit: its
+// parameters, the rewards' second-collection variant, the sound dialogs'
+// variant and the progress window's look. Before any of them loads.
+void gyűjtemény_telepítés();
 
 // The main windows' own pictures lie under the data root's "forgol/foablak/".
 QString főablakkép(const QString& fájlnév);

@@ -5,6 +5,8 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
+#include <QPainter>
+
 namespace forgolin {
 
 üzenet::üzenet() : üzenet_kép(this), üzenet_szöveg(this), Command1(this)
@@ -49,6 +51,26 @@ void üzenet::Command1_Click()
 {
     hide();
     windows::unload<üzenet>();
+}
+
+void üzenet::megjelenítés(const QString& képfájl, const QString& szöveg)
+{
+    üzenet& w = windows::window<üzenet>();
+    w.üzenet_kép.loadPicture(képfájl);
+    w.üzenet_szöveg.setText(szöveg);
+    w.exec();
+}
+
+void üzenet::megjelenítés(const QPixmap& kép, const QString& szöveg)
+{
+    üzenet& w = windows::window<üzenet>();
+    if (kép.isNull())
+        w.üzenet_kép.clearPicture();
+    else
+        w.üzenet_kép.setPicture([kép](QPainter& p, const QRectF& hova) { p.drawPixmap(hova, kép, kép.rect()); },
+                                kép.size());
+    w.üzenet_szöveg.setText(szöveg);
+    w.exec();
 }
 
 } // namespace forgolin

@@ -4,14 +4,14 @@
 #include "shared/windows/picture_box.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace forgolin {
 
 // The collection's picture message "Forgolin Üzenet": a picture with a
-// caption under it. The caller sets both and shows it modally; the caption
-// is fitted each time the window comes up. "Ok" (Enter, Esc, the close box)
-// unloads it.
+// caption under it, shown modally by `megjelenítés`; the caption is fitted
+// each time the window comes up. "Ok" (Enter, Esc, the close box) unloads it.
 class üzenet : public windows::ClosesAsOkDialog {
 public:
     üzenet();
@@ -23,6 +23,11 @@ public:
     void Form_Load();
     void Form_Activate();
     void Command1_Click();
+
+    // Shows the picture of a file (one that cannot be read leaves the box
+    // empty) or a picture at hand, with `szöveg` under it, modally.
+    static void megjelenítés(const QString& képfájl, const QString& szöveg);
+    static void megjelenítés(const QPixmap& kép, const QString& szöveg);
 
 protected:
     void closeAsOk() override { Command1_Click(); }

@@ -6,14 +6,11 @@
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
 #include "platform/process.h"
-#include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
-#include "shared/rewards/jutalom.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/frmfolyamat.h"
 #include "shared/windows/module_hasznos_ablak.h"
-#include "shared/windows/profile.h"
 #include "shared/windows/single_window.h"
 
 #include <QMessageBox>
@@ -49,10 +46,7 @@ void Indulás::adatgyökér_rögzítés()
 
 void Indulás::gyűjtemény_beállítás()
 {
-    játékkészlet::gyűjtemény_beállítás(gyűjtemény());
-    jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::második());
-    közös::beállítóablak_változat_beállítás({true, &profil()});
-    közös::FrmFolyamat::második_gyűjtemény(&profil());
+    gyűjtemény_telepítés();
     jutalomablakok_főablaka();
 }
 

@@ -1,7 +1,9 @@
 #include "forgolin/shell/jatektabla.h"
 
 #include "forgolin/betuvalogato/frm_betuvalogatas.h"
+#include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "forgolin/mondatkep/frm_mondatkep.h"
 
 namespace forgolin {
 
@@ -38,13 +40,13 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Merre mutat - a feladat.mht"), {}},
         {QStringLiteral("Mondat-kép"), QStringLiteral("&Mondat-kép"), QStringLiteral("frm_mondatkép"),
          {5520, 5640, 0, 240}, {5520, 3960, 1050, 1770}, QStringLiteral("08_mondat_kep"),
-         QStringLiteral("mondatkép - a feladat.mht"), {}},
+         QStringLiteral("mondatkép - a feladat.mht"), játékkészlet::játék<frm_mondatkép>()},
         {QStringLiteral("Képhatározó"), QStringLiteral("&Képhatározó"), QStringLiteral("frm_képhatározó"),
          {480, 1200, 0, 240}, {600, 1320, 675, 1590}, QStringLiteral("09_kephatarozo"),
          QStringLiteral("képhatározó - a feladat.mht"), {}},
         {QStringLiteral("Igaz-hamis"), QStringLiteral("&Igaz-hamis"), QStringLiteral("frm_igazhamis"),
          {4440, 5520, 0, 240}, {4440, 4440, 1065, 1575}, QStringLiteral("10_igaz_hamis"),
-         QStringLiteral("igazhamis - a feladat.mht"), {}},
+         QStringLiteral("igazhamis - a feladat.mht"), játékkészlet::játék<frm_igazhamis>()},
         {QStringLiteral("Szótagoló"), QStringLiteral("&Szótagoló"), QStringLiteral("frm_szótagoló"),
          {2040, 4920, 0, 240}, {1920, 3840, 1335, 1455}, QStringLiteral("11_szotagolo"),
          QStringLiteral("szótagoló - a feladat.mht"), {}},

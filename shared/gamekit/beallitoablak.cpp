@@ -4,13 +4,25 @@
 #include "shared/gamekit/inditas.h"
 #include "shared/windows/taskbar.h"
 
+#include "platform/paths.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 namespace játékkészlet {
 
 QString tárolóalkalmazás() { return gyűjtemény().tárolóalkalmazás; }
+
+Beállításhely Beállításhely::gyári_alappal(const QString& név) { return {beállításfájl(név), {}, adatfájl(név)}; }
+
+QString Beállításhely::olvasandó() const
+{
+    if (gyári.isEmpty() || QFileInfo::exists(paths::local(fájl)))
+        return fájl;
+    return gyári;
+}
 
 BeállítóablakAlap::BeállítóablakAlap(Beállításhely hely, QString súgóoldal)
     : hely_(std::move(hely)), súgóoldal_(std::move(súgóoldal))
@@ -21,9 +33,16 @@ BeállítóablakAlap::BeállítóablakAlap(Beállításhely hely, QString súgó
     setModal(true);
 }
 
+void BeállítóablakAlap::bezárógomb_kiürítéssel(std::function<void()> kiürítés)
+{
+    bezárógomb(true);
+    kiürítés_ = std::move(kiürítés);
+}
+
 void BeállítóablakAlap::bezárógomb(bool van)
 {
     bezárógomb_ = van;
+    kiürítés_ = nullptr;
     Qt::WindowFlags f = windowFlags();
     f.setFlag(Qt::WindowCloseButtonHint, van);
     setWindowFlags(f);
@@ -105,8 +124,14 @@ void BeállítóablakAlap::keyPressEvent(QKeyEvent* event)
 void BeállítóablakAlap::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (bezárógomb_)
-        cmd_mégsem_Click();
+    if (!bezárógomb_)
+        return;
+    if (kiürítés_) {
+        hide();
+        kiürítés_();
+        return;
+    }
+    cmd_mégsem_Click();
 }
 
 } // namespace játékkészlet

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "shared/gamekit/beallitasfajl.h"
+#include "shared/windows/single_window.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 
 namespace játékkészlet {
 
@@ -12,12 +14,21 @@ namespace játékkészlet {
 QString tárolóalkalmazás();
 
 // Where a dialog keeps its values: a settings file (its full path) or a
-// section of the settings store under the collection's application.
+// section of the settings store under the collection's application. A file
+// may have a shipped default, read while the user's own file is missing;
+// writing always goes to the user's own file.
 struct Beállításhely {
     QString fájl;
     QString szakasz;
-    static Beállításhely fájlban(const QString& útvonal) { return {útvonal, {}}; }
-    static Beállításhely tárban(const QString& szakasz) { return {{}, szakasz}; }
+    QString gyári;
+    static Beállításhely fájlban(const QString& útvonal) { return {útvonal, {}, {}}; }
+    static Beállításhely tárban(const QString& szakasz) { return {{}, szakasz, {}}; }
+    // `név` in the collection's settings folder, else the file of that name
+    // the collection ships in its data folder.
+    static Beállításhely gyári_alappal(const QString& név);
+    // The file to read now: the user's own when it exists, else the shipped
+    // default when there is one.
+    QString olvasandó() const;
 };
 
 // What every game's settings dialog does alike. It holds the live values
@@ -42,6 +53,11 @@ public:
     void esc_gomb(QPushButton* gomb) { esc_ = gomb; }
     // A dialog with a close box: closing it is "Mégsem".
     void bezárógomb(bool van);
+    // A close box that unloads the dialog instead: nothing is applied, and
+    // the next use loads it afresh, reading its values from their place
+    // again. `kiürítés` unloads it (see `kiürítő_bezárógomb`); the unloading
+    // waits until the event loop, so the close runs to its end first.
+    void bezárógomb_kiürítéssel(std::function<void()> kiürítés);
     // OK hides the dialog and then applies the values (by default), or
     // applies them while the dialog still stands and hides it after, as
     // the games whose OK starts the new task first.
@@ -76,6 +92,7 @@ private:
     QPointer<QPushButton> enter_;
     QPointer<QPushButton> esc_;
     bool bezárógomb_ = false;
+    std::function<void()> kiürítés_;
     bool rejtés_után_ = false;
 };
 
@@ -92,7 +109,7 @@ protected:
     bool olvasás() override
     {
         if (!hely().fájl.isEmpty())
-            return játékkészlet::olvasás(beállítások, hely().fájl);
+            return játékkészlet::olvasás(beállítások, hely().olvasandó());
         Beállításmezők m;
         beállítások.mezők(m);
         // A section with none of the keys is "nothing stored yet", as a
@@ -112,5 +129,12 @@ protected:
         return true;
     }
 };
+
+// Gives dialog `D` the unloading close box.
+template <class D>
+void kiürítő_bezárógomb(D& ablak)
+{
+    ablak.bezárógomb_kiürítéssel([] { windows::unload<D>(); });
+}
 
 } // namespace játékkészlet

@@ -38,20 +38,24 @@ std::optional<int> véletlen_kép_nem_az_előző(int előző, const Képfeltéte
     return választás(jelöltek);
 }
 
-std::vector<int> különböző_nevű_képek(int darab, const Képfeltétel& feltétel)
+Képszöveg mezőszöveg(int mező)
 {
+    return [mező](int i) { return képadatbázis[std::size_t(i)][std::size_t(mező)]; };
+}
+
+std::vector<int> különböző_nevű_képek(int darab, const Képfeltétel& feltétel, const Képszöveg& szöveg)
+{
+    const Képszöveg mi = szöveg ? szöveg : mezőszöveg(Module_hasznos::mező_név);
     std::vector<int> jelöltek = képjelöltek(feltétel);
     std::vector<int> húzott;
-    QSet<QString> nevek;
+    QSet<QString> szövegek;
     while (int(húzott.size()) < darab) {
-        std::erase_if(jelöltek, [&](int i) {
-            return nevek.contains(képadatbázis[std::size_t(i)][Module_hasznos::mező_név]);
-        });
+        std::erase_if(jelöltek, [&](int i) { return szövegek.contains(mi(i)); });
         const std::optional<int> i = választás(jelöltek);
         if (!i)
             return {};
         húzott.push_back(*i);
-        nevek.insert(képadatbázis[std::size_t(*i)][Module_hasznos::mező_név]);
+        szövegek.insert(mi(*i));
     }
     return húzott;
 }

@@ -32,9 +32,16 @@ std::optional<int> véletlen_kép(const Képfeltétel& feltétel);
 // The same, never the previous picture (`előző`, -1 for none), unless it is
 // the only one that fits.
 std::optional<int> véletlen_kép_nem_az_előző(int előző, const Képfeltétel& feltétel);
+// The text of a picture that must differ among the pictures of one task.
+using Képszöveg = std::function<QString(int index)>;
+// Field `mező` of the picture's record (English name, definition, ...).
+Képszöveg mezőszöveg(int mező);
+
 // `darab` pictures of different names, drawn one after the other; empty when
-// the table has fewer names that fit.
-std::vector<int> különböző_nevű_képek(int darab, const Képfeltétel& feltétel);
+// the table has fewer names that fit. With `szöveg`, that text must differ
+// instead of the Hungarian name: the English name, the definition, the text
+// as the game shows it.
+std::vector<int> különböző_nevű_képek(int darab, const Képfeltétel& feltétel, const Képszöveg& szöveg = {});
 
 // The categories of the category list that pass the test, never "egyéb" nor
 // an empty entry, each once.

@@ -6,7 +6,23 @@
 #include <initializer_list>
 #include <vector>
 
+// Timers and window life across the games. Two rules for building a game:
+// - A timer that is switched on "unless it is running" goes through
+//   `bekapcsolás`: QTimer::start restarts a running timer and so puts its
+//   next tick off.
+// - What a window does "when activated" runs when it is shown (its
+//   showEvent), as the second collection's picture message fits its caption
+//   there. Coming back from the help browser activates a window too, so such
+//   a handler must do no harm when it runs again over the same task.
 namespace játékkészlet {
+
+// Switches the timer on unless it is running; a running timer keeps its
+// rhythm.
+inline void bekapcsolás(QTimer& időzítő)
+{
+    if (!időzítő.isActive())
+        időzítő.start();
+}
 
 // Stops a game's running timers for as long as it lives, around a modal
 // window the game opens, and starts again those it stopped, if their window

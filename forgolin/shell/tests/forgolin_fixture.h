@@ -5,11 +5,9 @@
 #include "forgolin/shell/global.h"
 #include "forgolin/shell/jatektabla.h"
 #include "platform/textfile.h"
-#include "shared/audio/valtozat.h"
-#include "shared/gamekit/gyujtemeny.h"
-#include "shared/rewards/jutalom.h"
 #include "shared/windows/frmfolyamat.h"
 #include "shared/windows/single_window.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/game_fixture.h"
 
 #include <QCoreApplication>
@@ -29,10 +27,7 @@ protected:
     void TearDown() override
     {
         unloadOwn();
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
-        jutalom::gyűjtemény_beállítás(jutalom::Gyűjtemény::első());
-        közös::beállítóablak_változat_beállítás({});
-        közös::FrmFolyamat::második_gyűjtemény(nullptr);
+        testsupport::első_gyűjtemény_vissza();
         JátékTeszt::TearDown();
     }
     static void unloadOwn()

@@ -49,6 +49,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     ASSERT_EQ(int(t.size()), kFeladatszám);
     QSet<QString> feliratok, gombok, ablakok, képek, oldalak;
     const QRectF térkép(0, 0, 8445, 6105);
+    const QSet<QString> épült{"frm_betűválogatás", "frm_igazhamis", "frm_mondatkép"};
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
         SCOPED_TRACE(f.felirat.toStdString());
@@ -66,8 +67,9 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         const QRectF kép(f.kép_hely.left, f.kép_hely.top, f.kép_hely.width, f.kép_hely.height);
         EXPECT_TRUE(térkép.contains(kép));
         EXPECT_EQ(forgolin::feladat_gombfelirattal(f.gombfelirat), i);
-        // Nothing is built yet: every game waits for its one line.
-        EXPECT_FALSE(f.játék);
+        // A game that is built fills the last field of its row; the rest
+        // wait for their one line.
+        EXPECT_EQ(bool(f.játék), épült.contains(f.ablak)) << f.ablak.toStdString();
     }
     for (const QSet<QString>& s : {feliratok, gombok, ablakok, képek, oldalak})
         EXPECT_EQ(s.size(), kFeladatszám);
@@ -76,7 +78,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         EXPECT_EQ(forgolin::feladat_gombfelirattal(más), -1) << más;
 }
 
-TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndDimmed)
+TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuiltDimmed)
 {
     frm_grafikus_főablak w;
     EXPECT_EQ(w.windowTitle(), "Lomirka Forgolin");
@@ -87,7 +89,7 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndDimmed)
         SCOPED_TRACE(i);
         EXPECT_EQ(w.lbl_feladat[k].text(), feladatok()[k].felirat);
         EXPECT_TRUE(w.img_játék[k].pixmap().isNull());
-        EXPECT_TRUE(w.halvány(i));
+        EXPECT_EQ(w.halvány(i), !feladatok()[k].játék);
         EXPECT_FALSE(w.háttér[k].isVisibleTo(&w));
         EXPECT_EQ(w.háttér[k].geometry(), w.img_játék[k].geometry());
         EXPECT_FALSE(w.lbl_feladat[k].autoFillBackground());

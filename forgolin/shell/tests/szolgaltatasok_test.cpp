@@ -8,6 +8,7 @@
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
+#include "shared/gamekit/beallitasfajl.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/rewards/frm_gratulacio.h"
 #include "shared/windows/frm_referencia.h"
@@ -17,9 +18,11 @@
 #include "shared/windows/profile.h"
 #include "shared/windows/taskbar.h"
 #include "shared/windows/tests/fake_measurer.h"
+#include "testsupport/data_roots.h"
 #include "testsupport/modalis.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -223,6 +226,52 @@ TEST_F(Szolgaltatasok, ThePictureMessageFitsItsCaptionEachTimeItComesUp)
     w.exec();
     EXPECT_GT(első, 0);
     EXPECT_NE(első, 21) << "the design size is fitted away";
+}
+
+// One call shows a picture, from a file or at hand, with its caption; a file
+// that cannot be read leaves the box empty and the caption still shows.
+TEST_F(Szolgaltatasok, ThePictureMessageTakesAPictureAndATextInOneCall)
+{
+    const QString rossz = scratch() + "/csonka.wmf";
+    writeFile(rossz, "\xd7\xcd\xc6\x9a");
+    QPixmap piros(40, 30);
+    piros.fill(Qt::red);
+    struct Eset {
+        const char* név;
+        std::function<void()> hívás;
+        bool kép;
+    };
+    const Eset esetek[] = {
+        {"file", [] { forgolin::üzenet::megjelenítés(testsupport::forrásadatok() + "kepek/1.wmf", "Ügyes vagy!"); }, true},
+        {"pixmap", [&] { forgolin::üzenet::megjelenítés(piros, "Ügyes vagy!"); }, true},
+        {"unreadable file", [&] { forgolin::üzenet::megjelenítés(rossz, "Ügyes vagy!"); }, false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        Modálisok m{[&](QWidget* ablak) {
+            auto* u = dynamic_cast<forgolin::üzenet*>(ablak);
+            ASSERT_NE(u, nullptr);
+            EXPECT_EQ(u->üzenet_kép.hasPicture(), e.kép);
+            EXPECT_EQ(u->üzenet_szöveg.text(), "Ügyes vagy!");
+            EXPECT_NE(u->üzenet_szöveg.font().pointSizeF(), 21.75) << "fitted as it came up";
+            u->Command1.click();
+        }};
+        e.hívás();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(windows::isLoaded<forgolin::üzenet>());
+    }
+}
+
+// A machine without "c:\ozvel\": a game's settings go under every missing
+// folder level, not only the last.
+TEST_F(Szolgaltatasok, SettingsAreWrittenEvenWithNoOzvelFolderOnDriveC)
+{
+    ASSERT_FALSE(QFileInfo::exists(driveC() + "/ozvel"));
+    int szint = 3;
+    játékkészlet::Beállításmezők m;
+    m.szám(szint, 1, 5);
+    EXPECT_TRUE(m.írás(játékkészlet::beállításfájl(QStringLiteral("próba.ini"))));
+    EXPECT_EQ(readFile(driveC() + "/ozvel/forgol/próba.ini"), " 3 \r\n");
 }
 
 TEST_F(Szolgaltatasok, TheTimedMessageTakesTheCollectionsLookAndASafeInterval)

@@ -101,6 +101,77 @@ TEST_F(KeszletAblakok, MegsemWithoutAFileKeepsWhatWasChanged)
     EXPECT_FALSE(QFile::exists(fájl()));
 }
 
+// A dialog with a shipped default reads the user's own file when there is
+// one, the shipped file otherwise; OK writes only the user's own, and
+// "Mégsem" with neither file keeps what was changed.
+TEST_F(KeszletAblakok, AShippedDefaultIsReadOnlyWhileTheUsersOwnFileIsMissing)
+{
+    const QString gyári = root + "zendro/teszt.ini";
+    struct Eset {
+        const char* név;
+        bool saját, gyári;
+        int szint;
+    };
+    for (const Eset& e : {Eset{"neither", false, false, 2}, Eset{"only the shipped one", false, true, 4},
+                          Eset{"both", true, true, 5}}) {
+        SCOPED_TRACE(e.név);
+        QFile::remove(fájl());
+        QFile::remove(gyári);
+        if (e.saját)
+            writeFile(fájl(), " 5 \r\n");
+        if (e.gyári)
+            writeFile(gyári, " 4 \r\n");
+        auto& d = windows::window<frm_teszt_beáll>(játékkészlet::Beállításhely::gyári_alappal("teszt.ini"));
+        EXPECT_EQ(d.beállítások.szint, e.szint);
+        Modálisok m{[](QWidget* w) {
+            auto* d = static_cast<frm_teszt_beáll*>(w);
+            d->ud_szint.setValue(1);
+            d->cmd_mégsem.click();
+        }};
+        d.megjelenítés();
+        EXPECT_EQ(d.beállítások.szint, e.saját || e.gyári ? e.szint : 1);
+        {
+            Modálisok ok{[](QWidget* w) {
+                auto* d = static_cast<frm_teszt_beáll*>(w);
+                d->ud_szint.setValue(3);
+                d->cmd_ok.click();
+            }};
+            d.megjelenítés();
+        }
+        EXPECT_EQ(readFile(fájl()), textfile::encode(" 3 \r\n 0 \r\nTrue\r\n"));
+        if (e.gyári)
+            EXPECT_EQ(readFile(gyári), " 4 \r\n");
+        else
+            EXPECT_FALSE(QFile::exists(gyári));
+        windows::unload<frm_teszt_beáll>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The unloading close box applies nothing, and the next use reads the file
+// again rather than the values left in the closed dialog.
+TEST_F(KeszletAblakok, TheUnloadingCloseBoxDiscardsTheDialogAndTheNextUseReadsTheFile)
+{
+    writeFile(fájl(), " 4 \r\n");
+    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
+    játékkészlet::kiürítő_bezárógomb(d);
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    d.beállítások.szint = 5;  // as a game may have changed a live value
+    {
+        Modálisok m{[](QWidget* w) {
+            auto* d = static_cast<frm_teszt_beáll*>(w);
+            d->ud_szint.setValue(1);
+            d->close();
+        }};
+        d.megjelenítés();
+    }
+    EXPECT_EQ(d.alkalmazva, 0);
+    EXPECT_FALSE(windows::isLoaded<frm_teszt_beáll>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows::window<frm_teszt_beáll>().beállítások.szint, 4);
+    EXPECT_EQ(readFile(fájl()), " 4 \r\n");
+}
+
 TEST_F(KeszletAblakok, F1AnywhereInTheDialogOpensItsHelpPageAndEnterPressesNothing)
 {
     frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
@@ -235,6 +306,22 @@ TEST(Orok, TimersStopAroundAModalWindowAndAGuardSeesItsWindowClose)
     EXPECT_FALSE(őr.él());
     QWidget soha;
     EXPECT_TRUE(játékkészlet::Ablakőr(&soha).él());  // a window never shown is not closed
+}
+
+// Switching on a running timer leaves its next tick where it was, where a
+// plain start would put it off by a whole interval; a stopped one starts.
+TEST(Orok, SwitchingOnARunningTimerKeepsItsRhythm)
+{
+    QTimer t;
+    t.setTimerType(Qt::PreciseTimer);
+    t.setInterval(60000);
+    játékkészlet::bekapcsolás(t);
+    ASSERT_TRUE(t.isActive());
+    QTest::qWait(50);
+    játékkészlet::bekapcsolás(t);
+    EXPECT_LE(t.remainingTime(), 60000 - 40);
+    t.start();
+    EXPECT_GT(t.remainingTime(), 60000 - 40) << "what a plain start does to a running timer";
 }
 
 } // namespace

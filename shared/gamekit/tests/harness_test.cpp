@@ -7,6 +7,7 @@
 #include "shared/windows/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPushButton>
 
 namespace {
@@ -136,6 +137,37 @@ TEST(HangHarness, AnswersAQuestionThatIgnoresClosingOrHidesIt)
     testsupport::játékpróba(játékkészlet::játék<frm_kérdező_gombok_nélkül>(), QStringLiteral("gombok nélkül"),
                             60);
     EXPECT_EQ(frm_kérdező::válaszok, QStringList{QString()});
+}
+
+} // namespace
+
+namespace {
+
+// The stack game's settings item ends in "...": the harness opens it all
+// the same, once for OK and once for "Mégsem".
+class frm_hárompontos : public játékkészlet::Játékablak {
+public:
+    frm_hárompontos() : mnu_fájl(QStringLiteral("&Fájl"), this)
+    {
+        menüsor.addMenu(&mnu_fájl);
+        menüpont(mnu_fájl, QStringLiteral("&Beállítások..."), Qt::Key_F3, [] {
+            QDialog d;
+            QPushButton ok(QStringLiteral("OK"), &d), mégsem(QStringLiteral("Mégsem"), &d);
+            mégsem.move(0, 40);
+            QObject::connect(&ok, &QPushButton::clicked, &d, [&d] { gombok << "OK"; d.accept(); });
+            QObject::connect(&mégsem, &QPushButton::clicked, &d, [&d] { gombok << "Mégsem"; d.reject(); });
+            d.exec();
+        });
+    }
+    QMenu mnu_fájl;
+    static inline QStringList gombok;
+};
+
+TEST(HangHarness, FindsASettingsItemWhoseCaptionEndsInDots)
+{
+    frm_hárompontos::gombok.clear();
+    testsupport::játékpróba(játékkészlet::játék<frm_hárompontos>(), QStringLiteral("hárompontos"), 60);
+    EXPECT_EQ(frm_hárompontos::gombok, (QStringList{"OK", "Mégsem"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -82,6 +83,30 @@ TEST_F(HuzasTest, DistinctNamesAreDistinct)
             nevek.insert(mh::képadatbázis[std::size_t(k)][mh::mező_név]);
         EXPECT_EQ(nevek.size(), 5u);
     }
+}
+
+// The caller's text decides what must differ: two pictures of one name may
+// both be drawn when their definitions differ, and names that differ do not
+// help pictures of one definition.
+TEST_F(HuzasTest, TheCallersTextIsWhatMustDiffer)
+{
+    const char* meghatározások[] = {"piros", "sárga", "zöld", "piros", "barna", "barna"};
+    for (std::size_t i = 0; i < 6; ++i)
+        mh::képadatbázis[i][mh::mező_meghatározás] = QString::fromUtf8(meghatározások[i]);
+    const Képszöveg meghatározás = mezőszöveg(mh::mező_meghatározás);
+    bool mindkét_alma = false;
+    for (int n = 0; n < 200; ++n) {
+        const std::vector<int> képek = különböző_nevű_képek(4, {}, meghatározás);
+        ASSERT_EQ(képek.size(), 4u);
+        std::set<QString> szövegek;
+        for (int k : képek)
+            szövegek.insert(meghatározás(k));
+        EXPECT_EQ(szövegek.size(), 4u);
+        mindkét_alma |= std::count(képek.begin(), képek.end(), 0) + std::count(képek.begin(), képek.end(), 2) == 2;
+    }
+    EXPECT_TRUE(mindkét_alma);
+    EXPECT_TRUE(különböző_nevű_képek(5, {}, meghatározás).empty());  // four definitions
+    EXPECT_EQ(különböző_nevű_képek(2, {}, [](int i) { return QString::number(i % 2); }).size(), 2u);
 }
 
 TEST_F(HuzasTest, NotThePreviousUnlessItIsTheOnlyOne)

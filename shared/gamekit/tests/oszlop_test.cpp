@@ -1,6 +1,8 @@
 #include "shared/gamekit/megoldott_oszlop.h"
 
 #include "platform/mci/recording.h"
+#include "shared/audio/frm_hangbeall.h"
+#include "shared/windows/single_window.h"
 #include "testsupport/game_fixture.h"
 
 namespace {
@@ -52,6 +54,61 @@ TEST_F(JutalmazasTest, PraiseForEverySlotButTheLastWhichGetsThePanelAndThenEmpti
             [this] { napló.push_back("üres"); });
     EXPECT_EQ(napló, (std::vector<std::string>{"hely 0", "hely 1", "hely 2", "panel", "üres"}));
     EXPECT_EQ(o.kitöltve(), 0);
+}
+
+// This collection's order: the praise sound before every slot is filled, the
+// sixth too, and the panel over the full row, which is empty after it. The
+// two variants tell a free slot differently, and the row counts the same.
+TEST_F(JutalmazasTest, TheRowOfSixPraisesEveryAnswerFirstAndOpensThePanelOverTheFullRow)
+{
+    auto& hangok = windows::window<közös::frm_hangbeáll>();
+    hangok.chk_hang_a_feladatokban_helyes.setChecked(true);
+    hangok.lst_helyeshang.clear();
+    hangok.lst_helyeshang.addItem(QStringLiteral("béka.wav"));
+    using V = játékkészlet::Eredménysor::Változat;
+    for (V v : {V::felirattal, V::képes}) {
+        SCOPED_TRACE(int(v));
+        QWidget ablak;
+        játékkészlet::Eredménysor sor(&ablak, v);
+        EXPECT_EQ(sor.első_szabad(), 0);
+        const auto dicséretek = [this] { return rec->actions().filter("open").filter("béka.wav").size(); };
+        rec->clear();
+        napló.clear();
+        játékkészlet::gratuláció() = [&] {
+            napló.push_back("panel, free slot " + std::to_string(sor.első_szabad()));
+        };
+        for (int i = 0; i < 6; ++i)
+            sor.jó_válasz([&](int hely) {
+                napló.push_back("praises " + std::to_string(dicséretek()) + ", slot " + std::to_string(hely)
+                                + " of free " + std::to_string(sor.első_szabad()));
+                if (v == V::felirattal)
+                    sor.felirat[std::size_t(hely)].setText(QStringLiteral("A kutya ugat."));
+                else
+                    sor.kép[std::size_t(hely)].Tag = QString::number(hely + 3);
+            });
+        const std::vector<std::string> várt{"praises 1, slot 0 of free 0", "praises 2, slot 1 of free 1",
+                                            "praises 3, slot 2 of free 2", "praises 4, slot 3 of free 3",
+                                            "praises 5, slot 4 of free 4", "praises 6, slot 5 of free 5",
+                                            "panel, free slot -1"};
+        EXPECT_EQ(napló, várt);
+        EXPECT_EQ(sor.első_szabad(), 0);
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_TRUE(sor.felirat[i].text().isEmpty());
+            EXPECT_EQ(sor.felirat[i].isVisibleTo(&ablak), v == V::felirattal);
+            if (v == V::képes) {
+                EXPECT_EQ(sor.kép[i].Tag.toString(), "-1");
+            }
+        }
+        // Clearing by hand starts the count over too.
+        sor.jó_válasz([&](int hely) {
+            sor.felirat[std::size_t(hely)].setText("x");
+            sor.kép[std::size_t(hely)].Tag = "1";
+        });
+        sor.ürítés();
+        napló.clear();
+        sor.jó_válasz([&](int hely) { napló.push_back("slot " + std::to_string(hely)); });
+        EXPECT_EQ(napló, std::vector<std::string>{"slot 0"});
+    }
 }
 
 } // namespace

@@ -45,8 +45,8 @@ inline const QString kFájl = QStringLiteral("c:\\ozvel\\zendro\\teszt.ini");
 
 class frm_teszt_beáll : public játékkészlet::Beállítóablak<Beállítások> {
 public:
-    frm_teszt_beáll()
-        : Beállítóablak(játékkészlet::Beállításhely::fájlban(kFájl), QStringLiteral("teszt.mht")),
+    explicit frm_teszt_beáll(játékkészlet::Beállításhely hely = játékkészlet::Beállításhely::fájlban(kFájl))
+        : Beállítóablak(std::move(hely), QStringLiteral("teszt.mht")),
           ud_szint(this), chk_nehéz(this), cmd_ok(this), cmd_mégsem(this)
     {
         setWindowTitle(QStringLiteral("Beállítások"));

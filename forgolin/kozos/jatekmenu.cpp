@@ -1,0 +1,19 @@
+#include "forgolin/kozos/jatekmenu.h"
+
+#include "shared/gamekit/inditas.h"
+
+namespace forgolin {
+
+void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& súgó, const Játékmenü& menü,
+               std::function<void()> új_játék)
+{
+    ablak.menüsor.addMenu(&fájl);
+    ablak.menüsor.addMenu(&súgó);
+    ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
+    fájl.addSeparator();
+    ablak.menüpont(fájl, QStringLiteral("Kilép"), {}, [&ablak] { ablak.close(); });
+    ablak.menüpont(súgó, QStringLiteral("&Súgó") + QString(menü.súgó_szóközök, QLatin1Char(' ')), Qt::Key_F1,
+                   [oldal = menü.súgóoldal] { játékkészlet::súgó_megnyitás(oldal); });
+}
+
+} // namespace forgolin
