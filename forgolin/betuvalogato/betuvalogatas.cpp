@@ -26,23 +26,6 @@ bool tartalmaz(const trimla& t, const QString& betű)
     return t.VesszősSzöveg().contains(QLatin1Char(',') + betű + QLatin1Char(','));
 }
 
-// Up to `darab` pictures of the candidates whose words all differ, each
-// step uniform among those left; fewer when the candidates run out.
-std::vector<int> különböző_szavú(std::vector<int> jelöltek, int darab, const Szóválasztás& sz)
-{
-    std::vector<int> húzott;
-    QSet<QString> szavak;
-    while (int(húzott.size()) < darab) {
-        std::erase_if(jelöltek, [&](int i) { return szavak.contains(szó(i, sz)); });
-        const std::optional<int> i = játékkészlet::választás(jelöltek);
-        if (!i)
-            break;
-        húzott.push_back(*i);
-        szavak.insert(szó(*i, sz));
-    }
-    return húzott;
-}
-
 int kerekítés(double x) { return int(std::lround(x)); }
 
 } // namespace
@@ -188,7 +171,9 @@ bool Betűválogatás::sorozat_építés(const QStringList& kijelölt_sorok, con
         return false;
     pár_ = *pár;
     for (int oldal = 0; oldal < 2; ++oldal) {
-        const std::vector<int> képek = különböző_szavú(oldal_képei(pár_, oldal, sz), kOldalrés, sz);
+        const std::vector<int> képek = játékkészlet::különböző_nevű_képek(
+            kOldalrés, [&](int i) { return oldalra_illik(szó(i, sz), pár_, oldal, sz.leghosszabb); },
+            [&](int i) { return szó(i, sz); });
         for (int j = 0; j < kOldalrés; ++j) {
             Rés& r = rések_[std::size_t(oldal * kOldalrés + j)];
             r.kép = képek[std::size_t(j)];

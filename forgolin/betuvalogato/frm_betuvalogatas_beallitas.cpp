@@ -2,14 +2,11 @@
 
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
-#include "platform/paths.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 
-#include <QCloseEvent>
-#include <QFile>
 
 namespace forgolin {
 
@@ -26,8 +23,7 @@ void elhelyez(QWidget& vezérlő, QWidget* szülő, double bal, double fent, dou
 } // namespace
 
 frm_betűválogatás_beállítás::frm_betűválogatás_beállítás()
-    : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(kFájlnév)),
-                    beállítás_súgó::betűválogató)
+    : Beállítóablak(játékkészlet::Beállításhely::gyári_alappal(kFájlnév), beállítás_súgó::betűválogató)
 {
     setWindowTitle(QStringLiteral("Forgolin Betűválogató Beállítások"));
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
@@ -107,6 +103,9 @@ frm_betűválogatás_beállítás::frm_betűválogatás_beállítás()
     cancel.setText(QStringLiteral("Mégsem"));
     connect(&cancel, &QPushButton::clicked, this, [this] { cancel_Click(); });
     esc_gomb(&cancel);
+    // Closing the dialog unloads it: the next use reads the pair list and
+    // the file again, and the game puts its kept values into that one.
+    játékkészlet::kiürítő_bezárógomb(*this);
     elhelyez(Ok, this, 3480, 6480, 1575, 495);
     Ok.setText(QStringLiteral("Ok"));
     connect(&Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
@@ -139,15 +138,6 @@ frm_betűválogatás_beállítás::frm_betűválogatás_beállítás()
         f.setPointSize(kisebb.pointSize());
         g->setFont(f);
     }
-}
-
-bool frm_betűválogatás_beállítás::olvasás()
-{
-    // The adult's own file when there is one, else the one shipped with the
-    // program.
-    const QString saját = hely().fájl;
-    return játékkészlet::olvasás(beállítások,
-                                 QFile::exists(paths::local(saját)) ? saját : játékkészlet::adatfájl(kFájlnév));
 }
 
 void frm_betűválogatás_beállítás::vezérlőkbe()
@@ -243,13 +233,6 @@ void frm_betűválogatás_beállítás::cancel_Click()
 {
     vezérlőkből();
     hide();
-}
-
-void frm_betűválogatás_beállítás::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    cancel_Click();
-    windows::unload<frm_betűválogatás_beállítás>();
 }
 
 void frm_betűválogatás_beállítás::cmd_súgó_Click() { súgó_megnyitása(súgóoldal()); }

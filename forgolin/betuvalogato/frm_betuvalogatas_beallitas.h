@@ -104,8 +104,6 @@ public:
 protected:
     void vezérlőkbe() override;
     void vezérlőkből() override;
-    bool olvasás() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ok_engedélyezés();

@@ -10,6 +10,7 @@
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
 
 #include <QTest>
@@ -17,26 +18,25 @@
 // The game over the starter data root with the second collection installed,
 // on a picture table of the test's own names (pictures that cannot be read,
 // which leaves their boxes empty), with a counter in place of the panel.
-class ValogatoTeszt : public testsupport::Játékteszt<forgolin::frm_betűválogatás, forgolin::frm_betűválogatás_beállítás,
-                                                      forgolin::frm_irányválasztó> {
+class ValogatoTeszt
+    : public testsupport::ForgolinJátékteszt<testsupport::Játékteszt<
+          forgolin::frm_betűválogatás, forgolin::frm_betűválogatás_beállítás, forgolin::frm_irányválasztó>> {
 protected:
-    ValogatoTeszt() : Játékteszt(QStringLiteral("betűválogató.ini")) {}
+    ValogatoTeszt() : ForgolinJátékteszt(QStringLiteral("betűválogató.ini")) {}
 
     void SetUp() override
     {
-        Játékteszt::SetUp();
-        játékkészlet::gyűjtemény_beállítás(forgolin::gyűjtemény());
-        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
+        ForgolinJátékteszt::SetUp();
+        készlet(testsupport::Képkészlet::egy);
         rnd::seed(7613);
         // Without the flight, unless a test asks for it: an answer is then
         // carried out at once.
-        writeFile(ini_fájl(), " 0 \r\n 3 \r\nTrue\r\nFalse\r\n 0 \r\n 14 \r\n");
+        ini({" 0 ", " 3 ", "True", "False", " 0 ", " 14 "});
     }
     void TearDown() override
     {
-        Játékteszt::TearDown();
+        ForgolinJátékteszt::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        játékkészlet::gyűjtemény_beállítás(játékkészlet::Gyűjtemény::első());
     }
 
     // Pictures by name; each name is its own syllabified form unless given.
@@ -68,8 +68,7 @@ protected:
             l.item(i)->setSelected(sorok.contains(l.item(i)->text()));
     }
 
-    // The settings file on the scratch drive C.
-    static QString ini_fájl() { return paths::local(játékkészlet::beállításfájl(QStringLiteral("betűválogató.ini"))); }
+    QString ini_fájl() const { return iniútvonal(); }
 
     // The letter box that answers the picture in the middle rightly.
     static int jó_oldal() { return játék().válogatás().középső() < forgolin::kOldalrés ? 0 : 1; }
