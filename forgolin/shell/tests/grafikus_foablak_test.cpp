@@ -107,9 +107,12 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuil
         fájl << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(fájl, (QStringList{"Főablak beállításai", "Eseményhangok beállítása", "Zenei beállítások", "-", "Kilép"}));
     // Pointing at or clicking a game that is not built does nothing.
+    std::size_t nincs = 0;
+    while (feladatok()[nincs].játék)
+        ++nincs;
     w.show();
-    QTest::mouseMove(&w.img_játék[3]);
-    QTest::mouseClick(&w.lbl_feladat[3], Qt::LeftButton);
+    QTest::mouseMove(&w.img_játék[nincs]);
+    QTest::mouseClick(&w.lbl_feladat[nincs], Qt::LeftButton);
     for (int i : {-1, kFeladatszám})
         w.img_játék_Click(i);
     EXPECT_EQ(w.kiemelt(), -1);
