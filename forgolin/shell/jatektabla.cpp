@@ -1,6 +1,9 @@
 #include "forgolin/shell/jatektabla.h"
 
+#include "forgolin/betufelesleg/frm_betufelesleg.h"
+#include "forgolin/betukevero/frm_betukevero.h"
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
+#include "forgolin/betuvalogato/frm_betuvalogatas.h"
 #include "forgolin/forgolin/frm_forgolin.h"
 #include "forgolin/holvan/frm_holvan.h"
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
@@ -25,16 +28,16 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Betűnézegető - a feladat.mht"), játékkészlet::játék<frm_betűnézegető>()},
         {QStringLiteral("Betűfelesleg"), QStringLiteral("Betű&felesleg"), QStringLiteral("frm_betűfelesleg"),
          {120, 5400, 0, 240}, {0, 4200, 1035, 1380}, QStringLiteral("01_betufelesleg"),
-         QStringLiteral("Betűfelesleg - a feladat.mht"), {}},
+         QStringLiteral("Betűfelesleg - a feladat.mht"), játékkészlet::játék<frm_betűfelesleg>()},
         {QStringLiteral("Betűhiány"), QStringLiteral("&Betűhiány"), QStringLiteral("frm_betűhiány"),
          {480, 5640, 0, 240}, {1080, 4560, 1065, 1440}, QStringLiteral("02_betuhiany"),
          QStringLiteral("betűhiány - a feladat.mht"), {}},
         {QStringLiteral("Betűválogató"), QStringLiteral("&Betűválogató"), QStringLiteral("frm_betűválogatás"),
          {3360, 5640, 0, 240}, {3240, 4200, 1215, 1470}, QStringLiteral("03_betuvalogato"),
-         QStringLiteral("Betűválogató - a feladat.mht"), {}},
+         QStringLiteral("Betűválogató - a feladat.mht"), játékkészlet::játék<frm_betűválogatás>()},
         {QStringLiteral("Betűkeverő"), QStringLiteral("&Betűkeverő"), QStringLiteral("frm_betűkeverő"),
          {1800, 1680, 0, 240}, {1800, 1920, 915, 1470}, QStringLiteral("04_betukevero"),
-         QStringLiteral("Betűkeverő - a feladat.mht"), {}},
+         QStringLiteral("Betűkeverő - a feladat.mht"), játékkészlet::játék<frm_betűkeverő>()},
         {QStringLiteral("Rövid-hosszú"), QStringLiteral("&Rövid-hosszú"), QStringLiteral("frm_hosszrövid"),
          {7440, 2640, 0, 240}, {7320, 2880, 1080, 1470}, QStringLiteral("05_rovid_hosszu"),
          QStringLiteral("Rövid-hosszú - A feladat.mht"), játékkészlet::játék<frm_hosszrövid>()},

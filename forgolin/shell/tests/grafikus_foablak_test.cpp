@@ -50,7 +50,10 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     QSet<QString> feliratok, gombok, ablakok, képek, oldalak;
     const QRectF térkép(0, 0, 8445, 6105);
     const QSet<QString> épült{
+        "frm_betűfelesleg",
+        "frm_betűkeverő",
         "frm_betűnézegető",
+        "frm_betűválogatás",
         "frm_forgolin",
         "frm_holvan",
         "frm_hosszrövid",
@@ -117,9 +120,14 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuil
         fájl << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(fájl, (QStringList{"Főablak beállításai", "Eseményhangok beállítása", "Zenei beállítások", "-", "Kilép"}));
     // Pointing at or clicking a game that is not built does nothing.
+    std::size_t nincs = 0;
+    while (nincs < feladatok().size() && feladatok()[nincs].játék)
+        ++nincs;
     w.show();
-    QTest::mouseMove(&w.img_játék[3]);
-    QTest::mouseClick(&w.lbl_feladat[3], Qt::LeftButton);
+    if (nincs == feladatok().size())
+        return;
+    QTest::mouseMove(&w.img_játék[nincs]);
+    QTest::mouseClick(&w.lbl_feladat[nincs], Qt::LeftButton);
     for (int i : {-1, kFeladatszám})
         w.img_játék_Click(i);
     EXPECT_EQ(w.kiemelt(), -1);
