@@ -216,10 +216,12 @@ void frm_kisablak::elrendezés()
     QFont kisebb = cmd_x.font();
     kisebb.setPointSizeF(std::max(1.0, kisebb.pointSizeF() - 1));
     cmd_x.setFont(kisebb);
+    betű_a_helyhez(cmd_x, cmd_x.contentsRect().size(), cmd_x.text());
     cmd_x.setAlignment(Qt::AlignCenter);
     cmd_x.setToolTip(QStringLiteral("Zivera bezárása"));
     windows::place(&cmd_lent, windows::placeOf(&cmd_x).left - oldal, fejléc.top + 15, oldal, oldal);
     Module_hasznos::szöveg_illesztés(cmd_lent, QStringLiteral(">"), szótárprofil());
+    betű_a_helyhez(cmd_lent, cmd_lent.contentsRect().size(), cmd_lent.text());
     cmd_lent.setAlignment(Qt::AlignCenter);
     cmd_lent.setToolTip(QStringLiteral("A szótár kisablakát a képernyő sarkába igazítja. (F2)"));
 

@@ -305,11 +305,10 @@ private:
         opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken;
+        // What is typed is clipped to the contents, less the text margins.
         QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-        const QMargins tm = e->textMargins();
-        room = room.marginsRemoved(tm);
-        // The line edit keeps one pixel above and below its text.
-        const int height = room.height() - 2;
+        room = room.marginsRemoved(e->textMargins());
+        const int height = room.height();
         const int need = e->fontMetrics().height();
         if (need > height)
             add(e, e->text().isEmpty() ? e->placeholderText() : e->text(), sizes("text cut (height)", need, height));
@@ -387,7 +386,9 @@ private:
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (w->isWindow() || w->isHidden() || decoration(w) || w->size().isEmpty())
                 continue;
-            if (!parent->rect().contains(w->geometry()))
+            // A control wholly outside its parent is not seen at all: that is
+            // how a window that grows keeps what its lower part holds.
+            if (!parent->rect().contains(w->geometry()) && parent->rect().intersects(w->geometry()))
                 add(w, {}, QStringLiteral("runs out of its parent (%1,%2 %3x%4 in %5x%6)")
                                .arg(w->x())
                                .arg(w->y())

@@ -165,9 +165,12 @@ TEST_F(LayoutGuard, ListedExceptionsPassAndOthersStillFail)
     EXPECT_FALSE(button->geometry().intersected(picture->geometry()).isEmpty());
 }
 
-TEST_F(LayoutGuard, HiddenControlsAndOtherWindowsAreNotLookedAt)
+TEST_F(LayoutGuard, HiddenControlsOtherWindowsAndWhatLiesBeyondTheEdgeAreNotLookedAt)
 {
     put<QLabel>({10, 10, 20, 24}, "Elrejtett hosszú felirat")->hide();
+    // Below the edge of a window kept short until its lower part is needed.
+    put<QPushButton>({10, 320, 100, 30}, "Módosít");
+    put<QPushButton>({50, 320, 100, 30}, "Töröl");
     auto* dialog = new QWidget(&window, Qt::Dialog);
     (new QLabel("Másik ablak hosszú felirata", dialog))->setGeometry(0, 0, 10, 10);
     const auto findings = shownFindings();
