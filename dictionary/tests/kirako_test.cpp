@@ -44,6 +44,30 @@ TEST(KirakoBetuk, HungarianTargetsSplitIntoLettersEnglishIntoCharacters)
     EXPECT_EQ(kirakó_várt(QStringLiteral("ice cream")), QStringLiteral("ice_cream"));
 }
 
+// The text class splits into its own lower-case letters whatever the
+// input's case; the tiles must still lay out the target itself, or no row
+// is ever right. Each letter takes the case of the characters it stands for.
+TEST(KirakoBetuk, TilesKeepTheTargetsOwnCaseAndTheRightRowIsAccepted)
+{
+    const struct {
+        const char* cél;
+        const char* betűk;
+    } esetek[] = {
+        {"Karosszék", "K|a|r|o|s|sz|é|k"},
+        {"KAROSSZÉK", "K|A|R|O|S|SZ|É|K"},
+        {"Rajzszög", "R|a|j|z|sz|ö|g"},
+        {"Szék", "Sz|é|k"},
+        {"szék", "sz|é|k"},
+        {"Nagy Gyula", "N|a|gy|_|Gy|u|l|a"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.cél);
+        const QStringList betűk = kirakó_betűk(QString::fromUtf8(e.cél), true);
+        EXPECT_EQ(betűk, betűsor(e.betűk));
+        EXPECT_EQ(betűk.join(QString()), kirakó_várt(QString::fromUtf8(e.cél)));
+    }
+}
+
 // Reading by left edges: equal lefts keep the exchange sort's order, the
 // row touches, starts at the leftmost tile's left and top, and is pulled
 // left when it would end past the tray.
