@@ -133,6 +133,9 @@ frm_kisablak::frm_kisablak(zivera& főablak)
     windows::place(&lst_találatlista, 810, 540, 1575, 510);
     lst_találatlista.setFont(betű(9));
     lst_találatlista.setToolTip(QStringLiteral("A keresésnek megfelelő szavak listája"));
+    // A side scroll bar would take half the list's height and leave it one
+    // row; a long headword reads whole in the list's tip once chosen.
+    lst_találatlista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     windows::place(&lst_translate, 2400, 180, 2010, 960);
     lst_translate.setFont(betű(9));
     QPalette fehér = lst_translate.palette();

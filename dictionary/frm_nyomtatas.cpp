@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -117,6 +118,10 @@ frm_nyomtatás::frm_nyomtatás(const Szószedet& párok)
         l.érték->setAlignment(Qt::AlignCenter);
         windows::place(l.léptető, 2175, l.fent, 315, 315);
         l.léptető->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        // An up-down beside its value: the value reads in the label, and
+        // the spin box's own field, too narrow for it, is not shown.
+        if (auto* mező = l.léptető->findChild<QLineEdit*>())
+            mező->hide();
     }
     UpDown_hasábszám.setRange(1, 3);
     UpDown_hasábszám.setValue(1);

@@ -312,6 +312,15 @@ private:
         const int need = e->fontMetrics().height();
         if (need > height)
             add(e, e->text().isEmpty() ? e->placeholderText() : e->text(), sizes("text cut (height)", need, height));
+        // A spin box shows its value, which no one scrolls to read; typed
+        // text may run on beyond the box.
+        else if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget())) {
+            // The line edit keeps two pixels either side of its text.
+            const int width = room.width() - 4;
+            const int wide = e->fontMetrics().horizontalAdvance(e->text());
+            if (wide > width)
+                add(e->parentWidget(), e->text(), sizes("value cut (width)", wide, width));
+        }
     }
 
     void checkItems(const QAbstractItemView* v)

@@ -85,19 +85,36 @@ TEST_P(Elrendezes, TheMainWindowEmptyAndWithTenPairsAndLookUpResults)
 
 TEST_P(Elrendezes, TheMiniWindowWithResults)
 {
+    // Headwords longer than the small list is wide, as the shipped
+    // dictionary has them.
+    szótárfájl("am.txt", {"cab:taxi÷", "cab-driver's licence:taxisengedély÷", "cabbage:káposzta÷",
+                          "cabbage patch:káposztaföld÷", "cabin:kabin÷", "cable car:drótkötélpálya÷"});
     auto w = ablak();
     w->show();
     QTest::mouseClick(&w->cmd_kisablak, Qt::LeftButton);
     frm_kisablak* k = windows::loadedSlot<frm_kisablak>().data();
     ASSERT_NE(k, nullptr);
     k->siklás_befejezése();
-    k->txt_keres.setText("cat");
+    k->txt_keres.setText("cab");
     k->cmd_keres_Click();
-    ASSERT_GT(k->lst_találatlista.count(), 1);
+    ASSERT_GT(k->lst_találatlista.count(), 3);
     testsupport::LayoutExceptions kivételek;
     kivételek.overlap(&k->label_fejléc, &k->cmd_x, "the close box sits on the title strip")
-        .overlap(&k->label_fejléc, &k->cmd_lent, "the corner box sits on the title strip");
+        .overlap(&k->label_fejléc, &k->cmd_lent, "the corner box sits on the title strip")
+        .cut(&k->lst_találatlista, "a long headword runs past the small list; the list's tip shows it whole");
     ellenőrzés(*k, kivételek);
+
+    // The result list shows as many whole rows as its height holds.
+    const QListWidget& lista = k->lst_találatlista;
+    const int sor = lista.sizeHintForRow(0);
+    ASSERT_GT(sor, 0);
+    int egész_sorok = 0;
+    for (int i = 0; i < lista.count(); ++i) {
+        const QRect hely = lista.visualItemRect(lista.item(i));
+        egész_sorok += hely.top() >= 0 && hely.bottom() <= lista.viewport()->rect().bottom();
+    }
+    EXPECT_EQ(egész_sorok, lista.viewport()->height() / sor);
+    EXPECT_GE(egész_sorok, 2);
 }
 
 TEST_P(Elrendezes, ThePrintingDialog)
