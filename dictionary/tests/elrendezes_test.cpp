@@ -148,7 +148,10 @@ TEST_P(Elrendezes, TheGamesAndTheirSettings)
     }
     {
         frm_kirakó k(játékpárok());
-        ellenőrzés(k);
+        testsupport::LayoutExceptions lapkák;
+        for (const auto& lapka : k.Label_betű)
+            lapkák.overlap(lapka.get(), nullptr, "loose tiles lie where they fall, on each other too");
+        ellenőrzés(k, lapkák);
         ellenőrzés(k.beállítás());
     }
     {
