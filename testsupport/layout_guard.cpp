@@ -257,15 +257,28 @@ private:
         return need;
     }
 
-    void checkPushButton(const QPushButton* b)
+    static QStyleOptionButton buttonOption(const QAbstractButton* b)
     {
-        if (b->text().isEmpty())
-            return;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
         opt.icon = b->icon();
         opt.iconSize = b->iconSize();
+        return opt;
+    }
+
+    // The label of a button of any kind in the room its style leaves it.
+    void checkButtonText(const QAbstractButton* b, const QRect& room)
+    {
+        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
+                 room.size());
+    }
+
+    void checkPushButton(const QPushButton* b)
+    {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt = buttonOption(b);
         opt.features = QStyleOptionButton::None;
         if (b->isFlat())
             opt.features |= QStyleOptionButton::Flat;
@@ -278,22 +291,15 @@ private:
         QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         if (b->menu())
             room.setWidth(room.width() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
-        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
-                 room.size());
+        checkButtonText(b, room);
     }
 
     void checkIndicatorButton(const QAbstractButton* b, QStyle::SubElement contents)
     {
         if (b->text().isEmpty())
             return;
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        opt.icon = b->icon();
-        opt.iconSize = b->iconSize();
-        const QRect room = b->style()->subElementRect(contents, &opt, b);
-        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
-                 room.size());
+        const QStyleOptionButton opt = buttonOption(b);
+        checkButtonText(b, b->style()->subElementRect(contents, &opt, b));
     }
 
     // A line edit lower than its font shows what is typed without its tops
