@@ -11,7 +11,11 @@ class QWidget;
 // must be readable whole, and no control may lie over another. Written for
 // the offscreen platform at a window's design size, so that a window whose
 // text is cut or whose controls pile up fails its test instead of reaching
-// a user.
+// a user. In a test:
+//     ASSERT_EQ(testsupport::useFamilyFonts(), "");   // before the window is built
+//     window.show();
+//     const auto f = testsupport::layoutFindings(&window, exceptions);
+//     EXPECT_TRUE(f.isEmpty()) << testsupport::describe(f);
 namespace testsupport {
 
 struct LayoutFinding {

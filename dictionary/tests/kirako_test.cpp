@@ -256,6 +256,25 @@ TEST_F(Kirako, OnePairFromEnglishWithInterchangeableTiles)
     EXPECT_FALSE(windows::isLoaded<frm_kirakó_beáll>());
 }
 
+// A capitalised target as the child sees it: its own capital on a tile,
+// and the row laid in order is right.
+TEST_F(Kirako, ACapitalisedWordIsLaidOutRight)
+{
+    irány("0");
+    frm_kirakó k(párok({{"armchair", "Karosszék"}}));
+    k.show();
+    EXPECT_EQ(lapkák(k).size(), 8);
+    EXPECT_TRUE(lapkák(k).contains("K"));
+    kirak(k, jó_sorrend(k));
+    QStringList jó;
+    {
+        Modálisok m{üzenet_sorai(jó)};
+        QTest::mouseClick(&k.cmd_ok, Qt::LeftButton);
+    }
+    EXPECT_EQ(jó, QStringList({u("armchair - Karosszék")}));
+    EXPECT_FALSE(k.isVisible());
+}
+
 // A click on the free tray lines the tiles up without a word of judgement;
 // the row starts at the leftmost tile.
 TEST_F(Kirako, AClickOnTheFreeTrayLinesTheTilesUp)
