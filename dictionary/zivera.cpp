@@ -136,11 +136,12 @@ void zivera::vezérlők_elhelyezése()
     Label4.setCursor(Qt::PointingHandCursor);
     kattintásra(Label4, &frm_súgó::megnyitás);
 
-    windows::place(&Label1, 120, 720, 1095, 255);
+    // The labels end where the boxes under them begin.
+    windows::place(&Label1, 120, 720, 1095, 240);
     Label1.setText(QStringLiteral("&Angolul:"));
     Label1.setBuddy(&angolszó);
-    windows::place(&Label3, 1320, 720, 1935, 255);
-    windows::place(&Label2, 3480, 720, 1455, 255);
+    windows::place(&Label3, 1320, 720, 1935, 240);
+    windows::place(&Label2, 3480, 720, 1455, 240);
     Label2.setText(QStringLiteral("Magyarul:"));
 
     windows::place(&angolszó, 120, 960, 3135, 330);
@@ -261,7 +262,10 @@ void zivera::oszlopok_igazítása()
 {
     for (auto [lista, oszlopok] : {std::pair{&magyarlist, 2}, std::pair{&szószedet, 5}}) {
         const int sor = lista->fontMetrics().height() + 2;
-        lista->setGridSize(QSize(std::max(1, lista->viewport()->width() / oszlopok), sor));
+        // The viewport takes its width only when the list is first shown;
+        // the list's inside is known as soon as it is placed. Items run
+        // down a column, so no vertical scroll bar takes from it.
+        lista->setGridSize(QSize(std::max(1, lista->contentsRect().width() / oszlopok), sor));
     }
 }
 
