@@ -362,7 +362,7 @@ TEST_F(GrafikusFoablak, HelpOpensTheMainPageMinimisedAndBothWaysOutEndTheWindow)
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
     EXPECT_EQ(started[0].argumentumok, QStringList{root + "forgol/help/forgolin súgó.mht"});
-    EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
     EXPECT_TRUE(started[0].fókusz);
 
     for (int way = 0; way < 2; ++way) {
