@@ -3,6 +3,7 @@
 #include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/szolanc/frm_szolanc.h"
 
 namespace forgolin {
 
@@ -54,7 +55,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("szóvillám - a feladat.mht"), {}},
         {QStringLiteral("Szólánc"), QStringLiteral("&Szólánc"), QStringLiteral("frm_szólánc"),
          {1200, 4080, 0, 240}, {1200, 3120, 750, 1455}, QStringLiteral("13_szolanc"),
-         QStringLiteral("Szólánc  - A feladat.mht"), {}},
+         QStringLiteral("Szólánc  - A feladat.mht"), játékkészlet::játék<frm_szólánc>()},
         {QStringLiteral("Forgolin"), QStringLiteral("&Forgolin"), QStringLiteral("frm_forgolin"),
          {5370, 1920, 0, 240}, {5520, 2160, 975, 1410}, QStringLiteral("14_forgolin"),
          QStringLiteral("Forgolin - A feladat.mht"), {}},

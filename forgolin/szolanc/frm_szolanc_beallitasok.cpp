@@ -2,8 +2,10 @@
 
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "forgolin/szolanc/frm_szolanc.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -149,6 +151,10 @@ void frm_szólánc_beállítások::vezérlőkből()
     beállítások.pontos_betűháttér = Check_pontosbetűháttér.isChecked();
 }
 
-void frm_szólánc_beállítások::alkalmazás() {}
+void frm_szólánc_beállítások::alkalmazás()
+{
+    if (windows::isLoaded<frm_szólánc>())
+        windows::window<frm_szólánc>().mnu_fájl_újjáték_Click();
+}
 
 } // namespace forgolin

@@ -1,4 +1,5 @@
 #include "forgolin/szolanc/szolanc.h"
+#include "forgolin/szolanc/tests/szavak.h"
 
 #include "platform/rnd.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -12,32 +13,11 @@
 
 namespace {
 
+using testsupport::szavak;
+using testsupport::szótagpárok;
 namespace mh = Module_hasznos;
 namespace sz = forgolin::szólánc;
 using sz::Kapcsolás;
-
-// A picture table of names with their syllabified forms, in this order.
-void szavak(const std::vector<std::pair<QString, QString>>& sorok)
-{
-    mh::képadatbázis.clear();
-    for (std::size_t i = 0; i < sorok.size(); ++i) {
-        mh::képadat r;
-        r[mh::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/%1.wmf").arg(i % 9 + 1);
-        r[mh::mező_név] = sorok[i].first;
-        r[mh::mező_szótagolva] = sorok[i].second;
-        mh::képadatbázis.push_back(r);
-    }
-    mh::utolsó_képindex = std::int16_t(int(sorok.size()) - 1);
-}
-
-// Names of two syllables "ab" written "a-b", linked under the syllable rule.
-std::vector<std::pair<QString, QString>> szótagpárok(const QStringList& párok)
-{
-    std::vector<std::pair<QString, QString>> sorok;
-    for (const QString& p : párok)
-        sorok.emplace_back(QString(p).remove('-'), p);
-    return sorok;
-}
 
 // A random source that gives 0 always and records the sizes it was asked
 // for.
