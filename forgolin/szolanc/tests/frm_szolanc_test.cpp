@@ -105,6 +105,7 @@ TEST_F(FrmSzolanc, DropsAndGiveBacks)
     ejtés(második, 3);
     EXPECT_EQ(sor(), (std::vector<int>{kezdő, -1, -1, b, -1, -1, -1}));
     EXPECT_TRUE(első.isVisibleTo(&w.frm_rejtvény));
+    képernyőkép(w, "forgolin_szolanc_felkesz");
 
     // Onto the task caption: nothing.
     testsupport::húzás(látható_kártyák()[0], &w.lbl_feladat);
