@@ -230,6 +230,7 @@ TEST_F(FrmSzolanc, RevealOffHelpButtonAndTheHintWindow)
     ASSERT_TRUE(v.cmd_kérdőjel.isVisibleTo(&v));
     EXPECT_EQ(v.cmd_kérdőjel.font().family(), QFont("Times New Roman").family());
     EXPECT_TRUE(v.cmd_kérdőjel.font().bold());
+    windows::window<közös::frm_hangbeáll>().chk_hangjelzés_segítségkérés.setChecked(true);
     std::vector<int> lánc;
     {
         Modálisok m{[&](QWidget* ablak) {
@@ -242,6 +243,7 @@ TEST_F(FrmSzolanc, RevealOffHelpButtonAndTheHintWindow)
         }};
         v.cmd_kérdőjel.click();
     }
+    EXPECT_TRUE(szólt("alarm.wav"));
     EXPECT_EQ(lánc[0], tag(v.pic_eredménykép[0]));
     EXPECT_EQ(std::count(lánc.begin(), lánc.end(), -1), 0);
     EXPECT_FALSE(windows::isLoaded<frm_szólánc_segítő>());
@@ -321,7 +323,7 @@ TEST_F(FrmSzolanc, AnUnreadablePictureLeavesOnlyItsOwnCardEmpty)
 }
 
 // No chain: the message names the rule over an empty board, and "Új játék"
-// tries again. Closing by the close box unloads the game, the dialog and
+// or OK in the settings tries again. Closing by the close box unloads the game, the dialog and
 // the hint window alike.
 TEST_F(FrmSzolanc, NoChainShowsTheMessageAndClosingUnloadsAllThree)
 {
@@ -342,10 +344,15 @@ TEST_F(FrmSzolanc, NoChainShowsTheMessageAndClosingUnloadsAllThree)
         w.mnu_fájl_újjáték_Click();
     }
     EXPECT_TRUE(üzenet.contains("utolsó szótagja megegyezik")) << üzenet.toStdString();
-    beállítás(2, 7);
-    windows::unload<frm_szólánc_beállítások>();
-    játék().mnu_fájl_újjáték_Click();
-    EXPECT_TRUE(játék().van_feladat());
+    {
+        Modálisok m{[](QWidget*) {
+            beállító().opt_típus[2].click();
+            beállító().OKButton.click();
+        }};
+        játék().mnu_fájl_beállítások_Click();
+    }
+    EXPECT_TRUE(játék().van_feladat()) << "OK builds a new task";
+    EXPECT_EQ(látható_kártyák().size(), 6u);
     EXPECT_TRUE(windows::isLoaded<frm_szólánc_segítő>());
     játék().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
