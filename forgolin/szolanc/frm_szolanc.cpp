@@ -264,7 +264,7 @@ void frm_szólánc::pic_eredménykép_DragDrop(int Index, int kártya)
 {
     windows::PictureBox& k = kép[std::size_t(kártya)];
     const int t = tag(k);
-    if (t < 0 || !k.isVisible())
+    if (t < 0 || k.isHidden())
         return;
     windows::PictureBox& p = pic_eredménykép[std::size_t(Index)];
     if (tag(p) != -1)
