@@ -15,8 +15,13 @@ namespace forgolin {
 // one item, F1, opening the game's help page. Captions and the new-game
 // shortcut differ from game to game, blanks and all.
 struct Játékmenü {
+    // A game with settings has their item first in "Fájl"; none when empty.
+    QString beállítások;
+    QKeySequence beállítások_billentyű;
+    std::function<void()> beállítások_kezelő;
     QString új_játék = QStringLiteral("Új játék");
     QKeySequence új_játék_billentyű;
+    QString kilép = QStringLiteral("Kilép");
     // The help item is "&Súgó" followed by this many blanks.
     int súgó_szóközök = 0;
     QString súgóoldal;

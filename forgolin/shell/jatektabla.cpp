@@ -11,6 +11,7 @@
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/szolanc/frm_szolanc.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "forgolin/szovillam/frm_szovillam.h"
 
@@ -64,7 +65,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("szóvillám - a feladat.mht"), játékkészlet::játék<frm_szóvillám>()},
         {QStringLiteral("Szólánc"), QStringLiteral("&Szólánc"), QStringLiteral("frm_szólánc"),
          {1200, 4080, 0, 240}, {1200, 3120, 750, 1455}, QStringLiteral("13_szolanc"),
-         QStringLiteral("Szólánc  - A feladat.mht"), {}},
+         QStringLiteral("Szólánc  - A feladat.mht"), játékkészlet::játék<frm_szólánc>()},
         {QStringLiteral("Forgolin"), QStringLiteral("&Forgolin"), QStringLiteral("frm_forgolin"),
          {5370, 1920, 0, 240}, {5520, 2160, 975, 1410}, QStringLiteral("14_forgolin"),
          QStringLiteral("Forgolin - A feladat.mht"), játékkészlet::játék<frm_forgolin>()},

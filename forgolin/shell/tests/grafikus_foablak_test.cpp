@@ -60,6 +60,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_igazhamis",
         "frm_merremutat",
         "frm_mondatkép",
+        "frm_szólánc",
         "frm_szótagkereső",
         "frm_szóvillám",
     };
