@@ -1,6 +1,7 @@
 #include "platform/mci/sdl_engine.h"
 
 #include "platform/mci/mci.h"
+#include "platform/mci/midi_synth.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
@@ -34,6 +35,8 @@ SdlEngine::~SdlEngine()
     for (int id : ids)
         unload(id);
     if (state_ == State::open) {
+        if (hooked_)
+            Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -93,6 +96,13 @@ void SdlEngine::openDevice()
     qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
 }
 
+void SdlEngine::renderMusic(void* engine, unsigned char* stream, int bytes)
+{
+    const int channels = static_cast<SdlEngine*>(engine)->musicChannels_;
+    MidiSynth::process().render(reinterpret_cast<qint16*>(stream),
+                                bytes / int(sizeof(qint16)) / channels, channels);
+}
+
 unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
 {
     openDevice();
@@ -100,11 +110,30 @@ unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
     item.type = type;
     if (state_ == State::open) {
         const QByteArray name = QFile::encodeName(localPath);
-        if (type == DeviceType::wave)
+        if (type == DeviceType::wave) {
             item.chunk = Mix_LoadWAV(name.constData());
-        else
-            item.music = Mix_LoadMUS(name.constData());
-        if (!item.chunk && !item.music)
+        } else {
+            // SDL2_mixer would build a synthesiser and read the sound font
+            // afresh for every piece, holding the window for most of a
+            // second; MIDI files go to the one synthesiser of the process.
+            int rate = 0;
+            Uint16 format = 0;
+            int channels = 0;
+            const QString font = soundFontPath();
+            QFile file(localPath);
+            if (!font.isEmpty() && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS
+                && channels > 0 && file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.readAll();
+                if (bytes.startsWith("MThd")) {
+                    item.midi = bytes;
+                    musicChannels_ = channels;
+                    MidiSynth::process().prepare(font, rate);
+                }
+            }
+            if (item.midi.isEmpty())
+                item.music = Mix_LoadMUS(name.constData());
+        }
+        if (!item.chunk && !item.music && item.midi.isEmpty())
             return invalidFile;
     }
     items_.insert(id, item);
@@ -125,6 +154,10 @@ void SdlEngine::unload(int id)
         if (ownsChannel(*it) && Mix_Playing(it->channel))
             Mix_HaltChannel(it->channel);
         Mix_FreeChunk(it->chunk);
+    }
+    if (synthesises(*it) && musicId_ == id) {
+        MidiSynth::process().stop();
+        musicId_ = 0;
     }
     if (it->music) {
         if (musicId_ == id) {
@@ -155,9 +188,30 @@ unsigned SdlEngine::play(int id)
         it->channel = Mix_PlayChannel(-1, it->chunk, 0);
         return it->channel < 0 ? invalidFile : ok;
     }
+    MidiSynth& synth = MidiSynth::process();
+    if (synthesises(*it)) {
+        if (musicId_ == id && synth.mode() == Mode::paused) {
+            synth.resume();
+            return ok;
+        }
+        Mix_HaltMusic();
+        if (!hooked_) {
+            Mix_HookMusic(&SdlEngine::renderMusic, this);
+            hooked_ = true;
+        }
+        if (!synth.start(it->midi))
+            return invalidFile;
+        musicId_ = id;
+        return ok;
+    }
     if (musicId_ == id && Mix_PausedMusic()) {
         Mix_ResumeMusic();
         return ok;
+    }
+    if (hooked_) {
+        synth.stop();
+        Mix_HookMusic(nullptr, nullptr);
+        hooked_ = false;
     }
     if (Mix_PlayMusic(it->music, 0) != 0)
         return invalidFile;
@@ -178,6 +232,8 @@ unsigned SdlEngine::pause(int id)
     if (it->chunk) {
         if (ownsChannel(*it))
             Mix_Pause(it->channel);
+    } else if (musicId_ == id && synthesises(*it)) {
+        MidiSynth::process().pause();
     } else if (musicId_ == id) {
         Mix_PauseMusic();
     }
@@ -198,7 +254,10 @@ unsigned SdlEngine::stop(int id)
             Mix_HaltChannel(it->channel);
         it->channel = -1;
     } else if (musicId_ == id) {
-        Mix_HaltMusic();
+        if (synthesises(*it))
+            MidiSynth::process().stop();
+        else
+            Mix_HaltMusic();
         musicId_ = 0;
     }
     return ok;
@@ -218,6 +277,8 @@ Mode SdlEngine::mode(int id)
     }
     if (musicId_ != id)
         return Mode::stopped;
+    if (synthesises(*it))
+        return MidiSynth::process().mode();
     if (Mix_PausedMusic())
         return Mode::paused;
     return Mix_PlayingMusic() ? Mode::playing : Mode::stopped;

@@ -34,17 +34,23 @@ private:
         DeviceType type;
         Mix_Chunk* chunk = nullptr;
         Mix_Music* music = nullptr;
+        // A Standard MIDI File played by the process's synthesiser.
+        QByteArray midi;
         int channel = -1;
         // Used only without an audio device.
         Mode silentMode = Mode::stopped;
     };
     enum class State { untried, open, silent };
     void openDevice();
+    bool synthesises(const Item& item) const { return !item.midi.isEmpty(); }
+    static void renderMusic(void* engine, unsigned char* stream, int bytes);
     bool ownsChannel(const Item& item) const;
 
     State state_ = State::untried;
     QHash<int, Item> items_;
     int musicId_ = 0;
+    int musicChannels_ = 2;
+    bool hooked_ = false;
 };
 
 // Where the General MIDI sound font is: $SDL_SOUNDFONTS when set, else the
