@@ -37,6 +37,9 @@ SdlEngine::~SdlEngine()
     if (state_ == State::open) {
         if (hooked_)
             Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        for (const CachedChunk& cached : std::as_const(chunks_))
+            Mix_FreeChunk(cached.chunk);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -111,7 +114,7 @@ unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
     if (state_ == State::open) {
         const QByteArray name = QFile::encodeName(localPath);
         if (type == DeviceType::wave) {
-            item.chunk = Mix_LoadWAV(name.constData());
+            item.chunk = waveChunk(localPath);
         } else {
             // SDL2_mixer would build a synthesiser and read the sound font
             // afresh for every piece, holding the window for most of a
@@ -140,9 +143,49 @@ unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
     return ok;
 }
 
-bool SdlEngine::ownsChannel(const Item& item) const
+bool SdlEngine::ownsChannel(int id, const Item& item) const
 {
-    return item.chunk && item.channel >= 0 && Mix_GetChunk(item.channel) == item.chunk;
+    return item.chunk && item.channel >= 0 && Mix_GetChunk(item.channel) == item.chunk
+        && channelOwner_.value(item.channel) == id;
+}
+
+Mix_Chunk* SdlEngine::waveChunk(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    const auto cached = chunks_.constFind(localPath);
+    if (cached != chunks_.constEnd() && cached->modified == info.lastModified()
+        && cached->size == info.size())
+        return cached->chunk;
+    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(localPath).constData());
+    if (!chunk)
+        return nullptr;
+    // A file changed on disk: the old chunk is dropped once nothing uses it.
+    if (cached != chunks_.constEnd())
+        chunks_.insert(localPath + QLatin1Char('\n') + QString::number(quintptr(cached->chunk)),
+                       *cached);
+    chunks_.insert(localPath, CachedChunk{chunk, info.lastModified(), info.size()});
+    trimChunks();
+    return chunk;
+}
+
+void SdlEngine::trimChunks()
+{
+    const int kept = 64;
+    if (chunks_.size() <= kept)
+        return;
+    for (auto it = chunks_.begin(); it != chunks_.end() && chunks_.size() > kept;) {
+        bool used = false;
+        for (const Item& item : std::as_const(items_))
+            used = used || item.chunk == it->chunk;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1) && !used; ++channel)
+            used = Mix_Playing(channel) && Mix_GetChunk(channel) == it->chunk;
+        if (used) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->chunk);
+        it = chunks_.erase(it);
+    }
 }
 
 void SdlEngine::unload(int id)
@@ -150,11 +193,8 @@ void SdlEngine::unload(int id)
     const auto it = items_.find(id);
     if (it == items_.end())
         return;
-    if (it->chunk) {
-        if (ownsChannel(*it) && Mix_Playing(it->channel))
-            Mix_HaltChannel(it->channel);
-        Mix_FreeChunk(it->chunk);
-    }
+    if (it->chunk && ownsChannel(id, *it) && Mix_Playing(it->channel))
+        Mix_HaltChannel(it->channel);
     if (synthesises(*it) && musicId_ == id) {
         MidiSynth::process().stop();
         musicId_ = 0;
@@ -167,6 +207,7 @@ void SdlEngine::unload(int id)
         Mix_FreeMusic(it->music);
     }
     items_.erase(it);
+    trimChunks();
 }
 
 unsigned SdlEngine::play(int id)
@@ -179,13 +220,15 @@ unsigned SdlEngine::play(int id)
         return ok;
     }
     if (it->chunk) {
-        if (ownsChannel(*it) && Mix_Paused(it->channel)) {
+        if (ownsChannel(id, *it) && Mix_Paused(it->channel)) {
             Mix_Resume(it->channel);
             return ok;
         }
-        if (ownsChannel(*it))
+        if (ownsChannel(id, *it))
             Mix_HaltChannel(it->channel);
         it->channel = Mix_PlayChannel(-1, it->chunk, 0);
+        if (it->channel >= 0)
+            channelOwner_.insert(it->channel, id);
         return it->channel < 0 ? invalidFile : ok;
     }
     MidiSynth& synth = MidiSynth::process();
@@ -230,7 +273,7 @@ unsigned SdlEngine::pause(int id)
         return ok;
     }
     if (it->chunk) {
-        if (ownsChannel(*it))
+        if (ownsChannel(id, *it))
             Mix_Pause(it->channel);
     } else if (musicId_ == id && synthesises(*it)) {
         MidiSynth::process().pause();
@@ -250,7 +293,7 @@ unsigned SdlEngine::stop(int id)
         return ok;
     }
     if (it->chunk) {
-        if (ownsChannel(*it))
+        if (ownsChannel(id, *it))
             Mix_HaltChannel(it->channel);
         it->channel = -1;
     } else if (musicId_ == id) {
@@ -271,7 +314,7 @@ Mode SdlEngine::mode(int id)
     if (state_ != State::open)
         return it->silentMode;
     if (it->chunk) {
-        if (!ownsChannel(*it) || !Mix_Playing(it->channel))
+        if (!ownsChannel(id, *it) || !Mix_Playing(it->channel))
             return Mode::stopped;
         return Mix_Paused(it->channel) ? Mode::paused : Mode::playing;
     }

@@ -153,6 +153,19 @@ TEST_F(MciSdlPlayback, TheSoundFontIsReadOnceAndNeverOnTheWindowsThread)
     EXPECT_FALSE(mci::MidiSynth::fontLoadedOnCallerThread());
 }
 
+TEST_F(MciSdlPlayback, AnEffectFileChangedOnDiskIsReadAgain)
+{
+    const QString wav = scratch() + "/hangok/hang.wav";
+    writeFile(wav, toneWav());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+        ASSERT_EQ(mci::sendString("play hang "), mci::ok);
+        ASSERT_EQ(mci::sendString("close hang"), mci::ok);
+    }
+    writeFile(wav, "RIFF\x10\0\0\0WAVEjunkjunk");
+    EXPECT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::invalidFile);
+}
+
 TEST_F(MciSdlPlayback, BrokenFilesAreRefusedNotPlayed)
 {
     const QString bad = scratch() + "/hangok/rossz.wav";
