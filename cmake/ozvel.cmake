@@ -8,13 +8,17 @@ function(ozvel_warnings target)
   endif()
 endfunction()
 
-# ozvel_library(<name> [DEPS targets...])
-# Builds every .cpp directly in the calling folder except main.cpp.
+# ozvel_library(<name> [EXCLUDE files...] [DEPS targets...])
+# Builds every .cpp directly in the calling folder except main.cpp and the
+# files named after EXCLUDE (built elsewhere, say into a library loaded late).
 function(ozvel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

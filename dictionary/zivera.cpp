@@ -1,6 +1,7 @@
 #include "dictionary/zivera.h"
 
-#include "dictionary/frm_sugo.h"
+#include "dictionary/kattintas.h"
+#include "dictionary/webablak.h"
 #include "dictionary/frmabout.h"
 #include "dictionary/global.h"
 #include "dictionary/frm_kirako.h"
@@ -134,7 +135,7 @@ void zivera::vezérlők_elhelyezése()
     kék.setColor(QPalette::WindowText, QColor(0, 0, 192));
     Label4.setPalette(kék);
     Label4.setCursor(Qt::PointingHandCursor);
-    kattintásra(Label4, &frm_súgó::megnyitás);
+    kattintásra(Label4, &webablak_megnyitás);
 
     windows::place(&Label1, 120, 720, 1095, 255);
     Label1.setText(QStringLiteral("&Angolul:"));
@@ -245,7 +246,7 @@ void zivera::menük_felépítése()
     mnu_névjegy->setEnabled(true);
     connect(mnu_névjegy, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
     mnu_honlap->setEnabled(true);
-    connect(mnu_honlap, &QAction::triggered, this, &frm_súgó::megnyitás);
+    connect(mnu_honlap, &QAction::triggered, this, &webablak_megnyitás);
     menüsor.addMenu(&mnu_info);
 }
 
