@@ -29,39 +29,42 @@ protected:
     }
 };
 
+// Made on first use, gone before the application is.
+std::unique_ptr<szótár::zivera> fő;
+
 szótár::zivera& ablak()
 {
-    static std::unique_ptr<szótár::zivera> fő = [] {
+    if (!fő) {
         adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
         szótár::referenciaablak_előkészítése();
-        auto w = std::make_unique<szótár::zivera>();
-        w->show();
+        fő = std::make_unique<szótár::zivera>();
+        fő->programvége = [] {};
+        fő->show();
         QApplication::processEvents();
-        return w;
-    }();
+    }
     return *fő;
 }
 
 // From the keystroke until the list's first paint.
 void firstScreenful(benchmark::State& state, QString előtag)
 {
-    szótár::zivera& fő = ablak();
+    szótár::zivera& w = ablak();
     Festésfigyelő figyelő;
-    fő.szólist.viewport()->installEventFilter(&figyelő);
+    w.szólist.viewport()->installEventFilter(&figyelő);
     for (auto _ : state) {
         state.PauseTiming();
-        fő.angolszó.clear();
+        w.angolszó.clear();
         QApplication::processEvents();
         figyelő.festett = false;
         state.ResumeTiming();
-        fő.angolszó.setText(előtag);
+        w.angolszó.setText(előtag);
         while (!figyelő.festett)
             QApplication::processEvents();
     }
     // The whole list, after the first screenful.
-    while (fő.keresés_fut)
+    while (w.keresés_fut)
         QApplication::processEvents();
-    state.counters["találat"] = fő.szólist.count();
+    state.counters["találat"] = w.szólist.count();
 }
 
 // The search alone, without the window.
@@ -89,5 +92,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fő.reset();
     return 0;
 }
