@@ -56,6 +56,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_igazhamis",
         "frm_merremutat",
         "frm_mondatkép",
+        "frmverem",
         "frm_szótagkereső",
     };
     for (int i = 0; i < kFeladatszám; ++i) {
