@@ -587,8 +587,10 @@ bool frmverem::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         for (int k = 0; k < kHelyek; ++k)
             if (watched == &kép[std::size_t(k)]) {
+                // Taken here: passed on, the window under it would clear
+                // the highlighting again.
                 betűkiemelés(k);
-                return false;
+                return true;
             }
         if (watched == &ügyfélterület || qobject_cast<QLabel*>(watched))
             betűkiemelés(-1);
