@@ -112,7 +112,7 @@ frmverem::frmverem()
     int méret = 8;
     for (;; ++méret) {
         const auto m = windows::measurer().measure(minta, méret, QStringLiteral("dzs"));
-        if (!(m.width < windows::toPixels(cella0_.width) && m.height <= windows::toPixels(cella0_.height)))
+        if (!(m.width < cella0_.width && m.height <= cella0_.height))
             break;
         if (méret > 200)
             break;
