@@ -114,8 +114,15 @@ TEST_F(VeremAblak, WonBelowFifteenLettersAtAnyKey)
 {
     frmverem& w = látható_játék();
     tábla_nevekkel({"alma", "róka", "ló", "bab", "e"}); // 14 letters
+    bool óra_járt = true;
+    játékkészlet::gratuláció() = [&] {
+        ++panelek;
+        óra_járt = w.Timer1.isActive();
+    };
     kulcs(Qt::Key_Shift);
     EXPECT_EQ(panelek, 1);
+    EXPECT_FALSE(óra_járt); // no picture arrives under the panel
+    EXPECT_TRUE(w.Timer1.isActive());
     EXPECT_EQ(w.tábla.betűszám() >= 15, true); // a new game of ten pictures
     tábla_nevekkel({"alma", "róka", "ló", "bab", "eb"}); // 15 letters
     kulcs(Qt::Key_A);
@@ -321,6 +328,30 @@ TEST_F(VeremAblak, CursorWalkStepsByTimerAndEndsWithTheWindow)
     EXPECT_FALSE(w.séta.isActive());
     QTest::qWait(100);
     EXPECT_EQ(w.tábla.kurzor(), 0);
+}
+
+TEST_F(VeremAblak, CursorStepSoundAndPictureViewPausesTheTimer)
+{
+    frmverem& w = látható_játék();
+    rec->clear();
+    kulcs(Qt::Key_Left);
+    EXPECT_EQ(w.tábla.kurzor(), 3);
+    EXPECT_TRUE(szólt("rd_kick_2.wav"));
+    int hely = 0;
+    while (w.kép[std::size_t(hely)].isHidden())
+        ++hely;
+    w.Timer1.start(1000);
+    QTest::qWait(600);
+    {
+        Modálisok m{[&](QWidget* ü) {
+            EXPECT_EQ(ü->windowTitle(), QStringLiteral("Forgolin Üzenet"));
+            EXPECT_FALSE(w.Timer1.isActive());
+            ü->close();
+        }};
+        QTest::mouseClick(&w.kép[std::size_t(hely)], Qt::LeftButton);
+    }
+    ASSERT_TRUE(w.Timer1.isActive());
+    EXPECT_GT(w.Timer1.remainingTime(), 900); // a full interval anew
 }
 
 TEST_F(VeremAblak, HighlightingFollowsThePointerWhileSwitchedOn)
