@@ -115,7 +115,7 @@ frmverembeállítások::frmverembeállítások()
                 d->setText(QString::number(u->Value()));
         };
         // A typed number within the spinner's range is its value at once.
-        connect(d, &QLineEdit::textEdited, this, [d, u](const QString& t) {
+        connect(d, &QLineEdit::textEdited, this, [u](const QString& t) {
             const int v = vezető_szám(t);
             if (v >= u->Min() && v <= u->Max() && v != u->Value()) {
                 const auto régi = u->Change;
@@ -123,7 +123,6 @@ frmverembeállítások::frmverembeállítások()
                 u->setValue(v);
                 u->Change = régi;
             }
-            (void)d;
         });
         if (p.doboz_max > 0)
             new Dobozfigyelő(*d, [this, d, u, min = p.min, max = p.doboz_max] { elhagyás(*d, *u, min, max); });
@@ -201,9 +200,9 @@ void frmverembeállítások::OKButton_Click()
 {
     // The box being edited goes through its leaving rule first.
     txtszóhossz.setFocus();
-    for (QLineEdit* d : {&txtszóhossz, &txtképekszámakezdéskor, &txtfokozat})
-        elhagyás(*d, d == &txtszóhossz ? udszóhossz : d == &txtfokozat ? udfokozat : udképekszámakezdéskor,
-                 d == &txtszóhossz ? 4 : d == &txtfokozat ? 1 : 5, d == &txtszóhossz ? 10 : d == &txtfokozat ? 10 : 16);
+    elhagyás(txtszóhossz, udszóhossz, 4, 10);
+    elhagyás(txtképekszámakezdéskor, udképekszámakezdéskor, 5, 16);
+    elhagyás(txtfokozat, udfokozat, 1, 10);
     hide();
     if (új_játék)
         új_játék();

@@ -1,5 +1,6 @@
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/ravodoz/frmverem_beall.h"
+#include "forgolin/ravodoz/frmveremigennem.h"
 #include "forgolin/kozos/uzenet.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
@@ -31,8 +32,8 @@ protected:
         rnd::seed(86);
     }
 
-    // A board of the given names and no other letter, each name's letters
-    // standing in the reading row from column 0 when `sorban` is set.
+    // The given names in slots 0 onwards, their letters dropped, and only
+    // those slots' pictures shown.
     static void tábla_nevekkel(const QStringList& nevek)
     {
         frmverem& w = játék();
@@ -307,6 +308,7 @@ TEST_F(VeremAblak, DialogOkCancelAndOtherClosing)
     EXPECT_EQ(w.Timer1.interval(), 25000);
     EXPECT_EQ(w.tábla.szabad_helyek().size(), std::size_t(kHelyek - 16));
     d.show();
+    képernyőkép(d, "ravodoz_beallitasok");
     EXPECT_EQ(testsupport::describe(testsupport::layoutFindings(&d)), "");
     d.hide();
 }
@@ -368,6 +370,39 @@ TEST_F(VeremAblak, HighlightingFollowsThePointerWhileSwitchedOn)
     EXPECT_FALSE(w.tábla.piros(cella(kOlvasósor, 2)));
     QApplication::sendEvent(&w.betű[0], &mozgás);
     EXPECT_FALSE(w.tábla.piros(cella(kOlvasósor, 0)));
+}
+
+} // namespace
+
+namespace {
+
+using forgolin::frmveremigennem;
+
+class VeremKérdés : public testsupport::ForgolinJátékteszt<> {
+protected:
+    VeremKérdés() : ForgolinJátékteszt(QStringLiteral("verem.ini")) {}
+};
+
+// Enter is "&Igen", Esc "&Nem", the close box neither.
+TEST_F(VeremKérdés, AnswersByKeysAndNoneByTheCloseBox)
+{
+    const struct {
+        std::function<void(frmveremigennem&)> tett;
+        QString tag;
+    } esetek[] = {{[](frmveremigennem& k) { QTest::keyClick(&k, Qt::Key_Return); }, "True"},
+                  {[](frmveremigennem& k) { QTest::keyClick(&k, Qt::Key_Escape); }, "False"},
+                  {[](frmveremigennem& k) { k.close(); }, ""}};
+    for (const auto& e : esetek) {
+        frmveremigennem k;
+        EXPECT_EQ(k.windowTitle(), QStringLiteral("Forgolin"));
+        EXPECT_NEAR(windows::scaleHeight(&k), 1800 + 855 + 500, 1);
+        EXPECT_EQ(k.Command1.font().pointSizeF(), 14.25);
+        k.show();
+        k.activateWindow();
+        e.tett(k);
+        EXPECT_FALSE(k.isVisible());
+        EXPECT_EQ(k.Tag, e.tag);
+    }
 }
 
 } // namespace
