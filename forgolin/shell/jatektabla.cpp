@@ -11,6 +11,7 @@
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/szolanc/frm_szolanc.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "forgolin/szovillam/frm_szovillam.h"
@@ -74,7 +75,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Lóugrás  - A feladat.mht"), {}},
         {QStringLiteral("Ravodoz"), QStringLiteral("&Ravodoz"), QStringLiteral("frmverem"),
          {4440, 2520, 0, 240}, {4320, 2640, 1425, 1365}, QStringLiteral("16_ravodoz"),
-         QStringLiteral("Ravodoz  - A feladat.mht"), {}},
+         QStringLiteral("Ravodoz  - A feladat.mht"), játékkészlet::játék<frmverem>()},
         {QStringLiteral("Szótagkereső"), QStringLiteral("&Szótagkereső"), QStringLiteral("frm_szótagkereső"),
          {6060, 360, 0, 240}, {5760, 480, 1260, 1350}, QStringLiteral("17_szotagkereso"),
          QStringLiteral("Szótagkereső - a feladat.mht"), játékkészlet::játék<frm_szótagkereső>()},
