@@ -63,6 +63,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_szólánc",
         "frm_szótagkereső",
         "frm_szóvillám",
+        "frmverem",
     };
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
