@@ -12,8 +12,10 @@ void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& sú
     ablak.menüsor.addMenu(&fájl);
     ablak.menüsor.addMenu(&súgó);
     ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
+    if (menü.beállítások)
+        ablak.menüpont(fájl, menü.beállítások_felirat, menü.beállítások_billentyű, menü.beállítások);
     fájl.addSeparator();
-    ablak.menüpont(fájl, QStringLiteral("Kilép"), {}, [&ablak] { ablak.close(); });
+    ablak.menüpont(fájl, menü.kilépés, {}, [&ablak] { ablak.close(); });
     ablak.menüpont(súgó, QStringLiteral("&Súgó") + QString(menü.súgó_szóközök, QLatin1Char(' ')), Qt::Key_F1,
                    [oldal = menü.súgóoldal] { játékkészlet::súgó_megnyitás(oldal); });
 }

@@ -11,7 +11,7 @@
 namespace forgolin {
 
 // The frame of the collection's picture games. The menu bar: "Fájl" with the new-game
-// item, a separator and "Kilép" (closing the window), and "&Súgó" with its
+// item (and the settings item of a game that has one), a separator and "Kilép" (closing the window), and "&Súgó" with its
 // one item, F1, opening the game's help page. Captions and the new-game
 // shortcut differ from game to game, blanks and all.
 struct Játékmenü {
@@ -20,6 +20,12 @@ struct Játékmenü {
     // The help item is "&Súgó" followed by this many blanks.
     int súgó_szóközök = 0;
     QString súgóoldal;
+    QString kilépés = QStringLiteral("Kilép");
+    // The item that shows the game's settings dialog, after the new game's;
+    // none while `beállítások` is empty.
+    QString beállítások_felirat;
+    QKeySequence beállítások_billentyű;
+    std::function<void()> beállítások;
 };
 
 // Fills `fájl` and `súgó` of `ablak` and puts them on its menu bar.

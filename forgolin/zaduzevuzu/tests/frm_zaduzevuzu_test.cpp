@@ -1,0 +1,363 @@
+#include "forgolin/kozos/uzenet.h"
+#include "forgolin/zaduzevuzu/beallitasok.h"
+#include "forgolin/zaduzevuzu/frm_mobrit_beall.h"
+#include "forgolin/zaduzevuzu/frm_zaduzevuzu.h"
+
+#include "platform/paths.h"
+#include "platform/rnd.h"
+#include "shared/gamekit/jatek.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/geometry.h"
+#include "testsupport/data_roots.h"
+#include "testsupport/forgolin_jatekteszt.h"
+#include "testsupport/hang_harness.h"
+#include "testsupport/jatekteszt.h"
+#include "testsupport/modalis.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <map>
+
+namespace {
+
+namespace mh = Module_hasznos;
+namespace z = forgolin::zaduzevuzu;
+using forgolin::frm_móbrit_beáll;
+using forgolin::frm_zaduzevuzu;
+
+class Zaduzevuzu
+    : public testsupport::ForgolinJátékteszt<testsupport::Játékteszt<frm_zaduzevuzu, frm_móbrit_beáll, forgolin::üzenet>> {
+protected:
+    Zaduzevuzu() : ForgolinJátékteszt(QStringLiteral("móbrit.ini")) {}
+
+    void SetUp() override
+    {
+        ForgolinJátékteszt::SetUp();
+        rnd::seed(11);
+    }
+    void TearDown() override
+    {
+        ForgolinJátékteszt::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The settings file: pairs, longest word, showing the pictures; the rest
+    // as designed.
+    void beállítás(int párok, int betűk = 12, bool bemutatás = false)
+    {
+        ini({QString::number(párok), "12", "2", QString::number(betűk), "True", "False", "False", "True", "1", "0",
+             "1", "10", bemutatás ? "1" : "0", "0"});
+    }
+
+    // Records named as given, each with a picture that loads.
+    void nevek(const QStringList& nevek)
+    {
+        mh::képadatbázis.clear();
+        for (const QString& n : nevek) {
+            mh::képadat r;
+            r[mh::mező_kép] = testsupport::forrásadatok() + "kepek/1.wmf";
+            r[mh::mező_név] = n;
+            r[mh::mező_szótagolva] = n;
+            r[mh::mező_angol] = n;
+            mh::képadatbázis.push_back(r);
+        }
+        mh::utolsó_képindex = std::int16_t(nevek.size() - 1);
+    }
+
+    static std::vector<int> látható_helyek(const frm_zaduzevuzu& w)
+    {
+        std::vector<int> h;
+        for (int i = 0; i < z::kHelyek; ++i)
+            if (w.kép[std::size_t(i)].isVisibleTo(&w))
+                h.push_back(i);
+        return h;
+    }
+
+    static Modálisok::Lépés nincs_elég()
+    {
+        return [](QWidget* w) {
+            auto* m = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->text(), frm_móbrit_beáll::kNincsElég);
+            m->button(QMessageBox::Ok)->click();
+        };
+    }
+};
+
+// A fresh board: the pairs face down and scattered over touching places of
+// the 6 × 6 grid, each pair one picture card and its partner under one Tag,
+// the hint line and the clock under the last row.
+TEST_F(Zaduzevuzu, FreshBoardLaysThePairsFaceDownOnTheGrid)
+{
+    készlet(testsupport::Képkészlet::kezdő);
+    beállítás(17);
+    frm_zaduzevuzu& w = játék();
+    EXPECT_EQ(w.windowTitle(), "Forgolin - Zaduzevuzu");
+    ASSERT_TRUE(w.van_játék());
+    const std::vector<int> helyek = látható_helyek(w);
+    EXPECT_EQ(helyek.size(), 34u);
+    std::map<int, std::pair<int, int>> párok;  // Tag: cards, picture cards
+    for (int i : helyek) {
+        const auto& k = w.kép[std::size_t(i)];
+        EXPECT_FALSE(k.hasPicture());
+        EXPECT_EQ(k.palette().color(k.backgroundRole()), frm_zaduzevuzu::kHátszín);
+        EXPECT_FALSE(w.képszöveg[std::size_t(i)].isVisibleTo(&w));
+        EXPECT_FALSE(w.felfedve[std::size_t(i)]);
+        auto& p = párok[w.tag(i)];
+        ++p.first;
+        p.second += w.képkártya[std::size_t(i)];
+    }
+    QSet<QString> szövegek;
+    for (const auto& [tag, p] : párok) {
+        EXPECT_EQ(p, std::make_pair(2, 1)) << tag;
+        szövegek << w.képnévnyelv(QString::number(tag));
+    }
+    EXPECT_EQ(szövegek.size(), 17);
+    for (int i = 0; i < z::kHelyek; ++i) {
+        if (std::find(helyek.begin(), helyek.end(), i) == helyek.end()) {
+            EXPECT_EQ(w.tag(i), -1);
+        }
+    }
+
+    const windows::Twips első = windows::placeOf(&w.kép[0]);
+    EXPECT_DOUBLE_EQ(első.width, első.height);
+    for (int i : {1, 5, 6, 7, 35}) {
+        const windows::Twips t = windows::placeOf(&w.kép[std::size_t(i)]);
+        EXPECT_DOUBLE_EQ(t.left, első.left + (i % 6) * első.width) << i;
+        EXPECT_DOUBLE_EQ(t.top, első.top + (i / 6) * első.height) << i;
+    }
+    const windows::Twips utolsó = windows::placeOf(&w.kép[35]);
+    EXPECT_DOUBLE_EQ(windows::placeOf(&w.labszópárok).top, utolsó.top + utolsó.height);
+    EXPECT_DOUBLE_EQ(windows::placeOf(&w.időkijelző).top, utolsó.top + utolsó.height);
+    EXPECT_TRUE(w.labszópárok.isVisibleTo(&w));
+    EXPECT_EQ(w.időkijelző.text(), "00:00:00");
+    EXPECT_EQ(beállító().szópárszámkijelző.text(), " 17");
+    EXPECT_EQ(beállító().txtbetűméret.text(), " 12");
+
+    w.show();
+    QTest::qWait(50);
+    képernyőkép(w, "forgolin_zaduzevuzu");
+}
+
+// With the showing on, each pair's picture and card text come in the
+// picture message before play, at the first opening before the window.
+TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardText)
+{
+    készlet(testsupport::Képkészlet::kezdő);
+    beállítás(5, 12, true);
+    QStringList mutatott;
+    bool ablak_látszott = false;
+    const auto ok = [&](QWidget* m) {
+        auto* ü = dynamic_cast<forgolin::üzenet*>(m);
+        ASSERT_NE(ü, nullptr);
+        EXPECT_TRUE(ü->üzenet_kép.hasPicture());
+        mutatott << ü->üzenet_szöveg.text();
+        ablak_látszott = ablak_látszott || (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible());
+        ü->Command1.click();
+    };
+    {
+        Modálisok m{ok, ok, ok, ok, ok};
+        játék();
+    }
+    EXPECT_FALSE(ablak_látszott);
+    ASSERT_EQ(mutatott.size(), 5);
+    QStringList dealt;
+    for (int i : látható_helyek(játék()))
+        if (játék().képkártya[std::size_t(i)])
+            dealt << játék().képnévnyelv(játék().kép[std::size_t(i)].Tag);
+    mutatott.sort();
+    dealt.sort();
+    EXPECT_EQ(mutatott, dealt);
+}
+
+// Too few usable names: the dialog says so while it raises the longest word
+// to its top, the deal says so once more, and the window stays without a
+// board; more names and "Új játék" deal again.
+TEST_F(Zaduzevuzu, TooFewNamesGiveTheMessageAndNoBoard)
+{
+    nevek({"ló", "cső", "alma", "alma"});
+    beállítás(17, 12);
+    {
+        Modálisok m{nincs_elég(), nincs_elég(), nincs_elég()};
+        játék();
+    }
+    EXPECT_FALSE(játék().van_játék());
+    EXPECT_TRUE(látható_helyek(játék()).empty());
+    EXPECT_EQ(beállító().udbetszám.Value(), z::kKorlátlan);
+    nevek({"ló", "cső", "alma", "kés", "nyúl", "egér"});
+    játék().beáll();
+    EXPECT_TRUE(játék().van_játék());
+    EXPECT_EQ(látható_helyek(játék()).size(), 12u);
+}
+
+// A record that is too wide for its card, or whose picture does not load,
+// never makes a pair, in "Kép - Kép" too.
+TEST_F(Zaduzevuzu, WideWordsAndBrokenPicturesStayOutAlsoInPicturePairs)
+{
+    nevek({"ló", "cső", "kés", "nyúl", "egér", "rossz", QString(40, QChar(u'W'))});
+    mh::képadatbázis[5][mh::mező_kép] = QStringLiteral("/nincs/ilyen.wmf");
+    ini({"17", "12", "2", "13", "True", "False", "True", "False", "1", "0", "1", "10", "0", "0"});
+    for (int n = 0; n < 5; ++n) {
+        if (n == 0)
+            játék();
+        else
+            játék().beáll();
+        ASSERT_TRUE(játék().van_játék());
+        QStringList szövegek;
+        for (int i : látható_helyek(játék()))
+            szövegek << játék().képnévnyelv(játék().kép[std::size_t(i)].Tag);
+        szövegek.removeDuplicates();
+        szövegek.sort();
+        EXPECT_EQ(szövegek, (QStringList{"cső", "egér", "kés", "ló", "nyúl"}));
+    }
+}
+
+// The dialog's live rules: "Angol" disables "Szótagolva" and keeps its
+// tick; the help switch shows and hides the game's hint line at once and
+// enables the limited help; the animation switch takes the bar along.
+TEST_F(Zaduzevuzu, DialogSwitchesActAtOnce)
+{
+    készlet(testsupport::Képkészlet::kezdő);
+    beállítás(6);
+    frm_zaduzevuzu& w = játék();
+    frm_móbrit_beáll& d = beállító();
+    d.Chk_szótagolva.setChecked(true);
+    d.optNyelv[z::kAngol].click();
+    EXPECT_FALSE(d.Chk_szótagolva.isEnabled());
+    EXPECT_TRUE(d.Chk_szótagolva.isChecked());
+    d.optNyelv[z::kMagyar].click();
+    EXPECT_TRUE(d.Chk_szótagolva.isEnabled());
+    EXPECT_TRUE(d.Chk_szótagolva.isChecked());
+
+    d.segítség_engedélyezése.click();
+    EXPECT_FALSE(w.labszópárok.isVisibleTo(&w));
+    EXPECT_FALSE(d.segít.isEnabled());
+    d.segítség_engedélyezése.click();
+    EXPECT_TRUE(w.labszópárok.isVisibleTo(&w));
+    EXPECT_TRUE(d.segít.isEnabled());
+
+    EXPECT_EQ(d.Label_animfinomság_kijelző.text(), " 10");
+    d.chk_anim_enged.click();
+    EXPECT_FALSE(d.HScroll_anim_finomság.isEnabled());
+    EXPECT_FALSE(d.Label_animfinomság.isEnabled());
+    d.HScroll_anim_finomság.setValue(100);
+    EXPECT_EQ(d.Label_animfinomság_kijelző.text(), " 100");
+}
+
+// The locked boxes step by Up and Down within their spinners' ranges and
+// refuse past them; a spinner hands the focus to its box.
+TEST_F(Zaduzevuzu, LockedBoxesStepByArrowsAndStopAtTheirEnds)
+{
+    készlet(testsupport::Képkészlet::kezdő);
+    frm_móbrit_beáll& d = beállító();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.szópárszám.setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), &d.szópárszámkijelző);
+    d.udbetűméret.setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), &d.szópárszámkijelző);
+
+    struct Eset {
+        QLineEdit* doboz;
+        játékkészlet::UpDown* léptető;
+        int alja, teteje;
+        QString alsó_szöveg, felső_szöveg;
+    } esetek[] = {
+        {&d.szópárszámkijelző, &d.szópárszám, 5, 18, "5", "18"},
+        {&d.txtvárid, &d.udvárid, 1, 10, "00:00:01", "00:00:10"},
+        {&d.txtbetszám, &d.udbetszám, 2, 13, "2", "korlátlan"},
+    };
+    for (const Eset& e : esetek) {
+        e.léptető->setValue(e.teteje - 1);
+        QTest::keyClick(e.doboz, Qt::Key_Up);
+        EXPECT_EQ(e.léptető->Value(), e.teteje);
+        EXPECT_EQ(e.doboz->text(), e.felső_szöveg);
+        QTest::keyClick(e.doboz, Qt::Key_Up);
+        EXPECT_EQ(e.léptető->Value(), e.teteje);
+        e.léptető->setValue(e.alja + 1);
+        QTest::keyClick(e.doboz, Qt::Key_Down);
+        QTest::keyClick(e.doboz, Qt::Key_Down);
+        EXPECT_EQ(e.léptető->Value(), e.alja);
+        EXPECT_EQ(e.doboz->text(), e.alsó_szöveg);
+        EXPECT_EQ(e.doboz->selectedText(), e.doboz->text());
+    }
+    d.cmd_mégsem.click();
+}
+
+// A limit of 2 on a set of few short names: a message for each limit that
+// leaves fewer than five, the limit raised until five count, and the most
+// pairs lowered to that count.
+TEST_F(Zaduzevuzu, DialogRaisesTooLowALimitMessageByMessage)
+{
+    nevek({"ló", "cső", "kés", "alma", "szőlő", "banán", "citrom"});
+    beállítás(17, 2);
+    {
+        Modálisok m{nincs_elég(), nincs_elég()};
+        beállító();
+    }
+    EXPECT_EQ(beállító().udbetszám.Value(), 4);
+    EXPECT_EQ(beállító().szópárszám.Max(), 5);
+    EXPECT_EQ(beállító().szópárszám.Value(), 5);
+    EXPECT_EQ(beállító().beállítások.betűszám, 4);
+    beállító().udbetszám.setValue(13);
+    EXPECT_EQ(beállító().szópárszám.Max(), 7);
+}
+
+// OK writes the fourteen lines to the user's own file and deals anew; the
+// shipped default is read only while that file does not exist; the close
+// box unloads the dialog, so its next use reads the file again.
+TEST_F(Zaduzevuzu, ShippedDefaultOwnFileAndTheUnloadingCloseBox)
+{
+    készlet(testsupport::Képkészlet::kezdő);
+    writeFile(root + "forgol/móbrit.ini",
+              textfile::encode(QStringLiteral("6\r\n12\r\n3\r\n12\r\nFalse\r\nTrue\r\nTrue\r\nFalse\r\n1\r\n0\r\n1\r\n"
+                                              "10\r\n0\r\n0\r\n")));
+    frm_zaduzevuzu& w = játék();
+    frm_móbrit_beáll& d = beállító();
+    EXPECT_EQ(d.szópárszám.Value(), 6);
+    EXPECT_EQ(d.txtvárid.text(), "00:00:03");
+    EXPECT_TRUE(d.optNyelv[z::kAngol].isChecked());
+    EXPECT_EQ(látható_helyek(w).size(), 12u);
+
+    d.udvárid.setValue(5);
+    d.szópárszám.setValue(7);
+    d.cmd_ok_Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(látható_helyek(w).size(), 14u);
+    EXPECT_EQ(ini_sorai(), (QStringList{" 7 ", " 12 ", " 5 ", " 12 ", "False", "True", "True", "False", " 1 ", " 0 ",
+                                        " 1 ", " 10 ", " 0 ", " 0 "}));
+
+    d.szópárszám.setValue(9);
+    d.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windows::isLoaded<frm_móbrit_beáll>());
+    EXPECT_EQ(beállító().szópárszám.Value(), 7);
+    EXPECT_EQ(beállító().txtvárid.text(), "00:00:05");
+
+    // Closing the game unloads the dialog with it.
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windows::isLoaded<frm_móbrit_beáll>());
+}
+
+class ZaduzevuzuProba : public testsupport::ForgolinJátékteszt<testsupport::JátékTeszt>,
+                        public ::testing::WithParamInterface<testsupport::Képkészlet> {};
+
+// The game as the main windows start it, played roughly on every set.
+TEST_P(ZaduzevuzuProba, ComesBackOnEverySet)
+{
+    készlet(GetParam());
+    testsupport::játékpróba(játékkészlet::játék<frm_zaduzevuzu>(), QStringLiteral("Zaduzevuzu"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(windows::isLoaded<frm_zaduzevuzu>());
+    windows::unload<frm_móbrit_beáll>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keszletek, ZaduzevuzuProba,
+                         ::testing::Values(testsupport::Képkészlet::üres, testsupport::Képkészlet::egy,
+                                           testsupport::Képkészlet::négy, testsupport::Képkészlet::vékony,
+                                           testsupport::Képkészlet::kezdő),
+                         testsupport::készletnév);
+
+} // namespace
