@@ -309,6 +309,9 @@ TEST_F(Zaduzevuzu, DialogRaisesTooLowALimitMessageByMessage)
 TEST_F(Zaduzevuzu, ShippedDefaultOwnFileAndTheUnloadingCloseBox)
 {
     készlet(testsupport::Képkészlet::kezdő);
+    // The data root's file is a link to the starter file: replaced, not
+    // written through.
+    QFile::remove(root + "forgol/móbrit.ini");
     writeFile(root + "forgol/móbrit.ini",
               textfile::encode(QStringLiteral("6\r\n12\r\n3\r\n12\r\nFalse\r\nTrue\r\nTrue\r\nFalse\r\n1\r\n0\r\n1\r\n"
                                               "10\r\n0\r\n0\r\n")));
