@@ -7,6 +7,9 @@
 #include "forgolin/zaduzevuzu/frm_mobrit_beall.h"
 #include "platform/form.h"
 #include "platform/picture/picture.h"
+#include "shared/audio/frm_hangbeall.h"
+#include "shared/gamekit/inditas.h"
+#include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/gamekit/orok.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/fitting.h"
@@ -14,6 +17,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -78,6 +82,7 @@ frm_zaduzevuzu::frm_zaduzevuzu()
         l.setFont(kártyabetű());
         windows::place(&l, 0, 0, kKártya, 375);
         l.hide();
+        k.felengedéskor = [this, i](Qt::MouseButton gomb) { kép_MouseUp(i, gomb); };
     }
     windows::place(&nemkép, kBal, kFelső, kKártya, kKártya);
     windows::setBackColor(&nemkép, kHátszín);
@@ -98,6 +103,7 @@ frm_zaduzevuzu::frm_zaduzevuzu()
     beáll_ablak.txtbetűméret.setText(QStringLiteral(" ") + QString::number(beáll_ablak.udbetűméret.Value()));
 
     megnyitás(*this, Label_feladat, 0.98);
+    rács_ = windows::placeOf(&kép[0]);
     kártyák_elrendezése();
     labszópárok.setVisible(beállítások().segítség);
 
@@ -117,8 +123,10 @@ const zaduzevuzu::Beállítások& frm_zaduzevuzu::beállítások()
 
 void frm_zaduzevuzu::kártyák_elrendezése()
 {
-    const windows::Twips első = windows::placeOf(&kép[0]);
-    for (int i = 1; i < zaduzevuzu::kHelyek; ++i)
+    // From the first card as it stood when the window was scaled: a deal
+    // that cuts an animation short finds every place whole again.
+    const windows::Twips első = rács_;
+    for (int i = 0; i < zaduzevuzu::kHelyek; ++i)
         windows::place(&kép[std::size_t(i)], első.left + zaduzevuzu::oszlopa(i) * első.width,
                        első.top + zaduzevuzu::sora(i) * első.height, első.width, első.height);
     const windows::Twips utolsó = windows::placeOf(&kép[zaduzevuzu::kHelyek - 1]);
@@ -156,6 +164,9 @@ void frm_zaduzevuzu::lefordítás(int i)
 void frm_zaduzevuzu::beáll()
 {
     const zaduzevuzu::Beállítások b = beállítások();
+    lépéssor.leállítás();
+    fordulás.vége();
+    kártyák_elrendezése();
     for (int i = 0; i < zaduzevuzu::kHelyek; ++i) {
         képszöveg[std::size_t(i)].setText(QString());
         kép[std::size_t(i)].Tag = QString();
@@ -187,7 +198,8 @@ void frm_zaduzevuzu::beáll()
         // No board: the window stays, and other settings or "Új játék" try again.
         QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Forgolin"),
                                  frm_móbrit_beáll::kNincsElég);
-        kezdési_idő = QDateTime::currentDateTime();
+        kezdési_idő = most();
+        Timer1_Timer();
         return;
     }
     const játékkészlet::Ablakőr őr(this);
@@ -205,7 +217,8 @@ void frm_zaduzevuzu::beáll()
     }
     update();
     betűméretállítás();
-    kezdési_idő = QDateTime::currentDateTime();
+    kezdési_idő = most();
+    Timer1_Timer();
 }
 
 void frm_zaduzevuzu::felirat_középre(int i)
@@ -234,16 +247,220 @@ void frm_zaduzevuzu::betűméretállítás()
     }
 }
 
+qint64 frm_zaduzevuzu::most() { return óra ? óra() : QDateTime::currentMSecsSinceEpoch(); }
+
 void frm_zaduzevuzu::Timer1_Timer()
 {
-    const qint64 mp = std::max<qint64>(0, kezdési_idő.secsTo(QDateTime::currentDateTime()));
-    időkijelző.setText(QTime(0, 0).addSecs(int(mp % 86400)).toString(QStringLiteral("hh:mm:ss")));
+    const QString szöveg = zaduzevuzu::időtartam(most() - kezdési_idő);
+    if (időkijelző.text() != szöveg)
+        időkijelző.setText(szöveg);
+}
+
+void frm_zaduzevuzu::kép_MouseUp(int i, Qt::MouseButton gomb)
+{
+    if (gomb == Qt::RightButton)
+        segítség(i);
+    else if (zaduzevuzu::fordító_gomb(gomb))
+        kártya_felfordítás(i);
+}
+
+void frm_zaduzevuzu::segítség(int k)
+{
+    const int t = tag(k);
+    if (foglalt() || t < 0)
+        return;
+    const zaduzevuzu::Beállítások& b = beállítások();
+    if (!zaduzevuzu::segítség_jár(b.segítség, b.segít, felfedve[std::size_t(k)]))
+        return;
+    üzenet::megjelenítés(képfájl(t), képnévnyelv(QString::number(t)));
+}
+
+void frm_zaduzevuzu::kártya_felfordítás(int k)
+{
+    // Clicks while a turn is being resolved are lost, not kept for later.
+    if (foglalt() || kép[std::size_t(k)].isHidden())
+        return;
+    const int várakozó = fordulás.várakozó();
+    const zaduzevuzu::Lépés lépés = fordulás.felfordítás(k, tag(k));
+    if (lépés == zaduzevuzu::Lépés::semmi)
+        return;
+    fordítás_animáció(k);
+    lépéssor.azonnal([this, k] { felfordítva(k); });
+    fordítás_animáció(k);
+    switch (lépés) {
+    case zaduzevuzu::Lépés::várakozik:
+        lépéssor.azonnal([this, k] { felfedve[std::size_t(k)] = true; });
+        break;
+    case zaduzevuzu::Lépés::pár:
+        várakozás(false);
+        pár_eltüntetés(k, várakozó);
+        lépéssor.azonnal([this, k, várakozó] {
+            felfedve[std::size_t(k)] = felfedve[std::size_t(várakozó)] = false;
+            fordulás.vége();
+            for (const Kártyahely& h : kép)
+                if (h.isVisibleTo(this))
+                    return;
+            // The board is empty: the panel, then a new game.
+            const játékkészlet::Ablakőr őr(this);
+            játékkészlet::gratuláció()();
+            if (őr)
+                beáll();
+        });
+        break;
+    case zaduzevuzu::Lépés::rossz_pár:
+        várakozás(true);
+        fordítás_animáció(k);
+        lépéssor.azonnal([this, k, várakozó] {
+            lefordítás(k);
+            // The first card turns back at once, without a flip.
+            lefordítás(várakozó);
+        });
+        fordítás_animáció(k);
+        lépéssor.azonnal([this, k, várakozó] {
+            felfedve[std::size_t(k)] = felfedve[std::size_t(várakozó)] = false;
+            fordulás.vége();
+        });
+        break;
+    case zaduzevuzu::Lépés::semmi:
+        break;
+    }
+}
+
+void frm_zaduzevuzu::felfordítva(int k)
+{
+    const int t = tag(k);
+    Kártyahely& kártya = kép[std::size_t(k)];
+    QLabel& szöveg = képszöveg[std::size_t(k)];
+    windows::setBackColor(&kártya, kArcszín);
+    const bool képpel = képkártya[std::size_t(k)] || !beállítások().szókártya();
+    // A picture that cannot be read any more shows the word instead, or an
+    // empty face; the game goes on.
+    if (képpel && kártya.loadPicture(képfájl(t)))
+        return;
+    szöveg.setText(képnévnyelv(QString::number(t)));
+    szöveg.setVisible(!szöveg.text().isEmpty());
+    felirat_középre(k);
+}
+
+void frm_zaduzevuzu::várakozás(bool rossz_pár)
+{
+    auto kezdet = std::make_shared<std::optional<qint64>>();
+    lépéssor.hozzá([this, kezdet, rossz_pár] {
+        if (!*kezdet)
+            *kezdet = most();
+        // The clock goes on during the wait, from the same clock.
+        Timer1_Timer();
+        const qint64 eltelt = most() - **kezdet;
+        return rossz_pár ? zaduzevuzu::rossz_pár_várakozás_vége(eltelt, zaduzevuzu::időszöveg(beállítások().várid))
+                         : zaduzevuzu::pár_várakozás_vége(eltelt);
+    });
+}
+
+void frm_zaduzevuzu::fordítás_animáció(int i)
+{
+    struct Állapot {
+        bool elkezdve = false;
+        int s = 0;
+        int irány = 0;
+        int n = 10;
+        double W = 0;
+        double c = 0;
+    };
+    auto á = std::make_shared<Állapot>();
+    lépéssor.hozzá([this, i, á] {
+        Kártyahely& kártya = kép[std::size_t(i)];
+        if (!á->elkezdve) {
+            á->elkezdve = true;
+            const zaduzevuzu::Beállítások& b = beállítások();
+            const windows::Twips t = windows::placeOf(&kártya);
+            á->W = windows::placeOf(&nemkép).width;
+            á->c = std::floor(t.left + t.width / 2);
+            á->n = std::max(1, b.finomság);
+            const bool nyitva = t.width > 15;
+            if (nyitva)
+                játékkészlet::hatáshang(QStringLiteral("moving.wav"));
+            if (!b.animáció)
+                return true;
+            á->s = nyitva ? á->n : 0;
+            á->irány = nyitva ? -1 : 1;
+        }
+        const windows::Twips t = windows::placeOf(&kártya);
+        const double szélesség = á->s * á->W / á->n;
+        windows::place(&kártya, á->c - szélesség / 2, t.top, szélesség, t.height);
+        QLabel& szöveg = képszöveg[std::size_t(i)];
+        windows::Twips l = windows::placeOf(&szöveg);
+        l.left = szélesség / 2 - l.width / 2;
+        windows::place(&szöveg, l);
+        if (képkockánként)
+            képkockánként(i, windows::placeOf(&kártya));
+        á->s += á->irány;
+        return á->s < 0 || á->s > á->n;
+    });
+}
+
+void frm_zaduzevuzu::kártyaméret(int i, double szélesség, double magasság, QPointF közép)
+{
+    windows::place(&kép[std::size_t(i)], közép.x() - szélesség / 2, közép.y() - magasság / 2, szélesség, magasság);
+    QLabel& szöveg = képszöveg[std::size_t(i)];
+    windows::Twips l = windows::placeOf(&szöveg);
+    l.left = (szélesség - l.width) / 2;
+    l.top = (magasság - l.height) / 2;
+    windows::place(&szöveg, l);
+}
+
+void frm_zaduzevuzu::pár_eltüntetés(int a, int b)
+{
+    struct Állapot {
+        bool elkezdve = false;
+        int s = 0;
+        int n = 10;
+        bool animáció = true;
+        double W = 0;
+        QPointF közép[2];
+    };
+    auto á = std::make_shared<Állapot>();
+    lépéssor.hozzá([this, a, b, á] {
+        const int helyek[2] = {a, b};
+        if (!á->elkezdve) {
+            á->elkezdve = true;
+            á->W = windows::placeOf(&nemkép).width;
+            for (int j = 0; j < 2; ++j) {
+                const windows::Twips t = windows::placeOf(&kép[std::size_t(helyek[j])]);
+                á->közép[j] = QPointF(t.left + t.width / 2, t.top + t.height / 2);
+            }
+            const bool dicséret = windows::window<közös::frm_hangbeáll>().chk_hang_a_feladatokban_helyes.isChecked();
+            játékkészlet::hatáshang(dicséret ? QStringLiteral("swallow1.wav") : QStringLiteral("moving.wav"));
+            const zaduzevuzu::Beállítások& beáll = beállítások();
+            á->n = std::max(1, beáll.finomság);
+            á->animáció = beáll.animáció;
+            á->s = á->n;
+        }
+        if (á->animáció && á->s >= 0) {
+            const double méret = á->s * á->W / á->n;
+            for (int j = 0; j < 2; ++j) {
+                kártyaméret(helyek[j], méret, méret, á->közép[j]);
+                if (képkockánként)
+                    képkockánként(helyek[j], windows::placeOf(&kép[std::size_t(helyek[j])]));
+            }
+            --á->s;
+            return false;
+        }
+        // Hidden at full size, face down: each place is whole for the next deal.
+        for (int j = 0; j < 2; ++j) {
+            kép[std::size_t(helyek[j])].hide();
+            lefordítás(helyek[j]);
+            kártyaméret(helyek[j], á->W, á->W, á->közép[j]);
+        }
+        return true;
+    });
 }
 
 void frm_zaduzevuzu::mnu_beállítások_Click() { windows::window<frm_móbrit_beáll>().megjelenítés(); }
 
 bool frm_zaduzevuzu::bezárás()
 {
+    // An animation cut short ends here: nothing of the turn runs after.
+    lépéssor.leállítás();
     windows::unload<frm_móbrit_beáll>();
     return true;
 }

@@ -49,7 +49,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     ASSERT_EQ(int(t.size()), kFeladatszám);
     QSet<QString> feliratok, gombok, ablakok, képek, oldalak;
     const QRectF térkép(0, 0, 8445, 6105);
-    const QSet<QString> épült{"frm_igazhamis", "frm_mondatkép"};
+    const QSet<QString> épült{"frm_igazhamis", "frm_mondatkép", "frm_zaduzevuzu"};
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
         SCOPED_TRACE(f.felirat.toStdString());

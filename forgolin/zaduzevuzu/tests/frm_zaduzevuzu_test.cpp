@@ -34,12 +34,69 @@ protected:
     {
         ForgolinJátékteszt::SetUp();
         rnd::seed(11);
+        frm_zaduzevuzu::óra = [this] { return idő; };
     }
     void TearDown() override
     {
         ForgolinJátékteszt::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frm_zaduzevuzu::óra = nullptr;
     }
+
+    // The fake clock of the game, in milliseconds.
+    qint64 idő = 5'000'000;
+
+    struct Játékmód {
+        int párok = 5;
+        int várid = 2;
+        bool animáció = false;
+        int finomság = 10;
+        bool szókártya = true;
+        bool segítség = true;
+        bool segít = false;
+    };
+    void játékmód(const Játékmód& m)
+    {
+        készlet(testsupport::Képkészlet::kezdő);
+        const auto jel = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+        const auto szó = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+        ini({QString::number(m.párok), "12", QString::number(m.várid), "12", "True", "False", szó(!m.szókártya),
+             szó(m.szókártya), jel(m.segítség), jel(m.segít), jel(m.animáció), QString::number(m.finomság), "0", "0"});
+    }
+
+    // Runs the turn's steps to their end as the timer would, the clock
+    // moving `lépés` ms a tick; the time it took.
+    qint64 végig(frm_zaduzevuzu& w, qint64 lépés = 10)
+    {
+        const qint64 kezdet = idő;
+        for (int n = 0; w.foglalt() && n < 100000; ++n) {
+            w.lépéssor.tick();
+            if (w.foglalt())
+                idő += lépés;
+        }
+        EXPECT_FALSE(w.foglalt());
+        return idő - kezdet;
+    }
+    static void kattintás(frm_zaduzevuzu& w, int i, Qt::MouseButton gomb = Qt::LeftButton)
+    {
+        QTest::mouseClick(&w.kép[std::size_t(i)], gomb, {}, w.kép[std::size_t(i)].rect().center());
+    }
+    // Two places of one pair (the picture card first), or of two pairs.
+    static std::pair<int, int> pár(const frm_zaduzevuzu& w, bool egyforma = true)
+    {
+        for (int a : látható_helyek(w))
+            for (int b : látható_helyek(w))
+                if (a != b && w.képkártya[std::size_t(a)] && (w.tag(a) == w.tag(b)) == egyforma)
+                    return {a, b};
+        ADD_FAILURE() << "no such pair";
+        return {0, 1};
+    }
+    static bool arccal(const frm_zaduzevuzu& w, int i)
+    {
+        const auto& k = w.kép[std::size_t(i)];
+        return k.palette().color(k.backgroundRole()) == frm_zaduzevuzu::kArcszín;
+    }
+    int hangok(const QString& fájl) const { return int(rec->actions().filter("open").filter(fájl).size()); }
 
     // The settings file: pairs, longest word, showing the pictures; the rest
     // as designed.
@@ -341,6 +398,283 @@ TEST_F(Zaduzevuzu, ShippedDefaultOwnFileAndTheUnloadingCloseBox)
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows::isLoaded<frm_móbrit_beáll>());
+}
+
+// First card, the same card again, a pair that vanishes after a second, a
+// wrong pair that turns back after the reveal time plus one; a click during
+// a wait is lost; the clock runs on during the wait.
+TEST_F(Zaduzevuzu, TurnsWaitsAndTheClockDuringThem)
+{
+    for (int várid : {1, 10}) {
+        SCOPED_TRACE(várid);
+        játékmód({.várid = várid});
+        windows::unload<frm_zaduzevuzu>();
+        windows::unload<frm_móbrit_beáll>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frm_zaduzevuzu& w = játék();
+        const qint64 kezdés = idő;
+        const auto [a, b] = pár(w, false);
+        kattintás(w, a);
+        végig(w);
+        EXPECT_TRUE(w.felfedve[std::size_t(a)]);
+        EXPECT_TRUE(arccal(w, a));
+        kattintás(w, a);
+        EXPECT_FALSE(w.foglalt());
+        kattintás(w, b);
+        ASSERT_TRUE(w.foglalt());
+        w.lépéssor.tick();
+        EXPECT_TRUE(arccal(w, b));
+        // A third card during the wait: dropped, not kept for later.
+        const int harmadik = látható_helyek(w).back() == a || látható_helyek(w).back() == b ? látható_helyek(w)[0]
+                                                                                           : látható_helyek(w).back();
+        kattintás(w, harmadik);
+        idő += 1500;
+        w.lépéssor.tick();
+        EXPECT_EQ(w.időkijelző.text(), z::időtartam(idő - kezdés));
+        EXPECT_TRUE(w.foglalt());
+        const qint64 tartam = végig(w, 10) + 1500;
+        EXPECT_GE(tartam, (várid + 1) * 1000);
+        EXPECT_LE(tartam, (várid + 1) * 1000 + 20);
+        for (int i : {a, b, harmadik}) {
+            EXPECT_FALSE(arccal(w, i)) << i;
+            EXPECT_FALSE(w.felfedve[std::size_t(i)]) << i;
+            EXPECT_TRUE(w.kép[std::size_t(i)].isVisibleTo(&w)) << i;
+        }
+        EXPECT_EQ(w.fordulás.várakozó(), -1);
+
+        const auto [c, d] = pár(w);
+        kattintás(w, d);
+        végig(w);
+        kattintás(w, c);
+        const qint64 párido = végig(w, 10);
+        EXPECT_GE(párido, 1000);
+        EXPECT_LE(párido, 1020);
+        EXPECT_FALSE(w.kép[std::size_t(c)].isVisibleTo(&w));
+        EXPECT_FALSE(w.kép[std::size_t(d)].isVisibleTo(&w));
+    }
+}
+
+// The middle button turns a card like the left; the right never does. The
+// picture card always shows its picture; its partner its word in "Kép - Szó".
+TEST_F(Zaduzevuzu, MiddleButtonTurnsRightDoesNotAndWordCardsShowTheirWord)
+{
+    játékmód({.segítség = false});
+    frm_zaduzevuzu& w = játék();
+    const auto [kép, szó] = pár(w);
+    kattintás(w, szó, Qt::RightButton);
+    EXPECT_FALSE(w.foglalt());
+    EXPECT_FALSE(arccal(w, szó));
+    kattintás(w, szó, Qt::MiddleButton);
+    végig(w);
+    EXPECT_TRUE(w.felfedve[std::size_t(szó)]);
+    EXPECT_FALSE(w.kép[std::size_t(szó)].hasPicture());
+    EXPECT_TRUE(w.képszöveg[std::size_t(szó)].isVisibleTo(&w));
+    EXPECT_EQ(w.képszöveg[std::size_t(szó)].text(), w.képnévnyelv(w.kép[std::size_t(szó)].Tag));
+    kattintás(w, kép);
+    w.lépéssor.tick();
+    EXPECT_TRUE(w.kép[std::size_t(kép)].hasPicture());
+    végig(w);
+}
+
+// Help: off, nothing; on, any card's picture and text, face down too;
+// limited, only the card waiting face up, reached through its word label.
+TEST_F(Zaduzevuzu, HelpInItsThreeCases)
+{
+    const auto súgó = [](QString* szöveg) {
+        return [szöveg](QWidget* m) {
+            auto* ü = dynamic_cast<forgolin::üzenet*>(m);
+            ASSERT_NE(ü, nullptr);
+            *szöveg = ü->üzenet_szöveg.text();
+            EXPECT_TRUE(ü->üzenet_kép.hasPicture());
+            ü->Command1.click();
+        };
+    };
+    QString mutatott;
+    játékmód({.segítség = false});
+    {
+        Modálisok m{};
+        kattintás(játék(), pár(játék()).second, Qt::RightButton);
+    }
+    windows::unload<frm_zaduzevuzu>();
+    windows::unload<frm_móbrit_beáll>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    játékmód({});
+    {
+        const int lap = pár(játék()).second;
+        Modálisok m{súgó(&mutatott)};
+        kattintás(játék(), lap, Qt::RightButton);
+        EXPECT_EQ(mutatott, játék().képnévnyelv(játék().kép[std::size_t(lap)].Tag));
+        EXPECT_FALSE(arccal(játék(), lap));
+    }
+    windows::unload<frm_zaduzevuzu>();
+    windows::unload<frm_móbrit_beáll>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    játékmód({.segít = true});
+    frm_zaduzevuzu& w = játék();
+    const auto [kép, szó] = pár(w);
+    {
+        Modálisok m{};
+        kattintás(w, szó, Qt::RightButton);
+    }
+    kattintás(w, szó);
+    végig(w);
+    mutatott.clear();
+    {
+        Modálisok m{súgó(&mutatott)};
+        QLabel& felirat = w.képszöveg[std::size_t(szó)];
+        QTest::mouseClick(&felirat, Qt::RightButton, {}, felirat.rect().center());
+    }
+    EXPECT_EQ(mutatott, w.képnévnyelv(w.kép[std::size_t(kép)].Tag));
+    // The word label counts as its card for the left button as well: the
+    // waiting card again, so nothing happens.
+    QTest::mouseClick(&w.képszöveg[std::size_t(szó)], Qt::LeftButton);
+    EXPECT_FALSE(w.foglalt());
+}
+
+// A flip half is n + 1 frames, the card narrowing about its centre to 0 and
+// widening back to the full card; the wrong pair's second card flips back,
+// the first turns at once; the vanishing pair leaves hidden full-size cards.
+TEST_F(Zaduzevuzu, FlipFramesVanishingAndTheWrongPairsTurnBack)
+{
+    for (int n : {5, 100}) {
+        SCOPED_TRACE(n);
+        játékmód({.animáció = true, .finomság = n});
+        windows::unload<frm_zaduzevuzu>();
+        windows::unload<frm_móbrit_beáll>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frm_zaduzevuzu& w = játék();
+        const double W = windows::placeOf(&w.nemkép).width;
+        std::map<int, std::vector<windows::Twips>> képkockák;
+        w.képkockánként = [&](int i, const windows::Twips& t) { képkockák[i].push_back(t); };
+        const auto [a, b] = pár(w, false);
+        const windows::Twips eredeti = windows::placeOf(&w.kép[std::size_t(a)]);
+        kattintás(w, a);
+        végig(w);
+        const auto& ka = képkockák[a];
+        ASSERT_EQ(ka.size(), std::size_t(2 * (n + 1)));
+        for (int s = 0; s <= n; ++s) {
+            EXPECT_NEAR(ka[std::size_t(s)].width, (n - s) * W / n, 1e-6);
+            EXPECT_NEAR(ka[std::size_t(n + 1 + s)].width, s * W / n, 1e-6);
+        }
+        EXPECT_NEAR(ka[std::size_t(n)].left + ka[std::size_t(n)].width / 2,
+                    std::floor(eredeti.left + eredeti.width / 2), 1e-6);
+        EXPECT_DOUBLE_EQ(ka.back().top, eredeti.top);
+
+        képkockák.clear();
+        kattintás(w, b);
+        végig(w, 100);
+        EXPECT_EQ(képkockák[b].size(), std::size_t(4 * (n + 1)));
+        EXPECT_EQ(képkockák.count(a), 0u);
+        EXPECT_FALSE(arccal(w, a));
+
+        képkockák.clear();
+        const auto [c, d] = pár(w);
+        kattintás(w, c);
+        kattintás(w, d);  // dropped: the first flip still runs
+        végig(w);
+        kattintás(w, d);
+        végig(w, 100);
+        EXPECT_EQ(képkockák[d].size(), std::size_t(2 * (n + 1) + (n + 1)));
+        EXPECT_EQ(képkockák[c].size(), std::size_t(2 * (n + 1) + (n + 1)));
+        for (int i : {c, d}) {
+            const auto& k = w.kép[std::size_t(i)];
+            EXPECT_FALSE(k.isVisibleTo(&w));
+            EXPECT_NEAR(windows::placeOf(&k).width, W, 1e-6);
+            EXPECT_NEAR(windows::placeOf(&k).height, W, 1e-6);
+            EXPECT_FALSE(arccal(w, i));
+        }
+        EXPECT_NEAR(képkockák[d][std::size_t(2 * (n + 1) + n)].width, 0, 1e-6);
+    }
+}
+
+// The flip sound at closing only with the animation on, at both calls with
+// it off; a vanishing pair's sound by the praise setting; nothing else.
+TEST_F(Zaduzevuzu, SoundsOfFlipsAndVanishingPairs)
+{
+    struct Eset {
+        bool animáció, dicséret;
+        int fordításonként;
+        QString eltűnés;
+    } esetek[] = {{true, true, 1, "swallow1.wav"}, {true, false, 1, "moving.wav"},
+                  {false, true, 2, "swallow1.wav"}, {false, false, 2, "moving.wav"}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.animáció * 2 + e.dicséret);
+        játékmód({.animáció = e.animáció, .finomság = 5});
+        windows::unload<frm_zaduzevuzu>();
+        windows::unload<frm_móbrit_beáll>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto& hangbeáll = windows::window<közös::frm_hangbeáll>();
+        hangbeáll.chk_hang_a_feladatokban_helyes.setChecked(e.dicséret);
+        frm_zaduzevuzu& w = játék();
+        const auto [a, b] = pár(w);
+        rec->clear();
+        kattintás(w, a);
+        végig(w);
+        EXPECT_EQ(hangok("moving.wav"), e.fordításonként);
+        rec->clear();
+        kattintás(w, b);
+        végig(w, 100);
+        EXPECT_EQ(hangok("moving.wav"), e.fordításonként + (e.eltűnés == "moving.wav" ? 1 : 0));
+        EXPECT_EQ(hangok("swallow1.wav"), e.eltűnés == "swallow1.wav" ? 1 : 0);
+        EXPECT_EQ(rec->beeps(), 0);
+    }
+}
+
+// The last pair brings the panel; after it a fresh deal stands with the
+// clock at zero.
+TEST_F(Zaduzevuzu, LastPairBringsThePanelAndAFreshDeal)
+{
+    játékmód({.párok = 5});
+    frm_zaduzevuzu& w = játék();
+    const QSet<int> első_osztás = [&] {
+        QSet<int> h;
+        for (int i : látható_helyek(w))
+            h << i;
+        return h;
+    }();
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_EQ(panelek, 0);
+        const auto [a, b] = pár(w);
+        kattintás(w, a);
+        végig(w);
+        kattintás(w, b);
+        végig(w, 100);
+    }
+    EXPECT_EQ(panelek, 1);
+    EXPECT_EQ(látható_helyek(w).size(), 10u);
+    EXPECT_EQ(w.időkijelző.text(), "00:00:00");
+    idő += 3000;
+    w.Timer1_Timer();
+    EXPECT_EQ(w.időkijelző.text(), "00:00:03");
+    (void)első_osztás;
+}
+
+// Closing the window in the middle of a flip ends the turn there; a new deal
+// in the middle of one leaves every place whole.
+TEST_F(Zaduzevuzu, ClosingOrDealingMidAnimationEndsItCleanly)
+{
+    játékmód({.animáció = true, .finomság = 20});
+    frm_zaduzevuzu& w = játék();
+    w.show();
+    const auto [a, b] = pár(w);
+    kattintás(w, a);
+    for (int i = 0; i < 10; ++i)
+        w.lépéssor.tick();
+    képernyőkép(w, "forgolin_zaduzevuzu_flip");
+    EXPECT_LT(windows::placeOf(&w.kép[std::size_t(a)]).width, windows::placeOf(&w.nemkép).width);
+    w.beáll();
+    EXPECT_FALSE(w.foglalt());
+    for (const auto& k : w.kép)
+        EXPECT_NEAR(windows::placeOf(&k).width, windows::placeOf(&w.nemkép).width, 1e-6);
+    kattintás(w, pár(w).first);
+    w.lépéssor.tick();
+    EXPECT_TRUE(w.foglalt());
+    w.close();
+    EXPECT_FALSE(w.foglalt());
+    EXPECT_FALSE(windows::isLoaded<frm_móbrit_beáll>());
+    (void)b;
 }
 
 class ZaduzevuzuProba : public testsupport::ForgolinJátékteszt<testsupport::JátékTeszt>,
