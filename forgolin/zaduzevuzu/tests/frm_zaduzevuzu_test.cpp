@@ -473,6 +473,9 @@ TEST_F(Zaduzevuzu, MiddleButtonTurnsRightDoesNotAndWordCardsShowTheirWord)
     kattintás(w, kép);
     w.lépéssor.tick();
     EXPECT_TRUE(w.kép[std::size_t(kép)].hasPicture());
+    w.show();
+    QTest::qWait(30);
+    képernyőkép(w, "forgolin_zaduzevuzu_pair");
     végig(w);
 }
 
