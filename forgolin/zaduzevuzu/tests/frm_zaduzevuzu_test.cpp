@@ -57,7 +57,9 @@ protected:
     };
     void játékmód(const Játékmód& m)
     {
-        készlet(testsupport::Képkészlet::kezdő);
+        // The starter set is laid out once a test: it takes most of the time.
+        if (mh::képadatbázis.empty())
+            készlet(testsupport::Képkészlet::kezdő);
         const auto jel = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
         const auto szó = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
         ini({QString::number(m.párok), "12", QString::number(m.várid), "12", "True", "False", szó(!m.szókártya),
