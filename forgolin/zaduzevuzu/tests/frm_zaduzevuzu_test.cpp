@@ -682,6 +682,39 @@ TEST_F(Zaduzevuzu, ClosingOrDealingMidAnimationEndsItCleanly)
     (void)b;
 }
 
+// The menus as the adult sees them: Ctrl+B shows the dialog, F1 the game's
+// page maximised, "Kilép" closes the window and unloads the dialog with it.
+TEST_F(Zaduzevuzu, MenusSettingsHelpAndExit)
+{
+    játékmód({});
+    frm_zaduzevuzu& w = játék();
+    testsupport::aktív(w);
+    QStringList feliratok;
+    for (QMenu* m : {&w.mnu_fájl, &w.mnu_súgó}) {
+        feliratok << m->title();
+        for (QAction* a : m->actions())
+            feliratok << a->text() + QLatin1Char('|') + a->shortcut().toString();
+    }
+    EXPECT_EQ(feliratok, (QStringList{"&Fájl", "&Új játék|Ctrl+N", "&Beállítások" + QString(32, ' ') + "|Ctrl+B",
+                                      "|", "&Kilép|", "&Súgó", "&Súgó" + QString(21, ' ') + "|F1"}));
+    bool látszott = false;
+    {
+        Modálisok m{[&](QWidget* d) {
+            látszott = d == &beállító();
+            beállító().cmd_mégsem.click();
+        }};
+        QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(látszott);
+    testsupport::billentyű(w, Qt::Key_F1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started[0].argumentumok.join(' ').endsWith("forgol/help/Zaduzevuzu - a feladat.mht"));
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
+    w.mnu_fájl.actions().back()->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(windows::isLoaded<frm_móbrit_beáll>());
+}
+
 class ZaduzevuzuProba : public testsupport::ForgolinJátékteszt<testsupport::JátékTeszt>,
                         public ::testing::WithParamInterface<testsupport::Képkészlet> {};
 
