@@ -11,9 +11,15 @@ void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& sú
 {
     ablak.menüsor.addMenu(&fájl);
     ablak.menüsor.addMenu(&súgó);
-    if (!menü.beállítások.isEmpty())
-        ablak.menüpont(fájl, menü.beállítások, menü.beállítások_billentyű, menü.beállítások_kezelő);
+    const auto beállítások = [&] {
+        if (!menü.beállítások.isEmpty())
+            ablak.menüpont(fájl, menü.beállítások, menü.beállítások_billentyű, menü.beállítások_kezelő);
+    };
+    if (!menü.beállítások_új_játék_után)
+        beállítások();
     ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
+    if (menü.beállítások_új_játék_után)
+        beállítások();
     fájl.addSeparator();
     ablak.menüpont(fájl, menü.kilép, {}, [&ablak] { ablak.close(); });
     ablak.menüpont(súgó, QStringLiteral("&Súgó") + QString(menü.súgó_szóközök, QLatin1Char(' ')), Qt::Key_F1,

@@ -15,6 +15,7 @@
 #include "forgolin/szolanc/frm_szolanc.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "forgolin/szovillam/frm_szovillam.h"
+#include "forgolin/zaduzevuzu/frm_zaduzevuzu.h"
 
 namespace forgolin {
 
@@ -81,7 +82,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Szótagkereső - a feladat.mht"), játékkészlet::játék<frm_szótagkereső>()},
         {QStringLiteral("Zaduzevuzu"), QStringLiteral("&Zaduzevuzu"), QStringLiteral("frm_zaduzevuzu"),
          {2760, 840, 0, 240}, {2760, 960, 1410, 1185}, QStringLiteral("18_zaduzevuzu"),
-         QStringLiteral("Zaduzevuzu - a feladat.mht"), {}},
+         QStringLiteral("Zaduzevuzu - a feladat.mht"), játékkészlet::játék<frm_zaduzevuzu>()},
         {QStringLiteral("Mondatpárosító"), QStringLiteral("&Mondatpárosító"), QStringLiteral("frm_párosító"),
          {4320, 240, 0, 240}, {4560, 360, 1215, 1620}, QStringLiteral("19_mondatparosito"),
          QStringLiteral("mondatpárosító - a feladat.mht"), {}},

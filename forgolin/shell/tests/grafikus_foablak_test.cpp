@@ -63,6 +63,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_szólánc",
         "frm_szótagkereső",
         "frm_szóvillám",
+        "frm_zaduzevuzu",
         "frmverem",
     };
     for (int i = 0; i < kFeladatszám; ++i) {
