@@ -307,4 +307,63 @@ std::optional<Lóugrásfeladat> lóugrás_feladat(const LóugrásBeállítások&
     return std::nullopt;
 }
 
+bool Lóugrásséta::szabályos(Pont p) const
+{
+    if (út_.size() >= std::size_t(kMezőszám))
+        return false;
+    if (út_.empty())
+        return true;
+    return szabályos_lépés(ló_, út_.back().oszlop, út_.back().sor, p.oszlop, p.sor);
+}
+
+void Lóugrásséta::lépés(Pont p, const QString& felirat)
+{
+    út_.push_back(p);
+    std::vector<Hozzáadás> h;
+    if (felirat != QStringLiteral("*")) {
+        for (const QChar ch : felirat) {
+            for (qsizetype i = 0; i < nevek_.size(); ++i) {
+                if (feliratok_[i].size() < nevek_[i].size()) {
+                    feliratok_[i] += ch;
+                    if (!h.empty() && h.back().címke == int(i))
+                        ++h.back().darab;
+                    else
+                        h.push_back({int(i), 1});
+                    break;
+                }
+            }
+        }
+    }
+    hozzáadások_.push_back(std::move(h));
+}
+
+bool Lóugrásséta::vissza()
+{
+    if (út_.size() <= 1)
+        return false;
+    for (const Hozzáadás& h : hozzáadások_.back())
+        feliratok_[h.címke].chop(h.darab);
+    hozzáadások_.pop_back();
+    út_.pop_back();
+    return true;
+}
+
+bool Lóugrásséta::tele_de_hibás() const
+{
+    qsizetype van = 0, kell = 0;
+    for (qsizetype i = 0; i < nevek_.size(); ++i) {
+        van += feliratok_[i].size();
+        kell += nevek_[i].size();
+    }
+    return !megoldva() && van >= kell;
+}
+
+std::vector<std::pair<Pont, Pont>> segítővonalak(const std::vector<Pont>& rejtett, int lépésszám)
+{
+    std::vector<std::pair<Pont, Pont>> v;
+    for (int i = 1; i <= lépésszám && i < int(rejtett.size()); ++i)
+        v.emplace_back(rejtett[std::size_t(i - 1)], rejtett[std::size_t(i)]);
+    return v;
+}
+
 } // namespace forgolin

@@ -144,4 +144,49 @@ using Névolvasó = std::function<std::optional<QString>(int rekord)>;
 std::optional<Lóugrásfeladat> lóugrás_feladat(const LóugrásBeállítások& b, const Névolvasó& olvasó = {},
                                              long lépéskeret = kLépéskeret);
 
+// The child's walk over a task: the steps taken, the letters they spelt into
+// the name labels and what each step added, so a step back takes back
+// exactly that. The rule is the one the task was laid with.
+class Lóugrásséta {
+public:
+    Lóugrásséta() = default;
+    Lóugrásséta(QStringList nevek, bool lólépés) : nevek_(std::move(nevek)), feliratok_(nevek_.size()), ló_(lólépés) {}
+
+    // Whether a step from the current cell to `p` is legal; every step is
+    // while the path is empty. A path as long as the grid takes no more.
+    bool szabályos(Pont p) const;
+    // Takes the step (the caller tested it) onto a cell holding `felirat`:
+    // "*" adds nothing, a letter goes, character by character, to the first
+    // label shorter than its name, "sz" overflowing into the next.
+    void lépés(Pont p, const QString& felirat);
+    // Takes the last step back, never the first; false at the start.
+    bool vissza();
+
+    bool megoldva() const { return feliratok_ == nevek_; }
+    // The labels hold as many characters as the names, but not the names.
+    bool tele_de_hibás() const;
+
+    const QStringList& feliratok() const { return feliratok_; }
+    const QStringList& nevek() const { return nevek_; }
+    const std::vector<Pont>& út() const { return út_; }
+    int lépésszám() const { return int(út_.size()); }
+    bool lólépés() const { return ló_; }
+    std::optional<Pont> jelenlegi() const { return út_.empty() ? std::nullopt : std::optional<Pont>(út_.back()); }
+
+private:
+    struct Hozzáadás {
+        int címke;
+        int darab;
+    };
+    QStringList nevek_;
+    QStringList feliratok_;
+    bool ló_ = true;
+    std::vector<Pont> út_;
+    std::vector<std::vector<Hozzáadás>> hozzáadások_;
+};
+
+// The hint's lines after `lépésszám` steps: entry i joins the hidden path's
+// cells i and i + 1, never past the path's end.
+std::vector<std::pair<Pont, Pont>> segítővonalak(const std::vector<Pont>& rejtett, int lépésszám);
+
 } // namespace forgolin

@@ -347,3 +347,65 @@ TEST_F(LóugrásFájl, SizesOutsideTheSpinnersAreRefusedNotClamped)
 }
 
 } // namespace
+
+namespace {
+
+using namespace forgolin;
+
+// "sz" on a label that needs one more letter overflows into the next; a step
+// on full labels adds nothing, and taking it back removes nothing.
+TEST(LóugrásSéta, LettersAppendOverflowAndStepBackTakesExactlyWhatWasAdded)
+{
+    Lóugrásséta s({QStringLiteral("kas"), QStringLiteral("ló")}, true);
+    EXPECT_TRUE(s.szabályos({5, 5}));
+    s.lépés({0, 0}, QStringLiteral("*"));
+    EXPECT_FALSE(s.szabályos({1, 1}));
+    EXPECT_TRUE(s.szabályos({1, 2}));
+    s.lépés({1, 2}, QStringLiteral("k"));
+    s.lépés({2, 0}, QStringLiteral("a"));
+    s.lépés({3, 2}, QStringLiteral("sz"));
+    EXPECT_EQ(s.feliratok(), (QStringList{QStringLiteral("kas"), QStringLiteral("z")}));
+    s.lépés({4, 0}, QStringLiteral("ó"));
+    EXPECT_TRUE(s.tele_de_hibás());
+    EXPECT_FALSE(s.megoldva());
+    s.lépés({5, 2}, QStringLiteral("ty"));
+    EXPECT_EQ(s.feliratok(), (QStringList{QStringLiteral("kas"), QStringLiteral("zó")}));
+    ASSERT_TRUE(s.vissza());
+    EXPECT_EQ(s.feliratok(), (QStringList{QStringLiteral("kas"), QStringLiteral("zó")}));
+    ASSERT_TRUE(s.vissza());
+    ASSERT_TRUE(s.vissza());
+    EXPECT_EQ(s.feliratok(), (QStringList{QStringLiteral("ka"), QString()}));
+    s.lépés({3, 2}, QStringLiteral("s"));
+    s.lépés({4, 0}, QStringLiteral("l"));
+    s.lépés({5, 2}, QStringLiteral("ó"));
+    EXPECT_TRUE(s.megoldva());
+    while (s.vissza()) {
+    }
+    EXPECT_EQ(s.lépésszám(), 1);
+    EXPECT_EQ(s.feliratok(), (QStringList{QString(), QString()}));
+}
+
+TEST(LóugrásSéta, NeighbourRuleAndTheGridsCellCountBoundThePath)
+{
+    Lóugrásséta s({QString(200, QLatin1Char('a'))}, false);
+    s.lépés({0, 0}, QStringLiteral("*"));
+    EXPECT_TRUE(s.szabályos({1, 1}));
+    EXPECT_FALSE(s.szabályos({2, 1}));
+    for (int i = 1; i < kMezőszám; ++i)
+        s.lépés({i % 12, i / 12}, QStringLiteral("a"));
+    EXPECT_EQ(s.lépésszám(), kMezőszám);
+    EXPECT_FALSE(s.szabályos({0, 0}));
+}
+
+TEST(LóugrásSéta, HintLinesFollowTheHiddenPathNeverPastItsEnd)
+{
+    const std::vector<Pont> rejtett{{0, 0}, {1, 2}, {2, 0}, {3, 2}};
+    EXPECT_EQ(segítővonalak(rejtett, 1).size(), 1u);
+    const auto négy = segítővonalak(rejtett, 3);
+    ASSERT_EQ(négy.size(), 3u);
+    EXPECT_EQ(négy[2].first, (Pont{2, 0}));
+    EXPECT_EQ(négy[2].second, (Pont{3, 2}));
+    EXPECT_EQ(segítővonalak(rejtett, 10).size(), 3u);
+}
+
+} // namespace
