@@ -60,10 +60,10 @@ bool lóugrás_olvasás(LóugrásBeállítások& b, const QString& útvonal)
     return volt;
 }
 
-const std::array<Irány, 8>& iránytábla(bool lólépés)
+const std::array<Lépésirány, 8>& iránytábla(bool lólépés)
 {
-    static const std::array<Irány, 8> ló = {{{-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}}};
-    static const std::array<Irány, 8> szomszéd = {
+    static const std::array<Lépésirány, 8> ló = {{{-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}}};
+    static const std::array<Lépésirány, 8> szomszéd = {
         {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}}};
     return lólépés ? ló : szomszéd;
 }
@@ -140,7 +140,7 @@ namespace {
 struct Keresés {
     Lóugrástábla& tábla;
     const QStringList& cellák;
-    const std::array<Irány, 8>& irányok;
+    const std::array<Lépésirány, 8>& irányok;
     int oszlopok;
     int sorok;
     long keret;
@@ -155,7 +155,7 @@ struct Keresés {
             if (lépések >= keret)
                 return false;
             ++lépések;
-            const Irány& irány = irányok[std::size_t((j <= 8 ? j : j - 8) - 1)];
+            const Lépésirány& irány = irányok[std::size_t((j <= 8 ? j : j - 8) - 1)];
             const Pont cél{honnan.oszlop + irány.oszlop, honnan.sor + irány.sor};
             if (cél.oszlop < 0 || cél.oszlop >= oszlopok || cél.sor < 0 || cél.sor >= sorok)
                 continue;

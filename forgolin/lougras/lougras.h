@@ -56,12 +56,12 @@ QString töltelékkarakter(const QString& szöveg);
 // refused and the value in force stays; false when the file cannot be read.
 bool lóugrás_olvasás(LóugrásBeállítások& b, const QString& útvonal);
 
-struct Irány {
+struct Lépésirány {
     int oszlop;
     int sor;
 };
 // The eight steps of a rule, in the order the search tries them.
-const std::array<Irány, 8>& iránytábla(bool lólépés);
+const std::array<Lépésirány, 8>& iránytábla(bool lólépés);
 bool szabályos_lépés(bool lólépés, int oszlop1, int sor1, int oszlop2, int sor2);
 // The task caption of a rule.
 QString feladatszöveg(bool lólépés);

@@ -62,7 +62,7 @@ TEST(LóugrásNevek, RefusalBySubstringOfTheListAndTheSizeOfTheBoard)
 TEST(LóugrásSzabály, StepsTablesAndTaskTexts)
 {
     for (bool ló : {true, false})
-        for (const Irány& i : iránytábla(ló))
+        for (const Lépésirány& i : iránytábla(ló))
             EXPECT_TRUE(szabályos_lépés(ló, 5, 5, 5 + i.oszlop, 5 + i.sor));
     EXPECT_FALSE(szabályos_lépés(true, 0, 0, 1, 1));
     EXPECT_FALSE(szabályos_lépés(true, 0, 0, 2, 2));
