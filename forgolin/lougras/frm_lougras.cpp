@@ -150,7 +150,8 @@ void frm_lóugrás::ablak_elrendezés()
 void frm_lóugrás::mező_betűméret(QLabel& cella)
 {
     QFont f = cella.font();
-    const int pont = windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * cella.width(), 0.9 * cella.height(),
+    const windows::Twips hely = windows::placeOf(&cella);
+    const int pont = windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
                                         windows::FitRule{8, false});
     f.setPointSize(pont);
     cella.setFont(f);
@@ -256,8 +257,9 @@ void frm_lóugrás::képnév_betűméret()
             legszélesebb = feladat_->nevek[i];
         }
     }
-    const int pont = windows::fitPoints(windows::measurer(), f, legszélesebb, 0.9 * képnév[0].width(),
-                                        0.9 * képnév[0].height(), windows::FitRule{8, false});
+    const windows::Twips hely = windows::placeOf(&képnév[0]);
+    const int pont = windows::fitPoints(windows::measurer(), f, legszélesebb, 0.9 * hely.width, 0.9 * hely.height,
+                                        windows::FitRule{8, false});
     f.setPointSize(pont);
     for (int i = 0; i < képszám_; ++i)
         képnév[std::size_t(i)].setFont(f);

@@ -275,6 +275,14 @@ TEST_F(LóugrásTeszt, HintLinesTheirAnimationAndTheBlinking)
     kattint(r[2]);
     j.cmd_súgó_Click();
     ASSERT_EQ(j.Line1.vonalak.size(), 3u);
+    j.Timer_segítő_Timer();
+    képernyőkép(j, "lougras_segitseg");
+    Modálisok m{[](QWidget* w) {
+        képernyőkép(*w, "lougras_beallitasok");
+        beállító().CancelButton.click();
+    }};
+    beállító().megjelenítés();
+    j.cmd_súgó_Click();
     EXPECT_TRUE(j.Timer_segítő.isActive());
     for (int i = 1; i <= 3; ++i) {
         j.Timer_segítő_Timer();
