@@ -107,8 +107,10 @@ struct Lóugrástábla {
     const Mező& mező(int oszlop, int sor) const { return mezők[std::size_t(sor * kTáblaOszlop + oszlop)]; }
 };
 
-// How many tries the search may make before it gives up on a start cell.
-inline constexpr long kLépéskeret = 200000;
+// How many tries the search may make before it gives up on a start cell:
+// a long chain on a small board is then retried from another cell, and a
+// whole task stays well under a tenth of a second.
+inline constexpr long kLépéskeret = 25000;
 
 // Lays the cells along a chain of legal steps from `start` on the free
 // (empty) cells of the C × R block, by a depth-first search trying nine
