@@ -347,3 +347,27 @@ TEST_F(LóugrásTeszt, KeyboardWrapsAndPlays)
 }
 
 } // namespace
+
+namespace {
+
+// A click on a picture shows it with its name, the help the look-again
+// message promises.
+TEST_F(LóugrásTeszt, AClickOnAPictureShowsItWithItsName)
+{
+    frm_lóugrás& j = látható_játék();
+    ASSERT_GE(j.képszám(), 1);
+    QString látott;
+    {
+        Modálisok m{[&](QWidget* w) {
+            auto* ü = dynamic_cast<forgolin::üzenet*>(w);
+            ASSERT_NE(ü, nullptr);
+            látott = ü->üzenet_szöveg.text();
+            w->close();
+        }};
+        QTest::mouseClick(&j.Kép[0], Qt::LeftButton);
+    }
+    EXPECT_EQ(látott, j.séta().nevek()[0]);
+    EXPECT_EQ(j.Kép[0].toolTip(), j.séta().nevek()[0]);
+}
+
+} // namespace
