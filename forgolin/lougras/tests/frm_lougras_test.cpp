@@ -371,3 +371,42 @@ TEST_F(LóugrásTeszt, AClickOnAPictureShowsItWithItsName)
 }
 
 } // namespace
+
+namespace {
+
+// A wrong last letter fills the labels without the names: the look-again
+// message comes; stepping back and onto the right cell then solves it.
+TEST_F(LóugrásTeszt, FullButWrongLabelsBringTheLookAgainMessage)
+{
+    frm_lóugrás& j = látható_játék();
+    const std::vector<Pont> r = rejtett();
+    for (std::size_t k = 1; k + 1 < r.size(); ++k)
+        kattint(r[k]);
+    const Pont utolsó = r.back(), most = r[r.size() - 2];
+    const QString kell = j.mező(utolsó).text();
+    std::optional<Pont> rossz;
+    for (int c = 0; c < 8 && !rossz; ++c)
+        for (int s = 0; s < 8 && !rossz; ++s)
+            if (forgolin::szabályos_lépés(true, most.oszlop, most.sor, c, s) && j.mező({c, s}).isEnabled() &&
+                j.mező({c, s}).text() != kell && j.mező({c, s}).text().size() >= kell.size())
+                rossz = Pont{c, s};
+    if (!rossz)
+        GTEST_SKIP() << "no wrong cell one step away on this board";
+    QString látott;
+    {
+        Modálisok m{[&](QWidget* w) {
+            auto* ü = dynamic_cast<forgolin::szövegüzenet*>(w);
+            ASSERT_NE(ü, nullptr);
+            látott = ü->szöveg.text();
+            w->close();
+        }};
+        kattint(*rossz);
+    }
+    EXPECT_EQ(látott, frm_lóugrás::kNézdÁt);
+    EXPECT_EQ(panelek, 0);
+    j.Command1.click();
+    kattint(utolsó);
+    EXPECT_EQ(panelek, 1);
+}
+
+} // namespace
