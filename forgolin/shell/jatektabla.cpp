@@ -9,6 +9,7 @@
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
 #include "forgolin/kozos/sugooldalak.h"
+#include "forgolin/lougras/frm_lougras.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
 #include "forgolin/ravodoz/frmverem.h"
@@ -73,7 +74,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Forgolin - A feladat.mht"), játékkészlet::játék<frm_forgolin>()},
         {QStringLiteral("Lóugrás"), QStringLiteral("&Lóugrás"), QStringLiteral("frm_lóugrás"),
          {2880, 3360, 0, 240}, {2760, 2760, 1425, 1065}, QStringLiteral("15_lougras"),
-         QStringLiteral("Lóugrás  - A feladat.mht"), {}},
+         QStringLiteral("Lóugrás  - A feladat.mht"), játékkészlet::játék<frm_lóugrás>()},
         {QStringLiteral("Ravodoz"), QStringLiteral("&Ravodoz"), QStringLiteral("frmverem"),
          {4440, 2520, 0, 240}, {4320, 2640, 1425, 1365}, QStringLiteral("16_ravodoz"),
          QStringLiteral("Ravodoz  - A feladat.mht"), játékkészlet::játék<frmverem>()},

@@ -58,6 +58,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_holvan",
         "frm_hosszrövid",
         "frm_igazhamis",
+        "frm_lóugrás",
         "frm_merremutat",
         "frm_mondatkép",
         "frm_szólánc",

@@ -1,0 +1,468 @@
+#include "forgolin/lougras/frm_lougras.h"
+
+#include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/szoveguzenet.h"
+#include "forgolin/kozos/uzenet.h"
+#include "forgolin/lougras/frm_lougras_beall.h"
+#include "shared/gamekit/huzas.h"
+#include "shared/gamekit/inditas.h"
+#include "shared/gamekit/megoldott_oszlop.h"
+#include "shared/gamekit/orok.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/fitting.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+
+namespace forgolin {
+
+namespace {
+
+const QString kSúgóoldal = QStringLiteral("Lóugrás  - A feladat.mht");
+const QString kMinta = QStringLiteral("dzs");
+
+frm_lóugrás_beáll& beállító() { return windows::window<frm_lóugrás_beáll>(); }
+const LóugrásBeállítások& beállítások() { return beállító().beállítások; }
+
+QString képfájl(int rekord)
+{
+    if (rekord < 0 || rekord >= int(Module_hasznos::képadatbázis.size()))
+        return {};
+    return Module_hasznos::képadatbázis[std::size_t(rekord)][Module_hasznos::mező_kép];
+}
+
+void betűszín(QLabel& l, const QColor& szín)
+{
+    QPalette p = l.palette();
+    p.setColor(QPalette::WindowText, szín);
+    l.setPalette(p);
+}
+
+} // namespace
+
+void Segítőréteg::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < vonalak.size(); ++i) {
+        p.setPen(QPen(int(i) < kékek ? QColor(0, 0, 128) : QColor(255, 255, 0), 2));
+        p.drawLine(vonalak[i].first, vonalak[i].second);
+    }
+}
+
+QColor frm_lóugrás::világos() { return QApplication::palette().color(QPalette::Button); }
+
+frm_lóugrás::frm_lóugrás()
+    : mnu_fájl(QStringLiteral("&Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),
+      Command1(&ügyfélterület), cmd_súgó(&ügyfélterület), Line1(&ügyfélterület)
+{
+    setWindowTitle(QStringLiteral("Forgolin - Lóugrás"));
+    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
+    windows::setupWindow(this, 7440, 8520 - keret.height());
+    billentyűelőnézet();
+
+    menüsor.addMenu(&mnu_fájl);
+    menüsor.addMenu(&mnu_súgó);
+    menüpont(mnu_fájl, QStringLiteral("&Új játék") + QString(12, QLatin1Char(' ')), QKeySequence(Qt::CTRL | Qt::Key_N),
+             [this] { beáll(); });
+    menüpont(mnu_fájl, QStringLiteral("&Beállítások") + QString(10, QLatin1Char(' ')),
+             QKeySequence(Qt::CTRL | Qt::Key_B), [] { beállító().megjelenítés(); });
+    mnu_fájl.addSeparator();
+    menüpont(mnu_fájl, QStringLiteral("&Kilép"), {}, [this] { close(); });
+    menüpont(mnu_súgó, QStringLiteral("&Súgó") + QString(12, QLatin1Char(' ')), Qt::Key_F1,
+             [] { súgó_megnyitása(kSúgóoldal); });
+
+    // 15 twips shorter than drawn, so it ends where the pictures begin.
+    windows::place(&lbl_feladat, 120, 0, 7215, 480);
+    lbl_feladat.setAlignment(Qt::AlignCenter);
+    lbl_feladat.setWordWrap(true);
+    const QFont nagy(QStringLiteral("Times New Roman"), 22, QFont::Bold);
+    for (std::size_t i = 0; i < 4; ++i) {
+        Kép[i].setParent(&ügyfélterület);
+        windows::place(&Kép[i], 360 + 1680 * double(i), 480, 1680, 1680);
+        Kép[i].kattintáskor = [this, i] { Kép_Click(int(i)); };
+        Kép[i].setFocusPolicy(Qt::StrongFocus);
+        képnév[i].setParent(&ügyfélterület);
+        windows::place(&képnév[i], 360 + 1680 * double(i), 2160, 1680, 570);
+        képnév[i].setFrameShape(QFrame::Box);
+        képnév[i].setAlignment(Qt::AlignCenter);
+        képnév[i].setFont(nagy);
+    }
+    for (int i = 0; i < kMezőszám; ++i) {
+        QLabel& c = betű[std::size_t(i)];
+        c.setParent(&ügyfélterület);
+        windows::place(&c, 120 + 600 * (i % kTáblaOszlop), 2880 + 600 * (i / kTáblaOszlop), 600, 600);
+        c.setFrameShape(QFrame::Box);
+        c.setAlignment(Qt::AlignCenter);
+        c.setFont(nagy);
+        windows::setBackColor(&c, Qt::white);
+        betű[std::size_t(i)].kattintáskor = [this, i] { betű_Click(i); };
+    }
+    windows::place(&Command1, 600, 7800, 1455, 540);
+    Command1.setToolTip(QStringLiteral("Törlés"));
+    Command1.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    connect(&Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    windows::place(&cmd_súgó, 5400, 7800, 1455, 540);
+    cmd_súgó.setText(QStringLiteral("?"));
+    cmd_súgó.setToolTip(QStringLiteral("Következő lépés"));
+    cmd_súgó.setFont(QFont(QStringLiteral("Times New Roman"), 24, QFont::Bold));
+    windows::setBackColor(&cmd_súgó, QColor(255, 255, 128));
+    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
+
+    Line1.setAttribute(Qt::WA_TransparentForMouseEvents);
+    Line1.hide();
+    Timer1.setInterval(400);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer_segítő.setInterval(100);
+    connect(&Timer_segítő, &QTimer::timeout, this, [this] { Timer_segítő_Timer(); });
+
+    // The dialog loads once a run and reads its file then; every opening
+    // plays in Hungarian and shows "?" only when help is allowed.
+    frm_lóugrás_beáll& d = beállító();
+    cmd_súgó.setVisible(d.beállítások.chk_segítség_engedélyezése);
+    d.magyar_választása();
+
+    iránybeolvasás();
+    ablak_elrendezés();
+    Timer1.start();
+    beáll();
+}
+
+frm_lóugrás::~frm_lóugrás() = default;
+
+void frm_lóugrás::ablak_elrendezés()
+{
+    méretezés(0.9);
+    ablak_formázás(*this);
+    menü_igazítás();
+    szöveg_illesztés(lbl_feladat, feladatszöveg_);
+    Line1.setGeometry(ügyfélterület.rect());
+    for (QLabel& c : betű)
+        mező_betűméret(c);
+}
+
+void frm_lóugrás::mező_betűméret(QLabel& cella)
+{
+    QFont f = cella.font();
+    const windows::Twips hely = windows::placeOf(&cella);
+    const int pont = windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
+                                        windows::FitRule{8, false});
+    f.setPointSize(pont);
+    cella.setFont(f);
+}
+
+void frm_lóugrás::iránybeolvasás()
+{
+    feladatszöveg_ = feladatszöveg(beállítások().lólépés());
+    szöveg_illesztés(lbl_feladat, feladatszöveg_);
+}
+
+QString frm_lóugrás::bemutatószöveg(bool utána, int képszám)
+{
+    if (!utána)
+        return képszám < 2 ? QStringLiteral("Most megmutatom Neked a képet, amivel játszani fogunk!")
+                           : QStringLiteral("Most megmutatom Neked a képeket, amikkel játszani fogunk!");
+    return QStringLiteral("Nagyon ügyesen megfejtetted!") + QString(2, QChar(13)) +
+           (képszám < 2 ? QStringLiteral("Kérlek, olvasd fel a kép nevét!")
+                        : QStringLiteral("Kérlek, olvasd fel a képek nevét!"));
+}
+
+void frm_lóugrás::beáll()
+{
+    kijelölés_visszaállítás();
+    segítség_elrejtése();
+    const LóugrásBeállítások b = beállítások();
+    feladat_ = lóugrás_feladat(b);
+    for (QLabel& c : betű) {
+        c.clear();
+        c.hide();
+        windows::setBackColor(&c, Qt::white);
+        betűszín(c, Qt::black);
+    }
+    if (!feladat_) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            Kép[i].hide();
+            képnév[i].hide();
+            képnév[i].clear();
+        }
+        képszám_ = 0;
+        séta_ = {};
+        játékkészlet::nincs_feladat();
+        return;
+    }
+    if (feladat_->kevesebb)
+        játékkészlet::nincs_feladat();
+    // The walk keeps the rule the board was laid with.
+    lólépés_ = b.lólépés();
+    séta_ = Lóugrásséta(feladat_->nevek, lólépés_);
+    képszám_ = int(feladat_->nevek.size());
+
+    const int fél = ügyfélterület.width() / 2;
+    const int szél = Kép[0].width();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool van = int(i) < képszám_;
+        Kép[i].setVisible(van);
+        képnév[i].setVisible(van);
+        képnév[i].clear();
+        Kép[i].clearPicture();
+        Kép[i].setToolTip({});
+        if (!van)
+            continue;
+        const int bal = fél - szél * képszám_ / 2 + szél * int(i);
+        Kép[i].move(bal, Kép[i].y());
+        képnév[i].move(bal, képnév[i].y());
+        const int rekord = feladat_->képek[i];
+        Kép[i].loadPicture(képfájl(rekord));
+        Kép[i].setToolTip(feladat_->nevek[qsizetype(i)]);
+    }
+    const int C = b.udoszlopokszáma, R = b.udsorokszáma;
+    const double cella = betű[0].width();
+    for (int r = 0; r < R; ++r) {
+        for (int c = 0; c < C; ++c) {
+            QLabel& l = mező({c, r});
+            const Mező& m = feladat_->tábla.mező(c, r);
+            l.setText(m.felirat);
+            l.setEnabled(m.engedélyezett);
+            l.setVisible(m.látható);
+            windows::setBackColor(&l, mezőszín(c, r));
+            l.move(int(std::lround(mező_bal(fél, C, c, cella))), l.y());
+        }
+    }
+    kurzor_ = {0, 0};
+    kijelölés_nagyítás();
+    képnév_betűméret();
+    const Pont s = feladat_->tábla.rejtett[0];
+    betű_Click(s.sor * kTáblaOszlop + s.oszlop);
+    képek_bemutatása(false);
+}
+
+void frm_lóugrás::képnév_betűméret()
+{
+    if (képszám_ == 0)
+        return;
+    QFont f = képnév[0].font();
+    f.setPointSize(8);
+    QString legszélesebb;
+    double szél = -1;
+    for (int i = 0; i < képszám_; ++i) {
+        const double w = windows::measurer().measure(f, 8, feladat_->nevek[i]).width;
+        if (w > szél) {
+            szél = w;
+            legszélesebb = feladat_->nevek[i];
+        }
+    }
+    const windows::Twips hely = windows::placeOf(&képnév[0]);
+    const int pont = windows::fitPoints(windows::measurer(), f, legszélesebb, 0.9 * hely.width, 0.9 * hely.height,
+                                        windows::FitRule{8, false});
+    f.setPointSize(pont);
+    for (int i = 0; i < képszám_; ++i)
+        képnév[std::size_t(i)].setFont(f);
+}
+
+void frm_lóugrás::névcímkék()
+{
+    for (int i = 0; i < képszám_; ++i)
+        képnév[std::size_t(i)].setText(séta_.feliratok()[i]);
+}
+
+void frm_lóugrás::betű_Click(int index)
+{
+    if (!feladat_)
+        return;
+    const Pont p{index % kTáblaOszlop, index / kTáblaOszlop};
+    QLabel& cella = mező(p);
+    windows::setBackColor(&cella, mezőszín(p.oszlop, p.sor));
+    if (séta_.jelenlegi() == p) {
+        Command1_Click();
+        return;
+    }
+    if (!séta_.szabályos(p)) {
+        játékkészlet::hatáshang(QStringLiteral("cointabl.wav"));
+        return;
+    }
+    játékkészlet::hatáshang(QStringLiteral("rd_kick_2.wav"));
+    if (const auto j = séta_.jelenlegi()) {
+        mező(*j).setEnabled(false);
+        windows::setBackColor(&mező(*j), zöld(j->oszlop, j->sor));
+    }
+    séta_.lépés(p, cella.text());
+    névcímkék();
+    if (séta_.megoldva()) {
+        repaint();
+        QPointer<frm_lóugrás> őr(this);
+        if (beállítások().befejezés_után_olvasás)
+            képek_bemutatása(true);
+        if (!őr)
+            return;
+        játékkészlet::gratuláció()();
+        if (őr)
+            beáll();
+        return;
+    }
+    if (séta_.tele_de_hibás())
+        szövegüzenet::megjelenítés(kNézdÁt);
+    segítség_elrejtése();
+}
+
+void frm_lóugrás::Command1_Click()
+{
+    segítség_elrejtése();
+    if (séta_.lépésszám() > 1) {
+        játékkészlet::hatáshang(QStringLiteral("branch.wav"));
+        const Pont j = *séta_.jelenlegi();
+        windows::setBackColor(&mező(j), mezőszín(j.oszlop, j.sor));
+        betűszín(mező(j), Qt::black);
+        séta_.vissza();
+        const Pont most = *séta_.jelenlegi();
+        mező(most).setEnabled(true);
+        windows::setBackColor(&mező(most), mezőszín(most.oszlop, most.sor));
+        névcímkék();
+    }
+    Kép[0].setFocus();
+}
+
+void frm_lóugrás::cmd_súgó_Click()
+{
+    if (!feladat_)
+        return;
+    Line1.vonalak.clear();
+    const auto harmad = [this](Pont p) {
+        const QRect g = mező(p).geometry();
+        return QPointF(g.left() + g.width() / 3.0, g.top() + g.height() / 3.0);
+    };
+    for (const auto& [a, b] : segítővonalak(feladat_->tábla.rejtett, séta_.lépésszám()))
+        Line1.vonalak.emplace_back(harmad(a), harmad(b));
+    Line1.kékek = 0;
+    Line1.setGeometry(ügyfélterület.rect());
+    Line1.show();
+    Line1.raise();
+    Line1.update();
+    Timer_segítő.start();
+    Kép[0].setFocus();
+    segítséghang_lejátszás();
+}
+
+void frm_lóugrás::Timer_segítő_Timer()
+{
+    Line1.kékek = Line1.kékek < int(Line1.vonalak.size()) ? Line1.kékek + 1 : 0;
+    Line1.update();
+}
+
+void frm_lóugrás::segítség_elrejtése()
+{
+    Timer_segítő.stop();
+    Line1.vonalak.clear();
+    Line1.hide();
+}
+
+void frm_lóugrás::Timer1_Timer()
+{
+    const auto j = séta_.jelenlegi();
+    if (!j)
+        return;
+    QLabel& c = mező(*j);
+    const QColor most = windows::backColor(&c);
+    if (most == kSötétZöld || most == kVilágosZöld)
+        windows::setBackColor(&c, mezőszín(j->oszlop, j->sor));
+    else
+        windows::setBackColor(&c, zöld(j->oszlop, j->sor));
+}
+
+void frm_lóugrás::kijelölés_nagyítás()
+{
+    QLabel& c = mező(kurzor_);
+    const QRect g = c.geometry();
+    const int w = int(std::lround(g.width() * 1.2)), h = int(std::lround(g.height() * 1.2));
+    c.setGeometry(g.center().x() - w / 2, g.center().y() - h / 2, w, h);
+    mező_betűméret(c);
+    c.raise();
+    Line1.raise();
+    nagyított_ = true;
+}
+
+void frm_lóugrás::kijelölés_visszaállítás()
+{
+    if (!nagyított_)
+        return;
+    QLabel& c = mező(kurzor_);
+    const QRect g = c.geometry();
+    const int w = betű[kurzor_.oszlop == 0 && kurzor_.sor == 0 ? 1 : 0].width();
+    const int h = betű[kurzor_.oszlop == 0 && kurzor_.sor == 0 ? 1 : 0].height();
+    c.setGeometry(g.center().x() - w / 2, g.center().y() - h / 2, w, h);
+    mező_betűméret(c);
+    nagyított_ = false;
+}
+
+bool frm_lóugrás::Form_KeyDown(QKeyEvent& event)
+{
+    segítség_elrejtése();
+    int dc = 0, dr = 0;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        dc = -1;
+        break;
+    case Qt::Key_Right:
+        dc = 1;
+        break;
+    case Qt::Key_Up:
+        dr = -1;
+        break;
+    case Qt::Key_Down:
+        dr = 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (feladat_ && mező(kurzor_).isEnabled() && mező(kurzor_).isVisible())
+            betű_Click(kurzor_.sor * kTáblaOszlop + kurzor_.oszlop);
+        return true;
+    default:
+        return Játékablak::Form_KeyDown(event);
+    }
+    if (!feladat_)
+        return true;
+    játékkészlet::hatáshang(QStringLiteral("moving.wav"));
+    kijelölés_visszaállítás();
+    Pont p = kurzor_;
+    for (int i = 0; i < kMezőszám; ++i) {
+        p.oszlop = (p.oszlop + dc + kTáblaOszlop) % kTáblaOszlop;
+        p.sor = (p.sor + dr + kTáblaSor) % kTáblaSor;
+        if (!mező(p).isHidden())
+            break;
+    }
+    kurzor_ = p;
+    kijelölés_nagyítás();
+    return true;
+}
+
+void frm_lóugrás::Kép_Click(int index)
+{
+    if (!feladat_ || index >= képszám_)
+        return;
+    üzenet::megjelenítés(képfájl(feladat_->képek[std::size_t(index)]), feladat_->nevek[index]);
+}
+
+void frm_lóugrás::képek_bemutatása(bool utána)
+{
+    if (!utána && !beállítások().chk_képekbemutatása)
+        return;
+    QPointer<frm_lóugrás> őr(this);
+    szövegüzenet::megjelenítés(bemutatószöveg(utána, utána ? képszám_ : beállítások().udképekszáma));
+    for (int i = 0; i < képszám_ && őr; ++i)
+        üzenet::megjelenítés(képfájl(feladat_->képek[std::size_t(i)]), feladat_->nevek[i]);
+}
+
+bool frm_lóugrás::bezárás()
+{
+    Timer1.stop();
+    Timer_segítő.stop();
+    return true;
+}
+
+} // namespace forgolin

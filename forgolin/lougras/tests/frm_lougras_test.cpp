@@ -1,0 +1,412 @@
+#include "forgolin/lougras/frm_lougras.h"
+#include "forgolin/lougras/frm_lougras_beall.h"
+
+#include "forgolin/kozos/szoveguzenet.h"
+#include "forgolin/kozos/uzenet.h"
+#include "platform/rnd.h"
+#include "platform/textfile.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "testsupport/forgolin_jatekteszt.h"
+#include "testsupport/jatekteszt.h"
+#include "testsupport/layout_guard.h"
+#include "testsupport/modalis.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using forgolin::frm_lóugrás;
+using forgolin::frm_lóugrás_beáll;
+using forgolin::Pont;
+
+class LóugrásTeszt
+    : public testsupport::ForgolinJátékteszt<testsupport::Játékteszt<frm_lóugrás, frm_lóugrás_beáll>> {
+protected:
+    LóugrásTeszt() : ForgolinJátékteszt(QStringLiteral("lóugrás.ini")) {}
+    void SetUp() override
+    {
+        ForgolinJátékteszt::SetUp();
+        készlet(testsupport::Képkészlet::kezdő);
+        rnd::seed(5);
+    }
+    QString gyári() const { return root + QStringLiteral("forgol/lóugrás.ini"); }
+    static const std::vector<Pont>& rejtett() { return játék().feladat()->tábla.rejtett; }
+    static void kattint(Pont p)
+    {
+        QTest::mouseClick(&játék().mező(p), Qt::LeftButton);
+    }
+    static QString feliratok() { return játék().séta().feliratok().join(QLatin1Char('|')); }
+};
+
+// With neither file the design values stand; the shipped default is read
+// while the user's file is missing, and after OK the user's file is.
+TEST_F(LóugrásTeszt, DesignValuesShippedDefaultAndTheUsersFileAfterOk)
+{
+    QFile::remove(gyári());
+    {
+        frm_lóugrás_beáll& d = beállító();
+        EXPECT_EQ(d.txt[0].text() + d.txt[1].text() + d.txt[2].text() + d.txt[3].text(), QStringLiteral("88124"));
+        EXPECT_TRUE(d.chktöltelékbetűk.isChecked());
+        EXPECT_EQ(d.txt_töltelékkarakter.text(), QStringLiteral("."));
+        EXPECT_FALSE(d.chk_segítség_engedélyezése.isChecked());
+        EXPECT_TRUE(d.optszabály[0].isChecked());
+        EXPECT_TRUE(d.optnyelv[0].isChecked());
+    }
+    windows::unload<frm_lóugrás_beáll>();
+    ASSERT_TRUE(textfile::writeLines(gyári(), {" 6 ", " 7 ", " 9 ", " 2 ", " 2 ", " 0 ", " 0 ", "#", " 0 ", " 1 ",
+                                               "False", "True", "True", "False"}));
+    frm_lóugrás_beáll& d = beállító();
+    EXPECT_EQ(d.beállítások.udsorokszáma, 6);
+    EXPECT_EQ(d.txt[1].text(), QStringLiteral("7"));
+    EXPECT_TRUE(d.optszabály[1].isChecked());
+    látható_játék();
+    EXPECT_EQ(játék().lbl_feladat.text(), forgolin::feladatszöveg(false));
+    {
+        Modálisok m{[](QWidget* w) {
+            auto* d = dynamic_cast<frm_lóugrás_beáll*>(w);
+            ASSERT_NE(d, nullptr);
+            d->ud[0].stepUp();
+            d->optszabály[0].click();
+            d->OKButton.click();
+        }};
+        d.megjelenítés();
+    }
+    EXPECT_EQ(ini_sorai(), (QStringList{" 7 ", " 7 ", " 9 ", " 2 ", " 2 ", " 0 ", " 0 ", "#", " 0 ", " 1 ", "True",
+                                        "False", "True", "False"}));
+    EXPECT_EQ(játék().lbl_feladat.text(), forgolin::feladatszöveg(true));
+    EXPECT_TRUE(játék().mező({0, 6}).isVisible());
+    EXPECT_FALSE(játék().mező({0, 7}).isVisible());
+    EXPECT_FALSE(játék().mező({7, 0}).isVisible());
+    windows::unload<frm_lóugrás>();
+    windows::unload<frm_lóugrás_beáll>();
+    ASSERT_TRUE(QFile::remove(gyári()));
+    EXPECT_EQ(beállító().beállítások.udsorokszáma, 7);
+}
+
+TEST_F(LóugrásTeszt, FillerBoxHoldsExactlyOneCharacter)
+{
+    frm_lóugrás_beáll& d = beállító();
+    d.txt_töltelékkarakter.setText(QStringLiteral("xyz"));
+    EXPECT_EQ(d.txt_töltelékkarakter.text(), QStringLiteral("x"));
+    EXPECT_EQ(d.txt_töltelékkarakter.selectedText(), QStringLiteral("x"));
+    d.txt_töltelékkarakter.clear();
+    EXPECT_EQ(d.txt_töltelékkarakter.text(), QStringLiteral("."));
+}
+
+// Help and the language act at once; "Mégsem" gives both back from the file;
+// every opening plays in Hungarian and shows "?" only with help allowed.
+TEST_F(LóugrásTeszt, CancelGivesBackLanguageAndHelpAndEveryOpeningIsHungarian)
+{
+    ini({" 8 ", " 8 ", " 12 ", " 4 ", " 4 ", " 0 ", " 1 ", ".", " 0 ", " 0 ", "True", "False", "False", "True"});
+    látható_játék();
+    frm_lóugrás_beáll& d = beállító();
+    EXPECT_EQ(d.beállítások.nyelv, forgolin::kNyelvMagyar);
+    EXPECT_TRUE(d.optnyelv[0].isChecked());
+    EXPECT_FALSE(játék().cmd_súgó.isVisible());
+    {
+        Modálisok m{[](QWidget* w) {
+            auto* d = dynamic_cast<frm_lóugrás_beáll*>(w);
+            ASSERT_NE(d, nullptr);
+            d->chk_segítség_engedélyezése.click();
+            EXPECT_TRUE(játék().cmd_súgó.isVisible());
+            d->optnyelv[1].click();
+            EXPECT_EQ(d->beállítások.nyelv, forgolin::kNyelvAngol);
+            d->CancelButton.click();
+        }};
+        d.megjelenítés();
+    }
+    EXPECT_FALSE(játék().cmd_súgó.isVisible());
+    // The file says English: "Mégsem" reads it back.
+    EXPECT_EQ(d.beállítások.nyelv, forgolin::kNyelvAngol);
+    windows::unload<frm_lóugrás>();
+    látható_játék();
+    EXPECT_EQ(beállító().beállítások.nyelv, forgolin::kNyelvMagyar);
+    EXPECT_FALSE(játék().cmd_súgó.isVisible());
+}
+
+// The set-up ends with "*" as step 1, the keyboard cell at (0, 0) enlarged,
+// the picture row centred and the names in the labels' tooltips.
+TEST_F(LóugrásTeszt, TheBuildEndsWithTheStartAsStepOne)
+{
+    frm_lóugrás& j = látható_játék();
+    ASSERT_TRUE(j.feladat());
+    EXPECT_EQ(j.séta().lépésszám(), 1);
+    const Pont s = rejtett()[0];
+    EXPECT_EQ(j.mező(s).text(), QStringLiteral("*"));
+    EXPECT_FALSE(j.mező(s).isEnabled());
+    EXPECT_EQ(j.kurzor(), (Pont{0, 0}));
+    EXPECT_GT(j.mező({0, 0}).width(), j.mező({1, 0}).width());
+    const int n = j.képszám();
+    ASSERT_GE(n, 1);
+    const int bal = j.Kép[0].x(), jobb = j.Kép[std::size_t(n - 1)].geometry().right();
+    EXPECT_NEAR(bal + jobb, j.ügyfélterület.width(), 4);
+    EXPECT_EQ(j.lbl_feladat.text(), forgolin::feladatszöveg(true));
+    // The keyboard cell is enlarged over its neighbours on purpose.
+    testsupport::LayoutExceptions kivétel;
+    kivétel.overlap(&j.mező({0, 0}), nullptr, QStringLiteral("the keyboard cell"));
+    EXPECT_TRUE(testsupport::layoutFindings(&j, kivétel).empty())
+        << testsupport::describe(testsupport::layoutFindings(&j, kivétel));
+    Modálisok m{[](QWidget* w) {
+        EXPECT_TRUE(testsupport::layoutFindings(w).empty()) << testsupport::describe(testsupport::layoutFindings(w));
+        beállító().CancelButton.click();
+    }};
+    beállító().megjelenítés();
+}
+
+// A legal step spells its letter; an illegal one only sounds; a click on
+// a visited cell does nothing; the current cell and Command1 step back,
+// never past the start, which is enabled again.
+TEST_F(LóugrásTeszt, StepsStepBackAndClicksThatDoNothing)
+{
+    frm_lóugrás& j = látható_játék();
+    const auto& r = rejtett();
+    ASSERT_GE(r.size(), 3u);
+    // An illegal cell: on the board, free of the path, not a knight's move.
+    Pont rossz{-1, -1};
+    for (int c = 0; c < 8 && rossz.oszlop < 0; ++c)
+        for (int s = 0; s < 8 && rossz.oszlop < 0; ++s)
+            if (!forgolin::szabályos_lépés(true, r[0].oszlop, r[0].sor, c, s) && Pont{c, s} != r[0] &&
+                j.mező({c, s}).isEnabled())
+                rossz = {c, s};
+    ASSERT_GE(rossz.oszlop, 0);
+    kattint(rossz);
+    EXPECT_TRUE(szólt(QStringLiteral("cointabl.wav")));
+    EXPECT_EQ(j.séta().lépésszám(), 1);
+
+    kattint(r[1]);
+    EXPECT_EQ(j.séta().lépésszám(), 2);
+    EXPECT_TRUE(szólt(QStringLiteral("rd_kick_2.wav")));
+    EXPECT_TRUE(j.séta().nevek()[0].startsWith(j.képnév[0].text()));
+    EXPECT_FALSE(j.képnév[0].text().isEmpty());
+    kattint(r[2]);
+    EXPECT_EQ(j.séta().lépésszám(), 3);
+    EXPECT_FALSE(j.mező(r[1]).isEnabled());
+    EXPECT_EQ(windows::backColor(&j.mező(r[1])), frm_lóugrás::zöld(r[1].oszlop, r[1].sor));
+    kattint(r[1]);
+    EXPECT_EQ(j.séta().lépésszám(), 3);
+
+    kattint(r[2]);
+    EXPECT_EQ(j.séta().lépésszám(), 2);
+    EXPECT_TRUE(szólt(QStringLiteral("branch.wav")));
+    j.Command1.click();
+    EXPECT_EQ(j.séta().lépésszám(), 1);
+    EXPECT_TRUE(j.mező(r[0]).isEnabled());
+    EXPECT_TRUE(j.képnév[0].text().isEmpty());
+    j.Command1.click();
+    kattint(r[0]);
+    EXPECT_EQ(j.séta().lépésszám(), 1);
+}
+
+// Walking the hidden path solves the task: the panel, then a new task. A
+// rule changed in the dialog after the build does not change the walk.
+TEST_F(LóugrásTeszt, WalkingTheHiddenPathSolvesTheTaskWhateverTheRuleSaysSince)
+{
+    frm_lóugrás& j = látható_játék();
+    const std::vector<Pont> r = rejtett();
+    beállító().beállítások.optszabály = 1;
+    for (std::size_t k = 1; k < r.size(); ++k)
+        kattint(r[k]);
+    EXPECT_EQ(panelek, 1);
+    EXPECT_EQ(j.séta().lépésszám(), 1);
+    EXPECT_EQ(j.lbl_feladat.text(), forgolin::feladatszöveg(true));
+}
+
+TEST_F(LóugrásTeszt, SolvingWithTheReadingShowGivesTheMessageThenEveryPicture)
+{
+    beállító().beállítások.befejezés_után_olvasás = true;
+    beállító().beállítások.udképekszáma = 2;
+    frm_lóugrás& j = látható_játék();
+    j.beáll();
+    const std::vector<Pont> r = rejtett();
+    const QStringList nevek = j.séta().nevek();
+    ASSERT_EQ(nevek.size(), 2);
+    for (std::size_t k = 1; k + 1 < r.size(); ++k)
+        kattint(r[k]);
+    QStringList látott;
+    {
+        Modálisok m{[&](QWidget* w) {
+                        auto* ü = dynamic_cast<forgolin::szövegüzenet*>(w);
+                        ASSERT_NE(ü, nullptr);
+                        látott << ü->szöveg.text();
+                        w->close();
+                    },
+                    [&](QWidget* w) {
+                        auto* ü = dynamic_cast<forgolin::üzenet*>(w);
+                        ASSERT_NE(ü, nullptr);
+                        látott << ü->üzenet_szöveg.text();
+                        w->close();
+                    },
+                    [&](QWidget* w) {
+                        auto* ü = dynamic_cast<forgolin::üzenet*>(w);
+                        ASSERT_NE(ü, nullptr);
+                        látott << ü->üzenet_szöveg.text();
+                        w->close();
+                    }};
+        kattint(r.back());
+    }
+    ASSERT_EQ(látott.size(), 3);
+    EXPECT_EQ(látott[0], frm_lóugrás::bemutatószöveg(true, 2));
+    EXPECT_EQ(látott.mid(1), nevek);
+    EXPECT_EQ(panelek, 1);
+}
+
+TEST_F(LóugrásTeszt, PictureShowTexts)
+{
+    EXPECT_EQ(frm_lóugrás::bemutatószöveg(false, 1), QStringLiteral("Most megmutatom Neked a képet, amivel játszani fogunk!"));
+    EXPECT_EQ(frm_lóugrás::bemutatószöveg(false, 3),
+              QStringLiteral("Most megmutatom Neked a képeket, amikkel játszani fogunk!"));
+    EXPECT_EQ(frm_lóugrás::bemutatószöveg(true, 1),
+              QStringLiteral("Nagyon ügyesen megfejtetted!\r\rKérlek, olvasd fel a kép nevét!"));
+    EXPECT_EQ(frm_lóugrás::bemutatószöveg(true, 4),
+              QStringLiteral("Nagyon ügyesen megfejtetted!\r\rKérlek, olvasd fel a képek nevét!"));
+}
+
+// The hint draws k lines after k steps, animated blue one line a tick, then
+// yellow again; any key hides it. The current cell blinks to its green.
+TEST_F(LóugrásTeszt, HintLinesTheirAnimationAndTheBlinking)
+{
+    frm_lóugrás& j = látható_játék();
+    const auto& r = rejtett();
+    j.cmd_súgó_Click();
+    EXPECT_EQ(j.Line1.vonalak.size(), 1u);
+    kattint(r[1]);
+    EXPECT_FALSE(j.Line1.isVisible());
+    kattint(r[2]);
+    j.cmd_súgó_Click();
+    ASSERT_EQ(j.Line1.vonalak.size(), 3u);
+    j.Timer_segítő_Timer();
+    képernyőkép(j, "lougras_segitseg");
+    Modálisok m{[](QWidget* w) {
+        képernyőkép(*w, "lougras_beallitasok");
+        beállító().CancelButton.click();
+    }};
+    beállító().megjelenítés();
+    j.cmd_súgó_Click();
+    EXPECT_TRUE(j.Timer_segítő.isActive());
+    for (int i = 1; i <= 3; ++i) {
+        j.Timer_segítő_Timer();
+        EXPECT_EQ(j.Line1.kékek, i);
+    }
+    j.Timer_segítő_Timer();
+    EXPECT_EQ(j.Line1.kékek, 0);
+    billentyű(Qt::Key_A);
+    EXPECT_FALSE(j.Line1.isVisible());
+    EXPECT_FALSE(j.Timer_segítő.isActive());
+
+    const Pont p = r[2];
+    const QColor előtte = windows::backColor(&j.mező(p));
+    j.Timer1_Timer();
+    EXPECT_EQ(windows::backColor(&j.mező(p)), frm_lóugrás::zöld(p.oszlop, p.sor));
+    j.Timer1_Timer();
+    EXPECT_EQ(windows::backColor(&j.mező(p)), frm_lóugrás::mezőszín(p.oszlop, p.sor));
+    EXPECT_EQ(előtte, frm_lóugrás::mezőszín(p.oszlop, p.sor));
+}
+
+// The arrows wrap round the configured board; Enter on a filler does
+// nothing; Space steps and never presses the focused button.
+TEST_F(LóugrásTeszt, KeyboardWrapsAndPlays)
+{
+    beállító().beállítások.udoszlopokszáma = 7;
+    beállító().beállítások.chktöltelékbetűk = false;
+    frm_lóugrás& j = látható_játék();
+    billentyű(Qt::Key_Left);
+    EXPECT_EQ(j.kurzor(), (Pont{6, 0}));
+    EXPECT_TRUE(szólt(QStringLiteral("moving.wav")));
+    billentyű(Qt::Key_Right);
+    billentyű(Qt::Key_Up);
+    EXPECT_EQ(j.kurzor(), (Pont{0, 7}));
+    billentyű(Qt::Key_Down);
+    EXPECT_EQ(j.kurzor(), (Pont{0, 0}));
+
+    const auto& r = rejtett();
+    // Walk the keyboard cell onto the first letter and take it with Space
+    // while the step-back button has the focus.
+    j.Command1.setFocus();
+    while (j.kurzor().oszlop != r[1].oszlop)
+        billentyű(Qt::Key_Right);
+    while (j.kurzor().sor != r[1].sor)
+        billentyű(Qt::Key_Down);
+    billentyű(Qt::Key_Space);
+    EXPECT_EQ(j.séta().lépésszám(), 2);
+    billentyű(Qt::Key_Space);
+    // The same cell again is a step back, by the key, not by the button.
+    EXPECT_EQ(j.séta().lépésszám(), 1);
+
+    for (int c = 0; c < 7; ++c) {
+        for (int s = 0; s < 8; ++s) {
+            if (j.mező({c, s}).text() != QStringLiteral("."))
+                continue;
+            while (j.kurzor() != Pont{c, s})
+                billentyű(j.kurzor().oszlop != c ? Qt::Key_Right : Qt::Key_Down);
+            billentyű(Qt::Key_Return);
+            EXPECT_EQ(j.séta().lépésszám(), 1);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A click on a picture shows it with its name, the help the look-again
+// message promises.
+TEST_F(LóugrásTeszt, AClickOnAPictureShowsItWithItsName)
+{
+    frm_lóugrás& j = látható_játék();
+    ASSERT_GE(j.képszám(), 1);
+    QString látott;
+    {
+        Modálisok m{[&](QWidget* w) {
+            auto* ü = dynamic_cast<forgolin::üzenet*>(w);
+            ASSERT_NE(ü, nullptr);
+            látott = ü->üzenet_szöveg.text();
+            w->close();
+        }};
+        QTest::mouseClick(&j.Kép[0], Qt::LeftButton);
+    }
+    EXPECT_EQ(látott, j.séta().nevek()[0]);
+    EXPECT_EQ(j.Kép[0].toolTip(), j.séta().nevek()[0]);
+}
+
+} // namespace
+
+namespace {
+
+// A wrong last letter fills the labels without the names: the look-again
+// message comes; stepping back and onto the right cell then solves it.
+TEST_F(LóugrásTeszt, FullButWrongLabelsBringTheLookAgainMessage)
+{
+    frm_lóugrás& j = látható_játék();
+    const std::vector<Pont> r = rejtett();
+    for (std::size_t k = 1; k + 1 < r.size(); ++k)
+        kattint(r[k]);
+    const Pont utolsó = r.back(), most = r[r.size() - 2];
+    const QString kell = j.mező(utolsó).text();
+    std::optional<Pont> rossz;
+    for (int c = 0; c < 8 && !rossz; ++c)
+        for (int s = 0; s < 8 && !rossz; ++s)
+            if (forgolin::szabályos_lépés(true, most.oszlop, most.sor, c, s) && j.mező({c, s}).isEnabled() &&
+                j.mező({c, s}).text() != kell && j.mező({c, s}).text().size() >= kell.size())
+                rossz = Pont{c, s};
+    if (!rossz)
+        GTEST_SKIP() << "no wrong cell one step away on this board";
+    QString látott;
+    {
+        Modálisok m{[&](QWidget* w) {
+            auto* ü = dynamic_cast<forgolin::szövegüzenet*>(w);
+            ASSERT_NE(ü, nullptr);
+            látott = ü->szöveg.text();
+            w->close();
+        }};
+        kattint(*rossz);
+    }
+    EXPECT_EQ(látott, frm_lóugrás::kNézdÁt);
+    EXPECT_EQ(panelek, 0);
+    j.Command1.click();
+    kattint(utolsó);
+    EXPECT_EQ(panelek, 1);
+}
+
+} // namespace
