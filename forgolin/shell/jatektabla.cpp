@@ -8,6 +8,7 @@
 #include "forgolin/holvan/frm_holvan.h"
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
+#include "forgolin/kephatarozo/frm_kephatarozo.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
@@ -52,7 +53,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("mondatkép - a feladat.mht"), játékkészlet::játék<frm_mondatkép>()},
         {QStringLiteral("Képhatározó"), QStringLiteral("&Képhatározó"), QStringLiteral("frm_képhatározó"),
          {480, 1200, 0, 240}, {600, 1320, 675, 1590}, QStringLiteral("09_kephatarozo"),
-         QStringLiteral("képhatározó - a feladat.mht"), {}},
+         QStringLiteral("képhatározó - a feladat.mht"), játékkészlet::játék<frm_képhatározó>()},
         {QStringLiteral("Igaz-hamis"), QStringLiteral("&Igaz-hamis"), QStringLiteral("frm_igazhamis"),
          {4440, 5520, 0, 240}, {4440, 4440, 1065, 1575}, QStringLiteral("10_igaz_hamis"),
          QStringLiteral("igazhamis - a feladat.mht"), játékkészlet::játék<frm_igazhamis>()},

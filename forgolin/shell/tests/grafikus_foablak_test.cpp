@@ -58,6 +58,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_holvan",
         "frm_hosszrövid",
         "frm_igazhamis",
+        "frm_képhatározó",
         "frm_merremutat",
         "frm_mondatkép",
         "frm_szótagkereső",
