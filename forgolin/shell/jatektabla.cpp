@@ -12,6 +12,7 @@
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/parosito/frm_parosito.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "forgolin/szovillam/frm_szovillam.h"
 
@@ -83,7 +84,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Zaduzevuzu - a feladat.mht"), {}},
         {QStringLiteral("Mondatpárosító"), QStringLiteral("&Mondatpárosító"), QStringLiteral("frm_párosító"),
          {4320, 240, 0, 240}, {4560, 360, 1215, 1620}, QStringLiteral("19_mondatparosito"),
-         QStringLiteral("mondatpárosító - a feladat.mht"), {}},
+         QStringLiteral("mondatpárosító - a feladat.mht"), játékkészlet::játék<frm_párosító>()},
     };
     return tábla;
 }

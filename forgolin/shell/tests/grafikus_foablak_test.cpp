@@ -61,6 +61,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_képhatározó",
         "frm_merremutat",
         "frm_mondatkép",
+        "frm_párosító",
         "frm_szótagkereső",
         "frm_szóvillám",
     };
