@@ -51,16 +51,10 @@ std::optional<Feladat> feladat(int előző, int n)
     std::vector<int> szabad(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         szabad[std::size_t(i)] = i;
-    const auto kivétel = [&] {
-        const int i = játékkészlet::egyenletes(int(szabad.size())).value_or(0);
-        const int doboz = szabad[std::size_t(i)];
-        szabad.erase(szabad.begin() + i);
-        return doboz;
-    };
-    f.jó = kivétel();
+    f.jó = játékkészlet::kivétel(szabad);
     f.meghatározások[std::size_t(f.jó)] = saját;
     for (const int más : többiek)
-        f.meghatározások[std::size_t(kivétel())] = meghatározása(más);
+        f.meghatározások[std::size_t(játékkészlet::kivétel(szabad))] = meghatározása(más);
     return f;
 }
 

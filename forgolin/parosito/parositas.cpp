@@ -11,15 +11,6 @@ namespace forgolin::parosito {
 
 namespace {
 
-// An element of `mik` drawn evenly and taken out of it.
-int kivétel(std::vector<int>& mik)
-{
-    const int i = játékkészlet::egyenletes(int(mik.size())).value_or(0);
-    const int elem = mik[std::size_t(i)];
-    mik.erase(mik.begin() + i);
-    return elem;
-}
-
 std::vector<int> helyek()
 {
     std::vector<int> h(kPárok);
@@ -48,8 +39,8 @@ std::optional<Tábla> tábla()
     std::vector<int> szabad_meghatározás = helyek();
     std::vector<int> szabad_kép = helyek();
     for (const int k : képek) {
-        t.meghatározások[std::size_t(kivétel(szabad_meghatározás))] = k;
-        t.képek[std::size_t(kivétel(szabad_kép))] = k;
+        t.meghatározások[std::size_t(játékkészlet::kivétel(szabad_meghatározás))] = k;
+        t.képek[std::size_t(játékkészlet::kivétel(szabad_kép))] = k;
     }
     return t;
 }
