@@ -4,6 +4,7 @@
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_szoveguzenet.h"
+#include "testsupport/data_roots.h"
 #include "testsupport/modalis.h"
 
 #include <QApplication>
@@ -46,6 +47,21 @@ inline void névpárok(const std::vector<std::pair<const char*, const char*>>& n
         Module_hasznos::képadatbázis.push_back(r);
     }
     Module_hasznos::utolsó_képindex = std::int16_t(int(nevek.size()) - 1);
+}
+
+// One picture per definition (an empty one: none), named "név0", "név1"
+// and so on, each with one of the starter pictures.
+inline void meghatározások(const QStringList& m)
+{
+    Module_hasznos::képadatbázis.clear();
+    for (int i = 0; i < m.size(); ++i) {
+        Module_hasznos::képadat r;
+        r[Module_hasznos::mező_kép] = forrásadatok() + QStringLiteral("kepek/%1.wmf").arg(i % 9 + 1);
+        r[Module_hasznos::mező_név] = QStringLiteral("név%1").arg(i);
+        r[Module_hasznos::mező_meghatározás] = m[i];
+        Module_hasznos::képadatbázis.push_back(r);
+    }
+    Module_hasznos::utolsó_képindex = std::int16_t(m.size() - 1);
 }
 
 inline void képtábla_ürítés()

@@ -17,15 +17,6 @@ const QString& meghatározása(int kép)
     return Module_hasznos::képadatbázis[std::size_t(kép)][Module_hasznos::mező_meghatározás];
 }
 
-// An element of `mik` drawn evenly and taken out of it.
-int kivétel(std::vector<int>& mik)
-{
-    const int i = játékkészlet::egyenletes(int(mik.size())).value_or(0);
-    const int elem = mik[std::size_t(i)];
-    mik.erase(mik.begin() + i);
-    return elem;
-}
-
 } // namespace
 
 bool jelölt(int kép) { return van(kép) && !meghatározása(kép).isEmpty(); }
@@ -42,12 +33,12 @@ std::optional<Feladat> feladat(int előző)
     std::vector<int> helyek(kJelöltek);
     for (int i = 0; i < kJelöltek; ++i)
         helyek[std::size_t(i)] = i;
-    f.képek[std::size_t(kivétel(helyek))] = *kép;
+    f.képek[std::size_t(játékkészlet::kivétel(helyek))] = *kép;
     std::vector<int> többiek = játékkészlet::képjelöltek(jelölt);
     std::erase(többiek, *kép);
     while (!helyek.empty() && !többiek.empty()) {
-        const int hely = kivétel(helyek);
-        f.képek[std::size_t(hely)] = kivétel(többiek);
+        const int hely = játékkészlet::kivétel(helyek);
+        f.képek[std::size_t(hely)] = játékkészlet::kivétel(többiek);
     }
     return f;
 }

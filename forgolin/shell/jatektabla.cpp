@@ -8,10 +8,12 @@
 #include "forgolin/holvan/frm_holvan.h"
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
 #include "forgolin/igazhamis/frm_igazhamis.h"
+#include "forgolin/kephatarozo/frm_kephatarozo.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/lougras/frm_lougras.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/parosito/frm_parosito.h"
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/szolanc/frm_szolanc.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
@@ -56,7 +58,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("mondatkép - a feladat.mht"), játékkészlet::játék<frm_mondatkép>()},
         {QStringLiteral("Képhatározó"), QStringLiteral("&Képhatározó"), QStringLiteral("frm_képhatározó"),
          {480, 1200, 0, 240}, {600, 1320, 675, 1590}, QStringLiteral("09_kephatarozo"),
-         QStringLiteral("képhatározó - a feladat.mht"), {}},
+         QStringLiteral("képhatározó - a feladat.mht"), játékkészlet::játék<frm_képhatározó>()},
         {QStringLiteral("Igaz-hamis"), QStringLiteral("&Igaz-hamis"), QStringLiteral("frm_igazhamis"),
          {4440, 5520, 0, 240}, {4440, 4440, 1065, 1575}, QStringLiteral("10_igaz_hamis"),
          QStringLiteral("igazhamis - a feladat.mht"), játékkészlet::játék<frm_igazhamis>()},
@@ -86,7 +88,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Zaduzevuzu - a feladat.mht"), játékkészlet::játék<frm_zaduzevuzu>()},
         {QStringLiteral("Mondatpárosító"), QStringLiteral("&Mondatpárosító"), QStringLiteral("frm_párosító"),
          {4320, 240, 0, 240}, {4560, 360, 1215, 1620}, QStringLiteral("19_mondatparosito"),
-         QStringLiteral("mondatpárosító - a feladat.mht"), {}},
+         QStringLiteral("mondatpárosító - a feladat.mht"), játékkészlet::játék<frm_párosító>()},
     };
     return tábla;
 }

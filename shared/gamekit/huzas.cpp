@@ -38,6 +38,16 @@ std::optional<int> véletlen_kép_nem_az_előző(int előző, const Képfeltéte
     return választás(jelöltek);
 }
 
+int kivétel(std::vector<int>& mik)
+{
+    const std::optional<int> i = egyenletes(int(mik.size()));
+    if (!i)
+        return -1;
+    const int elem = mik[std::size_t(*i)];
+    mik.erase(mik.begin() + *i);
+    return elem;
+}
+
 Képszöveg mezőszöveg(int mező)
 {
     return [mező](int i) { return képadatbázis[std::size_t(i)][std::size_t(mező)]; };

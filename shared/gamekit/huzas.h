@@ -23,6 +23,10 @@ std::optional<T> választás(const std::vector<T>& jelöltek)
     return jelöltek[std::size_t(*i)];
 }
 
+// An element of `mik` drawn evenly and taken out of it, so that the next
+// draw chooses among the rest; -1 for an empty choice.
+int kivétel(std::vector<int>& mik);
+
 using Képfeltétel = std::function<bool(int index)>;
 
 // The pictures of the table that pass the test, in index order.

@@ -35,18 +35,7 @@ protected:
         ForgolinJátékteszt::TearDown();
     }
 
-    // One record a definition (empty: none), each with a starter picture.
-    static void meghatározások(const QStringList& m)
-    {
-        mh::képadatbázis.clear();
-        for (int i = 0; i < m.size(); ++i) {
-            mh::képadat r;
-            r[mh::mező_kép] = testsupport::forrásadatok() + QStringLiteral("kepek/%1.wmf").arg(i % 9 + 1);
-            r[mh::mező_meghatározás] = m[i];
-            mh::képadatbázis.push_back(r);
-        }
-        mh::utolsó_képindex = std::int16_t(m.size() - 1);
-    }
+    static void meghatározások(const QStringList& m) { testsupport::meghatározások(m); }
     static QStringList nyolc() { return {"Egy.", "Kettő.", "", "Három.", "Négy.", "Öt.", "Hat.", "Hét.", "Nyolc."}; }
 
     static frm_mondatkép& játék() { return windows::window<frm_mondatkép>(); }
