@@ -28,7 +28,7 @@ const std::array<QString, kPárszám>& betűpárok()
     return párok;
 }
 
-Betűpár pár_bontás(const QString& bejegyzés)
+Hosszpár pár_bontás(const QString& bejegyzés)
 {
     const qsizetype jel = bejegyzés.indexOf(u'-');
     if (jel < 0)
@@ -98,7 +98,7 @@ std::vector<std::vector<Tag>> felhasználható_párok(const HosszrövidBeállít
     for (int p = 0; p < kPárszám; ++p) {
         if (!b.párok[std::size_t(p)])
             continue;
-        const Betűpár pár = pár_bontás(betűpárok()[std::size_t(p)]);
+        const Hosszpár pár = pár_bontás(betűpárok()[std::size_t(p)]);
         std::vector<Tag> tagok;
         for (const QString& betű : {pár.felső, pár.alsó}) {
             Tag t{p, betű, {}};

@@ -20,12 +20,12 @@ inline constexpr int kPárszám = 33;
 // above the gap, the second below it.
 const std::array<QString, kPárszám>& betűpárok();
 
-struct Betűpár {
+struct Hosszpár {
     QString felső;
     QString alsó;
 };
 // An entry split at its first "-".
-Betűpár pár_bontás(const QString& bejegyzés);
+Hosszpár pár_bontás(const QString& bejegyzés);
 
 // The three groups the dialog's buttons tick, as list positions from 0 to
 // `utolsó` inclusive. The consonants run to the end of the list, so they
@@ -67,7 +67,7 @@ struct HosszrövidBeállítások {
 // own) and which of them is the gap.
 struct HosszrövidFeladat {
     int kép = -1;
-    Betűpár pár;
+    Hosszpár pár;
     QString keresett;
     QStringList cellák;
     int hézag = -1;

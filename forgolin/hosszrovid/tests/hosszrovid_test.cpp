@@ -64,7 +64,7 @@ TEST(Betuparok, ThirtyThreeEntriesSplitAtTheFirstDashInTheirGroups)
     EXPECT_EQ(betűpárok()[forgolin::kHangváltó.utolsó], u8("ú-ű"));
     EXPECT_EQ(betűpárok()[forgolin::kMássalhangzók.első], u8("b-p"));
     EXPECT_EQ(betűpárok()[forgolin::kMássalhangzók.utolsó], u8("gy-ny"));
-    const forgolin::Betűpár p = forgolin::pár_bontás(u8("ty-gy"));
+    const forgolin::Hosszpár p = forgolin::pár_bontás(u8("ty-gy"));
     EXPECT_EQ(p.felső, u8("ty"));
     EXPECT_EQ(p.alsó, u8("gy"));
 }
