@@ -1,6 +1,7 @@
 #include "forgolin/shell/jatektabla.h"
 
 #include "forgolin/betufelesleg/frm_betufelesleg.h"
+#include "forgolin/betuhiany/frm_betuhiany.h"
 #include "forgolin/betukevero/frm_betukevero.h"
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
 #include "forgolin/betuvalogato/frm_betuvalogatas.h"
@@ -31,7 +32,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Betűfelesleg - a feladat.mht"), játékkészlet::játék<frm_betűfelesleg>()},
         {QStringLiteral("Betűhiány"), QStringLiteral("&Betűhiány"), QStringLiteral("frm_betűhiány"),
          {480, 5640, 0, 240}, {1080, 4560, 1065, 1440}, QStringLiteral("02_betuhiany"),
-         QStringLiteral("betűhiány - a feladat.mht"), {}},
+         QStringLiteral("betűhiány - a feladat.mht"), játékkészlet::játék<frm_betűhiány>()},
         {QStringLiteral("Betűválogató"), QStringLiteral("&Betűválogató"), QStringLiteral("frm_betűválogatás"),
          {3360, 5640, 0, 240}, {3240, 4200, 1215, 1470}, QStringLiteral("03_betuvalogato"),
          QStringLiteral("Betűválogató - a feladat.mht"), játékkészlet::játék<frm_betűválogatás>()},
