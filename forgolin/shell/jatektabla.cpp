@@ -13,6 +13,7 @@
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
+#include "forgolin/szotagolo/frm_szotagolo.h"
 #include "forgolin/szovillam/frm_szovillam.h"
 
 namespace forgolin {
@@ -59,7 +60,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("igazhamis - a feladat.mht"), játékkészlet::játék<frm_igazhamis>()},
         {QStringLiteral("Szótagoló"), QStringLiteral("&Szótagoló"), QStringLiteral("frm_szótagoló"),
          {2040, 4920, 0, 240}, {1920, 3840, 1335, 1455}, QStringLiteral("11_szotagolo"),
-         QStringLiteral("szótagoló - a feladat.mht"), {}},
+         QStringLiteral("szótagoló - a feladat.mht"), játékkészlet::játék<frm_szótagoló>()},
         {QStringLiteral("SzóVillám"), QStringLiteral("Szó&Villám"), QStringLiteral("frm_szóvillám"),
          {7365, 360, 0, 240}, {6840, 480, 1455, 1755}, QStringLiteral("12_szovillam"),
          QStringLiteral("szóvillám - a feladat.mht"), játékkészlet::játék<frm_szóvillám>()},

@@ -62,6 +62,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_merremutat",
         "frm_mondatkép",
         "frm_szótagkereső",
+        "frm_szótagoló",
         "frm_szóvillám",
     };
     for (int i = 0; i < kFeladatszám; ++i) {
