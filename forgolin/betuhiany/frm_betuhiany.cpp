@@ -2,6 +2,7 @@
 
 #include "forgolin/betuhiany/frm_betuhiany_beall.h"
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "shared/audio/hang.h"
 #include "forgolin/kozos/uzenet.h"
 #include "platform/rnd.h"
@@ -32,19 +33,15 @@ frm_betűhiány::frm_betűhiány()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 9015 - keret.width(), 7125 - keret.height());
 
-    menüsor.addMenu(&mnu_fájl);
-    menüsor.addMenu(&mnu_súgó);
-    menüpont(mnu_fájl, QStringLiteral("&Beállítások"), {},
-             [] { windows::window<frm_betűhiány_beáll>().megjelenítés(); });
-    mnu_fájl.addSeparator();
-    menüpont(mnu_fájl, QStringLiteral("&Kilép"), {}, [this] {
-        // Only "Kilép" unloads the dialog: after the close box the next
-        // opening keeps the values the dialog holds.
-        windows::unload<frm_betűhiány_beáll>();
-        close();
-    });
-    menüpont(mnu_súgó, QStringLiteral("&Súgó") + QString(18, QLatin1Char(' ')), Qt::Key_F1,
-             [] { súgó_megnyitása(kSúgóoldal); });
+    Játékmenü menü;
+    menü.új_játék = QStringLiteral("&Beállítások");
+    menü.kilép = QStringLiteral("&Kilép");
+    menü.súgó_szóközök = 18;
+    menü.súgóoldal = kSúgóoldal;
+    // Only "Kilép" unloads the dialog: after the close box the next opening
+    // keeps the values the dialog holds.
+    menü.kilépéskor = [] { windows::unload<frm_betűhiány_beáll>(); };
+    játékmenü(*this, mnu_fájl, mnu_súgó, menü, [] { windows::window<frm_betűhiány_beáll>().megjelenítés(); });
 
     // The task line spans the window over the picture and the result boxes.
     windows::place(&lbl_feladat, 120, 0, 8655, 465);
@@ -63,11 +60,9 @@ frm_betűhiány::frm_betűhiány()
         windows::place(&eredmény.felirat[std::size_t(i)], bal[i % 2], fent + 1680, 1575, 255);
     }
 
-    ablak_méretezés(*this, 0.95);
-    menü_igazítás();
-    szöveg_illesztés(lbl_feladat, kFeladatszöveg);
+    lbl_feladat.setText(kFeladatszöveg);
+    megnyitás(*this, lbl_feladat);
     szöveg_illesztés(cmd_kész, QStringLiteral("Kész"));
-    ablak_formázás(*this);
     eredmény.ürítés();
     beáll();
 }

@@ -13,7 +13,11 @@ void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& sú
     ablak.menüsor.addMenu(&súgó);
     ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
     fájl.addSeparator();
-    ablak.menüpont(fájl, QStringLiteral("Kilép"), {}, [&ablak] { ablak.close(); });
+    ablak.menüpont(fájl, menü.kilép, {}, [&ablak, előtte = menü.kilépéskor] {
+        if (előtte)
+            előtte();
+        ablak.close();
+    });
     ablak.menüpont(súgó, QStringLiteral("&Súgó") + QString(menü.súgó_szóközök, QLatin1Char(' ')), Qt::Key_F1,
                    [oldal = menü.súgóoldal] { játékkészlet::súgó_megnyitás(oldal); });
 }

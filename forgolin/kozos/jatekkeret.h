@@ -15,8 +15,14 @@ namespace forgolin {
 // one item, F1, opening the game's help page. Captions and the new-game
 // shortcut differ from game to game, blanks and all.
 struct Játékmenü {
+    // The first item of "Fájl"; games without a new-game item put their
+    // settings there.
     QString új_játék = QStringLiteral("Új játék");
     QKeySequence új_játék_billentyű;
+    QString kilép = QStringLiteral("Kilép");
+    // Runs before "Kilép" closes the window: games whose settings dialog is
+    // unloaded by "Kilép" alone, not by the close box.
+    std::function<void()> kilépéskor;
     // The help item is "&Súgó" followed by this many blanks.
     int súgó_szóközök = 0;
     QString súgóoldal;

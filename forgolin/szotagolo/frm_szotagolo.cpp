@@ -2,6 +2,7 @@
 
 #include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
 #include "shared/audio/hang.h"
 #include "forgolin/szotagolo/frm_szotagolo_beall.h"
 #include "shared/gamekit/huzas.h"
@@ -31,19 +32,15 @@ frm_szótagoló::frm_szótagoló()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedSingle);
     windows::setupWindow(this, 11040 - keret.width(), 8910 - keret.height());
 
-    menüsor.addMenu(&mnu_fájl);
-    menüsor.addMenu(&mnu_súgó);
-    menüpont(mnu_fájl, QStringLiteral("&Beállítások"), {},
-             [] { windows::window<frm_szótagoló_beáll>().megjelenítés(); });
-    mnu_fájl.addSeparator();
-    menüpont(mnu_fájl, QStringLiteral("&Kilép"), {}, [this] {
-        // Only "Kilép" unloads the dialog: after the close box the next
-        // opening keeps the values the dialog holds.
-        windows::unload<frm_szótagoló_beáll>();
-        close();
-    });
-    menüpont(mnu_súgó, QStringLiteral("&Súgó") + QString(13, QLatin1Char(' ')), Qt::Key_F1,
-             [] { súgó_megnyitása(kSúgóoldal); });
+    Játékmenü menü;
+    menü.új_játék = QStringLiteral("&Beállítások");
+    menü.kilép = QStringLiteral("&Kilép");
+    menü.súgó_szóközök = 13;
+    menü.súgóoldal = kSúgóoldal;
+    // Only "Kilép" unloads the dialog: after the close box the next opening
+    // keeps the values the dialog holds.
+    menü.kilépéskor = [] { windows::unload<frm_szótagoló_beáll>(); };
+    játékmenü(*this, mnu_fájl, mnu_súgó, menü, [] { windows::window<frm_szótagoló_beáll>().megjelenítés(); });
 
     windows::place(&lbl_feladat, 120, 120, 6615, 600);
     lbl_feladat.setAlignment(Qt::AlignCenter);
@@ -59,11 +56,9 @@ frm_szótagoló::frm_szótagoló()
         windows::place(&eredmény.felirat[std::size_t(i)], bal[i % 2], fent + 1935, 1935, 255);
     }
 
-    ablak_méretezés(*this, 0.95);
-    menü_igazítás();
-    szöveg_illesztés(lbl_feladat, kFeladatszöveg);
+    lbl_feladat.setText(kFeladatszöveg);
+    megnyitás(*this, lbl_feladat);
     szöveg_illesztés(cmd_kész, QStringLiteral("Kész"));
-    ablak_formázás(*this);
     eredmény.ürítés();
     beáll();
 }

@@ -5,6 +5,7 @@
 #include "platform/rnd.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/forgolin_jatekteszt.h"
+#include "testsupport/huzosor_teszt.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
@@ -42,24 +43,8 @@ protected:
         }
         Module_hasznos::utolsó_képindex = std::int16_t(n.size() - 1);
     }
-    static QString sor()
-    {
-        QString s;
-        for (int i = 0; i < játék().betű.darab(); ++i)
-            s += játék().betű.címke(i).text();
-        return s;
-    }
-    // A pull on label k by dx pixels, with the button held down.
-    static void húz(int k, int dx)
-    {
-        QLabel& c = játék().betű.címke(k);
-        const QPoint p(c.width() / 2, c.height() / 2);
-        QTest::mousePress(&c, Qt::LeftButton, {}, p);
-        QMouseEvent mozgás(QEvent::MouseMove, QPointF(p + QPoint(dx, 0)), c.mapToGlobal(QPointF(p + QPoint(dx, 0))),
-                           Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&c, &mozgás);
-        QTest::mouseRelease(&c, Qt::LeftButton, {}, p + QPoint(dx, 0));
-    }
+    static QString sor() { return testsupport::sorszöveg(játék().betű); }
+    static void húz(int k, int dx) { testsupport::sorhúzás(játék().betű, k, dx); }
     static double hiányszélesség()
     {
         return QFontMetricsF(játék().betű.címke(0).font()).horizontalAdvance(játék().feladat()->hiányzó());
@@ -200,6 +185,25 @@ TEST_F(HiányAblak, WindowAndDialogPassTheLayoutGuard)
     d.show();
     EXPECT_EQ(testsupport::describe(testsupport::layoutFindings(&d)), "");
     d.hide();
+}
+
+} // namespace
+
+namespace {
+
+// "Kilép" unloads the dialog, so the next opening reads the file again;
+// after the close box the dialog keeps the values it holds.
+TEST_F(HiányAblak, KilepUnloadsTheDialogTheCloseBoxKeepsIt)
+{
+    nevek({QStringLiteral("kalap")});
+    beállító().beállítások.leghosszabb = 7;
+    látható_játék().close();
+    EXPECT_TRUE(windows::isLoaded<frm_betűhiány_beáll>());
+    EXPECT_EQ(beállító().beállítások.leghosszabb, 7);
+    auto& j = látható_játék();
+    j.mnu_fájl.actions().last()->trigger();
+    EXPECT_FALSE(windows::isLoaded<frm_betűhiány_beáll>());
+    EXPECT_FALSE(j.isVisible());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/rnd.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/forgolin_jatekteszt.h"
+#include "testsupport/huzosor_teszt.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
@@ -39,23 +40,8 @@ protected:
         }
         Module_hasznos::utolsó_képindex = std::int16_t(k.size() - 1);
     }
-    static QString sor()
-    {
-        QString s;
-        for (int i = 0; i < játék().betű.darab(); ++i)
-            s += játék().betű.címke(i).text();
-        return s;
-    }
-    static void húz(int k, int dx)
-    {
-        QLabel& c = játék().betű.címke(k);
-        const QPoint p(c.width() / 2, c.height() / 2);
-        QTest::mousePress(&c, Qt::LeftButton, {}, p);
-        QMouseEvent mozgás(QEvent::MouseMove, QPointF(p + QPoint(dx, 0)), c.mapToGlobal(QPointF(p + QPoint(dx, 0))),
-                           Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&c, &mozgás);
-        QTest::mouseRelease(&c, Qt::LeftButton, {}, p + QPoint(dx, 0));
-    }
+    static QString sor() { return testsupport::sorszöveg(játék().betű); }
+    static void húz(int k, int dx) { testsupport::sorhúzás(játék().betű, k, dx); }
     static double negyed(int k)
     {
         QLabel& c = játék().betű.címke(k);
