@@ -72,7 +72,7 @@ TEST_F(HiányAblak, AsszonyIsMendedByAPullAndCheckedWithKesz)
     EXPECT_EQ(sor(), QStringLiteral("asszony"));
     EXPECT_TRUE(szólt(QStringLiteral("clack 1.wav")));
     EXPECT_EQ(j.betű.fogási_pont(), -1);
-    j.cmd_kész.click();
+    billentyű(Qt::Key_Return);  // "Kész" is the default button
     EXPECT_EQ(j.eredmény.felirat[0].text(), QStringLiteral("asszony"));
     EXPECT_EQ(j.aktuális_kép(), 1);
 }

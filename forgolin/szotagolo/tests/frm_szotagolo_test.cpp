@@ -74,7 +74,7 @@ TEST_F(SzótagolóAblak, AsszonyIsDividedByADragAndChecked)
     EXPECT_EQ(sor(), QStringLiteral("asszony"));
     EXPECT_TRUE(szólt(QStringLiteral("clack 2.wav")));
     húz(2, 100);
-    j.cmd_kész.click();
+    billentyű(Qt::Key_Return);  // "Kész" is the default button
     EXPECT_EQ(j.eredmény.felirat[0].text(), QStringLiteral("asz-szony"));
     EXPECT_EQ(j.képindex(), 1);
 }
