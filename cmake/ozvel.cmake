@@ -8,31 +8,47 @@ function(ozvel_warnings target)
   endif()
 endfunction()
 
-# ozvel_library(<name> [DEPS targets...])
-# Builds every .cpp directly in the calling folder except main.cpp.
+# ozvel_library(<name> [EXCLUDE files...] [DEPS targets...])
+# Builds every .cpp directly in the calling folder except main.cpp and the
+# files named after EXCLUDE (built elsewhere, say into a library loaded late).
 function(ozvel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   ozvel_warnings(${name})
 endfunction()
 
-# ozvel_tests(<name> [ONE_PROCESS] [DEPS targets...])
+# ozvel_tests(<name> [ONE_PROCESS] [SEPARATE files...] [DEPS targets...])
 # One GoogleTest executable from tests/*.cpp of the calling folder. With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
-# engine, whose start costs seconds in every process.
+# engine, whose start costs seconds in every process. The files after
+# SEPARATE (in tests/) stay out of the unity build: their helpers share a
+# name with another file's.
 function(ozvel_tests name)
-  cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "SEPARATE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(OZVEL_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Fixtures in anonymous namespaces are the rule in tests; included into
+    # a unit of several files they would draw this warning everywhere.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    foreach(file ${ARG_SEPARATE})
+      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/${file}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endif()
   target_link_libraries(${name} PRIVATE ozvel_testsupport ${ARG_DEPS})
   ozvel_warnings(${name})
   if(ARG_ONE_PROCESS)

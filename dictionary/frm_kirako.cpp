@@ -47,9 +47,10 @@ frm_kirakó::frm_kirakó(const Szószedet& szószedet)
     menüsor.addMenu(&mnu_fájl);
     menüsor.setFont(QApplication::font());
 
-    windows::place(&Label_főcím, 120, 0, 6975, 495);
+    // The title, the tray and the word's strip meet without overlapping.
+    windows::place(&Label_főcím, 120, 0, 6975, 480);
     Label_főcím.setAlignment(Qt::AlignCenter);
-    windows::place(&pic_keret, 120, 480, 6975, 3495);
+    windows::place(&pic_keret, 120, 480, 6975, 3480);
     auto első = std::make_unique<Betűlapka>(&keretbelső);
     windows::place(első.get(), 720, 600, 975, 975);
     első->setText(QStringLiteral("A"));

@@ -133,6 +133,9 @@ frm_kisablak::frm_kisablak(zivera& főablak)
     windows::place(&lst_találatlista, 810, 540, 1575, 510);
     lst_találatlista.setFont(betű(9));
     lst_találatlista.setToolTip(QStringLiteral("A keresésnek megfelelő szavak listája"));
+    // A side scroll bar would take half the list's height and leave it one
+    // row; a long headword reads whole in the list's tip once chosen.
+    lst_találatlista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     windows::place(&lst_translate, 2400, 180, 2010, 960);
     lst_translate.setFont(betű(9));
     QPalette fehér = lst_translate.palette();
@@ -216,10 +219,12 @@ void frm_kisablak::elrendezés()
     QFont kisebb = cmd_x.font();
     kisebb.setPointSizeF(std::max(1.0, kisebb.pointSizeF() - 1));
     cmd_x.setFont(kisebb);
+    betű_a_helyhez(cmd_x, cmd_x.contentsRect().size(), cmd_x.text());
     cmd_x.setAlignment(Qt::AlignCenter);
     cmd_x.setToolTip(QStringLiteral("Zivera bezárása"));
     windows::place(&cmd_lent, windows::placeOf(&cmd_x).left - oldal, fejléc.top + 15, oldal, oldal);
     Module_hasznos::szöveg_illesztés(cmd_lent, QStringLiteral(">"), szótárprofil());
+    betű_a_helyhez(cmd_lent, cmd_lent.contentsRect().size(), cmd_lent.text());
     cmd_lent.setAlignment(Qt::AlignCenter);
     cmd_lent.setToolTip(QStringLiteral("A szótár kisablakát a képernyő sarkába igazítja. (F2)"));
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -62,7 +63,9 @@ frm_nyomtatás::frm_nyomtatás(const Szószedet& párok)
 {
     setObjectName(kNév);
     setWindowTitle(QStringLiteral("Szószedet nyomtatása"));
-    windows::setupFixedDialogOutOfTaskbar(*this, 6450, 8265);
+    // Taller than designed: the line that tells of a missing printer pushes
+    // the previews down, and the buttons stand under them.
+    windows::setupFixedDialogOutOfTaskbar(*this, 6450, 8550);
     windows::setBackColor(this, kHáttérszín);
 
     windows::place(&Label1, 120, 150, 1200, 255);
@@ -115,6 +118,10 @@ frm_nyomtatás::frm_nyomtatás(const Szószedet& párok)
         l.érték->setAlignment(Qt::AlignCenter);
         windows::place(l.léptető, 2175, l.fent, 315, 315);
         l.léptető->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        // An up-down beside its value: the value reads in the label, and
+        // the spin box's own field, too narrow for it, is not shown.
+        if (auto* mező = l.léptető->findChild<QLineEdit*>())
+            mező->hide();
     }
     UpDown_hasábszám.setRange(1, 3);
     UpDown_hasábszám.setValue(1);
@@ -147,10 +154,10 @@ frm_nyomtatás::frm_nyomtatás(const Szószedet& párok)
         windows::place(&m, 300, 4650 + i * 1680, 5775, 1335);
     }
 
-    windows::place(&cmd_nyomtat, 840, 7500, 2055, 495);
+    windows::place(&cmd_nyomtat, 840, 7785, 2055, 495);
     cmd_nyomtat.setText(QStringLiteral("&Nyomtat"));
     cmd_nyomtat.setDefault(true);
-    windows::place(&cmd_mégsem, 3555, 7500, 2055, 495);
+    windows::place(&cmd_mégsem, 3555, 7785, 2055, 495);
     cmd_mégsem.setText(QStringLiteral("Mégsem"));
     cmd_mégsem.setAutoDefault(false);
 
@@ -159,11 +166,11 @@ frm_nyomtatás::frm_nyomtatás(const Szószedet& párok)
     connect(&Check_félkövér, &QCheckBox::toggled, this, [this] { minta_rajzolás(); });
     connect(&Check_dőlt, &QCheckBox::toggled, this, [this] { minta_rajzolás(); });
     connect(&UpDown_betűméret, &QSpinBox::valueChanged, this, [this](int érték) {
-        Module_hasznos::szöveg_illesztés(Label_betűméret, QString::number(érték), szótárprofil());
+        érték_kiírása(Label_betűméret, érték);
         minta_rajzolás();
     });
     connect(&UpDown_hasábszám, &QSpinBox::valueChanged, this, [this](int érték) {
-        Module_hasznos::szöveg_illesztés(Label_hasábszám, QString::number(érték), szótárprofil());
+        érték_kiírása(Label_hasábszám, érték);
     });
     connect(&cmd_nyomtat, &QPushButton::clicked, this, &frm_nyomtatás::cmd_nyomtat_Click);
     connect(&cmd_mégsem, &QPushButton::clicked, this, &frm_nyomtatás::cmd_mégsem_Click);
@@ -171,10 +178,18 @@ frm_nyomtatás::frm_nyomtatás(const Szószedet& párok)
     előkészítés();
 }
 
+// The value stands in a bordered box: fitted to the box, then kept inside
+// its border.
+void frm_nyomtatás::érték_kiírása(QLabel& címke, int érték)
+{
+    Module_hasznos::szöveg_illesztés(címke, QString::number(érték), szótárprofil());
+    betű_a_helyhez(címke, címke.contentsRect().size(), címke.text());
+}
+
 void frm_nyomtatás::előkészítés()
 {
     ablak_formázás(*this);
-    Module_hasznos::szöveg_illesztés(Label_hasábszám, QString::number(UpDown_hasábszám.value()), szótárprofil());
+    érték_kiírása(Label_hasábszám, UpDown_hasábszám.value());
     nyomtatók_betöltés();
     for (QPushButton* gomb : {&cmd_mégsem, &cmd_nyomtat}) {
         Module_hasznos::szöveg_illesztés(*gomb, QString(), szótárprofil());

@@ -77,6 +77,7 @@ protected:
 
 private:
     void előkészítés();
+    void érték_kiírása(QLabel& címke, int érték);
     void nyomtatók_betöltés();
     void betűtípusok_betöltés();
     void nyomtatási_beállítások_betöltés();

@@ -2,10 +2,6 @@
 
 #include "shared/browser/frmbrowser.h"
 
-#include <functional>
-
-class QWidget;
-
 namespace szótár {
 
 // The dictionary's web window: the family's browser window with its toolbar
@@ -21,8 +17,5 @@ public:
     // then off to the maker's site.
     static void megnyitás();
 };
-
-// A label answers a click of the left button as a link does.
-void kattintásra(QWidget& vezérlő, std::function<void()> kezelő);
 
 } // namespace szótár

@@ -58,7 +58,8 @@ frmAbout::frmAbout(QWidget* szülő) : QDialog(szülő)
     cmdSysInfo.setParent(this);
     cmdSysInfo.setText(QStringLiteral("&System Info..."));
     cmdSysInfo.setAutoDefault(false);
-    windows::place(&cmdSysInfo, 2880, 2700, 1260, 345);
+    // A little wider than "OK", so that its caption reads whole.
+    windows::place(&cmdSysInfo, 2760, 2700, 1380, 345);
     connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(&cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 

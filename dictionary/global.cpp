@@ -13,8 +13,10 @@
 #include "shared/windows/taskbar.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 
 namespace szótár {
 
@@ -94,5 +96,17 @@ const windows::Profile& szótárprofil()
 }
 
 void ablak_formázás(QWidget& ablak) { Module_hasznos::ablak_formázás(ablak, szótárprofil()); }
+
+void betű_a_helyhez(QWidget& vezérlő, QSize hely, const QString& szöveg)
+{
+    QFont betű = vezérlő.font();
+    const auto fér = [&] {
+        const QFontMetrics fm(betű);
+        return fm.height() <= hely.height() && fm.horizontalAdvance(szöveg) <= hely.width();
+    };
+    while (!fér() && betű.pointSizeF() > 1)
+        betű.setPointSizeF(std::max(1.0, std::floor(betű.pointSizeF() - 0.5)));
+    vezérlő.setFont(betű);
+}
 
 } // namespace szótár

@@ -66,4 +66,11 @@ void játékablak(QWidget& ablak, const QString& név, const QString& cím, doub
 const windows::Profile& szótárprofil();
 void ablak_formázás(QWidget& ablak);
 
+// The family's caption fitting ends on the first size that no longer fits,
+// and measures the control's whole place, frame and all. Where a text must
+// read whole (a bordered value, a box a child types into), this takes
+// whole points off the control's font until `szöveg` in it, one line high,
+// fits `hely`.
+void betű_a_helyhez(QWidget& vezérlő, QSize hely, const QString& szöveg);
+
 } // namespace szótár

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QStyle>
 
 namespace szótár {
 
@@ -71,6 +72,10 @@ void kikérdező::kérdez()
     QFont betű = txt_megoldás.font();
     betű.setPointSize(std::max(1, Pic_kérdés.Font.pointSize()));
     txt_megoldás.setFont(betű);
+    // The question's box is twice as high as the answer's: at the question's
+    // size what the child types would lose its tops and tails.
+    const int keret = txt_megoldás.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &txt_megoldás);
+    betű_a_helyhez(txt_megoldás, QSize(QWIDGETSIZE_MAX, txt_megoldás.height() - 2 * keret), QString());
     txt_megoldás.clear();
 }
 

@@ -17,9 +17,18 @@ QStringList kirakó_betűk(const QString& cél, bool magyarul)
     szöveg.value(cél);
     szöveg.csere(QStringLiteral(" "), QStringLiteral("_"));
     const int n = int(szöveg.MAGYARBETŰKSZÁMA().toNumber());
+    // The text class gives its letters in its own case, whatever the
+    // target's; the row is judged against the target itself, so each tile
+    // carries the very characters of the target it stands for.
+    const QString várt = kirakó_várt(cél);
     QStringList betűk;
-    for (int k = 1; k <= n; ++k)
-        betűk << szöveg.szóbetűje(k).toText();
+    qsizetype hol = 0;
+    for (int k = 1; k <= n; ++k) {
+        const QString betű = szöveg.szóbetűje(k).toText();
+        const QString saját = várt.mid(hol, betű.size());
+        betűk << (saját.compare(betű, Qt::CaseInsensitive) == 0 ? saját : betű);
+        hol += betű.size();
+    }
     return betűk;
 }
 

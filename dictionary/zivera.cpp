@@ -1,6 +1,7 @@
 #include "dictionary/zivera.h"
 
-#include "dictionary/frm_sugo.h"
+#include "dictionary/kattintas.h"
+#include "dictionary/webablak.h"
 #include "dictionary/frmabout.h"
 #include "dictionary/global.h"
 #include "dictionary/frm_kirako.h"
@@ -134,19 +135,26 @@ void zivera::vezérlők_elhelyezése()
     kék.setColor(QPalette::WindowText, QColor(0, 0, 192));
     Label4.setPalette(kék);
     Label4.setCursor(Qt::PointingHandCursor);
-    kattintásra(Label4, &frm_súgó::megnyitás);
+    kattintásra(Label4, &webablak_megnyitás);
 
-    windows::place(&Label1, 120, 720, 1095, 255);
+    // The labels end where the boxes under them begin.
+    windows::place(&Label1, 120, 720, 1095, 240);
     Label1.setText(QStringLiteral("&Angolul:"));
     Label1.setBuddy(&angolszó);
-    windows::place(&Label3, 1320, 720, 1935, 255);
-    windows::place(&Label2, 3480, 720, 1455, 255);
+    windows::place(&Label3, 1320, 720, 1935, 240);
+    windows::place(&Label2, 3480, 720, 1455, 240);
     Label2.setText(QStringLiteral("Magyarul:"));
 
     windows::place(&angolszó, 120, 960, 3135, 330);
     connect(&angolszó, &QLineEdit::textChanged, this, &zivera::angolszó_Change);
     windows::place(&szólist, 120, 1320, 3135, 1635);
     connect(&szólist, &QListWidget::currentRowChanged, this, &zivera::szólist_Click);
+    // A one-letter prefix lists thousands of headwords: rows of one line
+    // each need not be measured one by one before the first paint.
+    szólist.setUniformItemSizes(true);
+    keresés_időzítő_.setSingleShot(true);
+    keresés_időzítő_.setInterval(0);
+    connect(&keresés_időzítő_, &QTimer::timeout, this, &zivera::keresés_folytatása);
     windows::place(&magyarlist, 3360, 960, 4095, 2010);
     oszlopos(magyarlist);
     connect(&magyarlist, &QListWidget::currentRowChanged, this, &zivera::magyarlist_Click);
@@ -245,7 +253,7 @@ void zivera::menük_felépítése()
     mnu_névjegy->setEnabled(true);
     connect(mnu_névjegy, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
     mnu_honlap->setEnabled(true);
-    connect(mnu_honlap, &QAction::triggered, this, &frm_súgó::megnyitás);
+    connect(mnu_honlap, &QAction::triggered, this, &webablak_megnyitás);
     menüsor.addMenu(&mnu_info);
 }
 
@@ -261,7 +269,10 @@ void zivera::oszlopok_igazítása()
 {
     for (auto [lista, oszlopok] : {std::pair{&magyarlist, 2}, std::pair{&szószedet, 5}}) {
         const int sor = lista->fontMetrics().height() + 2;
-        lista->setGridSize(QSize(std::max(1, lista->viewport()->width() / oszlopok), sor));
+        // The viewport takes its width only when the list is first shown;
+        // the list's inside is known as soon as it is placed. Items run
+        // down a column, so no vertical scroll bar takes from it.
+        lista->setGridSize(QSize(std::max(1, lista->contentsRect().width() / oszlopok), sor));
     }
 }
 
@@ -282,26 +293,54 @@ void zivera::Ok_Click()
     // Nothing typed, nothing to look up: the last results stay on screen.
     if (T.isEmpty())
         return;
+    keresés_leállítása();
     keresés_fut = true;
     megoldlist.clear();
     szólist.clear();
     magyarlist.clear();
     hozzáad.setEnabled(false);
 
-    const QString fájl = szótárfájl();
-    const Találatok t = keres(T, fájl);
-    // The look-up runs to its end without letting events in between, so a
-    // keystroke can never interleave two look-ups: the next one starts
-    // when this one is done, and the lists are always the last text's.
-    megoldlist.addItems(t.fordításlisták);
-    szólist.addItems(t.címszavak);
+    keresés_fájlja_ = szótárfájl();
+    keresés_ = std::make_unique<Keresés>(T, keresés_fájlja_);
+    // A look-up never interleaves with another: the next keystroke starts
+    // afresh and drops the rest of this one, so the lists are always the
+    // last text's.
+    keresés_folytatása();
+}
+
+void zivera::keresés_leállítása()
+{
+    keresés_időzítő_.stop();
+    keresés_.reset();
+    keresés_fut = false;
+}
+
+void zivera::keresés_folytatása()
+{
+    if (!keresés_)
+        return;
+    // The first part fills far more than the list shows, and all a prefix
+    // of two or three letters usually finds; each part takes a few
+    // milliseconds.
+    const qsizetype adag = szólist.count() == 0 ? 1000 : 2000;
+    const bool van_még = keresés_->tovább(adag);
+    const Találatok& t = keresés_->találatok();
+    const qsizetype eddig = szólist.count();
+    megoldlist.addItems(t.fordításlisták.mid(eddig));
+    szólist.addItems(t.címszavak.mid(eddig));
     Label3.setText(QStringLiteral(" %1 találat").arg(t.címszavak.size()));
+    if (van_még) {
+        keresés_időzítő_.start();
+        return;
+    }
     if (t.kiválasztott >= 0)
         szólist.setCurrentRow(t.kiválasztott);
-    keresés_fut = false;
+    const bool olvasható = t.olvasható;
+    const QString fájl = keresés_fájlja_;
+    keresés_leállítása();
 
     // Said once: the look-up runs at every keystroke.
-    if (!t.olvasható && !jelzett_fájlok_.contains(fájl)) {
+    if (!olvasható && !jelzett_fájlok_.contains(fájl)) {
         jelzett_fájlok_.insert(fájl);
         hibaüzenet(QStringLiteral("A szótárfájl nem olvasható, ezért a szótár nem talál semmit:\n%1")
                    .arg(paths::local(fájl)));
@@ -339,6 +378,7 @@ void zivera::magyarlist_Click()
 
 void zivera::nyelv_Click(int index)
 {
+    keresés_leállítása();
     megoldlist.clear();
     szólist.clear();
     magyarlist.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/szoszedet.h"
+#include "dictionary/szotarkereses.h"
 
 #include <QAction>
 #include <QDialog>
@@ -13,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace szótár {
@@ -171,6 +174,13 @@ private:
     Szószedet szószedet_;
 
     QSet<QString> jelzett_fájlok_;
+    // A long list fills between events, the first screenful at once; the
+    // next keystroke drops what is left of it.
+    void keresés_folytatása();
+    void keresés_leállítása();
+    std::unique_ptr<Keresés> keresés_;
+    QString keresés_fájlja_;
+    QTimer keresés_időzítő_;
     bool kilépés_folyik_ = false;
 };
 

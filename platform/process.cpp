@@ -71,17 +71,21 @@ bool startSibling(const QString& dataRoot, const QString& windowsName,
     return start(executableFor(dataRoot, windowsName), arguments, state);
 }
 
-WindowState takeRequestedState()
+std::optional<WindowState> takeSentState()
 {
     static bool taken = false;
     if (taken)
-        return {};
+        return std::nullopt;
     taken = true;
     const QString text = qEnvironmentVariable(kStateVariable);
     // Programs this one starts get a state of their own, never this one's.
     qunsetenv(kStateVariable);
-    return text.isEmpty() ? WindowState{} : decode(text);
+    if (text.isEmpty())
+        return std::nullopt;
+    return decode(text);
 }
+
+WindowState takeRequestedState() { return takeSentState().value_or(WindowState{}); }
 
 void applyState(QWidget* window, WindowState state)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -36,6 +37,9 @@ bool startSibling(const QString& dataRoot, const QString& windowsName,
 // The state this program was asked to show its first window in, taken once.
 // Later calls (later windows) get the normal state.
 WindowState takeRequestedState();
+// The same, but nothing when the starter sent no state: a window with a
+// state of its own keeps it then.
+std::optional<WindowState> takeSentState();
 
 // Gives the program's first window the state its starter asked for;
 // call it before the window is shown.

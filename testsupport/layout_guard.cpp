@@ -257,15 +257,28 @@ private:
         return need;
     }
 
-    void checkPushButton(const QPushButton* b)
+    static QStyleOptionButton buttonOption(const QAbstractButton* b)
     {
-        if (b->text().isEmpty())
-            return;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
         opt.icon = b->icon();
         opt.iconSize = b->iconSize();
+        return opt;
+    }
+
+    // The label of a button of any kind in the room its style leaves it.
+    void checkButtonText(const QAbstractButton* b, const QRect& room)
+    {
+        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
+                 room.size());
+    }
+
+    void checkPushButton(const QPushButton* b)
+    {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton opt = buttonOption(b);
         opt.features = QStyleOptionButton::None;
         if (b->isFlat())
             opt.features |= QStyleOptionButton::Flat;
@@ -278,22 +291,15 @@ private:
         QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         if (b->menu())
             room.setWidth(room.width() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
-        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
-                 room.size());
+        checkButtonText(b, room);
     }
 
     void checkIndicatorButton(const QAbstractButton* b, QStyle::SubElement contents)
     {
         if (b->text().isEmpty())
             return;
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        opt.icon = b->icon();
-        opt.iconSize = b->iconSize();
-        const QRect room = b->style()->subElementRect(contents, &opt, b);
-        checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
-                 room.size());
+        const QStyleOptionButton opt = buttonOption(b);
+        checkButtonText(b, b->style()->subElementRect(contents, &opt, b));
     }
 
     // A line edit lower than its font shows what is typed without its tops
@@ -305,14 +311,22 @@ private:
         opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken;
+        // What is typed is clipped to the contents, less the text margins.
         QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-        const QMargins tm = e->textMargins();
-        room = room.marginsRemoved(tm);
-        // The line edit keeps one pixel above and below its text.
-        const int height = room.height() - 2;
+        room = room.marginsRemoved(e->textMargins());
+        const int height = room.height();
         const int need = e->fontMetrics().height();
         if (need > height)
             add(e, e->text().isEmpty() ? e->placeholderText() : e->text(), sizes("text cut (height)", need, height));
+        // A spin box shows its value, which no one scrolls to read; typed
+        // text may run on beyond the box.
+        else if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget())) {
+            // The line edit keeps two pixels either side of its text.
+            const int width = room.width() - 4;
+            const int wide = e->fontMetrics().horizontalAdvance(e->text());
+            if (wide > width)
+                add(e->parentWidget(), e->text(), sizes("value cut (width)", wide, width));
+        }
     }
 
     void checkItems(const QAbstractItemView* v)
@@ -387,7 +401,9 @@ private:
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (w->isWindow() || w->isHidden() || decoration(w) || w->size().isEmpty())
                 continue;
-            if (!parent->rect().contains(w->geometry()))
+            // A control wholly outside its parent is not seen at all: that is
+            // how a window that grows keeps what its lower part holds.
+            if (!parent->rect().contains(w->geometry()) && parent->rect().intersects(w->geometry()))
                 add(w, {}, QStringLiteral("runs out of its parent (%1,%2 %3x%4 in %5x%6)")
                                .arg(w->x())
                                .arg(w->y())

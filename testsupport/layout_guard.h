@@ -11,7 +11,11 @@ class QWidget;
 // must be readable whole, and no control may lie over another. Written for
 // the offscreen platform at a window's design size, so that a window whose
 // text is cut or whose controls pile up fails its test instead of reaching
-// a user.
+// a user. In a test:
+//     ASSERT_EQ(testsupport::useFamilyFonts(), "");   // before the window is built
+//     window.show();
+//     const auto f = testsupport::layoutFindings(&window, exceptions);
+//     EXPECT_TRUE(f.isEmpty()) << testsupport::describe(f);
 namespace testsupport {
 
 struct LayoutFinding {
@@ -53,7 +57,8 @@ QString useFamilyFonts();
 
 // Every text of a label, push button, check box, radio button or item-view
 // entry wider (or taller) than the room its control gives it; every line
-// edit too low for its font; every control that runs out of its parent;
+// edit too low for its font; every control that runs partly out of its
+// parent (one wholly outside is not seen, and not judged);
 // every two visible controls that overlap, unless one holds the other.
 // `window` must be shown (or at least laid out) at the size to judge.
 QList<LayoutFinding> layoutFindings(const QWidget* window, const LayoutExceptions& exceptions = {});

@@ -44,6 +44,30 @@ TEST(KirakoBetuk, HungarianTargetsSplitIntoLettersEnglishIntoCharacters)
     EXPECT_EQ(kirakó_várt(QStringLiteral("ice cream")), QStringLiteral("ice_cream"));
 }
 
+// The text class splits into its own lower-case letters whatever the
+// input's case; the tiles must still lay out the target itself, or no row
+// is ever right. Each letter takes the case of the characters it stands for.
+TEST(KirakoBetuk, TilesKeepTheTargetsOwnCaseAndTheRightRowIsAccepted)
+{
+    const struct {
+        const char* cél;
+        const char* betűk;
+    } esetek[] = {
+        {"Karosszék", "K|a|r|o|s|sz|é|k"},
+        {"KAROSSZÉK", "K|A|R|O|S|SZ|É|K"},
+        {"Rajzszög", "R|a|j|z|sz|ö|g"},
+        {"Szék", "Sz|é|k"},
+        {"szék", "sz|é|k"},
+        {"Nagy Gyula", "N|a|gy|_|Gy|u|l|a"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.cél);
+        const QStringList betűk = kirakó_betűk(QString::fromUtf8(e.cél), true);
+        EXPECT_EQ(betűk, betűsor(e.betűk));
+        EXPECT_EQ(betűk.join(QString()), kirakó_várt(QString::fromUtf8(e.cél)));
+    }
+}
+
 // Reading by left edges: equal lefts keep the exchange sort's order, the
 // row touches, starts at the leftmost tile's left and top, and is pulled
 // left when it would end past the tray.
@@ -230,6 +254,25 @@ TEST_F(Kirako, OnePairFromEnglishWithInterchangeableTiles)
     EXPECT_EQ(idő, 2000);
     EXPECT_FALSE(k.isVisible());
     EXPECT_FALSE(windows::isLoaded<frm_kirakó_beáll>());
+}
+
+// A capitalised target as the child sees it: its own capital on a tile,
+// and the row laid in order is right.
+TEST_F(Kirako, ACapitalisedWordIsLaidOutRight)
+{
+    irány("0");
+    frm_kirakó k(párok({{"armchair", "Karosszék"}}));
+    k.show();
+    EXPECT_EQ(lapkák(k).size(), 8);
+    EXPECT_TRUE(lapkák(k).contains("K"));
+    kirak(k, jó_sorrend(k));
+    QStringList jó;
+    {
+        Modálisok m{üzenet_sorai(jó)};
+        QTest::mouseClick(&k.cmd_ok, Qt::LeftButton);
+    }
+    EXPECT_EQ(jó, QStringList({u("armchair - Karosszék")}));
+    EXPECT_FALSE(k.isVisible());
 }
 
 // A click on the free tray lines the tiles up without a word of judgement;

@@ -11,7 +11,16 @@ void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& sú
 {
     ablak.menüsor.addMenu(&fájl);
     ablak.menüsor.addMenu(&súgó);
-    ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
+    const auto beállítások = [&] {
+        if (!menü.beállítások.isEmpty())
+            ablak.menüpont(fájl, menü.beállítások, menü.beállítások_billentyű, menü.beállítások_kezelő);
+    };
+    if (!menü.beállítások_új_játék_után)
+        beállítások();
+    if (!menü.új_játék.isEmpty())
+        ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
+    if (menü.beállítások_új_játék_után)
+        beállítások();
     fájl.addSeparator();
     ablak.menüpont(fájl, menü.kilép, {}, [&ablak, előtte = menü.kilépéskor] {
         if (előtte)

@@ -11,12 +11,17 @@
 namespace forgolin {
 
 // The frame of the collection's picture games. The menu bar: "Fájl" with the new-game
-// item, a separator and "Kilép" (closing the window), and "&Súgó" with its
+// item (and the settings item of a game that has one), a separator and "Kilép" (closing the window), and "&Súgó" with its
 // one item, F1, opening the game's help page. Captions and the new-game
 // shortcut differ from game to game, blanks and all.
 struct Játékmenü {
-    // The first item of "Fájl"; games without a new-game item put their
-    // settings there.
+    // A game with settings has their item in "Fájl"; none when empty. It
+    // stands first, or after the new-game item where the game has it so.
+    QString beállítások;
+    QKeySequence beállítások_billentyű;
+    std::function<void()> beállítások_kezelő;
+    bool beállítások_új_játék_után = false;
+    // Empty for a game without a new-game item.
     QString új_játék = QStringLiteral("Új játék");
     QKeySequence új_játék_billentyű;
     QString kilép = QStringLiteral("Kilép");

@@ -12,9 +12,12 @@
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "forgolin/mondatkep/frm_mondatkep.h"
+#include "forgolin/ravodoz/frmverem.h"
+#include "forgolin/szolanc/frm_szolanc.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "forgolin/szotagolo/frm_szotagolo.h"
 #include "forgolin/szovillam/frm_szovillam.h"
+#include "forgolin/zaduzevuzu/frm_zaduzevuzu.h"
 
 namespace forgolin {
 
@@ -66,7 +69,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("szóvillám - a feladat.mht"), játékkészlet::játék<frm_szóvillám>()},
         {QStringLiteral("Szólánc"), QStringLiteral("&Szólánc"), QStringLiteral("frm_szólánc"),
          {1200, 4080, 0, 240}, {1200, 3120, 750, 1455}, QStringLiteral("13_szolanc"),
-         QStringLiteral("Szólánc  - A feladat.mht"), {}},
+         QStringLiteral("Szólánc  - A feladat.mht"), játékkészlet::játék<frm_szólánc>()},
         {QStringLiteral("Forgolin"), QStringLiteral("&Forgolin"), QStringLiteral("frm_forgolin"),
          {5370, 1920, 0, 240}, {5520, 2160, 975, 1410}, QStringLiteral("14_forgolin"),
          QStringLiteral("Forgolin - A feladat.mht"), játékkészlet::játék<frm_forgolin>()},
@@ -75,13 +78,13 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Lóugrás  - A feladat.mht"), {}},
         {QStringLiteral("Ravodoz"), QStringLiteral("&Ravodoz"), QStringLiteral("frmverem"),
          {4440, 2520, 0, 240}, {4320, 2640, 1425, 1365}, QStringLiteral("16_ravodoz"),
-         QStringLiteral("Ravodoz  - A feladat.mht"), {}},
+         QStringLiteral("Ravodoz  - A feladat.mht"), játékkészlet::játék<frmverem>()},
         {QStringLiteral("Szótagkereső"), QStringLiteral("&Szótagkereső"), QStringLiteral("frm_szótagkereső"),
          {6060, 360, 0, 240}, {5760, 480, 1260, 1350}, QStringLiteral("17_szotagkereso"),
          QStringLiteral("Szótagkereső - a feladat.mht"), játékkészlet::játék<frm_szótagkereső>()},
         {QStringLiteral("Zaduzevuzu"), QStringLiteral("&Zaduzevuzu"), QStringLiteral("frm_zaduzevuzu"),
          {2760, 840, 0, 240}, {2760, 960, 1410, 1185}, QStringLiteral("18_zaduzevuzu"),
-         QStringLiteral("Zaduzevuzu - a feladat.mht"), {}},
+         QStringLiteral("Zaduzevuzu - a feladat.mht"), játékkészlet::játék<frm_zaduzevuzu>()},
         {QStringLiteral("Mondatpárosító"), QStringLiteral("&Mondatpárosító"), QStringLiteral("frm_párosító"),
          {4320, 240, 0, 240}, {4560, 360, 1215, 1620}, QStringLiteral("19_mondatparosito"),
          QStringLiteral("mondatpárosító - a feladat.mht"), {}},

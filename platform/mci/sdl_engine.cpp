@@ -1,6 +1,7 @@
 #include "platform/mci/sdl_engine.h"
 
 #include "platform/mci/mci.h"
+#include "platform/mci/midi_synth.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
@@ -34,6 +35,11 @@ SdlEngine::~SdlEngine()
     for (int id : ids)
         unload(id);
     if (state_ == State::open) {
+        if (hooked_)
+            Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        for (const CachedChunk& cached : std::as_const(chunks_))
+            Mix_FreeChunk(cached.chunk);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -93,6 +99,13 @@ void SdlEngine::openDevice()
     qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
 }
 
+void SdlEngine::renderMusic(void* engine, unsigned char* stream, int bytes)
+{
+    const int channels = static_cast<SdlEngine*>(engine)->musicChannels_;
+    MidiSynth::process().render(reinterpret_cast<qint16*>(stream),
+                                bytes / int(sizeof(qint16)) / channels, channels);
+}
+
 unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
 {
     openDevice();
@@ -100,20 +113,79 @@ unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
     item.type = type;
     if (state_ == State::open) {
         const QByteArray name = QFile::encodeName(localPath);
-        if (type == DeviceType::wave)
-            item.chunk = Mix_LoadWAV(name.constData());
-        else
-            item.music = Mix_LoadMUS(name.constData());
-        if (!item.chunk && !item.music)
+        if (type == DeviceType::wave) {
+            item.chunk = waveChunk(localPath);
+        } else {
+            // SDL2_mixer would build a synthesiser and read the sound font
+            // afresh for every piece, holding the window for most of a
+            // second; MIDI files go to the one synthesiser of the process.
+            int rate = 0;
+            Uint16 format = 0;
+            int channels = 0;
+            const QString font = soundFontPath();
+            QFile file(localPath);
+            if (!font.isEmpty() && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS
+                && channels > 0 && file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.readAll();
+                if (bytes.startsWith("MThd")) {
+                    item.midi = bytes;
+                    musicChannels_ = channels;
+                    MidiSynth::process().prepare(font, rate);
+                }
+            }
+            if (item.midi.isEmpty())
+                item.music = Mix_LoadMUS(name.constData());
+        }
+        if (!item.chunk && !item.music && item.midi.isEmpty())
             return invalidFile;
     }
     items_.insert(id, item);
     return ok;
 }
 
-bool SdlEngine::ownsChannel(const Item& item) const
+bool SdlEngine::ownsChannel(int id, const Item& item) const
 {
-    return item.chunk && item.channel >= 0 && Mix_GetChunk(item.channel) == item.chunk;
+    return item.chunk && item.channel >= 0 && Mix_GetChunk(item.channel) == item.chunk
+        && channelOwner_.value(item.channel) == id;
+}
+
+Mix_Chunk* SdlEngine::waveChunk(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    const auto cached = chunks_.constFind(localPath);
+    if (cached != chunks_.constEnd() && cached->modified == info.lastModified()
+        && cached->size == info.size())
+        return cached->chunk;
+    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(localPath).constData());
+    if (!chunk)
+        return nullptr;
+    // A file changed on disk: the old chunk is dropped once nothing uses it.
+    if (cached != chunks_.constEnd())
+        chunks_.insert(localPath + QLatin1Char('\n') + QString::number(quintptr(cached->chunk)),
+                       *cached);
+    chunks_.insert(localPath, CachedChunk{chunk, info.lastModified(), info.size()});
+    trimChunks();
+    return chunk;
+}
+
+void SdlEngine::trimChunks()
+{
+    const int kept = 64;
+    if (chunks_.size() <= kept)
+        return;
+    for (auto it = chunks_.begin(); it != chunks_.end() && chunks_.size() > kept;) {
+        bool used = false;
+        for (const Item& item : std::as_const(items_))
+            used = used || item.chunk == it->chunk;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1) && !used; ++channel)
+            used = Mix_Playing(channel) && Mix_GetChunk(channel) == it->chunk;
+        if (used) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->chunk);
+        it = chunks_.erase(it);
+    }
 }
 
 void SdlEngine::unload(int id)
@@ -121,10 +193,11 @@ void SdlEngine::unload(int id)
     const auto it = items_.find(id);
     if (it == items_.end())
         return;
-    if (it->chunk) {
-        if (ownsChannel(*it) && Mix_Playing(it->channel))
-            Mix_HaltChannel(it->channel);
-        Mix_FreeChunk(it->chunk);
+    if (it->chunk && ownsChannel(id, *it) && Mix_Playing(it->channel))
+        Mix_HaltChannel(it->channel);
+    if (synthesises(*it) && musicId_ == id) {
+        MidiSynth::process().stop();
+        musicId_ = 0;
     }
     if (it->music) {
         if (musicId_ == id) {
@@ -134,6 +207,7 @@ void SdlEngine::unload(int id)
         Mix_FreeMusic(it->music);
     }
     items_.erase(it);
+    trimChunks();
 }
 
 unsigned SdlEngine::play(int id)
@@ -146,18 +220,41 @@ unsigned SdlEngine::play(int id)
         return ok;
     }
     if (it->chunk) {
-        if (ownsChannel(*it) && Mix_Paused(it->channel)) {
+        if (ownsChannel(id, *it) && Mix_Paused(it->channel)) {
             Mix_Resume(it->channel);
             return ok;
         }
-        if (ownsChannel(*it))
+        if (ownsChannel(id, *it))
             Mix_HaltChannel(it->channel);
         it->channel = Mix_PlayChannel(-1, it->chunk, 0);
+        if (it->channel >= 0)
+            channelOwner_.insert(it->channel, id);
         return it->channel < 0 ? invalidFile : ok;
+    }
+    MidiSynth& synth = MidiSynth::process();
+    if (synthesises(*it)) {
+        if (musicId_ == id && synth.mode() == Mode::paused) {
+            synth.resume();
+            return ok;
+        }
+        Mix_HaltMusic();
+        if (!hooked_) {
+            Mix_HookMusic(&SdlEngine::renderMusic, this);
+            hooked_ = true;
+        }
+        if (!synth.start(it->midi))
+            return invalidFile;
+        musicId_ = id;
+        return ok;
     }
     if (musicId_ == id && Mix_PausedMusic()) {
         Mix_ResumeMusic();
         return ok;
+    }
+    if (hooked_) {
+        synth.stop();
+        Mix_HookMusic(nullptr, nullptr);
+        hooked_ = false;
     }
     if (Mix_PlayMusic(it->music, 0) != 0)
         return invalidFile;
@@ -176,8 +273,10 @@ unsigned SdlEngine::pause(int id)
         return ok;
     }
     if (it->chunk) {
-        if (ownsChannel(*it))
+        if (ownsChannel(id, *it))
             Mix_Pause(it->channel);
+    } else if (musicId_ == id && synthesises(*it)) {
+        MidiSynth::process().pause();
     } else if (musicId_ == id) {
         Mix_PauseMusic();
     }
@@ -194,11 +293,14 @@ unsigned SdlEngine::stop(int id)
         return ok;
     }
     if (it->chunk) {
-        if (ownsChannel(*it))
+        if (ownsChannel(id, *it))
             Mix_HaltChannel(it->channel);
         it->channel = -1;
     } else if (musicId_ == id) {
-        Mix_HaltMusic();
+        if (synthesises(*it))
+            MidiSynth::process().stop();
+        else
+            Mix_HaltMusic();
         musicId_ = 0;
     }
     return ok;
@@ -212,12 +314,14 @@ Mode SdlEngine::mode(int id)
     if (state_ != State::open)
         return it->silentMode;
     if (it->chunk) {
-        if (!ownsChannel(*it) || !Mix_Playing(it->channel))
+        if (!ownsChannel(id, *it) || !Mix_Playing(it->channel))
             return Mode::stopped;
         return Mix_Paused(it->channel) ? Mode::paused : Mode::playing;
     }
     if (musicId_ != id)
         return Mode::stopped;
+    if (synthesises(*it))
+        return MidiSynth::process().mode();
     if (Mix_PausedMusic())
         return Mode::paused;
     return Mix_PlayingMusic() ? Mode::playing : Mode::stopped;

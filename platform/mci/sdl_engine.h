@@ -2,6 +2,7 @@
 
 #include "platform/mci/engine.h"
 
+#include <QDateTime>
 #include <QHash>
 
 struct Mix_Chunk;
@@ -34,17 +35,35 @@ private:
         DeviceType type;
         Mix_Chunk* chunk = nullptr;
         Mix_Music* music = nullptr;
+        // A Standard MIDI File played by the process's synthesiser.
+        QByteArray midi;
         int channel = -1;
         // Used only without an audio device.
         Mode silentMode = Mode::stopped;
     };
     enum class State { untried, open, silent };
     void openDevice();
-    bool ownsChannel(const Item& item) const;
+    bool synthesises(const Item& item) const { return !item.midi.isEmpty(); }
+    static void renderMusic(void* engine, unsigned char* stream, int bytes);
+    bool ownsChannel(int id, const Item& item) const;
+    // Sound effects come back again and again: each file is decoded once and
+    // kept while it stays unchanged on disk.
+    Mix_Chunk* waveChunk(const QString& localPath);
+    void trimChunks();
 
     State state_ = State::untried;
     QHash<int, Item> items_;
+    struct CachedChunk {
+        Mix_Chunk* chunk = nullptr;
+        QDateTime modified;
+        qint64 size = 0;
+    };
+    QHash<QString, CachedChunk> chunks_;
+    // Which item last started on a channel: items may share a chunk.
+    QHash<int, int> channelOwner_;
     int musicId_ = 0;
+    int musicChannels_ = 2;
+    bool hooked_ = false;
 };
 
 // Where the General MIDI sound font is: $SDL_SOUNDFONTS when set, else the

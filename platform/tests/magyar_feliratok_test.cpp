@@ -1,6 +1,10 @@
 #include "platform/magyar_feliratok.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -15,4 +19,13 @@ TEST(MagyarFeliratok, QtsOwnButtonsSpeakHungarian)
     EXPECT_EQ(kérdés.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Igen"));
     EXPECT_EQ(kérdés.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Nem"));
     EXPECT_NE(kérdés.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+// The file dialogs' kind of entry, which Qt's own Hungarian texts miss.
+TEST(MagyarFeliratok, TheFileDialogsFolderColumnToo)
+{
+    ASSERT_TRUE(form::installHungarianQtTexts());
+    QFileIconProvider ikonok;
+    EXPECT_EQ(ikonok.type(QFileInfo(QDir::tempPath())), QStringLiteral("Mappa"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Megnyitás"));
 }

@@ -7,6 +7,9 @@
 #include "shared/windows/geometry.h"
 
 #include <QDir>
+#include <QLocale>
+#include <QWebEngineProfile>
+#include <QWindow>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -112,6 +115,21 @@ bool frmBrowser::homokozó_beállítása()
     return geteuid() != 0;
 }
 
+bool frmBrowser::magyar_motor()
+{
+    // The engine takes its language from the program's locale when it
+    // starts; its pages would follow a C locale into English.
+    const QLocale magyar(QLocale::Hungarian, QLocale::Hungary);
+    if (QLocale() != magyar)
+        QLocale::setDefault(magyar);
+    QByteArray kapcsolók = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!kapcsolók.contains("--lang=")) {
+        kapcsolók += kapcsolók.isEmpty() ? "--lang=hu" : " --lang=hu";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kapcsolók);
+    }
+    return true;
+}
+
 const QStringList& frmBrowser::gombkulcsok()
 {
     static const QStringList kulcsok{QStringLiteral("Back"),    QStringLiteral("Forward"),
@@ -148,6 +166,8 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
     cboAddress.lineEdit()->installEventFilter(
         new EnterFigyelő(this, [this](int kód) { cboAddress_KeyPress(kód); }));
 
+    // Web sites are asked for their Hungarian pages first.
+    QWebEngineProfile::defaultProfile()->setHttpAcceptLanguage(QStringLiteral("hu-HU, hu, en"));
     oldal_ = new SzűrtOldal(&brwWebBrowser);
     // Local pages keep to themselves: no reading of other local files and
     // no calls to the network.
@@ -187,18 +207,23 @@ QRect frmBrowser::visszaállított_hely()
                  windows::toPixels(mag));
 }
 
-void frmBrowser::Form_Load(const QString& parancssor)
+void frmBrowser::Form_Load(const QString& parancssor) { Form_Load(parancssor, process::takeSentState()); }
+
+void frmBrowser::Form_Load(const QString& parancssor, const std::optional<process::WindowState>& küldött)
 {
     setGeometry(visszaállított_hely());
-    // Whatever state the starter asked for, the page shows maximised and
-    // with the focus: a child pressing F1 must see the page, not a taskbar
-    // button. The request is taken so that it never reaches other programs.
-    process::takeRequestedState();
     setWindowState(Qt::WindowMaximized);
+    if (küldött)
+        process::applyState(this, *küldött);
     Form_Resize();
     show();
-    raise();
-    activateWindow();
+    // Raising a minimised window, or one sent without the focus, would
+    // bring it up in front after all: a window manager restores a window it
+    // is asked to activate.
+    if (!isMinimized() && (!küldött || küldött->focus)) {
+        raise();
+        activateWindow();
+    }
     const windows::Twips címke = windows::placeOf(&lblAddress);
     const windows::Twips doboz = windows::placeOf(&cboAddress);
     windows::place(&cboAddress, 50, címke.top + címke.height + 15, doboz.width, doboz.height);
@@ -210,6 +235,21 @@ void frmBrowser::Form_Load(const QString& parancssor)
         timTimer.start();
         Navigate(StartingAddress);
     }
+}
+
+bool frmBrowser::event(QEvent* event)
+{
+    // The page's view needs a window of another kind, so a shown window is
+    // made anew once its first page draws, and the new one starts in the
+    // normal state: the state it stood in is given to it again.
+    if (event->type() == QEvent::WinIdChange && isVisible()) {
+        const Qt::WindowStates állapot = windowState();
+        QTimer::singleShot(0, this, [this, állapot] {
+            if (QWindow* ablak = windowHandle(); ablak && ablak->windowStates() != állapot)
+                ablak->setWindowStates(állapot);
+        });
+    }
+    return QWidget::event(event);
 }
 
 void frmBrowser::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/process.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QToolBar>
 #include <QWebEngineView>
 #include <QWidget>
+#include <optional>
 
 // The family's browser window: the help browser program shows it alone, and
 // the dictionary's web window is the same window with its toolbar and
@@ -33,6 +36,9 @@ public:
     // restored place), maximised and shown with the focus, then off to the
     // command line's address, or to the maker's site for an empty one.
     void Form_Load(const QString& parancssor);
+    // The load with the window state the starter sent, if it sent one:
+    // the window is maximised first, and the sent state stands over that.
+    void Form_Load(const QString& parancssor, const std::optional<process::WindowState>& küldött);
     // Both windows' resize layout, by the window's kind.
     void Form_Resize();
 
@@ -55,9 +61,14 @@ public:
     // Sets what the sandbox of the web engine needs before the engine
     // starts: a process running as root cannot use it, so only then is it off.
     static bool homokozó_beállítása();
+    // The engine's own pages (an address that cannot be reached, a file
+    // that cannot be read) speak the language it starts in: Hungarian,
+    // whatever the machine's locale. Set before the engine starts.
+    static bool magyar_motor();
 
 private:
     const bool homokozó_ = homokozó_beállítása();
+    const bool magyarul_ = magyar_motor();
     const Elrendezés elrendezés_;
     // A navigation asked for whose load the engine has not started yet: a
     // page that finishes meanwhile (the one before) does not make the window
@@ -75,6 +86,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     SzűrtOldal* oldal_ = nullptr;

@@ -53,6 +53,21 @@ Beállításmezők& Beállításmezők::szám(int& érték, int legkisebb, int l
         [&érték] { return textfile::formatNumber(érték); });
 }
 
+Beállításmezők& Beállításmezők::szám_ha_tartományban(int& érték, int legkisebb, int legnagyobb,
+                                                     const QString& kulcs)
+{
+    return hozzáad(
+        kulcs,
+        [&érték, legkisebb, legnagyobb](const QString& sor) {
+            const std::optional<qint64> n = textfile::parseNumber(sor);
+            if (!n || *n < legkisebb || *n > legnagyobb)
+                return false;
+            érték = int(*n);
+            return true;
+        },
+        [&érték] { return textfile::formatNumber(érték); });
+}
+
 Beállításmezők& Beállításmezők::számjelző(bool& érték, int igaz, const QString& kulcs)
 {
     return hozzáad(

@@ -19,6 +19,9 @@ class Beállításmezők {
 public:
     // A number kept within a control's range: " 5 " in a file.
     Beállításmezők& szám(int& érték, int legkisebb, int legnagyobb, const QString& kulcs = {});
+    // A spinner's number that refuses a value outside its range: such a
+    // line keeps the value, as a line that is no number does.
+    Beállításmezők& szám_ha_tartományban(int& érték, int legkisebb, int legnagyobb, const QString& kulcs = {});
     // A check box: " 0 " or " 1 ".
     Beállításmezők& jelölő(bool& érték, const QString& kulcs = {});
     // An option button or list selection: "True" or "False".

@@ -25,7 +25,10 @@ struct Gyűjtemény {
     QString hangmappa = QStringLiteral("zendro/hang/");
     QString súgómappa = QStringLiteral("zendro/help/");
     // The window the help browser opens in when a game asks for a page.
-    process::WindowState súgóablak{process::Show::Minimized, true};
+    // Maximised: a help page sent minimised would open where the adult who
+    // asked for it cannot see it, and on a desktop without a task bar could
+    // not even reach it.
+    process::WindowState súgóablak{process::Show::Maximized, true};
     // The collection's timed message; nullptr: the first collection's.
     void (*időzített_üzenet)(const QString& szöveg, std::int16_t tized) = nullptr;
     // Scaling, styling and fitting; nullptr: the first collection's.

@@ -23,8 +23,10 @@ public:
     void setMin(int min);
     void setMax(int max);
 
-    void stepUp() { setValue(value_ + 1); }
-    void stepDown() { setValue(value_ - 1); }
+    // One step moves the value by the increment, 1 unless set.
+    void setIncrement(int increment) { increment_ = increment; }
+    void stepUp() { setValue(value_ + increment_); }
+    void stepDown() { setValue(value_ - increment_); }
 
     std::function<void()> Change;
 
@@ -39,6 +41,7 @@ private:
     int value_ = 0;
     int min_ = 0;
     int max_ = 10;
+    int increment_ = 1;
 };
 
 } // namespace játékkészlet

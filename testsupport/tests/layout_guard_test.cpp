@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QWidget>
 #include <functional>
@@ -52,6 +53,7 @@ TEST_F(LayoutGuard, AWindowWhoseTextsFitAndWhoseControlsStandApartPasses)
     put<QCheckBox>({10, 80, 200, 24}, "Félkövér");
     put<QRadioButton>({10, 110, 200, 24}, "Álló");
     put<QLineEdit>({10, 140, 200, 26}, "gyümölcs");
+    put<QSpinBox>({140, 40, 70, 26})->setValue(14);
     auto* list = put<QListWidget>({220, 10, 170, 150});
     list->addItems({"alma", "körte", "szilva"});
     auto* wrapped = put<QLabel>({10, 180, 200, 60}, "Egy hosszabb mondat, amely két sorba tördelve is kifér.");
@@ -136,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                   e->setFont(QFont("Times New Roman", 24));
               },
               "QLineEdit \"gyík\"", "gyík", "text cut (height)"},
+        Fault{"SpinBoxTooNarrowForItsValue",
+              [](LayoutGuard& t) {
+                  auto* s = t.put<QSpinBox>(QRect(10, 10, 30, 24));
+                  s->setRange(0, 100000);
+                  s->setValue(12345);
+              },
+              "QSpinBox", "12345", "value cut (width)"},
         Fault{"Overlap",
               [](LayoutGuard& t) {
                   t.put<QPushButton>(QRect(10, 10, 100, 30), "Nyomtat");
@@ -165,9 +174,12 @@ TEST_F(LayoutGuard, ListedExceptionsPassAndOthersStillFail)
     EXPECT_FALSE(button->geometry().intersected(picture->geometry()).isEmpty());
 }
 
-TEST_F(LayoutGuard, HiddenControlsAndOtherWindowsAreNotLookedAt)
+TEST_F(LayoutGuard, HiddenControlsOtherWindowsAndWhatLiesBeyondTheEdgeAreNotLookedAt)
 {
     put<QLabel>({10, 10, 20, 24}, "Elrejtett hosszú felirat")->hide();
+    // Below the edge of a window kept short until its lower part is needed.
+    put<QPushButton>({10, 320, 100, 30}, "Módosít");
+    put<QPushButton>({50, 320, 100, 30}, "Töröl");
     auto* dialog = new QWidget(&window, Qt::Dialog);
     (new QLabel("Másik ablak hosszú felirata", dialog))->setGeometry(0, 0, 10, 10);
     const auto findings = shownFindings();

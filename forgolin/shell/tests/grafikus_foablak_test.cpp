@@ -61,9 +61,12 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_igazhamis",
         "frm_merremutat",
         "frm_mondatkép",
+        "frm_szólánc",
         "frm_szótagkereső",
         "frm_szótagoló",
         "frm_szóvillám",
+        "frm_zaduzevuzu",
+        "frmverem",
     };
     for (int i = 0; i < kFeladatszám; ++i) {
         const forgolin::Feladat& f = t[std::size_t(i)];
@@ -364,7 +367,7 @@ TEST_F(GrafikusFoablak, HelpOpensTheMainPageMinimisedAndBothWaysOutEndTheWindow)
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
     EXPECT_EQ(started[0].argumentumok, QStringList{root + "forgol/help/forgolin súgó.mht"});
-    EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
     EXPECT_TRUE(started[0].fókusz);
 
     for (int way = 0; way < 2; ++way) {

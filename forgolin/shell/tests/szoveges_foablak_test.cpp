@@ -356,7 +356,7 @@ TEST_F(SzovegesFoablak, AButtonStartsItsGameByCaptionAndTheDecorationStartsAgain
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
     EXPECT_EQ(started[0].argumentumok, QStringList{root + "forgol/help/forgolin súgó.mht"});
-    EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
     EXPECT_TRUE(started[0].fókusz);
 }
 

@@ -2,6 +2,7 @@
 // "dummy" driver, which still keeps time, so files really end.
 #include "platform/mci/interpreter.h"
 #include "platform/mci/mci.h"
+#include "platform/mci/midi_synth.h"
 #include "platform/mci/sdl_engine.h"
 
 #include "testsupport/temp_drive.h"
@@ -126,6 +127,43 @@ TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
     EXPECT_EQ(status("midi"), "playing");
     EXPECT_TRUE(waitFor("midi", "stopped", 10000));
     EXPECT_EQ(mci::sendString("close midi"), mci::ok);
+}
+
+TEST_F(MciSdlPlayback, TheSoundFontIsReadOnceAndNeverOnTheWindowsThread)
+{
+    // Three pieces, the last on an engine of its own, as when a program
+    // plays through its playlist and a test swaps the backend.
+    const QString mid = scratch() + "/zunkar/dal.mid";
+    writeFile(mid, threeNoteMidi());
+    for (int piece = 0; piece < 3; ++piece) {
+        if (piece == 2) {
+            mci::installBackend(
+                std::make_unique<mci::Interpreter>(std::make_unique<mci::SdlEngine>()));
+        }
+        ASSERT_EQ(mci::sendString("open \"" + mid + "\" type sequencer alias midi"), mci::ok);
+        ASSERT_EQ(mci::sendString("play midi "), mci::ok);
+        EXPECT_EQ(status("midi"), "playing") << piece;
+        if (piece == 2) {
+            EXPECT_TRUE(waitFor("midi", "stopped", 10000));
+        }
+        ASSERT_EQ(mci::sendString("close midi"), mci::ok);
+    }
+    EXPECT_TRUE(mci::MidiSynth::process().ready());
+    EXPECT_EQ(mci::MidiSynth::fontLoads(), 1);
+    EXPECT_FALSE(mci::MidiSynth::fontLoadedOnCallerThread());
+}
+
+TEST_F(MciSdlPlayback, AnEffectFileChangedOnDiskIsReadAgain)
+{
+    const QString wav = scratch() + "/hangok/hang.wav";
+    writeFile(wav, toneWav());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+        ASSERT_EQ(mci::sendString("play hang "), mci::ok);
+        ASSERT_EQ(mci::sendString("close hang"), mci::ok);
+    }
+    writeFile(wav, "RIFF\x10\0\0\0WAVEjunkjunk");
+    EXPECT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::invalidFile);
 }
 
 TEST_F(MciSdlPlayback, BrokenFilesAreRefusedNotPlayed)

@@ -78,18 +78,23 @@ TEST_F(FrmBrowserTest, ARefusedAddressShowsOurOwnPage)
     EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
 }
 
+// The engine's error page, in Hungarian whatever the machine's locale.
 TEST_F(FrmBrowserTest, AMissingPageIsTheEnginesErrorPageUnderItsName)
 {
     ablak_->Navigate(scratch() + "/nincs ilyen.mht");
     ASSERT_TRUE(betöltve(*ablak_));
     EXPECT_EQ(ablak_->windowTitle(), ablak_->LocationName());
     EXPECT_FALSE(ablak_->windowTitle().isEmpty());
+    QString szöveg;
+    ablak_->brwWebBrowser.page()->toPlainText([&szöveg](const QString& s) { szöveg = s; });
+    ASSERT_TRUE(vár([&] { return !szöveg.isEmpty(); }));
+    EXPECT_FALSE(szöveg.contains("couldn't be accessed")) << szöveg.toStdString();
+    EXPECT_TRUE(szöveg.contains(QString::fromUtf8("nem sikerült"))) << szöveg.toStdString();
 }
 
 TEST_F(FrmBrowserTest, TheWindowOpensMaximisedWithFocusAndRestoresToTheCentre)
 {
-    qputenv("OZVEL_WINDOW_STATE", "minimized,nofocus");
-    ablak_->Form_Load(honlap());
+    ablak_->Form_Load(honlap(), std::nullopt);
     EXPECT_TRUE(ablak_->isVisible());
     EXPECT_TRUE(ablak_->isMaximized());
     EXPECT_FALSE(ablak_->isMinimized());
@@ -100,7 +105,37 @@ TEST_F(FrmBrowserTest, TheWindowOpensMaximisedWithFocusAndRestoresToTheCentre)
     EXPECT_EQ(hely, QRect(windows::toPixels(960), windows::toPixels(720), windows::toPixels(17280),
                           windows::toPixels(12960)));
     EXPECT_EQ(ablak_->normalGeometry(), hely);
-    qunsetenv("OZVEL_WINDOW_STATE");
+}
+
+// The state a starter sends stands over the load's maximised window; a
+// minimised one comes back maximised.
+TEST_F(FrmBrowserTest, TheStateTheStarterSendsIsTheStateTheWindowShowsIn)
+{
+    const struct {
+        const char* küldött;
+        bool minimised, maximised, activates;
+    } esetek[] = {
+        {"minimized,focus", true, true, false},
+        {"minimized,nofocus", true, true, false},
+        {"maximized,focus", false, true, true},
+        {"maximized,nofocus", false, true, false},
+        {"normal,focus", false, false, true},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.küldött);
+        frmBrowser ablak;
+        ablak.Form_Load(honlap(), process::decode(QString::fromLatin1(e.küldött)));
+        EXPECT_TRUE(ablak.isVisible());
+        EXPECT_EQ(ablak.isMinimized(), e.minimised);
+        EXPECT_EQ(ablak.isMaximized(), e.maximised);
+        EXPECT_EQ(ablak.testAttribute(Qt::WA_ShowWithoutActivating), !QString(e.küldött).endsWith(",focus"));
+        if (e.activates) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        }
+        if (!e.maximised && !e.minimised) {
+            EXPECT_EQ(ablak.geometry(), frmBrowser::visszaállított_hely());
+        }
+    }
 }
 
 TEST_F(FrmBrowserTest, OnlyThePageShowsInsetByFiftyTwipsAtEveryResize)

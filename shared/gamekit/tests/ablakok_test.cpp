@@ -187,7 +187,7 @@ TEST_F(KeszletAblakok, F1AnywhereInTheDialogOpensItsHelpPageAndEnterPressesNothi
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
     EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro/help/teszt.mht"});
-    EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
+    EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
     // The dialog's close box is off: the desktop's close request does nothing.
     Modálisok m2{[&](QWidget*) {
         d.close();

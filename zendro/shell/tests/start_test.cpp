@@ -117,7 +117,7 @@ TEST_F(ZendroInditas, ShutdownGoesOnWithoutAnAutosaveOrALauncher)
     EXPECT_EQ(started[0].program, "zizava.exe");
 }
 
-TEST_F(ZendroTest, HelpStartsTheBrowserMinimisedWithThePageAsOneArgument)
+TEST_F(ZendroTest, HelpStartsTheBrowserMaximisedWithThePageAsOneArgument)
 {
     for (const QString& page : {QString("helpindex.mht"), QString("első szótag súgója.mht")}) {
         started.clear();
@@ -125,7 +125,7 @@ TEST_F(ZendroTest, HelpStartsTheBrowserMinimisedWithThePageAsOneArgument)
         ASSERT_EQ(started.size(), 1u);
         EXPECT_EQ(started[0].program, "lomirkabrowser.exe");
         EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro/help/" + page});
-        EXPECT_EQ(started[0].megjelenés, process::Show::Minimized);
+        EXPECT_EQ(started[0].megjelenés, process::Show::Maximized);
         EXPECT_TRUE(started[0].fókusz);
     }
     startSucceeds = false;
@@ -157,7 +157,7 @@ TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], "1");
     EXPECT_EQ(lines[1], root + "zendro/help/első oldal; rm -rf x.mht");
-    EXPECT_EQ(process::decode(lines[2]).show, process::Show::Minimized);
+    EXPECT_EQ(process::decode(lines[2]).show, process::Show::Maximized);
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+// The dictionary starts without the web engine; the web window's library is
+// loaded from its file when the window is first opened.
+#include "dictionary/tests/zivera_fixture.h"
+#include "platform/settings_store.h"
+#include "dictionary/webablak.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+// What zivera's main does before its application starts, which the common
+// test main does not: a web engine loaded late needs it.
+const bool megosztott_rajzolás = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+bool betöltve(const char* könyvtár)
+{
+    QFile térkép(QStringLiteral("/proc/self/maps"));
+    return térkép.open(QIODevice::ReadOnly) && térkép.readAll().contains(könyvtár);
+}
+
+QList<QWidget*> webablakok()
+{
+    QList<QWidget*> talált;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("frm_súgó") && w->isVisible())
+            talált.append(w);
+    }
+    return talált;
+}
+
+class WebablakBetöltés : public ZiveraTest {
+protected:
+    void SetUp() override
+    {
+        ZiveraTest::SetUp();
+        szótárfájlok();
+        writeFile(scratch() + "/honlap/index.html", "<html><body>Honlap</body></html>");
+        settings_store::setValue("zizava", "Options", "Maker Address",
+                                 scratch() + "/honlap/index.html");
+    }
+};
+
+TEST_F(WebablakBetöltés, AMissingLibraryIsReportedInHungarianAndTheDictionaryGoesOn)
+{
+    szótár::webablak_könyvtár_beállítása(scratch() + "/nincs/libzivera_web.so");
+    auto fő = std::make_unique<szótár::zivera>();
+    fő->show();
+    QString üzenet;
+    {
+        Modálisok m({[&](QWidget* w) {
+            üzenet = static_cast<QMessageBox*>(w)->text();
+            static_cast<QMessageBox*>(w)->accept();
+        }});
+        fő->mnu_honlap->trigger();
+    }
+    EXPECT_TRUE(üzenet.startsWith("A webablak nem nyitható meg")) << üzenet.toStdString();
+    EXPECT_TRUE(webablakok().isEmpty());
+    EXPECT_TRUE(fő->isVisible());
+}
+
+TEST_F(WebablakBetöltés, TheWebEngineLoadsOnlyWhenTheWebWindowFirstOpens)
+{
+    szótár::webablak_könyvtár_beállítása(QStringLiteral(ZIVERA_WEB_LIBRARY));
+    auto fő = std::make_unique<szótár::zivera>();
+    fő->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fő.get()));
+    EXPECT_FALSE(betöltve("libQt6WebEngine"));
+    EXPECT_FALSE(betöltve("libzivera_web"));
+
+    QTest::mouseClick(&fő->Label4, Qt::LeftButton);
+    EXPECT_TRUE(betöltve("libQt6WebEngineCore"));
+    ASSERT_EQ(webablakok().size(), 1);
+    QWidget* web = webablakok().first();
+    EXPECT_TRUE(web->isMaximized());
+    // A second opening reuses the window where it stands.
+    fő->mnu_honlap->trigger();
+    EXPECT_EQ(webablakok(), QList<QWidget*>{web});
+    web->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -1,0 +1,601 @@
+#include "forgolin/ravodoz/frmverem.h"
+
+#include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/nevjegy.h"
+#include "forgolin/kozos/uzenet.h"
+#include "forgolin/ravodoz/frmverem_beall.h"
+#include "forgolin/ravodoz/frmveremigennem.h"
+#include "platform/rnd.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/gamekit/beallitasfajl.h"
+#include "shared/gamekit/huzas.h"
+#include "shared/gamekit/inditas.h"
+#include "shared/gamekit/megoldott_oszlop.h"
+#include "shared/gamekit/orok.h"
+#include "shared/pictureset/leirasfajl.h"
+#include "shared/windows/fitting.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTime>
+#include <map>
+
+namespace forgolin {
+
+using namespace ravodoz;
+
+namespace {
+
+const QString kKérdés = QStringLiteral("Ez nem volt az igazi. Majd a következő! Megpróbálod még egyszer?");
+const QString kNincsKép =
+    QStringLiteral("Nincs elég rövid nevű kép ehhez a játékhoz. Változtass a beállításokon!");
+constexpr int kKockaidő = 15;   // ms between the frames of a slide
+constexpr int kSétalépés = 60;  // ms a column of the cursor walk
+
+frmverembeállítások& beáll() { return windows::window<frmverembeállítások>(); }
+
+QString veremfájl() { return játékkészlet::beállításfájl(QStringLiteral("verem.ini")); }
+
+} // namespace
+
+frmverem::frmverem()
+    : mnufile(QStringLiteral("&Fájl"), this), mnusúgó(QStringLiteral("&Súgó"), this)
+{
+    setWindowTitle(QStringLiteral("Forgolin - Ravodoz"));
+    menüsor.addMenu(&mnufile);
+    menüsor.addMenu(&mnusúgó);
+    menüpont(mnufile, QStringLiteral("&Beállítások..."), QKeySequence(Qt::CTRL | Qt::Key_B),
+             [this] { mnubeállításokdlg_Click(); });
+    mnufile.addSeparator();
+    menüpont(mnufile, QStringLiteral("&Új játék"), QKeySequence(Qt::CTRL | Qt::Key_U), [this] { újjáték_Click(); });
+    mnufile.addSeparator();
+    menüpont(mnufile, QStringLiteral("&Kilép"), {}, [this] { kilép_Click(); });
+    menüpont(mnusúgó, QStringLiteral("&Súgó..."), Qt::Key_F1, [this] { mnusúgósúgó_Click(); });
+    mnusúgó.addSeparator();
+    menüpont(mnusúgó, QStringLiteral("&Névjegy..."), {}, [this] { mnusúgónévjegy_Click(); });
+
+    // The dialog lives for the run; this opening fills it from the file.
+    frmverembeállítások& d = beáll();
+    d.képnevek_váltás = [this] { képnevek_megjelenítése(); };
+    d.új_játék = [this] { újjáték_Click(); };
+    d.beállítás_betöltés(veremfájl());
+
+    const double cw = 390, ch = 465, l0 = 120, t0 = 360;
+    QFont cellabetű(QStringLiteral("Times New Roman"));
+    cellabetű.setPointSize(18);
+    for (int i = 0; i < kCellák; ++i) {
+        auto& b = betű[std::size_t(i)];
+        b.setParent(&ügyfélterület);
+        windows::place(&b, l0 + (i % kOszlopok) * cw, t0 + (i / kOszlopok) * ch, cw, ch);
+        b.setAlignment(Qt::AlignCenter);
+        b.setTextFormat(Qt::PlainText);
+        b.setFont(cellabetű);
+        b.setText(kÜres);
+        b.setMouseTracking(true);
+        b.installEventFilter(this);
+        b.kattintáskor = [this, i] { betű_Click(i); };
+    }
+    const double kw = 1320, kh = 1320, nh = 255;
+    const double bal = l0 + kOszlopok * cw + 300;
+    const double felső = t0 + kSorok * ch - 6 * kh;
+    QFont névbetű(QStringLiteral("Times New Roman"));
+    névbetű.setPointSizeF(8.25);
+    for (int k = 0; k < kHelyek; ++k) {
+        auto& p = kép[std::size_t(k)];
+        p.setParent(&ügyfélterület);
+        const double x = bal + (k % 3) * kw, y = felső + (k / 3) * (nh + kh);
+        windows::place(&p, x, y, kw, kh);
+        p.setStyleSheet(QStringLiteral("background-color: white"));
+        p.setAutoFillBackground(true);
+        p.setMouseTracking(true);
+        p.installEventFilter(this);
+        p.kattintáskor = [this, k] { kép_Click(k); };
+        p.hide();
+        QLabel& n = képnév[std::size_t(k)];
+        n.setParent(&ügyfélterület);
+        windows::place(&n, x, y + kh, 1335, nh);
+        n.setAlignment(Qt::AlignCenter);
+        n.setFont(névbetű);
+        n.hide();
+    }
+    ügyfélterület.setMouseTracking(true);
+    ügyfélterület.installEventFilter(this);
+    windows::setupWindow(this, bal + 3 * kw + 200, felső + 6 * (nh + kh) - nh + 1000,
+                         windows::BorderStyle::fixedSingle);
+    méretezés(0.9);
+
+    // The largest whole size at which "dzs" still fits a cell.
+    cella0_ = windows::placeOf(&betű[0]);
+    const QFont minta = betű[0].font();
+    int méret = 8;
+    for (;; ++méret) {
+        const auto m = windows::measurer().measure(minta, méret, QStringLiteral("dzs"));
+        if (!(m.width < cella0_.width && m.height <= cella0_.height))
+            break;
+        if (méret > 200)
+            break;
+    }
+    betűméret_ = std::max(1, méret - 1);
+    for (auto& b : betű) {
+        QFont f = b.font();
+        f.setPointSizeF(betűméret_);
+        b.setFont(f);
+    }
+    ablak_formázás(*this);
+    menü_igazítás();
+
+    animáció.setInterval(kKockaidő);
+    connect(&animáció, &QTimer::timeout, this, [this] { animáció_lépés(); });
+    séta.setInterval(kSétalépés);
+    connect(&séta, &QTimer::timeout, this, [this] { séta_lépés(); });
+    bemutató.setSingleShot(true);
+    connect(&bemutató, &QTimer::timeout, this, [this] { bemutatás_vége(); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    billentyűelőnézet();
+
+    új_játék();
+    tábla.kurzor_beállítás(4);
+    kurzor_kiemelés();
+}
+
+frmverem::~frmverem()
+{
+    if (windows::isLoaded<frmverembeállítások>()) {
+        beáll().képnevek_váltás = nullptr;
+        beáll().új_játék = nullptr;
+    }
+}
+
+Képellátás& frmverem::ellátás()
+{
+    // Listed once for the run, per data root (tests lay out several).
+    static std::map<QString, std::unique_ptr<Képellátás>> ellátások;
+    const QString mappa = képkészlet::útvonal_hozzá(adatgyökér(), QStringLiteral("kepek"));
+    auto& e = ellátások[mappa];
+    if (!e)
+        e = std::make_unique<Képellátás>(mappa);
+    return *e;
+}
+
+void frmverem::új_játék()
+{
+    Timer1.stop();
+    for (int k = 0; k < kHelyek; ++k) {
+        kép[std::size_t(k)].hide();
+        kép[std::size_t(k)].clearPicture();
+        kép[std::size_t(k)].setToolTip(kÜres);
+        képnév[std::size_t(k)].setText(QString());
+        képnév[std::size_t(k)].hide();
+    }
+    kiemelés_levétele();
+    tábla.ürítés();
+    tábla.nyelvkód_beállítás(beáll().nyelv());
+    nincs_kép_jelezve_ = false;
+    for (int i = 0; i < beáll().udképekszámakezdéskor.Value(); ++i)
+        új_kép();
+    cellák_frissítése();
+    Timer1.setInterval(beáll().udfokozat.Value() * 10000 + 15000);
+    Timer1.start();
+}
+
+void frmverem::újjáték_Click()
+{
+    új_játék();
+    kurzor_kiemelés();
+}
+
+void frmverem::új_kép()
+{
+    const std::vector<int> szabadok = tábla.szabad_helyek();
+    if (szabadok.empty()) {
+        vereség();
+        return;
+    }
+    const int hely = szabadok[std::size_t(rnd::below(int(szabadok.size())))];
+    auto& p = kép[std::size_t(hely)];
+    const auto húzott = ellátás().húzás(tábla.láthatók_listája(), beáll().udszóhossz.Value(), tábla.nyelvkód(),
+                                        [&p](const QString& útvonal) { return p.loadPicture(útvonal); });
+    if (!húzott) {
+        if (!nincs_kép_jelezve_)
+            játékkészlet::nincs_feladat(kNincsKép);
+        nincs_kép_jelezve_ = true;
+        return;
+    }
+    if (!tábla.új_kép(hely, húzott->név)) {
+        // No room for the letters: the board is as full as a full set of slots.
+        p.clearPicture();
+        vereség();
+        return;
+    }
+    képfájl_[std::size_t(hely)] = húzott->képútvonal;
+    p.setToolTip(húzott->név);
+    p.show();
+    QLabel& n = képnév[std::size_t(hely)];
+    szöveg_illesztés(n, húzott->név);
+    n.setVisible(beáll().chbxképnevek.isChecked());
+    cellák_frissítése();
+}
+
+void frmverem::Timer1_Timer()
+{
+    ütemezés([this] { új_kép(); });
+}
+
+void frmverem::vereség()
+{
+    // No picture arrives under the question.
+    Timer1.stop();
+    játékkészlet::Ablakőr őr(this);
+    for (;;) {
+        frmveremigennem kérdés;
+        kérdés.Label1.setText(kKérdés);
+        kérdés.exec();
+        if (!őr)
+            return;
+        if (kérdés.Tag == QLatin1String("True")) {
+            új_játék();
+            return;
+        }
+        if (kérdés.Tag == QLatin1String("False")) {
+            teendők_.clear();
+            close();
+            return;
+        }
+    }
+}
+
+bool frmverem::Form_KeyDown(QKeyEvent& event)
+{
+    const int kulcs = event.key();
+    const Qt::KeyboardModifiers mód = event.modifiers();
+    ütemezés([this, kulcs, mód] { billentyű_lépés(kulcs, mód); });
+    return true;
+}
+
+void frmverem::ütemezés(std::function<void()> teendő)
+{
+    if (bezárva_)
+        return;
+    teendők_.push_back(std::move(teendő));
+    futtatás();
+}
+
+void frmverem::futtatás()
+{
+    if (fut_)
+        return;
+    fut_ = true;
+    játékkészlet::Ablakőr őr(this);
+    while (!elfoglalt_ && !teendők_.empty() && !bezárva_) {
+        std::function<void()> f = std::move(teendők_.front());
+        teendők_.pop_front();
+        f();
+        if (!őr)
+            return;
+    }
+    fut_ = false;
+}
+
+void frmverem::billentyű_lépés(int kulcs, Qt::KeyboardModifiers módosítók)
+{
+    betűkiemelés(-1);
+    const Jelentés j = tábla.billentyű(kulcs, módosítók);
+    if (j.kilépés) {
+        close();
+        return;
+    }
+    teendők_.push_front([this] { győzelmi_próba(); });
+    teendők_.push_front([this] { szóellenőrzés(); });
+    lejátszás(j);
+}
+
+void frmverem::szóellenőrzés()
+{
+    const std::optional<Megfejtés> m = tábla.szóellenőrzés();
+    if (!m)
+        return;
+    const int vár = beáll().udváridmegfejt.Value();
+    if (vár > 0) {
+        const Megfejtés megfejtés = *m;
+        teendők_.push_front([this, megfejtés] { eltávolítás(megfejtés); });
+        bemutatás(*m, vár);
+    } else {
+        eltávolítás(*m);
+    }
+}
+
+void frmverem::győzelmi_próba()
+{
+    if (!tábla.nyert())
+        return;
+    játékkészlet::Ablakőr őr(this);
+    {
+        // Pictures added under the panel would be cleared by the new game,
+        // and a full set would raise the loss question over it.
+        játékkészlet::Időzítőszünet szünet{&Timer1};
+        if (auto& g = játékkészlet::gratuláció())
+            g();
+    }
+    if (őr)
+        új_játék();
+}
+
+void frmverem::bemutatás(const Megfejtés& m, int másodperc)
+{
+    elfoglalt_ = true;
+    const bool futott = Timer1.isActive();
+    Timer1.stop();
+    std::array<bool, kHelyek> látszott{};
+    for (int k = 0; k < kHelyek; ++k) {
+        látszott[std::size_t(k)] = !kép[std::size_t(k)].isHidden();
+        kép[std::size_t(k)].hide();
+        képnév[std::size_t(k)].hide();
+    }
+    kiemelés_levétele();
+    auto& p = kép[std::size_t(m.hely)];
+    const windows::Twips régi = windows::placeOf(&p);
+    const windows::Twips hely3 = windows::placeOf(&kép[3]);
+    const double névmagasság = windows::placeOf(&képnév[std::size_t(m.hely)]).height;
+    windows::place(&p, hely3.left, hely3.top, 3 * régi.width, 3 * (névmagasság + régi.height));
+    p.show();
+    p.raise();
+    for (int i = 0; i < kCellák; ++i)
+        betű[std::size_t(i)].setVisible(i >= cella(kOlvasósor, m.kezdet) && i < cella(kOlvasósor, m.kezdet) + m.hossz);
+    repaint();
+    játékkészlet::hatáshang(QStringLiteral("swallow1.wav"));
+    // Counted in whole clock seconds: the wait ends when the clock shows
+    // that many seconds more, so it lasts up to one second less.
+    bemutató.start(std::max(0, másodperc * 1000 - QTime::currentTime().msec()));
+    bemutatás_után_ = [this, látszott, régi, futott, hely = m.hely] {
+        játékkészlet::hatáshang(QStringLiteral("swallow1.wav"));
+        for (int k = 0; k < kHelyek; ++k) {
+            kép[std::size_t(k)].setVisible(látszott[std::size_t(k)]);
+            képnév[std::size_t(k)].setVisible(látszott[std::size_t(k)] && beáll().chbxképnevek.isChecked());
+        }
+        for (auto& b : betű)
+            b.show();
+        kurzor_kiemelés();
+        windows::place(&kép[std::size_t(hely)], régi);
+        if (futott)
+            Timer1.start();
+    };
+}
+
+void frmverem::bemutatás_vége()
+{
+    bemutató.stop();
+    if (auto után = std::exchange(bemutatás_után_, nullptr))
+        után();
+    elfoglalt_ = false;
+    futtatás();
+}
+
+void frmverem::eltávolítás(const Megfejtés& m)
+{
+    kép[std::size_t(m.hely)].hide();
+    kép[std::size_t(m.hely)].setToolTip(kÜres);
+    képnév[std::size_t(m.hely)].hide();
+    lejátszás(tábla.eltávolítás(m));
+}
+
+void frmverem::lejátszás(const Jelentés& j)
+{
+    const bool kiemelve = kiemelt_;
+    kiemelés_levétele();
+    cellák_frissítése();
+    // The cells already hold the letters after the move; they start a
+    // whole step back and slide into place.
+    kockák_.clear();
+    for (const Csúszás& cs : j.csúszások) {
+        const auto kockák = képkockák(cs, int(cella0_.width), int(cella0_.height));
+        const auto& vég = kockák.back().eltolások;
+        for (const Képkocka& k : kockák) {
+            std::vector<std::pair<int, QPointF>> kocka;
+            for (std::size_t i = 0; i < k.eltolások.size(); ++i)
+                kocka.emplace_back(k.eltolások[i].first, QPointF(k.eltolások[i].second - vég[i].second));
+            kockák_.push_back(std::move(kocka));
+        }
+    }
+    animáció_után_ = [this, j, kiemelve] {
+        if (kiemelve || j.kurzor_mozdult)
+            kurzor_kiemelés();
+        if (const QString f = hangfájl(j.hang); !f.isEmpty())
+            játékkészlet::hatáshang(f);
+    };
+    kocka_ = 0;
+    if (kockák_.empty()) {
+        animáció_vége();
+        return;
+    }
+    elfoglalt_ = true;
+    animáció.start();
+}
+
+void frmverem::animáció_lépés()
+{
+    if (kocka_ >= kockák_.size()) {
+        animáció_vége();
+        return;
+    }
+    for (const auto& [c, eltolás] : kockák_[kocka_])
+        cella_helyre(c, eltolás);
+    ++kocka_;
+}
+
+void frmverem::animáció_vége()
+{
+    animáció.stop();
+    for (int i = 0; i < kCellák; ++i)
+        cella_helyre(i);
+    kockák_.clear();
+    if (auto után = std::exchange(animáció_után_, nullptr))
+        után();
+    elfoglalt_ = false;
+    futtatás();
+}
+
+void frmverem::cella_helyre(int c, QPointF eltolás)
+{
+    windows::place(&betű[std::size_t(c)], cella0_.left + (c % kOszlopok) * cella0_.width + eltolás.x(),
+                   cella0_.top + (c / kOszlopok) * cella0_.height + eltolás.y(), cella0_.width, cella0_.height);
+}
+
+void frmverem::betű_Click(int c)
+{
+    ütemezés([this, c] {
+        út_ = tábla.kurzorút(c);
+        elfoglalt_ = true;
+        séta_lépés();
+        séta.start();
+    });
+}
+
+void frmverem::séta_lépés()
+{
+    if (út_.empty()) {
+        séta.stop();
+        elfoglalt_ = false;
+        futtatás();
+        return;
+    }
+    kiemelés_levétele();
+    tábla.kurzor_beállítás(út_.front());
+    út_.erase(út_.begin());
+    kurzor_kiemelés();
+}
+
+void frmverem::kurzor_kiemelés()
+{
+    kiemelés_levétele();
+    auto& b = betű[std::size_t(cella(kOlvasósor, tábla.kurzor()))];
+    const windows::Twips t = windows::placeOf(&b);
+    windows::place(&b, t.left - 50, t.top - 50, t.width + 100, t.height + 100);
+    QFont f = b.font();
+    f.setPointSizeF(betűméret_ + 4);
+    b.setFont(f);
+    b.setFrameStyle(QFrame::Box | QFrame::Plain);
+    b.setAutoFillBackground(true);
+    b.raise();
+    kiemelt_ = true;
+}
+
+void frmverem::kiemelés_levétele()
+{
+    if (!kiemelt_)
+        return;
+    const int c = cella(kOlvasósor, tábla.kurzor());
+    auto& b = betű[std::size_t(c)];
+    cella_helyre(c);
+    QFont f = b.font();
+    f.setPointSizeF(betűméret_);
+    b.setFont(f);
+    b.setFrameStyle(QFrame::NoFrame);
+    b.setAutoFillBackground(false);
+    kiemelt_ = false;
+}
+
+void frmverem::cellák_frissítése()
+{
+    for (int i = 0; i < kCellák; ++i) {
+        auto& b = betű[std::size_t(i)];
+        if (b.text() != tábla.betű(i))
+            b.setText(tábla.betű(i));
+        const bool piros = tábla.piros(i);
+        if (b.font().bold() == piros)
+            continue;
+        QFont f = b.font();
+        f.setBold(piros);
+        b.setFont(f);
+        QPalette p = b.palette();
+        p.setColor(QPalette::WindowText, piros ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        b.setPalette(p);
+    }
+}
+
+void frmverem::betűkiemelés(int cél)
+{
+    if (tábla.betűkiemelés(cél, beáll().chb_betűkiemelés.isChecked()))
+        cellák_frissítése();
+}
+
+void frmverem::képnevek_megjelenítése()
+{
+    const bool be = beáll().chbxképnevek.isChecked();
+    for (int k = 0; k < kHelyek; ++k)
+        képnév[std::size_t(k)].setVisible(be && !kép[std::size_t(k)].isHidden());
+}
+
+void frmverem::kép_Click(int hely)
+{
+    játékkészlet::Időzítőszünet szünet{&Timer1};
+    üzenet::megjelenítés(képfájl_[std::size_t(hely)], tábla.név(hely));
+}
+
+void frmverem::mnubeállításokdlg_Click()
+{
+    játékkészlet::Ablakőr őr(this);
+    {
+        játékkészlet::Időzítőszünet szünet{&Timer1};
+        beáll().exec();
+        if (!őr)
+            return;
+    }
+    if (!beáll().chb_betűkiemelés.isChecked() && tábla.betűkiemelés(-1, true))
+        cellák_frissítése();
+}
+
+void frmverem::mnusúgósúgó_Click()
+{
+    játékkészlet::Időzítőszünet szünet{&Timer1};
+    súgó_megnyitása(QStringLiteral("Ravodoz  - A feladat.mht"));
+}
+
+void frmverem::mnusúgónévjegy_Click()
+{
+    játékkészlet::Időzítőszünet szünet{&Timer1};
+    Névjegy névjegy(this);
+    névjegy.exec();
+}
+
+bool frmverem::bezárás()
+{
+    if (!bezárva_)
+        beáll().beállítás_mentés(veremfájl(), tábla.nyelvkód());
+    bezárva_ = true;
+    teendők_.clear();
+    Timer1.stop();
+    animáció.stop();
+    séta.stop();
+    bemutató.stop();
+    return true;
+}
+
+bool frmverem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &ügyfélterület && event->type() == QEvent::Paint) {
+        // The two frames, behind the transparent cells.
+        QPainter p(&ügyfélterület);
+        p.setPen(QPen(Qt::black, 3));
+        const QPoint bal_felső = QPoint(0, 0) + QPoint(windows::toPixels(cella0_.left), windows::toPixels(cella0_.top));
+        const QSize cella(windows::toPixels(cella0_.width), windows::toPixels(cella0_.height));
+        p.drawRect(QRect(bal_felső, QSize(cella.width() * kOszlopok, cella.height() * kSorok)));
+        p.drawRect(QRect(bal_felső + QPoint(0, cella.height() * kOlvasósor), QSize(cella.width() * kOszlopok, cella.height())));
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        for (int k = 0; k < kHelyek; ++k)
+            if (watched == &kép[std::size_t(k)]) {
+                // Taken here: passed on, the window under it would clear
+                // the highlighting again.
+                betűkiemelés(k);
+                return true;
+            }
+        if (watched == &ügyfélterület || qobject_cast<QLabel*>(watched))
+            betűkiemelés(-1);
+    }
+    return Játékablak::eventFilter(watched, event);
+}
+
+} // namespace forgolin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "forgolin/ravodoz/kepellatas.h"
+#include "forgolin/ravodoz/stackboard.h"
+#include "shared/gamekit/jatekablak.h"
+#include "shared/gamekit/kattinthato.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/picture_box.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace forgolin {
+
+// "Forgolin - Ravodoz": the letter stack beside up to 18 pictures. The
+// child brings a picture's name into the reading row; a new picture comes
+// at the level's pace, and the game is lost when one finds no free slot.
+// The window only shows the board's reports: slides, the show of a solved
+// name and the cursor walk run on timers, and the child's keys, clicks and
+// the picture timer's ticks wait in one queue until they end.
+class frmverem : public játékkészlet::Játékablak {
+public:
+    frmverem();
+    ~frmverem() override;
+
+    QMenu mnufile;
+    QMenu mnusúgó;
+    QTimer Timer1;
+    std::array<játékkészlet::Kattintható<QLabel>, ravodoz::kCellák> betű;
+    std::array<játékkészlet::Kattintható<windows::PictureBox>, ravodoz::kHelyek> kép;
+    std::array<QLabel, ravodoz::kHelyek> képnév;
+    ravodoz::StackBoard tábla;
+
+    void új_játék();
+    void újjáték_Click();
+    void kilép_Click() { close(); }
+    void mnubeállításokdlg_Click();
+    void mnusúgósúgó_Click();
+    void mnusúgónévjegy_Click();
+    void Timer1_Timer();
+    void kép_Click(int hely);
+    void betű_Click(int cella);
+    // The name labels follow the settings' switch.
+    void képnevek_megjelenítése();
+
+    // Whether a slide, a show or a cursor walk is running; input waits.
+    bool elfoglalt() const { return elfoglalt_; }
+    bool kurzor_kiemelve() const { return kiemelt_; }
+    // Ends the running show or slide at once, as its timer would.
+    void bemutatás_vége();
+    void animáció_vége();
+    QTimer animáció;
+    QTimer bemutató;
+    QTimer séta;
+
+    // The language of the game in force since the last new game.
+    int nyelvkód() const { return tábla.nyelvkód(); }
+
+protected:
+    bool Form_KeyDown(QKeyEvent& event) override;
+    bool bezárás() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ütemezés(std::function<void()> teendő);
+    void futtatás();
+    void billentyű_lépés(int kulcs, Qt::KeyboardModifiers módosítók);
+    void szóellenőrzés();
+    void győzelmi_próba();
+    void új_kép();
+    void vereség();
+    void bemutatás(const ravodoz::Megfejtés& m, int másodperc);
+    void eltávolítás(const ravodoz::Megfejtés& m);
+    void lejátszás(const ravodoz::Jelentés& j);
+    void animáció_lépés();
+    void séta_lépés();
+    void kurzor_kiemelés();
+    void kiemelés_levétele();
+    void cellák_frissítése();
+    void betűkiemelés(int cél);
+    void cella_helyre(int cella, QPointF eltolás = {});
+    ravodoz::Képellátás& ellátás();
+
+    std::deque<std::function<void()>> teendők_;
+    bool elfoglalt_ = false;
+    bool fut_ = false;
+    bool kiemelt_ = false;
+    bool nincs_kép_jelezve_ = false;
+    bool bezárva_ = false;
+    windows::Twips cella0_;
+    double betűméret_ = 18;
+    std::vector<std::vector<std::pair<int, QPointF>>> kockák_;
+    std::size_t kocka_ = 0;
+    std::function<void()> animáció_után_;
+    std::vector<int> út_;
+    std::function<void()> bemutatás_után_;
+    std::array<QString, ravodoz::kHelyek> képfájl_;
+};
+
+} // namespace forgolin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+
+// Where the stack game's pictures come from: its own listing of the
+// description files of a picture folder, made once for the run, and the
+// name line of each in the game's language.
+namespace ravodoz {
+
+struct Húzott {
+    QString alapnév;    // the file name without ".wms"
+    QString név;        // the name line, lower case
+    QString képútvonal; // the picture, "<alapnév>.wmf" in the same folder
+};
+
+class Képellátás {
+public:
+    // `mappa` is the picture folder ("kepek" under the data root).
+    explicit Képellátás(QString mappa);
+
+    // A description file drawn among those whose name in the language
+    // (2 Hungarian, 4 English) has no more than `maxhossz` characters, holds
+    // no blank and is not inside `láthatók` (the on-show list). A file that
+    // cannot be read, or whose picture `kép_jó` refuses, is given up and
+    // another drawn. None when nothing fits.
+    std::optional<Húzott> húzás(const QString& láthatók, int maxhossz, int nyelvkód,
+                                const std::function<bool(const QString& képútvonal)>& kép_jó);
+
+    // The description files as the folder listed them at the first draw.
+    const QStringList& leírásfájlok();
+
+private:
+    std::optional<QString> képnév_olvasás(const QString& fájl, int nyelvkód);
+
+    QString mappa_;
+    std::optional<QStringList> leírásfájlok_;
+    // The files are listed once for the run, so their name lines are read
+    // once too: a new game draws every starting picture among all of them.
+    std::map<std::pair<QString, int>, std::optional<QString>> nevek_;
+};
+
+} // namespace ravodoz

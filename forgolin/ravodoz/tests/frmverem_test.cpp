@@ -1,0 +1,408 @@
+#include "forgolin/ravodoz/frmverem.h"
+#include "forgolin/ravodoz/frmverem_beall.h"
+#include "forgolin/ravodoz/frmveremigennem.h"
+#include "forgolin/kozos/uzenet.h"
+#include "platform/rnd.h"
+#include "platform/textfile.h"
+#include "testsupport/forgolin_jatekteszt.h"
+#include "testsupport/jatekteszt.h"
+#include "testsupport/layout_guard.h"
+#include "testsupport/modalis.h"
+#include "testsupport/qt_printers.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+using forgolin::frmverem;
+using forgolin::frmverembeállítások;
+using namespace ravodoz;
+
+class VeremAblak : public testsupport::ForgolinJátékteszt<
+                       testsupport::Játékteszt<frmverem, frmverembeállítások, forgolin::üzenet>> {
+protected:
+    VeremAblak() : ForgolinJátékteszt(QStringLiteral("verem.ini")) {}
+
+    void SetUp() override
+    {
+        ForgolinJátékteszt::SetUp();
+        készlet(testsupport::Képkészlet::kezdő);
+        rnd::seed(86);
+    }
+
+    // The given names in slots 0 onwards, their letters dropped, and only
+    // those slots' pictures shown.
+    static void tábla_nevekkel(const QStringList& nevek)
+    {
+        frmverem& w = játék();
+        w.tábla.ürítés();
+        for (int k = 0; k < nevek.size(); ++k)
+            EXPECT_TRUE(w.tábla.új_kép(k, nevek[k]));
+        for (int k = 0; k < kHelyek; ++k)
+            w.kép[std::size_t(k)].setVisible(k < nevek.size());
+    }
+    static void sorba(const QStringList& betűk)
+    {
+        frmverem& w = játék();
+        for (int i = 0; i < kCellák; ++i)
+            w.tábla.betű_beírás(i, kÜres);
+        for (int c = 0; c < betűk.size(); ++c)
+            w.tábla.betű_beírás(cella(kOlvasósor, c), betűk[c]);
+    }
+    static void gomb(QWidget* ablak, const QString& felirat)
+    {
+        for (QAbstractButton* b : ablak->findChildren<QAbstractButton*>())
+            if (b->text() == felirat) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button " << felirat.toStdString();
+    }
+    static void kulcs(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(&játék().ügyfélterület, &e);
+    }
+};
+
+TEST_F(VeremAblak, OpensWithTheBoardTenPicturesAndTheCursor)
+{
+    frmverem& w = látható_játék();
+    képernyőkép(w, "ravodoz");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Forgolin - Ravodoz"));
+    EXPECT_EQ(w.Timer1.interval(), 65000);
+    EXPECT_TRUE(w.Timer1.isActive());
+    int képek = 0;
+    for (int k = 0; k < kHelyek; ++k)
+        if (!w.kép[std::size_t(k)].isHidden()) {
+            ++képek;
+            EXPECT_EQ(w.kép[std::size_t(k)].toolTip(), w.tábla.név(k));
+            EXPECT_TRUE(w.képnév[std::size_t(k)].isHidden()); // names off by default
+            EXPECT_EQ(w.képnév[std::size_t(k)].text(), w.tábla.név(k));
+        }
+    EXPECT_EQ(képek, 10);
+    EXPECT_EQ(w.tábla.kurzor(), 4);
+    EXPECT_TRUE(w.kurzor_kiemelve());
+    // Cells in one grid; slot 2's right edge is the rightmost, slot 17's
+    // bottom the lowest; the picture column starts right of the board.
+    const QRect c0 = w.betű[0].geometry(), c169 = w.betű[kCellák - 1].geometry();
+    EXPECT_NEAR(c169.left() - c0.left(), 9 * c0.width(), 9);
+    EXPECT_GT(w.kép[0].geometry().left(), c169.right());
+    EXPECT_NEAR(w.kép[0].width(), w.kép[0].height(), 1);
+    EXPECT_LE(w.képnév[17].geometry().bottom(), w.ügyfélterület.height());
+    testsupport::LayoutExceptions kivétel;
+    kivétel.overlap(&w.betű[std::size_t(cella(kOlvasósor, 4))], nullptr,
+                    QStringLiteral("the cursor's cell is drawn larger, over its neighbours"));
+    EXPECT_EQ(testsupport::describe(testsupport::layoutFindings(&w, kivétel)), "");
+    QStringList fájl;
+    for (QAction* a : w.mnufile.actions())
+        fájl << (a->isSeparator() ? QStringLiteral("-") : a->text() + '/' + a->shortcut().toString());
+    EXPECT_EQ(fájl, (QStringList{"&Beállítások.../Ctrl+B", "-", "&Új játék/Ctrl+U", "-", "&Kilép/"}));
+}
+
+TEST_F(VeremAblak, LevelSetsTheIntervalAtTheNextGame)
+{
+    frmverem& w = játék();
+    beállító().udfokozat.setValue(1);
+    EXPECT_EQ(w.Timer1.interval(), 65000);
+    w.újjáték_Click();
+    EXPECT_EQ(w.Timer1.interval(), 25000);
+}
+
+TEST_F(VeremAblak, WonBelowFifteenLettersAtAnyKey)
+{
+    frmverem& w = látható_játék();
+    tábla_nevekkel({"alma", "róka", "ló", "bab", "e"}); // 14 letters
+    bool óra_járt = true;
+    játékkészlet::gratuláció() = [&] {
+        ++panelek;
+        óra_járt = w.Timer1.isActive();
+    };
+    kulcs(Qt::Key_Shift);
+    EXPECT_EQ(panelek, 1);
+    EXPECT_FALSE(óra_járt); // no picture arrives under the panel
+    EXPECT_TRUE(w.Timer1.isActive());
+    EXPECT_EQ(w.tábla.betűszám() >= 15, true); // a new game of ten pictures
+    tábla_nevekkel({"alma", "róka", "ló", "bab", "eb"}); // 15 letters
+    kulcs(Qt::Key_A);
+    EXPECT_EQ(panelek, 1);
+}
+
+TEST_F(VeremAblak, NameShownForTheWaitThenRemoved)
+{
+    for (int vár : {0, 2}) {
+        frmverem& w = látható_játék();
+        beállító().udváridmegfejt.setValue(vár);
+        tábla_nevekkel({"ló", "kutya", "alma", "bab", "eper", "tök"});
+        sorba({"x", "l", "ó", "y"});
+        // Enough letters elsewhere that the game is not won.
+        for (int r = 0; r < 15; ++r)
+            if (r != kOlvasósor)
+                w.tábla.betű_beírás(cella(r, 9), "q");
+        w.tábla.betű_beírás(cella(kOlvasósor, 9), "q");
+        rec->clear();
+        kulcs(Qt::Key_Home);
+        if (vár == 0) {
+            EXPECT_FALSE(w.elfoglalt());
+            EXPECT_FALSE(szólt("swallow1.wav"));
+        } else {
+            ASSERT_TRUE(w.elfoglalt());
+            EXPECT_TRUE(w.bemutató.isActive());
+            EXPECT_LE(w.bemutató.remainingTime(), 2000);
+            EXPECT_GT(w.bemutató.remainingTime(), 900);
+            EXPECT_FALSE(w.Timer1.isActive());
+            EXPECT_TRUE(w.kép[1].isHidden());
+            EXPECT_FALSE(w.kép[0].isHidden());
+            EXPECT_EQ(w.kép[0].geometry().topLeft(), w.kép[3].geometry().topLeft());
+            EXPECT_FALSE(w.betű[std::size_t(cella(kOlvasósor, 1))].isHidden());
+            EXPECT_TRUE(w.betű[std::size_t(cella(kOlvasósor, 0))].isHidden());
+            képernyőkép(w, "ravodoz_megfejtes");
+            // A key during the show waits for its end.
+            kulcs(Qt::Key_End);
+            EXPECT_EQ(w.tábla.kurzor(), 0);
+            w.bemutatás_vége();
+            EXPECT_TRUE(w.Timer1.isActive());
+            EXPECT_EQ(w.tábla.kurzor(), 9);
+        }
+        while (w.elfoglalt())
+            w.animáció_vége();
+        EXPECT_TRUE(w.tábla.szabad(0));
+        EXPECT_TRUE(w.kép[0].isHidden());
+        EXPECT_EQ(w.kép[0].toolTip(), kÜres);
+        EXPECT_EQ(w.tábla.betű(cella(kOlvasósor, 1)), kÜres);
+        EXPECT_EQ(w.tábla.betű(cella(kOlvasósor, 0)), QStringLiteral("x"));
+        windows::unload<frmverem>();
+    }
+}
+
+TEST_F(VeremAblak, LossQuestionAskedAgainAfterTheCloseBoxThenYesStartsAnew)
+{
+    frmverem& w = látható_játék();
+    QStringList nevek;
+    for (int k = 0; k < kHelyek; ++k)
+        nevek << QString(QChar('a' + k));
+    tábla_nevekkel(nevek);
+    bool futott_a_kérdés_alatt = true;
+    {
+        Modálisok m{[&](QWidget* k) {
+                        futott_a_kérdés_alatt = w.Timer1.isActive();
+                        EXPECT_EQ(k->windowTitle(), QStringLiteral("Forgolin"));
+                        k->close();
+                    },
+                    [](QWidget* k) { gomb(k, QStringLiteral("&Igen")); }};
+        w.Timer1_Timer();
+    }
+    EXPECT_FALSE(futott_a_kérdés_alatt);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.tábla.szabad_helyek().size(), std::size_t(kHelyek - 10));
+    EXPECT_TRUE(w.Timer1.isActive());
+
+    tábla_nevekkel(nevek);
+    {
+        Modálisok m{[](QWidget* k) { QTest::keyClick(k, Qt::Key_Escape); }};
+        w.Timer1_Timer();
+    }
+    EXPECT_FALSE(windows::isLoaded<frmverem>() && játék().isVisible());
+    EXPECT_TRUE(ini_sorai().has_value());
+}
+
+TEST_F(VeremAblak, SettingsWrittenByEveryWayOutAndReadBack)
+{
+    const std::vector<std::function<void(frmverem&)>> utak = {
+        [](frmverem& w) { w.kilép_Click(); },
+        [](frmverem&) { kulcs(Qt::Key_Escape); },
+        [](frmverem& w) { w.close(); },
+    };
+    for (const auto& út : utak) {
+        QFile::remove(iniútvonal());
+        frmverem& w = látható_játék();
+        beállító().optnyelv_Click(4);
+        beállító().udszóhossz.setValue(6);
+        w.újjáték_Click();
+        EXPECT_EQ(w.nyelvkód(), 4);
+        út(w);
+        EXPECT_EQ(ini_sorai(), (QStringList{" 6 ", " 10 ", " 5 ", " 2 ", " 4 ", " 0 ", " 0 "}));
+        windows::unload<frmverem>();
+        windows::unload<frmverembeállítások>();
+    }
+    ini({" 5", "7", "3", "x", "4", "1"});
+    frmverem& w = játék();
+    EXPECT_EQ(beállító().udszóhossz.Value(), 5);
+    EXPECT_EQ(beállító().udképekszámakezdéskor.Value(), 7);
+    EXPECT_EQ(beállító().udfokozat.Value(), 3);
+    EXPECT_EQ(beállító().udváridmegfejt.Value(), 2);
+    EXPECT_EQ(w.nyelvkód(), 4);
+    EXPECT_TRUE(beállító().chbxképnevek.isChecked());
+    EXPECT_FALSE(beállító().chb_betűkiemelés.isChecked());
+    windows::unload<frmverem>();
+    windows::unload<frmverembeállítások>();
+    ini({" 12", " 20", " 0", " 11", " 3"});
+    játék();
+    EXPECT_EQ(beállító().udszóhossz.Value(), 8);
+    EXPECT_EQ(beállító().udképekszámakezdéskor.Value(), 10);
+    EXPECT_EQ(beállító().udfokozat.Value(), 5);
+    EXPECT_EQ(beállító().udváridmegfejt.Value(), 2);
+    EXPECT_EQ(beállító().nyelv(), 2);
+}
+
+TEST_F(VeremAblak, DialogOkCancelAndOtherClosing)
+{
+    frmverem& w = látható_játék();
+    frmverembeállítások& d = beállító();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Forgolin Ravodoz Beállítások"));
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(d.txtfokozatmásodpercben.text(), QStringLiteral(" 65 másodpercenként kap új elemet."));
+    // "Mégsem" puts back what stood when it was shown, also after the dialog
+    // was shown once more (as coming back from help would activate it).
+    {
+        Modálisok m{[&](QWidget*) {
+            d.udszóhossz.setValue(5);
+            d.udfokozat.setValue(2);
+            d.optnyelv_Click(4);
+            d.chb_betűkiemelés.setChecked(true);
+            d.udváridmegfejt.setValue(7);
+            d.chbxképnevek.click();
+            EXPECT_FALSE(w.képnév[0].isHidden() && !w.kép[0].isHidden());
+            QApplication::setActiveWindow(&w);
+            QApplication::setActiveWindow(&d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }};
+        w.mnubeállításokdlg_Click();
+    }
+    EXPECT_EQ(d.udszóhossz.Value(), 8);
+    EXPECT_EQ(d.udfokozat.Value(), 5);
+    EXPECT_EQ(d.nyelv(), 2);
+    EXPECT_FALSE(d.chb_betűkiemelés.isChecked());
+    EXPECT_EQ(d.udváridmegfejt.Value(), 7);
+    EXPECT_TRUE(d.chbxképnevek.isChecked());
+    EXPECT_TRUE(w.Timer1.isActive());
+
+    // The leaving rule of the boxes, then Alt+F4 acting as OK: a new game
+    // at the new level's pace.
+    {
+        Modálisok m{[&](QWidget*) {
+            const struct {
+                QLineEdit* doboz;
+                QString be, ki;
+            } esetek[] = {{&d.txtszóhossz, "abc", "4"},
+                          {&d.txtképekszámakezdéskor, "25", "16"},
+                          {&d.txtfokozat, "0", "1"},
+                          {&d.txtfokozat, "7", "5"}};
+            for (const auto& e : esetek) {
+                e.doboz->setFocus();
+                e.doboz->setText(e.be);
+                d.udváridmegfejt.setFocus();
+                QApplication::processEvents();
+                EXPECT_EQ(e.doboz->text(), e.ki) << e.be.toStdString();
+            }
+            d.txtfokozat.setText("1");
+            d.close();
+        }};
+        w.mnubeállításokdlg_Click();
+    }
+    EXPECT_EQ(d.udszóhossz.Value(), 4);
+    EXPECT_EQ(d.udképekszámakezdéskor.Value(), 16);
+    EXPECT_EQ(d.udfokozat.Value(), 1);
+    EXPECT_EQ(w.Timer1.interval(), 25000);
+    EXPECT_EQ(w.tábla.szabad_helyek().size(), std::size_t(kHelyek - 16));
+    d.show();
+    képernyőkép(d, "ravodoz_beallitasok");
+    EXPECT_EQ(testsupport::describe(testsupport::layoutFindings(&d)), "");
+    d.hide();
+}
+
+TEST_F(VeremAblak, CursorWalkStepsByTimerAndEndsWithTheWindow)
+{
+    frmverem& w = látható_játék();
+    w.betű_Click(cella(3, 8));
+    EXPECT_TRUE(w.elfoglalt());
+    EXPECT_EQ(w.tábla.kurzor(), 4);
+    // Input waits for the walk.
+    kulcs(Qt::Key_Home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.elfoglalt(); }, 2000));
+    EXPECT_EQ(w.tábla.kurzor(), 0);
+
+    w.betű_Click(cella(0, 2));
+    EXPECT_TRUE(w.séta.isActive());
+    w.close();
+    EXPECT_FALSE(w.séta.isActive());
+    QTest::qWait(100);
+    EXPECT_EQ(w.tábla.kurzor(), 0);
+}
+
+TEST_F(VeremAblak, CursorStepSoundAndPictureViewPausesTheTimer)
+{
+    frmverem& w = látható_játék();
+    rec->clear();
+    kulcs(Qt::Key_Left);
+    EXPECT_EQ(w.tábla.kurzor(), 3);
+    EXPECT_TRUE(szólt("rd_kick_2.wav"));
+    int hely = 0;
+    while (w.kép[std::size_t(hely)].isHidden())
+        ++hely;
+    w.Timer1.start(1000);
+    QTest::qWait(600);
+    {
+        Modálisok m{[&](QWidget* ü) {
+            EXPECT_EQ(ü->windowTitle(), QStringLiteral("Forgolin Üzenet"));
+            EXPECT_FALSE(w.Timer1.isActive());
+            ü->close();
+        }};
+        QTest::mouseClick(&w.kép[std::size_t(hely)], Qt::LeftButton);
+    }
+    ASSERT_TRUE(w.Timer1.isActive());
+    EXPECT_GT(w.Timer1.remainingTime(), 900); // a full interval anew
+}
+
+TEST_F(VeremAblak, HighlightingFollowsThePointerWhileSwitchedOn)
+{
+    frmverem& w = látható_játék();
+    beállító().chb_betűkiemelés.setChecked(true);
+    tábla_nevekkel({"ló"});
+    sorba({"l", "ó", "x"});
+    w.kép[0].show();
+    QTest::mouseMove(&w.kép[0]);
+    QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.kép[0], &mozgás);
+    EXPECT_TRUE(w.tábla.piros(cella(kOlvasósor, 0)));
+    EXPECT_FALSE(w.tábla.piros(cella(kOlvasósor, 2)));
+    QApplication::sendEvent(&w.betű[0], &mozgás);
+    EXPECT_FALSE(w.tábla.piros(cella(kOlvasósor, 0)));
+}
+
+} // namespace
+
+namespace {
+
+using forgolin::frmveremigennem;
+
+class VeremKérdés : public testsupport::ForgolinJátékteszt<> {
+protected:
+    VeremKérdés() : ForgolinJátékteszt(QStringLiteral("verem.ini")) {}
+};
+
+// Enter is "&Igen", Esc "&Nem", the close box neither.
+TEST_F(VeremKérdés, AnswersByKeysAndNoneByTheCloseBox)
+{
+    const struct {
+        std::function<void(frmveremigennem&)> tett;
+        QString tag;
+    } esetek[] = {{[](frmveremigennem& k) { QTest::keyClick(&k, Qt::Key_Return); }, "True"},
+                  {[](frmveremigennem& k) { QTest::keyClick(&k, Qt::Key_Escape); }, "False"},
+                  {[](frmveremigennem& k) { k.close(); }, ""}};
+    for (const auto& e : esetek) {
+        frmveremigennem k;
+        EXPECT_EQ(k.windowTitle(), QStringLiteral("Forgolin"));
+        EXPECT_NEAR(windows::scaleHeight(&k), 1800 + 855 + 500, 1);
+        EXPECT_EQ(k.Command1.font().pointSizeF(), 14.25);
+        k.show();
+        k.activateWindow();
+        e.tett(k);
+        EXPECT_FALSE(k.isVisible());
+        EXPECT_EQ(k.Tag, e.tag);
+    }
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+#include "forgolin/szolanc/frm_szolanc.h"
+
+#include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/jatekkeret.h"
+#include "forgolin/kozos/uzenet.h"
+#include "forgolin/szolanc/frm_szolanc_segito.h"
+#include "shared/gamekit/huzas.h"
+#include "shared/gamekit/megoldott_oszlop.h"
+#include "shared/gamekit/orok.h"
+#include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/single_window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forgolin {
+
+namespace {
+
+namespace mh = Module_hasznos;
+
+const mh::képadat& rekord(int i) { return mh::képadatbázis[std::size_t(i)]; }
+
+// The platform's outline of a dragged control: its frame, nothing inside.
+QPixmap körvonal(QSize méret)
+{
+    QPixmap p(méret.expandedTo(QSize(4, 4)));
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    QPen toll(Qt::darkGray);
+    toll.setWidth(2);
+    toll.setStyle(Qt::DotLine);
+    g.setPen(toll);
+    g.drawRect(p.rect().adjusted(1, 1, -2, -2));
+    return p;
+}
+
+} // namespace
+
+frm_szólánc::frm_szólánc()
+    : mnu_fájl(QStringLiteral("&Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),
+      frm_rejtvény(&ügyfélterület), frm_szólánc_keret(&ügyfélterület), cmd_kérdőjel(&frm_szólánc_keret),
+      vonszoló_(*this)
+{
+    setWindowTitle(QStringLiteral("Forgolin - Szólánc"));
+    windows::setupWindow(this, 8505, 7680);
+    // Loaded hidden: its loading reads "szólánc.ini" at every opening.
+    windows::window<frm_szólánc_beállítások>();
+
+    Játékmenü menü;
+    menü.beállítások = QStringLiteral("&Beállítások") + QString(29, QLatin1Char(' '));
+    menü.beállítások_billentyű = QKeySequence(Qt::CTRL | Qt::Key_B);
+    menü.beállítások_kezelő = [this] { mnu_fájl_beállítások_Click(); };
+    menü.új_játék = QStringLiteral("Új játék") + QString(33, QLatin1Char(' '));
+    menü.új_játék_billentyű = QKeySequence(Qt::CTRL | Qt::Key_N);
+    menü.kilép = QStringLiteral("&Kilép");
+    menü.súgó_szóközök = 11;
+    menü.súgóoldal = QStringLiteral("Szólánc  - A feladat.mht");
+    játékmenü(*this, mnu_fájl, mnu_súgó, menü, [this] { mnu_fájl_újjáték_Click(); });
+
+    windows::place(&lbl_feladat, 120, 0, 8295, 255);
+    lbl_feladat.setAlignment(Qt::AlignCenter);
+    windows::place(&frm_rejtvény, 120, 240, 8535, 5055);
+    frm_rejtvény.setTitle(QStringLiteral("A képek"));
+    const QColor ablakszín = palette().color(QPalette::Base);
+    for (std::size_t i = 0; i < kép.size(); ++i) {
+        windows::PictureBox& k = kép[i];
+        k.setParent(&frm_rejtvény);
+        windows::place(&k, 120 + 1200 * double(i % 7), 240 + 1200 * double(i / 7), 1095, 1095);
+        windows::setBackColor(&k, ablakszín);
+        k.installEventFilter(this);
+    }
+    windows::place(&frm_szólánc_keret, 120, 5280, 8535, 1980);
+    frm_szólánc_keret.setTitle(QStringLiteral("A szólánc"));
+    for (std::size_t i = 0; i < pic_eredménykép.size(); ++i) {
+        windows::PictureBox& p = pic_eredménykép[i];
+        p.setParent(&frm_szólánc_keret);
+        windows::place(&p, 120 + 1200 * double(i), 240, 1095, 1095);
+        windows::setBackColor(&p, ablakszín);
+        p.installEventFilter(this);
+        vonszoló_.célpont(&p);
+    }
+    const QString irányok[2] = {QStringLiteral("Balra"), QStringLiteral("Jobbra")};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QPushButton& g = cmd_elcsúsztat[i];
+        g.setParent(&frm_szólánc_keret);
+        windows::place(&g, i == 0 ? 2040 : 6000, 1440, 1215, 495);
+        g.setText(irányok[i]);
+        connect(&g, &QPushButton::clicked, this, [this, i] { cmd_elcsúsztat_Click(int(i)); });
+    }
+    windows::place(&cmd_kérdőjel, 4200, 1440, 375, 375);
+    cmd_kérdőjel.setText(QStringLiteral("?"));
+    connect(&cmd_kérdőjel, &QPushButton::clicked, this, [this] { cmd_kérdőjel_Click(); });
+    vonszoló_.ejtéskor = [this](QWidget* cél, QWidget* forrás, QPoint) {
+        int hely = -1;
+        int kártya = -1;
+        for (std::size_t i = 0; i < pic_eredménykép.size(); ++i)
+            if (cél == &pic_eredménykép[i])
+                hely = int(i);
+        for (std::size_t i = 0; i < kép.size(); ++i)
+            if (forrás == &kép[i])
+                kártya = int(i);
+        if (hely >= 0 && kártya >= 0)
+            pic_eredménykép_DragDrop(hely, kártya);
+    };
+
+    megnyitás(*this, lbl_feladat);
+    új_feladat();
+}
+
+SzóláncBeállítások frm_szólánc::beáll() { return windows::window<frm_szólánc_beállítások>().beállítások; }
+
+int frm_szólánc::tag(const windows::PictureBox& doboz)
+{
+    bool szám = false;
+    const int i = doboz.Tag.toString().toInt(&szám);
+    return szám ? i : -1;
+}
+
+void frm_szólánc::rajzolás(windows::PictureBox& doboz, int index) const
+{
+    const SzóláncBeállítások b = beáll();
+    if (index < 0) {
+        kép_felirattal(doboz, -1, false, false, false);
+        doboz.Tag = -1;
+        return;
+    }
+    // A picture that cannot be read leaves an empty box with the name; the
+    // others are drawn all the same.
+    kép_felirattal(doboz, std::int16_t(index), b.pontos_betűháttér, b.szótagolt_felirat(), false);
+}
+
+void frm_szólánc::tábla_törlés()
+{
+    for (windows::PictureBox& k : kép) {
+        k.hide();
+        k.Tag = -1;
+    }
+    for (windows::PictureBox& p : pic_eredménykép) {
+        p.Tag = -1;
+        p.clearPicture();
+        p.Cls();
+    }
+}
+
+void frm_szólánc::új_feladat()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frm_rejtvény.hide();
+    frm_szólánc_keret.hide();
+    tábla_törlés();
+    const SzóláncBeállítások b = beáll();
+    szólánc::Láncépítő építő(b.kapcsolás(), b.betűszám);
+    const std::optional<szólánc::Feladat> f = építő.feladat(b.képekszáma);
+    van_feladat_ = bool(f);
+    int kártyák = b.képekszáma;
+    if (f) {
+        frm_szólánc_segítő& segítő = windows::window<frm_szólánc_segítő>();
+        for (std::size_t i = 0; i < f->lánc.size(); ++i)
+            rajzolás(segítő.pic_eredménykép[i], f->lánc[i]);
+        kártyák = int(f->kártyák.size());
+        for (int c = 0; c < kártyák; ++c)
+            kép[std::size_t(c)].Tag = f->kártyák[std::size_t(c)];
+    } else if (windows::isLoaded<frm_szólánc_segítő>()) {
+        // No chain to hint at: the last task's one is gone with its cards.
+        for (windows::PictureBox& p : windows::window<frm_szólánc_segítő>().pic_eredménykép)
+            rajzolás(p, -1);
+    }
+    elrendezés(kártyák);
+    if (f) {
+        if (b.kezdőszó_felfedése)
+            rajzolás(pic_eredménykép[0], f->lánc[0]);
+        for (int c = 0; c < kártyák; ++c) {
+            windows::PictureBox& k = kép[std::size_t(c)];
+            rajzolás(k, tag(k));
+            k.setVisible(tag(k) != tag(pic_eredménykép[0]));
+            k.setEnabled(true);
+            vonszoló_.húzható(&k, körvonal(k.size()));
+        }
+    }
+    frm_rejtvény.show();
+    frm_szólánc_keret.show();
+    QApplication::restoreOverrideCursor();
+    if (!f)
+        játékkészlet::nincs_feladat(szólánc::nincs_lánc_szöveg(b.kapcsolás()));
+}
+
+void frm_szólánc::elrendezés(int kártyák)
+{
+    const SzóláncBeállítások b = beáll();
+    kártyák = std::clamp(kártyák, 1, szólánc::kLegtöbbKártya);
+    // The cards not in use wait hidden on the first row, so that the window
+    // fitted to its controls shrinks to the rows in use.
+    const windows::Twips első = windows::placeOf(&kép[0]);
+    const double lépés = windows::placeOf(&kép[1]).left - első.left;
+    for (int i = 0; i < szólánc::kLegtöbbKártya; ++i) {
+        windows::Twips t = windows::placeOf(&kép[std::size_t(i % 7)]);
+        if (i < kártyák)
+            t.top = első.top + lépés * (i / 7);
+        windows::place(&kép[std::size_t(i)], t);
+    }
+    const windows::Twips utolsó = windows::placeOf(&kép[std::size_t(kártyák - 1)]);
+    windows::Twips képek = windows::placeOf(&frm_rejtvény);
+    képek.height = utolsó.top + utolsó.height + 120;
+    windows::place(&frm_rejtvény, képek);
+    windows::Twips lánc = windows::placeOf(&frm_szólánc_keret);
+    lánc.top = képek.top + képek.height + 20;
+    windows::place(&frm_szólánc_keret, lánc);
+
+    lbl_feladat.setText(szólánc::feladatszöveg(b.kapcsolás()));
+    szöveg_illesztés(lbl_feladat, QString());
+    cmd_kérdőjel.setVisible(b.segítség_engedélyezése);
+    méretezés(0.95);
+    méretezés(0.95);
+    ablak_formázás(*this);
+    menü_igazítás();
+    // After the styling, which gives buttons the collection's face.
+    cmd_kérdőjel.setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+
+    const double szélesség = windows::placeOf(&frm_szólánc_keret).width;
+    windows::Twips bal = windows::placeOf(&cmd_elcsúsztat[0]);
+    bal.left = szélesség / 3 - bal.width;
+    windows::place(&cmd_elcsúsztat[0], bal);
+    windows::Twips jobb = windows::placeOf(&cmd_elcsúsztat[1]);
+    jobb.left = 2 * szélesség / 3;
+    windows::place(&cmd_elcsúsztat[1], jobb);
+    windows::Twips kérdés = windows::placeOf(&cmd_kérdőjel);
+    kérdés.left = szélesség / 2 - kérdés.width / 2;
+    windows::place(&cmd_kérdőjel, kérdés);
+    szöveg_illesztés(cmd_elcsúsztat[0], QString());
+    szöveg_illesztés(cmd_elcsúsztat[1], QString());
+}
+
+void frm_szólánc::visszaadás(int hely)
+{
+    windows::PictureBox& p = pic_eredménykép[std::size_t(hely)];
+    const int t = tag(p);
+    if (t == -1)
+        return;
+    for (windows::PictureBox& k : kép) {
+        if (tag(k) != t)
+            continue;
+        k.show();
+        p.clearPicture();
+        p.Cls();
+        p.Tag = -1;
+        return;
+    }
+}
+
+bool frm_szólánc::láncellenőrzés() const
+{
+    szólánc::Lánc sor{};
+    for (std::size_t i = 0; i < sor.size(); ++i)
+        sor[i] = tag(pic_eredménykép[i]);
+    return szólánc::láncellenőrzés(beáll().kapcsolás(), sor);
+}
+
+void frm_szólánc::pic_eredménykép_DragDrop(int Index, int kártya)
+{
+    windows::PictureBox& k = kép[std::size_t(kártya)];
+    const int t = tag(k);
+    if (t < 0 || k.isHidden())
+        return;
+    windows::PictureBox& p = pic_eredménykép[std::size_t(Index)];
+    if (tag(p) != -1)
+        visszaadás(Index);
+    rajzolás(p, t);
+    k.hide();
+    p.update();
+    if (!láncellenőrzés())
+        return;
+    const játékkészlet::Ablakőr őr(this);
+    játékkészlet::gratuláció()();
+    if (őr)
+        új_feladat();
+}
+
+void frm_szólánc::pic_eredménykép_MouseDown(int Index, Qt::MouseButton Button)
+{
+    const int t = tag(pic_eredménykép[std::size_t(Index)]);
+    if (Button != Qt::RightButton) {
+        visszaadás(Index);
+        return;
+    }
+    if (t >= 0)
+        üzenet::megjelenítés(rekord(t)[mh::mező_kép], rekord(t)[mh::mező_név]);
+}
+
+void frm_szólánc::kép_MouseDown(int Index, Qt::MouseButton Button)
+{
+    const int t = tag(kép[std::size_t(Index)]);
+    if (Button != Qt::RightButton || t < 0)
+        return;
+    const bool szótagolva = beáll().szótagolt_felirat();
+    üzenet::megjelenítés(rekord(t)[mh::mező_kép], rekord(t)[szótagolva ? mh::mező_szótagolva : mh::mező_név]);
+}
+
+void frm_szólánc::cmd_elcsúsztat_Click(int Index)
+{
+    constexpr int utolsó = szólánc::kLáncszavak - 1;
+    visszaadás(Index == 0 ? 0 : utolsó);
+    std::array<int, szólánc::kLáncszavak> tagek{};
+    for (int i = 0; i <= utolsó; ++i)
+        tagek[std::size_t(i)] = tag(pic_eredménykép[std::size_t(i)]);
+    for (int i = 0; i <= utolsó; ++i) {
+        const int honnan = Index == 0 ? i + 1 : i - 1;
+        const int t = honnan < 0 || honnan > utolsó ? -1 : tagek[std::size_t(honnan)];
+        rajzolás(pic_eredménykép[std::size_t(i)], t);
+    }
+}
+
+void frm_szólánc::cmd_kérdőjel_Click()
+{
+    segítséghang_lejátszás();
+    windows::window<frm_szólánc_segítő>().exec();
+}
+
+void frm_szólánc::mnu_fájl_beállítások_Click() { windows::window<frm_szólánc_beállítások>().megjelenítés(); }
+
+void frm_szólánc::mnu_fájl_újjáték_Click() { új_feladat(); }
+
+bool frm_szólánc::bezárás()
+{
+    windows::unload<frm_szólánc_beállítások>();
+    windows::unload<frm_szólánc_segítő>();
+    windows::unload<frm_szólánc>();
+    return true;
+}
+
+bool frm_szólánc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton gomb = static_cast<QMouseEvent*>(event)->button();
+        for (std::size_t i = 0; i < kép.size(); ++i)
+            if (watched == &kép[i] && gomb == Qt::RightButton) {
+                kép_MouseDown(int(i), gomb);
+                return true;
+            }
+        for (std::size_t i = 0; i < pic_eredménykép.size(); ++i)
+            if (watched == &pic_eredménykép[i]) {
+                pic_eredménykép_MouseDown(int(i), gomb);
+                return true;
+            }
+    }
+    return Játékablak::eventFilter(watched, event);
+}
+
+} // namespace forgolin
