@@ -17,11 +17,16 @@ void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& sú
     };
     if (!menü.beállítások_új_játék_után)
         beállítások();
-    ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
+    if (!menü.új_játék.isEmpty())
+        ablak.menüpont(fájl, menü.új_játék, menü.új_játék_billentyű, std::move(új_játék));
     if (menü.beállítások_új_játék_után)
         beállítások();
     fájl.addSeparator();
-    ablak.menüpont(fájl, menü.kilép, {}, [&ablak] { ablak.close(); });
+    ablak.menüpont(fájl, menü.kilép, {}, [&ablak, előtte = menü.kilépéskor] {
+        if (előtte)
+            előtte();
+        ablak.close();
+    });
     ablak.menüpont(súgó, QStringLiteral("&Súgó") + QString(menü.súgó_szóközök, QLatin1Char(' ')), Qt::Key_F1,
                    [oldal = menü.súgóoldal] { játékkészlet::súgó_megnyitás(oldal); });
 }

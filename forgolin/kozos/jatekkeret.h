@@ -21,9 +21,13 @@ struct Játékmenü {
     QKeySequence beállítások_billentyű;
     std::function<void()> beállítások_kezelő;
     bool beállítások_új_játék_után = false;
+    // Empty for a game without a new-game item.
     QString új_játék = QStringLiteral("Új játék");
     QKeySequence új_játék_billentyű;
     QString kilép = QStringLiteral("Kilép");
+    // Runs before "Kilép" closes the window: games whose settings dialog is
+    // unloaded by "Kilép" alone, not by the close box.
+    std::function<void()> kilépéskor;
     // The help item is "&Súgó" followed by this many blanks.
     int súgó_szóközök = 0;
     QString súgóoldal;

@@ -1,6 +1,7 @@
 #include "forgolin/shell/jatektabla.h"
 
 #include "forgolin/betufelesleg/frm_betufelesleg.h"
+#include "forgolin/betuhiany/frm_betuhiany.h"
 #include "forgolin/betukevero/frm_betukevero.h"
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
 #include "forgolin/betuvalogato/frm_betuvalogatas.h"
@@ -17,6 +18,7 @@
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/szolanc/frm_szolanc.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
+#include "forgolin/szotagolo/frm_szotagolo.h"
 #include "forgolin/szovillam/frm_szovillam.h"
 #include "forgolin/zaduzevuzu/frm_zaduzevuzu.h"
 
@@ -37,7 +39,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("Betűfelesleg - a feladat.mht"), játékkészlet::játék<frm_betűfelesleg>()},
         {QStringLiteral("Betűhiány"), QStringLiteral("&Betűhiány"), QStringLiteral("frm_betűhiány"),
          {480, 5640, 0, 240}, {1080, 4560, 1065, 1440}, QStringLiteral("02_betuhiany"),
-         QStringLiteral("betűhiány - a feladat.mht"), {}},
+         QStringLiteral("betűhiány - a feladat.mht"), játékkészlet::játék<frm_betűhiány>()},
         {QStringLiteral("Betűválogató"), QStringLiteral("&Betűválogató"), QStringLiteral("frm_betűválogatás"),
          {3360, 5640, 0, 240}, {3240, 4200, 1215, 1470}, QStringLiteral("03_betuvalogato"),
          QStringLiteral("Betűválogató - a feladat.mht"), játékkészlet::játék<frm_betűválogatás>()},
@@ -64,7 +66,7 @@ std::vector<Feladat>& feladatok()
          QStringLiteral("igazhamis - a feladat.mht"), játékkészlet::játék<frm_igazhamis>()},
         {QStringLiteral("Szótagoló"), QStringLiteral("&Szótagoló"), QStringLiteral("frm_szótagoló"),
          {2040, 4920, 0, 240}, {1920, 3840, 1335, 1455}, QStringLiteral("11_szotagolo"),
-         QStringLiteral("szótagoló - a feladat.mht"), {}},
+         QStringLiteral("szótagoló - a feladat.mht"), játékkészlet::játék<frm_szótagoló>()},
         {QStringLiteral("SzóVillám"), QStringLiteral("Szó&Villám"), QStringLiteral("frm_szóvillám"),
          {7365, 360, 0, 240}, {6840, 480, 1455, 1755}, QStringLiteral("12_szovillam"),
          QStringLiteral("szóvillám - a feladat.mht"), játékkészlet::játék<frm_szóvillám>()},

@@ -51,6 +51,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
     const QRectF térkép(0, 0, 8445, 6105);
     const QSet<QString> épült{
         "frm_betűfelesleg",
+        "frm_betűhiány",
         "frm_betűkeverő",
         "frm_betűnézegető",
         "frm_betűválogatás",
@@ -65,6 +66,7 @@ TEST(ForgolinJatektabla, TwentyGamesWithDistinctCaptionsPlacedOnTheMap)
         "frm_párosító",
         "frm_szólánc",
         "frm_szótagkereső",
+        "frm_szótagoló",
         "frm_szóvillám",
         "frm_zaduzevuzu",
         "frmverem",

@@ -1,0 +1,116 @@
+#include "forgolin/betuhiany/frm_betuhiany_beall.h"
+
+#include "forgolin/betuhiany/frm_betuhiany.h"
+#include "forgolin/kozos/hasznos.h"
+#include "forgolin/kozos/sugooldalak.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
+
+namespace forgolin {
+
+namespace {
+
+void számsor(QWidget* szülő, QLabel& felirat, const QString& szöveg, QLineEdit& mező, játékkészlet::UpDown& ud, double fent)
+{
+    felirat.setParent(szülő);
+    mező.setParent(szülő);
+    ud.setParent(szülő);
+    windows::place(&felirat, 240, fent, 2400, 375);
+    felirat.setText(szöveg);
+    windows::place(&mező, 2700, fent, 600, 375);
+    mező.setAlignment(Qt::AlignRight);
+    mező.setReadOnly(true);
+    windows::place(&ud, 3301, fent, 255, 375);
+}
+
+} // namespace
+
+frm_betűhiány_beáll::frm_betűhiány_beáll()
+    : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("betűhiány.ini"))),
+                    beállítás_súgó::betűhiány),
+      frame_nyelv(this), Frame1(this), OKButton(this), CancelButton(this), cmd_súgó(this)
+{
+    setWindowTitle(QStringLiteral("Forgolin - Betűhiány beállítások"));
+    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
+    windows::setupWindow(this, 5280 - keret.width(), 2400 - keret.height());
+    játékkészlet::kiürítő_bezárógomb(*this);
+
+    windows::place(&frame_nyelv, 120, 60, 3720, 795);
+    frame_nyelv.setTitle(QStringLiteral("Nyelv"));
+    const QString nyelvek[2] = {QStringLiteral("Magyar"), QStringLiteral("Angol")};
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton& o = opt_nyelv[std::size_t(i)];
+        o.setParent(&frame_nyelv);
+        windows::place(&o, 240 + 1800 * i, 300, 1500, 375);
+        o.setText(nyelvek[i]);
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPointSize(12);
+        o.setFont(f);
+    }
+    opt_nyelv[0].setChecked(true);
+    windows::place(&Frame1, 120, 900, 3720, 1260);
+    Frame1.setTitle(QStringLiteral("Szavak"));
+    számsor(&Frame1, Label1_min, QStringLiteral("Minimális betűszám"), txt_minbetűszám, ud_minbetűszám, 300);
+    számsor(&Frame1, Label1_max, QStringLiteral("Maximális betűszám"), txt_maxbetűszám, ud_maxbetűszám, 780);
+    ud_minbetűszám.setMin(4);
+    ud_minbetűszám.setMax(10);
+    ud_maxbetűszám.setMin(4);
+    ud_maxbetűszám.setMax(16);
+    // Each limit bounds the other, and the shortest never goes above 12.
+    ud_minbetűszám.Change = [this] {
+        txt_minbetűszám.setText(QString::number(ud_minbetűszám.Value()));
+        ud_maxbetűszám.setMin(ud_minbetűszám.Value());
+    };
+    ud_maxbetűszám.Change = [this] {
+        txt_maxbetűszám.setText(QString::number(ud_maxbetűszám.Value()));
+        ud_minbetűszám.setMax(std::min(ud_maxbetűszám.Value(), 12));
+    };
+    ud_minbetűszám.setValue(4);
+    ud_maxbetűszám.setValue(10);
+    vezérlőkbe();
+
+    windows::place(&OKButton, 3960, 120, 1215, 375);
+    OKButton.setText(QStringLiteral("OK"));
+    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+    enter_gomb(&OKButton);
+    windows::place(&CancelButton, 3960, 600, 1215, 375);
+    CancelButton.setText(QStringLiteral("Mégsem"));
+    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
+    esc_gomb(&CancelButton);
+    windows::place(&cmd_súgó, 3960, 1560, 1215, 375);
+    cmd_súgó.setText(QStringLiteral("&Súgó"));
+    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+
+    ablak_formázás(*this);
+    beállítások_betöltése();
+    gombfeliratok_illesztése(*this);
+}
+
+void frm_betűhiány_beáll::vezérlőkbe()
+{
+    // The longest first: it sets the room the shortest may take.
+    ud_maxbetűszám.setMin(4);
+    ud_maxbetűszám.setValue(beállítások.leghosszabb);
+    ud_minbetűszám.setValue(beállítások.legrövidebb);
+    opt_nyelv[std::size_t(beállítások.angol ? 1 : 0)].setChecked(true);
+    // A value the spinner already held changes nothing, so its box is
+    // written here too.
+    txt_minbetűszám.setText(QString::number(ud_minbetűszám.Value()));
+    txt_maxbetűszám.setText(QString::number(ud_maxbetűszám.Value()));
+}
+
+void frm_betűhiány_beáll::vezérlőkből()
+{
+    beállítások.legrövidebb = ud_minbetűszám.Value();
+    beállítások.leghosszabb = ud_maxbetűszám.Value();
+    beállítások.angol = opt_nyelv[1].isChecked();
+    beállítások.magyar = !beállítások.angol;
+}
+
+void frm_betűhiány_beáll::alkalmazás()
+{
+    if (windows::isLoaded<frm_betűhiány>())
+        windows::window<frm_betűhiány>().beáll();
+}
+
+} // namespace forgolin
