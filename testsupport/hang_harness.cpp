@@ -226,7 +226,86 @@ void végigjátszás(QPointer<QWidget> ablak, Válaszoló& válaszoló)
     }
 }
 
+// Answers a message with its escape or default button, a dialog with
+// "Mégsem" (or by rejecting it), any other window by closing it.
+void elutasítás(QWidget* ablak)
+{
+    if (auto* kérdés = qobject_cast<QMessageBox*>(ablak)) {
+        QAbstractButton* g = kérdés->escapeButton() ? kérdés->escapeButton() : kérdés->defaultButton();
+        if (g)
+            g->click();
+        else
+            kérdés->reject();
+    } else if (QAbstractButton* g = gomb(ablak, {QStringLiteral("Mégsem"), QStringLiteral("Ok")})) {
+        g->click();
+    } else if (auto* párbeszéd = qobject_cast<QDialog*>(ablak)) {
+        párbeszéd->reject();
+    } else {
+        ablak->close();
+    }
+    if (ablak->isVisible())
+        ablak->hide();
+}
+
 } // namespace
+
+Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek)
+{
+    Őrkutya őr(QStringLiteral("elrendezés"), 120);
+    Elrendezéslelet lelet;
+    QWidget* ablak = játék.betöltés();
+    if (!ablak) {
+        ADD_FAILURE() << "the game window did not load";
+        return lelet;
+    }
+    QPointer<QWidget> őrzött(ablak);
+    const auto vizsgálat = [&](QWidget& w) {
+        if (!QTest::qWaitForWindowExposed(&w))
+            ADD_FAILURE() << w.windowTitle().toStdString() << " never showed";
+        QCoreApplication::processEvents();
+        lelet.ablakok << w.windowTitle();
+        lelet.leletek << layoutFindings(&w, kivételek ? kivételek(w) : LayoutExceptions{});
+    };
+    // Whatever stands modal over the game: the settings dialog, or a
+    // message on the way to it.
+    QTimer figyelő;
+    figyelő.setInterval(10);
+    bool vizsgál = false;
+    QObject::connect(&figyelő, &QTimer::timeout, [&] {
+        if (vizsgál)
+            return;
+        QWidget* modális = QApplication::activeModalWidget();
+        if (!modális || !modális->isVisible() || modális == őrzött || dynamic_cast<közös::frmháttér*>(modális))
+            return;
+        QPointer<QWidget> p(modális);
+        vizsgál = true;
+        vizsgálat(*p);
+        vizsgál = false;
+        if (p && p->isVisible())
+            elutasítás(p);
+    });
+    figyelő.start();
+    QTimer::singleShot(0, [&] {
+        if (!őrzött)
+            return;
+        vizsgálat(*őrzött);
+        if (QAction* beáll = menüpont(őrzött, QStringLiteral("Beállítások"))) {
+            lelet.beállításokkal = true;
+            beáll->trigger();
+        }
+        pihen();
+        if (!őrzött)
+            return;
+        őrzött->close();
+        pihen();
+        if (őrzött && őrzött->isVisible())
+            őrzött->hide();
+    });
+    közös::játék_megjelenítés(*ablak, játék.kiürítés);
+    figyelő.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return lelet;
+}
 
 int játékpróba(const játékkészlet::Játék& játék, const QString& név, int másodperc)
 {
