@@ -226,6 +226,25 @@ void végigjátszás(QPointer<QWidget> ablak, Válaszoló& válaszoló)
     }
 }
 
+// Closes the game by its close box.
+void bezárás(const QPointer<QWidget>& ablak)
+{
+    if (!ablak)
+        return;
+    ablak->close();
+    pihen();
+    // A game that asks before closing may still stand after the answer.
+    if (ablak && ablak->isVisible())
+        ablak->hide();
+}
+
+// Shows the game over the backdrop until it closes, and lets it go.
+void futtatás(QWidget& ablak, const játékkészlet::Játék& játék)
+{
+    közös::játék_megjelenítés(ablak, játék.kiürítés);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Answers a message with its escape or default button, a dialog with
 // "Mégsem" (or by rejecting it), any other window by closing it.
 void elutasítás(QWidget* ablak)
@@ -294,16 +313,9 @@ Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, c
             beáll->trigger();
         }
         pihen();
-        if (!őrzött)
-            return;
-        őrzött->close();
-        pihen();
-        if (őrzött && őrzött->isVisible())
-            őrzött->hide();
+        bezárás(őrzött);
     });
-    közös::játék_megjelenítés(*ablak, játék.kiürítés);
-    figyelő.stop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    futtatás(*ablak, játék);
     return lelet;
 }
 
@@ -321,16 +333,9 @@ int játékpróba(const játékkészlet::Játék& játék, const QString& név, 
     válaszoló.játék = őrzött;
     QTimer::singleShot(0, [őrzött, &válaszoló] {
         végigjátszás(őrzött, válaszoló);
-        if (!őrzött)
-            return;
-        őrzött->close();
-        pihen();
-        // A game that asks before closing may still stand after the answer.
-        if (őrzött && őrzött->isVisible())
-            őrzött->hide();
+        bezárás(őrzött);
     });
-    közös::játék_megjelenítés(*ablak, játék.kiürítés);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    futtatás(*ablak, játék);
     return válaszoló.válaszok;
 }
 

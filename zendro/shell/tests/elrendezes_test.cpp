@@ -126,12 +126,7 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
 
 TEST_F(ZendroElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
 {
-    int játékok = 0;
-    for (const zendro::Csempe& c : zendro::csempék()) {
-        if (!c.játék)
-            continue;
-        ++játékok;
-        SCOPED_TRACE(c.felirat.toStdString());
+    const int játékok = mindenJáték([](const zendro::Csempe& c) {
         const auto k = kivételek().find(c.felirat);
         const auto lelet =
             testsupport::játék_elrendezése(c.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second);
@@ -139,7 +134,7 @@ TEST_F(ZendroElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUn
         EXPECT_GE(lelet.ablakok.size(), lelet.beállításokkal ? 2 : 1) << lelet.ablakok.join(", ").toStdString();
         EXPECT_TRUE(lelet.leletek.empty()) << describe(lelet.leletek);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    });
     EXPECT_GT(játékok, 0);
 }
 
