@@ -226,7 +226,98 @@ void végigjátszás(QPointer<QWidget> ablak, Válaszoló& válaszoló)
     }
 }
 
+// Closes the game by its close box.
+void bezárás(const QPointer<QWidget>& ablak)
+{
+    if (!ablak)
+        return;
+    ablak->close();
+    pihen();
+    // A game that asks before closing may still stand after the answer.
+    if (ablak && ablak->isVisible())
+        ablak->hide();
+}
+
+// Shows the game over the backdrop until it closes, and lets it go.
+void futtatás(QWidget& ablak, const játékkészlet::Játék& játék)
+{
+    közös::játék_megjelenítés(ablak, játék.kiürítés);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Answers a message with its escape or default button, a dialog with
+// "Mégsem" (or by rejecting it), any other window by closing it.
+void elutasítás(QWidget* ablak)
+{
+    if (auto* kérdés = qobject_cast<QMessageBox*>(ablak)) {
+        QAbstractButton* g = kérdés->escapeButton() ? kérdés->escapeButton() : kérdés->defaultButton();
+        if (g)
+            g->click();
+        else
+            kérdés->reject();
+    } else if (QAbstractButton* g = gomb(ablak, {QStringLiteral("Mégsem"), QStringLiteral("Ok")})) {
+        g->click();
+    } else if (auto* párbeszéd = qobject_cast<QDialog*>(ablak)) {
+        párbeszéd->reject();
+    } else {
+        ablak->close();
+    }
+    if (ablak->isVisible())
+        ablak->hide();
+}
+
 } // namespace
+
+Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek)
+{
+    Őrkutya őr(QStringLiteral("elrendezés"), 120);
+    Elrendezéslelet lelet;
+    QWidget* ablak = játék.betöltés();
+    if (!ablak) {
+        ADD_FAILURE() << "the game window did not load";
+        return lelet;
+    }
+    QPointer<QWidget> őrzött(ablak);
+    const auto vizsgálat = [&](QWidget& w) {
+        if (!QTest::qWaitForWindowExposed(&w))
+            ADD_FAILURE() << w.windowTitle().toStdString() << " never showed";
+        QCoreApplication::processEvents();
+        lelet.ablakok << w.windowTitle();
+        lelet.leletek << layoutFindings(&w, kivételek ? kivételek(w) : LayoutExceptions{});
+    };
+    // Whatever stands modal over the game: the settings dialog, or a
+    // message on the way to it.
+    QTimer figyelő;
+    figyelő.setInterval(10);
+    bool vizsgál = false;
+    QObject::connect(&figyelő, &QTimer::timeout, [&] {
+        if (vizsgál)
+            return;
+        QWidget* modális = QApplication::activeModalWidget();
+        if (!modális || !modális->isVisible() || modális == őrzött || dynamic_cast<közös::frmháttér*>(modális))
+            return;
+        QPointer<QWidget> p(modális);
+        vizsgál = true;
+        vizsgálat(*p);
+        vizsgál = false;
+        if (p && p->isVisible())
+            elutasítás(p);
+    });
+    figyelő.start();
+    QTimer::singleShot(0, [&] {
+        if (!őrzött)
+            return;
+        vizsgálat(*őrzött);
+        if (QAction* beáll = menüpont(őrzött, QStringLiteral("Beállítások"))) {
+            lelet.beállításokkal = true;
+            beáll->trigger();
+        }
+        pihen();
+        bezárás(őrzött);
+    });
+    futtatás(*ablak, játék);
+    return lelet;
+}
 
 int játékpróba(const játékkészlet::Játék& játék, const QString& név, int másodperc)
 {
@@ -242,16 +333,9 @@ int játékpróba(const játékkészlet::Játék& játék, const QString& név, 
     válaszoló.játék = őrzött;
     QTimer::singleShot(0, [őrzött, &válaszoló] {
         végigjátszás(őrzött, válaszoló);
-        if (!őrzött)
-            return;
-        őrzött->close();
-        pihen();
-        // A game that asks before closing may still stand after the answer.
-        if (őrzött && őrzött->isVisible())
-            őrzött->hide();
+        bezárás(őrzött);
     });
-    közös::játék_megjelenítés(*ablak, játék.kiürítés);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    futtatás(*ablak, játék);
     return válaszoló.válaszok;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "shared/gamekit/jatek.h"
+#include "testsupport/layout_guard.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace testsupport {
 
@@ -14,5 +17,21 @@ namespace testsupport {
 // name; one that crashes ends it too. Returns the number of modal windows
 // that were answered.
 int játékpróba(const játékkészlet::Játék& játék, const QString& név, int másodperc = 120);
+
+// The overlaps and cuts a window of a game means to have, given the window
+// (the game's own or its settings dialog) once it stands.
+using Elrendezéskivételek = std::function<LayoutExceptions(const QWidget& ablak)>;
+
+struct Elrendezéslelet {
+    QStringList ablakok;  // the windows looked at, by caption
+    bool beállításokkal = false;  // the game's menus offer its settings
+    QList<LayoutFinding> leletek;
+};
+
+// Opens the game over the backdrop and looks at its window with the layout
+// guard, then opens its settings ("Beállítások" in its menus) and looks at
+// that dialog too, leaving it with "Mégsem". A message the game puts up on
+// the way is looked at and answered as well.
+Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek = {});
 
 } // namespace testsupport

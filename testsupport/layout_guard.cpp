@@ -186,9 +186,13 @@ private:
 
     void checkFit(const QWidget* w, const QString& text, QSize need, QSize room)
     {
-        if (need.width() > room.width())
+        // A text measured in twips and placed with rounded edges may come
+        // out a pixel short of its font's full line: that pixel is the
+        // line's spacing or the last letter's side bearing, never ink.
+        const int kRounding = 1;
+        if (need.width() > room.width() + kRounding)
             add(w, text, sizes("text cut (width)", need.width(), room.width()));
-        else if (need.height() > room.height())
+        else if (need.height() > room.height() + kRounding)
             add(w, text, sizes("text cut (height)", need.height(), room.height()));
     }
 
@@ -420,16 +424,38 @@ private:
         }
     }
 
+    // A panel that holds a control wholly and lies beneath it is its
+    // backdrop, as a board is under its pieces; one above it would hide it.
+    static bool backdrop(const Piece& under, const Piece& over)
+    {
+        if (!under.visible.contains(over.visible))
+            return false;
+        const QWidget* u = under.widget;
+        const QWidget* o = over.widget;
+        while (o->parentWidget() && !o->parentWidget()->isAncestorOf(u))
+            o = o->parentWidget();
+        while (u->parentWidget() != o->parentWidget())
+            u = u->parentWidget();
+        const QObjectList& order = u->parentWidget()->children();
+        return order.indexOf(u) < order.indexOf(o);
+    }
+
     void checkOverlaps()
     {
         for (qsizetype i = 0; i < pieces_.size(); ++i) {
             for (qsizetype j = i + 1; j < pieces_.size(); ++j) {
                 const Piece& a = pieces_[i];
                 const Piece& b = pieces_[j];
-                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget) || backdrop(a, b)
+                    || backdrop(b, a))
                     continue;
                 const QRect common = a.visible & b.visible;
-                if (common.isEmpty() || exceptions_.overlapAllowed(a.widget, b.widget))
+                // Controls the design sets edge to edge share a line or two
+                // once their twips are rounded to pixels; no letter hides
+                // under so thin a strip.
+                const int kSeam = 2;
+                if (common.isEmpty() || qMin(common.width(), common.height()) <= kSeam
+                    || exceptions_.overlapAllowed(a.widget, b.widget))
                     continue;
                 findings_.append({windowName_, controlName(a.widget, window_), controlName(b.widget, window_),
                                   QStringLiteral("overlaps by %1x%2 at %3,%4 with")

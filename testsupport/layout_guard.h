@@ -58,8 +58,9 @@ QString useFamilyFonts();
 // Every text of a label, push button, check box, radio button or item-view
 // entry wider (or taller) than the room its control gives it; every line
 // edit too low for its font; every control that runs partly out of its
-// parent (one wholly outside is not seen, and not judged);
-// every two visible controls that overlap, unless one holds the other.
+// parent (one wholly outside is not seen, and not judged); every two visible
+// controls that overlap by more than the two-pixel seam of controls set edge
+// to edge, unless one holds the other.
 // `window` must be shown (or at least laid out) at the size to judge.
 QList<LayoutFinding> layoutFindings(const QWidget* window, const LayoutExceptions& exceptions = {});
 

@@ -286,9 +286,26 @@ void fitCaption(QWidget& control, QString& t, const Profile& profile)
         t = captionOf(&control);
     setFontName(&control, QStringLiteral("Times New Roman"));
     const Twips place = placeOf(&control);
-    const int points = fitPoints(measurer(), control.font(), t, profile.captionShare * place.width,
-                                 profile.captionShare * place.height, profile.captionRule);
+    int points = fitPoints(measurer(), control.font(), t, profile.captionShare * place.width,
+                           profile.captionShare * place.height, profile.captionRule);
     setPoints(&control, points);
+    // The rule takes the first size past nine tenths of the control, which
+    // may be a pixel past the whole of a label's inside; a child would read
+    // the cut tops of its letters. A size smaller keeps every letter whole,
+    // down to the rule's first size.
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        const auto fitsLabel = [&] {
+            const QRect room = label->contentsRect();
+            const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QSize need = label->fontMetrics()
+                                   .boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 1 << 20, 1 << 20),
+                                                 flags, t)
+                                   .size();
+            return need.width() <= room.width() && need.height() <= room.height();
+        };
+        while (points > profile.captionRule.startPoints && !fitsLabel())
+            setPoints(&control, --points);
+    }
     // The window measured in the control's font and keeps it as its own;
     // kept aside, since a Qt window's font would pass to all its controls.
     QFont measuring = control.font();

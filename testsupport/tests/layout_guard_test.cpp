@@ -58,6 +58,13 @@ TEST_F(LayoutGuard, AWindowWhoseTextsFitAndWhoseControlsStandApartPasses)
     list->addItems({"alma", "körte", "szilva"});
     auto* wrapped = put<QLabel>({10, 180, 200, 60}, "Egy hosszabb mondat, amely két sorba tördelve is kifér.");
     wrapped->setWordWrap(true);
+    // A board beneath its pieces is their backdrop.
+    auto* board = put<QWidget>({120, 245, 90, 50});
+    put<QLabel>({125, 250, 60, 20}, "bábu");
+    (void)board;
+    // Controls set edge to edge share a rounded line: no overlap either.
+    put<QLabel>({10, 250, 100, 21}, "felső");
+    put<QLabel>({10, 269, 100, 21}, "alsó");
     // A frame holding its own controls is no overlap.
     auto* frame = put<QWidget>({220, 170, 170, 100});
     (new QPushButton("Kész", frame))->setGeometry(10, 10, 100, 30);
@@ -151,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                   t.put<QLabel>(QRect(50, 20, 100, 30), "minta");
               },
               "QPushButton \"Nyomtat\"", "QLabel \"minta\"", "overlaps by 60x20"},
+        Fault{"PanelAboveTheControlItHolds",
+              [](LayoutGuard& t) {
+                  t.put<QLabel>(QRect(20, 20, 60, 24), "bábu");
+                  t.put<QWidget>(QRect(10, 10, 100, 100))->setObjectName("tábla");
+              },
+              "bábu", "tábla", "overlaps by"},
         Fault{"RunsOutOfItsParent", [](LayoutGuard& t) { t.put<QPushButton>(QRect(350, 10, 100, 30), "Kész"); },
               "QPushButton \"Kész\"", "", "runs out of its parent"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
@@ -158,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LayoutGuard, ListedExceptionsPassAndOthersStillFail)
 {
     auto* picture = put<QWidget>({10, 10, 200, 100});
-    auto* caption = put<QLabel>({20, 20, 100, 24}, "Felirat a képen");
+    auto* caption = put<QLabel>({150, 20, 100, 24}, "Felirat a képen");
     auto* button = put<QPushButton>({150, 80, 100, 30}, "Tovább");
     auto* tight = put<QLabel>({10, 200, 20, 24}, "Levágott");
 

@@ -1,5 +1,7 @@
 #include "zendro/betupotyogo/frm_betupotyogo.h"
 
+#include "platform/form.h"
+
 #include "platform/rnd.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
@@ -251,7 +253,12 @@ void frm_betűpotyogó::verem_építés()
 void frm_betűpotyogó::szabályok_elrendezése()
 {
     const windows::Twips f = placeOf(&Frame_szabályok);
-    place(&Label_szabályok, 60, 240, f.width - 2 * 60, f.height - 240 - 360);
+    // The box shows the rules' opening and "Tovább..." the rest; whole
+    // lines only, so that no line stands cut in half above the link.
+    const int sor = Label_szabályok.fontMetrics().lineSpacing();
+    const int hely = windows::toPixels(f.height - 240 - 360);
+    const int sorok = sor > 0 ? std::max(1, hely / sor) : 1;
+    place(&Label_szabályok, 60, 240, f.width - 2 * 60, form::pixelsToTwips(sor > 0 ? sorok * sor : hely));
     const QFont betű = label_tovább.font();
     const double magasság =
         windows::measurer().measure(betű, std::max(1, betű.pointSize()), label_tovább.text()).height;

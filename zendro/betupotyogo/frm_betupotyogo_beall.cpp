@@ -41,8 +41,9 @@ frm_betűpotyogó_beáll::frm_betűpotyogó_beáll()
     QFont betű(QStringLiteral("Times New Roman"));
     betű.setPointSizeF(9.75);
     setFont(betű);
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 7695 - keret.width(), 6510 - keret.height(), windows::BorderStyle::fixedDialog);
+    // The designed size taken as the inner area: less its border the
+    // lowest frame or the buttons' right edge would fall outside.
+    windows::setupWindow(this, 7695, 6510, windows::BorderStyle::fixedDialog);
 
     windows::place(&Label1, 120, 120, 5175, 255);
     windows::place(&lst_betűpárok, 120, 360, 6015, 1590);

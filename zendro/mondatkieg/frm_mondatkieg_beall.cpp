@@ -17,8 +17,9 @@ frm_mondatkieg_beáll::frm_mondatkieg_beáll()
       UpDown_szószám(&Frame1), OKButton(this), CancelButton(this), cmd_súgó(this)
 {
     setWindowTitle(QStringLiteral("Mondatkiegészítő - Beállítások"));
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 6030 - keret.width(), 2460 - keret.height());
+    // The designed size taken as the inner area: less its border the
+    // lowest frame or the buttons' right edge would fall outside.
+    windows::setupWindow(this, 6030, 2460);
 
     windows::place(&Frame_lehetőségszám, 120, 120, 4455, 1095);
     Frame_lehetőségszám.setTitle(QStringLiteral("Megoldási lehetőségek száma"));

@@ -21,8 +21,9 @@ frm_szókereső_beáll::frm_szókereső_beáll()
       UpDown_szóbetűmin(&Frame2), OKButton(this), CancelButton(this), cmd_súgó(this)
 {
     setWindowTitle(QStringLiteral("Szókereső - Beállítások"));
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 6030 - keret.width(), 2580 - keret.height());
+    // The designed size taken as the inner area: less its border the
+    // lowest frame or the buttons' right edge would fall outside.
+    windows::setupWindow(this, 6030, 2580);
 
     windows::place(&Frame1, 120, 120, 4455, 975);
     Frame1.setTitle(QStringLiteral("A mondat"));

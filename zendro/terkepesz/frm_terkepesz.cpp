@@ -84,7 +84,7 @@ frm_térképész::frm_térképész()
 
     Label_feladat[0].setParent(&ügyfélterület);
     Label_feladat[0].setText(kFeladat);
-    place(&Label_feladat[0], 120, 0, 8055, 255);
+    place(&Label_feladat[0], 120, 0, 8055, 240);  // down to the map, not over it
     place(&Pic_térkép, 120, 240, 6615, 5655);
     const double tetők[] = {240, 1920, 1320, 720};
     for (int i = 0; i < 4; ++i) {

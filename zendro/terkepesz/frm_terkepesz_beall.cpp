@@ -32,8 +32,9 @@ frm_térképész_beáll::frm_térképész_beáll()
 {
     using windows::place;
     setWindowTitle(QStringLiteral("Térképész - Beállítások"));
-    const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
-    windows::setupWindow(this, 5940 - keret.width(), 5715 - keret.height(), windows::BorderStyle::fixedDialog);
+    // The designed size taken as the inner area: less its border the
+    // lowest frame or the buttons' right edge would fall outside.
+    windows::setupWindow(this, 5940, 5715, windows::BorderStyle::fixedDialog);
 
     place(&frame_térkép, 120, 120, 4455, 975);
     place(&Label1, 120, 360, 1695, 255);

@@ -42,8 +42,14 @@ void lista_feltöltése(QListWidget& lista, const QStringList& betűk)
     lista.setWrapping(true);
     lista.setUniformItemSizes(true);
     lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every letter has its cell; a scroll bar would take the last column's.
+    lista.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int sorok = int((betűk.size() + 3) / 4);
-    const int belső = 2 * lista.frameWidth();
+    // The view breaks a column before the row that would touch its bottom
+    // edge; cells that filled the height exactly would push the last
+    // letters into a fifth column out of sight.
+    lista.ensurePolished();
+    const int belső = 2 * lista.frameWidth() + 1;
     lista.setGridSize(QSize((lista.width() - belső) / 4, std::max(1, (lista.height() - belső) / sorok)));
     for (const QString& b : betűk) {
         auto* elem = new QListWidgetItem(b, &lista);
@@ -220,6 +226,13 @@ frm_Tomzi_beáll::frm_Tomzi_beáll()
                        "nem kell megnyomnia az \"Ez egy szó\" gombot, hanem az azonnal megtörténik."));
 
     Module_hasznos::ablak_formázás(*this);
+    // The vowels' heading has the narrower column; both headings take the
+    // size at which it fits, so that they stay alike.
+    Module_hasznos::szöveg_illesztés(Label3, QString());
+    Label2.setFont(Label3.font());
+    // The box is three lines tall; its caption breaks before it would run
+    // past the dialog's right edge.
+    chk_szóvizsgálat_azonnal.setText(QStringLiteral("Betűk kijelölésekor\nazonnali szóvizsgálat"));
     for (QLabel* kijelző : {&Label_mássalhangzó, &Label_magánhangzó}) {
         kijelző->setAutoFillBackground(true);
         kijelző->setBackgroundRole(QPalette::Base);

@@ -17,17 +17,12 @@ class ZendroJatekokProba : public ZendroTest, public ::testing::WithParamInterfa
 TEST_P(ZendroJatekokProba, EveryGameOfTheTableComesBack)
 {
     testsupport::adatgyökér_készítés(root, GetParam());
-    int játékok = 0;
-    for (const zendro::Csempe& c : zendro::csempék()) {
-        if (!c.játék)
-            continue;
-        ++játékok;
-        SCOPED_TRACE(c.felirat.toStdString());
+    const int játékok = mindenJáték([this](const zendro::Csempe& c) {
         testsupport::játékpróba(c.játék, c.felirat + QStringLiteral(" (") + testsupport::név(GetParam())
                                              + QStringLiteral(")"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
-    }
+    });
     if (játékok == 0)
         GTEST_SKIP() << "no game is in the table yet";
 }

@@ -10,6 +10,25 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/game_fixture.h"
 #include "zendro/shell/global.h"
+#include "zendro/shell/jatektabla.h"
+
+#include <gtest/gtest.h>
 
 using testsupport::Indítás;
 using ZendroTest = testsupport::JátékTeszt;
+
+// Tries every row of the tile table that has a game, each under its
+// caption; the number of games tried.
+template <class F>
+int mindenJáték(F&& próba)
+{
+    int játékok = 0;
+    for (const zendro::Csempe& c : zendro::csempék()) {
+        if (!c.játék)
+            continue;
+        ++játékok;
+        SCOPED_TRACE(c.felirat.toStdString());
+        próba(c);
+    }
+    return játékok;
+}
