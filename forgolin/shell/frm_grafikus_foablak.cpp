@@ -135,6 +135,20 @@ void frm_grafikus_főablak::feladatnevek_illesztése()
         c.adjustSize();
         kiemelés(int(k), false);
     }
+    // Fitted to their height, two captions side by side on the map can run
+    // into each other ("Merre mutat?" into "Rövid-hosszú"): the left one
+    // gives way, a point at a time, until it ends before its neighbour.
+    for (QLabel& c : lbl_feladat) {
+        for (const QLabel& szomszéd : lbl_feladat) {
+            while (&szomszéd != &c && szomszéd.x() > c.x() && c.geometry().intersects(szomszéd.geometry())
+                   && c.font().pointSizeF() > 6) {
+                QFont kisebb = c.font();
+                kisebb.setPointSizeF(kisebb.pointSizeF() - 1);
+                c.setFont(kisebb);
+                c.adjustSize();
+            }
+        }
+    }
 }
 
 bool frm_grafikus_főablak::halvány(int index) const

@@ -144,6 +144,21 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuil
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(GrafikusFoablak, NoGameNameOnTheMapRunsIntoAnother)
+{
+    frm_grafikus_főablak w;
+    for (int i = 0; i < kFeladatszám; ++i)
+        for (int j = i + 1; j < kFeladatszám; ++j) {
+            const QLabel& a = w.lbl_feladat[std::size_t(i)];
+            const QLabel& b = w.lbl_feladat[std::size_t(j)];
+            EXPECT_FALSE(a.geometry().intersects(b.geometry()))
+                << a.text().toStdString() << " and " << b.text().toStdString();
+        }
+    // Each name still reads whole in its own label.
+    for (const QLabel& c : w.lbl_feladat)
+        EXPECT_GE(c.width(), c.fontMetrics().horizontalAdvance(c.text())) << c.text().toStdString();
+}
+
 TEST_F(GrafikusFoablak, PointingLightsOneGameAndSoundsOnceForEachNewlyPointedGame)
 {
     writeFile(root + "forgol/grafhang.wav", "RIFF");
@@ -363,7 +378,7 @@ TEST_F(GrafikusFoablak, TurningTheGraphicSwitchOffClosesTheMapAndKeepingItKeepsI
     EXPECT_TRUE(bezárult);
 }
 
-TEST_F(GrafikusFoablak, HelpOpensTheMainPageMinimisedAndBothWaysOutEndTheWindow)
+TEST_F(GrafikusFoablak, HelpOpensTheMainPageMaximisedAndBothWaysOutEndTheWindow)
 {
     frm_grafikus_főablak w;
     w.mnu_súgó_súgó->trigger();
