@@ -2,7 +2,6 @@
 
 #include "forgolin/kozos/hasznos.h"
 #include "platform/paths.h"
-#include "platform/process.h"
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -30,7 +29,6 @@ const játékkészlet::Gyűjtemény& gyűjtemény()
         // click, not in a folder of their own as the first collection's do.
         m.hangmappa = QStringLiteral("forgol/");
         m.súgómappa = QStringLiteral("forgol/help/");
-        m.súgóablak = {process::Show::Maximized, true};
         m.profil = &profil();
         m.időzített_üzenet = &időzített_üzenet;
         return m;

@@ -13,6 +13,6 @@ void dobolás_időkorlát_nélkül() { frm_dobszerkó::megnyitás(false); }
 
 void rajzolás_időkorlát_nélkül() { frm_rajz::megnyitás(false, profil(), &időzített_üzenet); }
 
-void főablak_súgó() { játékkészlet::súgó_megnyitás(kFősúgó, {process::Show::Maximized, true}); }
+void főablak_súgó() { játékkészlet::súgó_megnyitás(kFősúgó); }
 
 } // namespace forgolin
