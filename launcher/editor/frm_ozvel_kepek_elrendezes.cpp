@@ -31,7 +31,7 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     windows::place(&pic_kép, 120, 240, 3735, 3615);
     terv.jelölő(chk_zivera, frame_kép, QStringLiteral("Szótá&r"), 3960, 360, 855, 260);
     // Designed to wrap onto two lines; Qt buttons do not wrap by themselves.
-    terv.jelölő(chk_angolátvétel, frame_kép, QStringLiteral("An&gol név\nátvétele"), 3960, 840, 935, 735);
+    terv.jelölő(chk_angolátvétel, frame_kép, QStringLiteral("An&gol név\nátvétele"), 3915, 840, 990, 735);
     gomb(cmd_új, frame_kép, QStringLiteral("&Új"), 3960, 3360, 855, 495);
     terv.címke(Label1[0], frame_kép, QStringLiteral("A kép &neve:"), 120, 3840, 2100);
     terv.jelölő(chk_képnévátvétel, frame_kép, QStringLiteral("Képnév &átvétele"), 2280, 3840, 2535, 260);
@@ -40,9 +40,11 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     terv.mező(txt_tárgyeset, frame_kép, 120, 4680, 2295, 375);
     terv.címke(Label1[2], frame_kép, QStringLiteral("-&ból, -ből:"), 2520, 4440);
     terv.mező(txt_bólből, frame_kép, 2520, 4680, 2295, 375);
-    terv.címke(Label1[3], frame_kép, QStringLiteral("&Angolul:"), 240, 5040);
+    terv.címke(Label1[3], frame_kép, QStringLiteral("&Angolul:"), 240, 5040, 1680);
     terv.mező(txt_angolul, frame_kép, 120, 5280, 2295, 375);
-    terv.címke(Label_szótagolva, frame_kép, QStringLiteral("&Szótagolva:"), 2520, 5040, 2295);
+    // Reaches left over the short "Angolul:" row, so that the proposal's
+    // long caption "Szótagolva (a beírt adat számított):" is read whole.
+    terv.címke(Label_szótagolva, frame_kép, QStringLiteral("&Szótagolva:"), 2040, 5040, 2775);
     terv.mező(Txt_szótagolva, frame_kép, 2520, 5280, 2295, 375);
     terv.címke(Label2, frame_kép, QStringLiteral("&Meghatározás"), 240, 5640);
     terv.mező(Txt_meghatározás, frame_kép, 120, 5880, 4695, 375);
@@ -78,7 +80,9 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     szerkesztő_elrendezés::böngészőkeret(*this, terv, 2000, QRectF(5040, 720, 1035, 195));
 
     // ---- Statistics ----
-    terv.keret(Statisztika, *this, QStringLiteral("Statisztika"), 5160, 3480, 6255, 895);
+    // Three rows of three, each wide enough for a grown set's four-digit
+    // counts ("Nem kapcs.: 2128").
+    terv.keret(Statisztika, *this, QStringLiteral("Statisztika"), 5160, 3480, 6255, 1195);
     const struct {
         QLabel* c;
         const char* felirat;
@@ -90,25 +94,27 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     };
     for (int i = 0; i < 9; ++i) {
         QLabel& c = *statisztika[i].c;
-        terv.címke(c, Statisztika, QString::fromUtf8(statisztika[i].felirat), 120 + (i % 5) * 1215,
-              240 + (i / 5) * 300, 1185, 255);
+        terv.címke(c, Statisztika, QString::fromUtf8(statisztika[i].felirat), 120 + (i % 3) * 2010,
+                   240 + (i / 3) * 300, 1980, 255);
         c.setFrameShape(QFrame::Box);
         szerkesztő_elrendezés::háttér(c, palette().color(QPalette::Base));
     }
 
     // ---- The set's pictures ----
-    szerkesztő_elrendezés::képlistakeret(*this, terv, QRectF(5160, 4440, 6255, 6975), 5205, 3120);
-    terv.címke(Label_filenév, Frame_sajátképek, QString(), 120, 5520, 3375, 255);
+    // The list gives the statistics' third row its room.
+    szerkesztő_elrendezés::képlistakeret(*this, terv, QRectF(5160, 4740, 6255, 6675), 4905, 2820);
+    terv.címke(Label_filenév, Frame_sajátképek, QString(), 120, 5220, 3375, 255);
     Label_filenév.setAlignment(Qt::AlignCenter);
-    terv.címke(Label_képszám, Frame_sajátképek, QString(), 120, 5760, 3375, 255);
+    // Ends before the delete button beside it.
+    terv.címke(Label_képszám, Frame_sajátképek, QString(), 120, 5460, 3135, 255);
     Label_képszám.setAlignment(Qt::AlignCenter);
-    gomb(cmd_képet_töröl, Frame_sajátképek, QStringLiteral("Képet töröl"), 3360, 5760, 1335, 615);
-    gomb(cmd_HiányzóAdatKeresése, Frame_sajátképek, QStringLiteral("&Hiányzó adat\nkeresése"), 4800, 5760,
+    gomb(cmd_képet_töröl, Frame_sajátképek, QStringLiteral("Képet töröl"), 3360, 5460, 1335, 615);
+    gomb(cmd_HiányzóAdatKeresése, Frame_sajátképek, QStringLiteral("&Hiányzó adat\nkeresése"), 4800, 5460,
          1335, 615);
     cmd_HiányzóAdatKeresése.setToolTip(QStringLiteral("F2"));
-    gomb(cmd_biztonsági_mentés, Frame_sajátképek, QStringLiteral("Biztonsági mentés"), 120, 6000, 3015, 375);
-    gomb(Command2, Frame_sajátképek, QStringLiteral("Meghatározásnézegető"), 120, 6480, 3015, 375);
-    gomb(Command1, Frame_sajátképek, QStringLiteral("Ellenőr"), 3360, 6480, 2775, 375);
+    gomb(cmd_biztonsági_mentés, Frame_sajátképek, QStringLiteral("Biztonsági mentés"), 120, 5700, 3015, 375);
+    gomb(Command2, Frame_sajátképek, QStringLiteral("Meghatározásnézegető"), 120, 6180, 3015, 375);
+    gomb(Command1, Frame_sajátképek, QStringLiteral("Ellenőr"), 3360, 6180, 2775, 375);
 
     szerkesztő_elrendezés::hozzáférés_és_sorrend(*this, {{&Label5, &list_kateg.szövegmező}},
                                                  {&list_kateg, &cmd_következőazonos, &txt_kapcsolódó_szavak,

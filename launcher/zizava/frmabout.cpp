@@ -48,7 +48,7 @@ frmAbout::frmAbout(QWidget* owner)
         picIcon.setPixmap(icon.pixmap(64, 64));
 
     panel.setParent(this);
-    windows::place(&panel, 960, 120, 4695, 3255);
+    windows::place(&panel, 960, 120, 4680, 3255);
     windows::setBackColor(&panel, QColor(255, 192, 128));
     label(lblBrand, &panel, QStringLiteral("Lomirka"), 14.25, 120, 60, 4455, 360);
     label(lblTitle, &panel, QStringLiteral("Kvarda Programcsalád"), 14.25, 120, 420, 4455, 360);
@@ -91,7 +91,7 @@ frmAbout::frmAbout(QWidget* owner)
     cmdOK.setDefault(true);
     cmdSysInfo.setParent(this);
     cmdSysInfo.setText(QStringLiteral("&System Info..."));
-    windows::place(&cmdSysInfo, 4260, 4035, 1245, 345);
+    windows::place(&cmdSysInfo, 4215, 4035, 1290, 345);
     connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(&cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 

@@ -65,7 +65,7 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
     windows::place(&cmdNextTip, 4080, 600, 1215, 375);
     chkLoadTipsAtStartup.setParent(this);
     chkLoadTipsAtStartup.setText(QStringLiteral("&Ötletek kezdéskor"));
-    windows::place(&chkLoadTipsAtStartup, 120, 2940, 2055, 315);
+    windows::place(&chkLoadTipsAtStartup, 120, 2910, 2055, 315);
 
     connect(&cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(&cmdNextTip, &QPushButton::clicked, this, [this] { cmdNextTip_Click(); });

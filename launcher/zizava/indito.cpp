@@ -84,7 +84,9 @@ const std::vector<Csempe>& csempék()
          "forgolin.exe", "forgolin.png"},
         {"Dorvina", 4920, 480, 1935, 1920, 4920, 480, 1935, 1920, 2280, 345, program,
          "dorvin.exe", "dorvina.png"},
-        {"Quindo", 2760, 2880, 1575, 1680, 2760, 2880, 1575, 1680, 4440, 345, program,
+        // Quindo's caption stands a little higher than the others of its
+        // row, clear of Palmiró's, which reaches under it from the right.
+        {"Quindo", 2760, 2880, 1575, 1680, 2760, 2880, 1575, 1680, 4320, 345, program,
          "quindo.exe", "quindo.png"},
         {"Palmiró", 4200, 2640, 2295, 2280, 4200, 2640, 2295, 2280, 4680, 345, program,
          "sandur\\sanduró.exe", "palmiro.png"},

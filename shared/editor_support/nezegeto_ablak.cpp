@@ -48,18 +48,20 @@ meghatározás_nézegető::meghatározás_nézegető()
 
     windows::place(&kép, 120, 120, 5625, 5655);
     windows::place(&txt_meghatározás, 105, 5880, 10215, 495);
-    windows::place(&txt_igaz, 120, 6480, 10215, 495);
-    windows::place(&txt_hamis, 120, 7080, 10215, 495);
+    // All three boxes end at the window's right edge, not past it.
+    windows::place(&txt_igaz, 105, 6480, 10215, 495);
+    windows::place(&txt_hamis, 105, 7080, 10215, 495);
     for (QLineEdit* doboz : {&txt_meghatározás, &txt_igaz, &txt_hamis})
         szövegdoboz(*doboz);
 
-    windows::place(&frm_megjelenítés, 7440, 120, 2895, 1095);
-    windows::place(&chk_meghatározás_megjelenítése, 240, 240, 1455, 375);
-    windows::place(&chk_igaz_hamis_megjelenítése, 240, 600, 1695, 375);
+    windows::place(&frm_megjelenítés, 7440, 120, 2880, 1095);
+    // As wide as the frame lets them: "Igaz-hamis állítások" is read whole.
+    windows::place(&chk_meghatározás_megjelenítése, 240, 240, 2520, 375);
+    windows::place(&chk_igaz_hamis_megjelenítése, 240, 600, 2520, 375);
     chk_meghatározás_megjelenítése.setChecked(true);
     chk_igaz_hamis_megjelenítése.setChecked(true);
 
-    windows::place(&frm_képváltás, 7440, 2040, 2895, 3735);
+    windows::place(&frm_képváltás, 7440, 2040, 2880, 3735);
     windows::place(&Command1, 120, 360, 2655, 615);
     windows::place(&cmd_ment_és_előző, 120, 1080, 2655, 615);
     windows::place(&Command2, 120, 2280, 2655, 615);

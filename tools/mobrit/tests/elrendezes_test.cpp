@@ -1,0 +1,89 @@
+// The picture memory's window and its two message windows on the screen
+// they were drawn for, with the family's fonts and the starter pictures:
+// each text readable whole and no control over another.
+#include "tools/mobrit/zaduzevuzu.h"
+
+#include "platform/picture/picture.h"
+#include "platform/rnd.h"
+#include "shared/core/adatgyoker.h"
+#include "shared/windows/geometry.h"
+#include "testsupport/layout_guard.h"
+#include "testsupport/temp_drive.h"
+#include "tools/mobrit/jatekallas.h"
+#include "tools/mobrit/kepmegjelenites.h"
+#include "tools/mobrit/uzenet.h"
+
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace mobrit;
+using testsupport::LayoutExceptions;
+
+class MobritLayout : public testsupport::TempDriveTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(testsupport::useFamilyFonts(), "");
+        TempDriveTest::SetUp();
+        const QString gyökér = scratch() + "/ozvel/";
+        adatgyökér_beállítás(gyökér);
+        const QDir kezdő(QStringLiteral(STARTER_PICTURES));
+        QDir().mkpath(gyökér + "kepek/");
+        for (const QString& f : kezdő.entryList(QDir::Files))
+            QFile::link(kezdő.filePath(f), gyökér + "kepek/" + f);
+        windows::setScreenTwips(QSizeF(1280, 1024) * 15);
+        rnd::seed(11);
+    }
+    void TearDown() override
+    {
+        windows::setScreenTwips({});
+        TempDriveTest::TearDown();
+    }
+
+    struct Ablak {
+        const char* név;
+        std::function<std::unique_ptr<QWidget>()> nyitás;
+        std::function<LayoutExceptions(QWidget&)> kivételek;
+    };
+};
+
+TEST_F(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
+{
+    const auto szöveges = [](const QString& szöveg) {
+        auto w = std::make_unique<szövegüzenet>();
+        w->szöveg.setText(szöveg);
+        return w;
+    };
+    const Ablak ablakok[] = {
+        // Both languages' words face up on half the cards.
+        {"the game", [] { return std::make_unique<Zaduzevuzu>(); }, {}},
+        {"the game in English", [] { return std::make_unique<Zaduzevuzu>(QStringList{"4,"}); }, {}},
+        // The help on the longest word of the starter set, its picture beside.
+        {"the help",
+         [] {
+             auto w = std::make_unique<üzenet>();
+             w->üzenet_szöveg.setText(QStringLiteral("fényképezőgép"));
+             mutat_saját_méretben(w->üzenet_kép, picture::load(QStringLiteral(STARTER_PICTURES) + "/1.wmf"));
+             return w;
+         },
+         {}},
+        {"too few pictures", [&] { return szöveges(Zaduzevuzu::kevés_kép); }, {}},
+        {"the congratulation", [&] { return szöveges(gratuláció(QStringLiteral("01:59:59"))); }, {}},
+    };
+    for (const Ablak& a : ablakok) {
+        SCOPED_TRACE(a.név);
+        std::unique_ptr<QWidget> w = a.nyitás();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        const auto leletek = testsupport::layoutFindings(w.get(), a.kivételek ? a.kivételek(*w) : LayoutExceptions{});
+        EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
+    }
+}
+
+} // namespace
