@@ -52,7 +52,9 @@ void üzenet::Command1_Click() { accept(); }
 szövegüzenet::szövegüzenet() : szöveg(this), Command1(this)
 {
     üzenetablak(*this, 6090, 4065);
-    windows::place(&szöveg, 120, 120, 5895, 3135);
+    // Inside the window's right edge, which the box of the design width
+    // passed by a pixel.
+    windows::place(&szöveg, 120, 120, 5850, 3135);
     szöveg.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     szöveg.setWordWrap(true);
     szöveg.setFont(times(12));

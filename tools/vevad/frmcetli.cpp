@@ -171,7 +171,10 @@ void frmcetli::ablakbeállítás()
     const windows::Twips ikon = windows::placeOf(&Image_ikon);
     windows::place(&Label_fejléc, ikon.width, 0, std::max(0.0, súgó_bal - ikon.width - kicsi.width),
                    windows::placeOf(&Label_fejléc).height);
-    windows::place(&Txt_feljegyzés, 0, ikon.height, W, std::max(0.0, H - fogó.height - ikon.height));
+    // The text starts below the whole title strip, which is taller than the
+    // icon: it would otherwise cover the foot of the title and its buttons.
+    const double fejléc_alja = std::max(ikon.height, windows::placeOf(&Label_fejléc).height);
+    windows::place(&Txt_feljegyzés, 0, fejléc_alja, W, std::max(0.0, H - fogó.height - fejléc_alja));
     windows::place(&Label_idő, 0, H - fogó.height, W, fogó.height);
     label_átméretez.raise();
     for (std::size_t i = 0; i < Line1.size(); ++i) {

@@ -16,6 +16,8 @@ constexpr qsizetype kNévhossz = 100;
 std::optional<QString> párbeszéd(QWidget* szülő, QFileDialog::AcceptMode mód, const QString& javaslat)
 {
     QFileDialog d(szülő);
+    // Names only: in the detailed view the dates did not fit their column.
+    d.setViewMode(QFileDialog::List);
     d.setAcceptMode(mód);
     d.setFileMode(mód == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setNameFilter(kSzűrő);

@@ -83,7 +83,9 @@ private:
 
 TEST_F(CetliElrendezes, TheNoteAndItsMenuShowEveryTextWhole)
 {
-    auto leletek = vizsgál(*cetli);
+    LayoutExceptions keret;
+    keret.overlap(&cetli->keret, nullptr, "the note's frame is drawn over the whole note and lets the mouse through");
+    auto leletek = testsupport::layoutFindings(cetli.get(), keret);
     EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
     frm_popupicon& menü = frm_popupicon::megnyitás(*cetli, QPointF(4100, 3100));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menü));

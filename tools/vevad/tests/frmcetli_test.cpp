@@ -74,7 +74,7 @@ TEST_F(Cetli, TheLayoutFollowsTheSize)
     EXPECT_EQ(windows::placeOf(&c.Label_súgó), (windows::Twips{2580, 0, 210, 255}));
     EXPECT_EQ(windows::placeOf(&c.Label_kicsi), (windows::Twips{2370, 0, 210, 255}));
     EXPECT_EQ(windows::placeOf(&c.Label_fejléc), (windows::Twips{225, 0, 2145, 255}));
-    EXPECT_EQ(windows::placeOf(&c.Txt_feljegyzés), (windows::Twips{0, 210, 3000, 1935}));
+    EXPECT_EQ(windows::placeOf(&c.Txt_feljegyzés), (windows::Twips{0, 255, 3000, 1890}));
     EXPECT_EQ(windows::placeOf(&c.label_átméretez), (windows::Twips{2745, 2145, 255, 255}));
     EXPECT_EQ(windows::placeOf(&c.Label_idő), (windows::Twips{0, 2145, 3000, 255}));
     EXPECT_EQ(c.Line1[4], QLineF(2745, 2400, 3000, 2145));
