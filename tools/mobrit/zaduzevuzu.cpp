@@ -328,6 +328,7 @@ void Zaduzevuzu::udbetűméret_Change()
     for (QLabel* l : képszöveg) {
         l->setFont(f);
         l->adjustSize();
+        szó_a_lapon(*l);
     }
 }
 
@@ -356,6 +357,17 @@ QString Zaduzevuzu::szó(int index) const
     if (tag.isEmpty())
         return {};
     return képnévnyelv(képkészlet::útvonal_hozzá(képmappa_, tag + QStringLiteral(".wms")), nyelvkód()).value_or(QString());
+}
+
+void Zaduzevuzu::szó_a_lapon(QLabel& szó)
+{
+    // The word stands at its design place unless it would then run past the
+    // card's right edge: the deal lets in any word narrower than the whole
+    // card, and a larger letter size may come after the deal.
+    const int bal = windows::toPixels(360);
+    // The card's full width, also while a turn narrows it.
+    const int szabad = windows::toPixels(animáció::kártyaméret) - szó.width();
+    szó.move(std::max(0, std::min(bal, szabad)), windows::toPixels(480));
 }
 
 void Zaduzevuzu::kártya_alaphelyre(int index)
@@ -388,6 +400,7 @@ void Zaduzevuzu::arc_mutatása(int index, Arc arc)
         windows::setBackColor(k, Qt::white);
         l->setText(szó(index));
         l->adjustSize();
+        szó_a_lapon(*l);
         l->show();
         break;
     }

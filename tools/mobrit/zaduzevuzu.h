@@ -125,6 +125,7 @@ private:
     void tábla_felépítése();
     void arc_mutatása(int index, Arc arc);
     void kártya_alaphelyre(int index);
+    void szó_a_lapon(QLabel& szó);
     int nyelvkód() const;
     double szószélesség(const QString& szó) const;
 

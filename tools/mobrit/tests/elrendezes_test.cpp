@@ -52,6 +52,24 @@ protected:
     };
 };
 
+// The game as started with `argumentumok`, the word card with the longest
+// word turned.
+std::unique_ptr<QWidget> hosszú_szóval(const QStringList& argumentumok)
+{
+    auto w = std::make_unique<Zaduzevuzu>(argumentumok);
+    int leghosszabb = -1;
+    for (int i = 0; i < kártyaszám; ++i)
+        if (w->állás()[i].látható && !w->állás()[i].képoldal
+            && (leghosszabb < 0 || w->szó(i).size() > w->szó(leghosszabb).size()))
+            leghosszabb = i;
+    EXPECT_GE(leghosszabb, 0);
+    if (leghosszabb >= 0) {
+        w->képfordítás(leghosszabb);
+        EXPECT_EQ(w->állás()[leghosszabb].arc, Arc::szó);
+    }
+    return w;
+}
+
 TEST_F(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
 {
     const auto szöveges = [](const QString& szöveg) {
@@ -60,9 +78,9 @@ TEST_F(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
         return w;
     };
     const Ablak ablakok[] = {
-        // Both languages' words face up on half the cards.
-        {"the game", [] { return std::make_unique<Zaduzevuzu>(); }, {}},
-        {"the game in English", [] { return std::make_unique<Zaduzevuzu>(QStringList{"4,"}); }, {}},
+        // The longest word dealt, turned face up on its card.
+        {"the game", [] { return hosszú_szóval(QStringList{}); }, {}},
+        {"the game in English", [] { return hosszú_szóval(QStringList{"4,"}); }, {}},
         // The help on the longest word of the starter set, its picture beside.
         {"the help",
          [] {
