@@ -10,13 +10,10 @@
 #include "launcher/zizava/frmtip.h"
 #include "launcher/zizava/indito.h"
 #include "platform/rnd.h"
-#include "shared/editor_support/frm_folyamat.h"
-#include "shared/editor_support/frm_uzenet.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "shared/wordtools/frm_sajatszotar.h"
-#include "testsupport/layout_guard.h"
-#include "testsupport/modalis.h"
+#include "testsupport/szerkeszto_elrendezes.h"
 
 #include <QDir>
 #include <functional>
@@ -89,22 +86,11 @@ protected:
         w.txt_tárgyeset.setFocus();
         return w;
     }
-
-    struct Ablak {
-        const char* név;
-        // Builds and shows the window; the test owns what it returns, or
-        // nothing when the window is a single one of the program.
-        std::function<QWidget*(std::unique_ptr<QWidget>& tartó)> nyitás;
-        std::function<LayoutExceptions(QWidget&)> kivételek;
-        // The window does its work and closes as soon as it is on the
-        // screen: it is judged as it first shows.
-        bool magától_zárul = false;
-    };
 };
 
 TEST_F(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
 {
-    const Ablak ablakok[] = {
+    std::vector<testsupport::Elrendezésiablak> ablakok = {
         {"the launcher",
          [this](std::unique_ptr<QWidget>& tartó) -> QWidget* {
              telepített_indító();
@@ -130,14 +116,12 @@ TEST_F(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
              telepített_indító();
              tartó = std::make_unique<zizava::frmTip>(nullptr, ozvel);
              return tartó.get();
-         },
-         {}},
+         }},
         {"the about box",
          [](std::unique_ptr<QWidget>& tartó) -> QWidget* {
              tartó = std::make_unique<zizava::frmAbout>();
              return tartó.get();
-         },
-         {}},
+         }},
         {"the first start",
          [this](std::unique_ptr<QWidget>& tartó) -> QWidget* {
              tartó = std::make_unique<zizava::frm_firststart>(scratch() + "/ures");
@@ -146,64 +130,27 @@ TEST_F(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
          {},
          true},
         {"the editor",
-         [this](std::unique_ptr<QWidget>&) -> QWidget* { return &nagy_készlettel_nyitott_szerkesztő(); },
-         {}},
+         [this](std::unique_ptr<QWidget>&) -> QWidget* { return &nagy_készlettel_nyitott_szerkesztő(); }},
         {"the editor's look-up window",
          [this](std::unique_ptr<QWidget>&) -> QWidget* {
              frm_ozvel_képek& w = nagy_készlettel_nyitott_szerkesztő();
              frm_sajátszótár& s = w.sajátszótár();
              s.beírás(QStringLiteral("macska"));
              return &s;
-         },
-         {}},
+         }},
         {"the definition viewer",
          [this](std::unique_ptr<QWidget>&) -> QWidget* {
              frm_ozvel_képek& w = nagy_készlettel_nyitott_szerkesztő();
-             auto& v = windows::window<frm_meghatározásnézegető>();
-             v.kapcsolat(karbantartás::kombó_képlistája(w.Cmb_képkészlet), {});
-             v.képid = sor("fényképezőgép");
-             v.nézegető_megjelenítés();
-             return &v;
-         },
-         {}},
-        {"the progress window",
-         [](std::unique_ptr<QWidget>& tartó) -> QWidget* {
-             auto w = std::make_unique<indító::frm_folyamat>();
-             w->setWindowTitle(QStringLiteral("Képkészlet betöltése..."));
-             w->haladás(40, 100);
-             tartó = std::move(w);
-             return tartó.get();
-         },
-         {}},
-        {"the editor's message",
-         [](std::unique_ptr<QWidget>& tartó) -> QWidget* {
-             auto w = std::make_unique<indító::frm_üzenet>();
-             w->Label_üzenet.setText(QStringLiteral(
-                 "A Képkészlet-szerkesztő csak telepítés után, és csak a c:\\ozvel\\ könyvtárból használható!"));
-             tartó = std::move(w);
-             return tartó.get();
-         },
-         {}},
+             return testsupport::meghatározásnézegető<frm_meghatározásnézegető>(w, sor("fényképezőgép"));
+         }},
     };
-    for (const Ablak& a : ablakok) {
-        SCOPED_TRACE(a.név);
-        std::unique_ptr<QWidget> tartó;
-        Modálisok nincs_kérdés{};  // a window that asks on the way fails, and cannot hang the test
-        QWidget* w = a.nyitás(tartó);
-        ASSERT_NE(w, nullptr);
-        w->show();
-        if (!a.magától_zárul) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            QCoreApplication::processEvents();
-        }
-        const auto leletek = testsupport::layoutFindings(w, a.kivételek ? a.kivételek(*w) : LayoutExceptions{});
-        EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
-        w->hide();
-        tartó.reset();
+    for (auto& a : testsupport::szerkesztők_közös_ablakai())
+        ablakok.push_back(std::move(a));
+    testsupport::ablakok_vizsgálata(ablakok, [this] {
         windows::unload<frm_meghatározásnézegető>();
         if (ablak)
             delete ablak.data();
-    }
+    });
 }
 
 } // namespace
