@@ -133,12 +133,7 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
 
 TEST_F(ForgolinElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
 {
-    int játékok = 0;
-    for (const forgolin::Feladat& f : forgolin::feladatok()) {
-        if (!f.játék)
-            continue;
-        ++játékok;
-        SCOPED_TRACE(f.felirat.toStdString());
+    const int játékok = mindenFeladat([](const forgolin::Feladat& f) {
         const auto k = kivételek().find(f.felirat);
         const auto lelet =
             testsupport::játék_elrendezése(f.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second);
@@ -146,7 +141,7 @@ TEST_F(ForgolinElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControl
         EXPECT_GE(lelet.ablakok.size(), lelet.beállításokkal ? 2 : 1) << lelet.ablakok.join(", ").toStdString();
         EXPECT_TRUE(lelet.leletek.empty()) << describe(lelet.leletek);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    });
     EXPECT_GT(játékok, 0);
 }
 
