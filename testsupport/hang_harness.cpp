@@ -272,12 +272,7 @@ Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, c
 {
     Őrkutya őr(QStringLiteral("elrendezés"), 120);
     Elrendezéslelet lelet;
-    QWidget* ablak = játék.betöltés();
-    if (!ablak) {
-        ADD_FAILURE() << "the game window did not load";
-        return lelet;
-    }
-    QPointer<QWidget> őrzött(ablak);
+    QPointer<QWidget> őrzött;
     const auto vizsgálat = [&](QWidget& w) {
         if (!QTest::qWaitForWindowExposed(&w))
             ADD_FAILURE() << w.windowTitle().toStdString() << " never showed";
@@ -303,7 +298,15 @@ Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, c
         if (p && p->isVisible())
             elutasítás(p);
     });
+    // Started before the game loads: a game that asks something while it
+    // loads (no words for its board) is answered, not waited on for ever.
     figyelő.start();
+    QWidget* ablak = játék.betöltés();
+    if (!ablak) {
+        ADD_FAILURE() << "the game window did not load";
+        return lelet;
+    }
+    őrzött = ablak;
     QTimer::singleShot(0, [&] {
         if (!őrzött)
             return;

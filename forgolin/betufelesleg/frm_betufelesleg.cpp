@@ -83,6 +83,10 @@ frm_betűfelesleg::~frm_betűfelesleg() = default;
 void frm_betűfelesleg::ablak_elrendezés()
 {
     ablak_méretezés(*this, 0.9);
+    // The family's look sets the window to its client size, so it comes
+    // before the menu bar takes its row above the client area, as in the
+    // other games.
+    ablak_formázás(*this);
     menü_igazítás();
     const windows::Twips kép = windows::placeOf(&pic_kép);
     szöveg_illesztés(lbl_feladat, kFeladatszöveg);
@@ -97,7 +101,6 @@ void frm_betűfelesleg::ablak_elrendezés()
                    windows::placeOf(lbl_betű[0].get()).height);
     szöveg_illesztés(*lbl_betű[0], kMinta);
     betűméret_ = lbl_betű[0]->font().pointSize();
-    ablak_formázás(*this);
 }
 
 Betűcímke* frm_betűfelesleg::új_címke(int i)
@@ -161,6 +164,9 @@ void frm_betűfelesleg::betűk_elrendezése()
         c->show();
     }
     windows::setClientSize(this, windows::scaleWidth(this), std::max(windows::scaleHeight(this), fent + teljes.height + 120));
+    // The client size is the area under the menu bar: the window keeps the
+    // menu's row above it.
+    menü_igazítás();
 }
 
 void frm_betűfelesleg::szín(int i, const QColor& c)

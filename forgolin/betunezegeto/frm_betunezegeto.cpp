@@ -3,6 +3,7 @@
 #include "forgolin/betunezegeto/frm_betunezegeto_beall.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/uzenet.h"
+#include "platform/form.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -11,7 +12,10 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace forgolin {
@@ -240,6 +244,16 @@ void frm_betűnézegető::betűsor_kiírás(const QString& szöveg)
     }
     double bal = képhely.left + képhely.width / 2 - összes / 2;
     const double keret = szét ? 2 * kKeret : 0;
+    // The ink of a letter such as "f" reaches past its advance, and a label
+    // clips what lies outside it: the label takes that much more on both
+    // sides, its letter still centred where the advance puts it.
+    const QFontMetricsF tinta(betű);
+    const double twip = form::kTwipsPerInch / form::screenDotsPerInch();
+    const auto kinyúlás = [&](const QString& b) {
+        if (b.isEmpty())
+            return 0.0;
+        return std::ceil(std::max({0.0, -tinta.leftBearing(b.front()), -tinta.rightBearing(b.back())})) * twip;
+    };
     for (std::size_t n = 0; n < sor.size(); ++n) {
         QLabel* címke = n == 0 ? Label_betű[0].get() : új_címke(int(n));
         címke->setFont(betű);
@@ -248,10 +262,11 @@ void frm_betűnézegető::betűsor_kiírás(const QString& szöveg)
         p.setColor(QPalette::WindowText, sor[n].piros ? QColor(255, 0, 0) : QColor(0, 0, 0));
         címke->setPalette(p);
         címke->setFrameStyle(szét ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-        const double szélesség = méretek[n].width + keret;
-        windows::place(címke, bal, kép_alja, szélesség, méretek[n].height + keret);
+        const double többlet = kinyúlás(sor[n].betű);
+        const double szélesség = méretek[n].width + keret + 2 * többlet;
         // Letters apart stand side by side, frames and all; otherwise each
         // follows the last by its letter's width.
+        windows::place(címke, szét ? bal : bal - többlet, kép_alja, szélesség, méretek[n].height + keret);
         bal += szét ? szélesség : méretek[n].width;
         címke->show();
     }

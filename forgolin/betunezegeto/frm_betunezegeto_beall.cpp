@@ -79,8 +79,10 @@ frm_betűnézegető_beáll::frm_betűnézegető_beáll()
     Frame1.setTitle(QStringLiteral("Betűhelyzet"));
     windows::place(&opt_betűhelyzet[0], 240, 360, 1935, 315);
     windows::place(&opt_betűhelyzet[1], 2280, 360, 2535, 315);
-    windows::place(&chk_betűk_szétválasztása, 120, 2760, 1815, 315);
-    windows::place(&chk_képválasztás, 2040, 2760, 3975, 315);
+    // The two switches under the frame, each wide enough for its caption
+    // and both above the dialog's lower edge.
+    windows::place(&chk_betűk_szétválasztása, 120, 2700, 2280, 315);
+    windows::place(&chk_képválasztás, 2520, 2700, 3975, 315);
 
     windows::place(&cmd_ok, 5160, 240, 1215, 375);
     cmd_ok.setText(QStringLiteral("Ok"));

@@ -3,6 +3,7 @@
 #include "forgolin/betuvalogato/frm_betuvalogatas_beallitas.h"
 #include "forgolin/kozos/frm_iranyvalaszto.h"
 #include "forgolin/kozos/hasznos.h"
+#include "platform/form.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/megoldott_oszlop.h"
@@ -180,8 +181,10 @@ void frm_betűválogatás::betűméret()
     int pont = windows::kLargestPoints;
     for (const auto& b : betű) {
         const windows::Twips hely = windows::placeOf(&b);
-        pont = std::min(pont, windows::fitPoints(windows::measurer(), b.font(), b.text(), hely.width, hely.height,
-                                                 {8, true}));
+        // The letter stands inside the box's frame, not over it.
+        const double keret = form::pixelsToTwips(2 * b.frameWidth());
+        pont = std::min(pont, windows::fitPoints(windows::measurer(), b.font(), b.text(), hely.width - keret,
+                                                 hely.height - keret, {8, true}));
     }
     for (auto& b : betű) {
         QFont f = b.font();

@@ -49,7 +49,9 @@ frm_mondatkép::frm_mondatkép()
     windows::place(&Frame1, 120, 3490, 5895, 1815);
     for (int i = 0; i < játékkészlet::Eredménysor::kHelyek; ++i) {
         windows::place(&eredménysor.kép[std::size_t(i)], 120 + 960 * i, 240, 855, 855);
-        windows::place(&eredménysor.felirat[std::size_t(i)], 120 + 960 * i, 1080, 855, 600);
+        // The caption starts under its picture's frame: scaled up, a shared
+        // border line would cover the caption's top.
+        windows::place(&eredménysor.felirat[std::size_t(i)], 120 + 960 * i, 1095, 855, 600);
     }
     ügyfélterület.installEventFilter(this);
 

@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <limits>
 
 namespace forgolin {
 
@@ -40,11 +41,12 @@ frm_szólánc_beállítások::frm_szólánc_beállítások()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 5940 - keret.width(), 4950 - keret.height(), windows::BorderStyle::fixedDialog);
 
-    windows::place(&OKButton, 4680, 120, 1215, 375);
+    // The buttons' column ends inside the dialog's right edge.
+    windows::place(&OKButton, 4620, 120, 1215, 375);
     OKButton.setText(QStringLiteral("OK"));
-    windows::place(&CancelButton, 4680, 600, 1215, 375);
+    windows::place(&CancelButton, 4620, 600, 1215, 375);
     CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 4680, 1320, 1215, 375);
+    windows::place(&cmd_súgó, 4620, 1320, 1215, 375);
     cmd_súgó.setText(QStringLiteral("&Súgó"));
     connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
     connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
@@ -61,7 +63,7 @@ frm_szólánc_beállítások::frm_szólánc_beállítások()
     for (std::size_t i = 0; i < 3; ++i) {
         QRadioButton& o = opt_típus[i];
         o.setParent(&frm_a_játék_típusa);
-        windows::place(&o, 240, típushelyek[i], 3855, 255);
+        windows::place(&o, 240, típushelyek[i], 4095, 255);
         o.setText(típusok[i]);
         connect(&o, &QRadioButton::clicked, this, [this] { opt_típus_Click(); });
     }
@@ -108,13 +110,26 @@ frm_szólánc_beállítások::frm_szólánc_beállítások()
                    {&chk_segítség_engedélyezése, "Segítség engedélyezése", 1680},
                    {&Check_pontosbetűháttér, "A betű vonalát pontosan követő háttér", 2040}};
     for (const auto& j : jelölők) {
-        windows::place(j.doboz, 240, j.teteje, 3495, 375);
+        windows::place(j.doboz, 240, j.teteje, 4095, 375);
         j.doboz->setText(QString::fromUtf8(j.felirat));
     }
 
     ablak_formázás(*this);
     beállítások_betöltése();
     gombfeliratok_illesztése(*this);
+    // The three kinds in one size: the family's fitting for the longest
+    // caption, a point less, since the rule ends on the first size past its
+    // share of the row and the round mark beside the caption takes its part.
+    int pont = std::numeric_limits<int>::max();
+    for (QRadioButton& o : opt_típus) {
+        szöveg_illesztés(o, QString());
+        pont = std::min(pont, o.font().pointSize());
+    }
+    for (QRadioButton& o : opt_típus) {
+        QFont f = o.font();
+        f.setPointSize(std::max(1, pont - 1));
+        o.setFont(f);
+    }
     játékkészlet::kiürítő_bezárógomb(*this);
 }
 

@@ -60,7 +60,9 @@ frm_szóvillám::frm_szóvillám()
     cmd_újra.setText(QStringLiteral("?"));
     cmd_újra.hide();
     connect(&cmd_újra, &QPushButton::clicked, this, [this] { cmd_újra_Click(); });
-    windows::place(&Frame1, 120, 3480, 5895, 1200);
+    // The row of results starts under the lowest pictures, not over their
+    // lower edge.
+    windows::place(&Frame1, 120, 3495, 5895, 1200);
     for (int i = 0; i < kFeladatképek; ++i)
         windows::place(&eredménysor.kép[std::size_t(i)], 120 + 960 * i, 240, 855, 855);
 

@@ -65,7 +65,8 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
     windows::place(&txt_betszámmax, 2760, 720, 480, 285);
     windows::place(&ud_betszámmax, 3240, 720, 255, 285);
 
-    windows::place(&Frame2, 120, 2280, 5175, 2085);
+    // Ends above the dialog's lower edge, its note still whole inside it.
+    windows::place(&Frame2, 120, 2280, 5175, 2055);
     Frame2.setTitle(QStringLiteral("A szó felvillanásának ideje"));
     const std::pair<QLabel*, QString> címkék[] = {
         {&lbl_Másodperc, QStringLiteral("Másodperc:")},

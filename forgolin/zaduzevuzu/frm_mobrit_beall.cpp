@@ -104,12 +104,14 @@ frm_móbrit_beáll::frm_móbrit_beáll()
 
     windows::place(&Frame1, 120, 2880, 6135, 1455);
     Frame1.setTitle(QStringLiteral("Segítség"));
-    windows::place(&segítség_engedélyezése, 240, 240, 2295, 495);
+    // One switch a row, each as wide as its caption needs; the narrower
+    // help stands under the help it narrows.
+    windows::place(&segítség_engedélyezése, 240, 240, 3255, 375);
     segítség_engedélyezése.setText(QStringLiteral("Segítség engedélyezése"));
     connect(&segítség_engedélyezése, &QCheckBox::toggled, this, [this] { segítség_engedélyezése_Click(); });
-    windows::place(&segít, 3000, 240, 2775, 495);
+    windows::place(&segít, 600, 600, 5295, 375);
     segít.setText(QStringLiteral("Segítség csak megjelenített képeknél"));
-    windows::place(&chk_képek_bemutatása, 1440, 840, 2895, 495);
+    windows::place(&chk_képek_bemutatása, 240, 960, 3255, 375);
     chk_képek_bemutatása.setText(QStringLiteral("Képek bemutatása játék előtt"));
 
     windows::place(&frm_Animáció, 120, 4440, 6135, 1575);

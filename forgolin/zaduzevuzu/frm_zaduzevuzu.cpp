@@ -21,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace forgolin {
 
@@ -131,9 +132,13 @@ void frm_zaduzevuzu::kártyák_elrendezése()
         windows::place(&kép[std::size_t(i)], első.left + zaduzevuzu::oszlopa(i) * első.width,
                        első.top + zaduzevuzu::sora(i) * első.height, első.width, első.height);
     const windows::Twips utolsó = windows::placeOf(&kép[zaduzevuzu::kHelyek - 1]);
+    // The line under the board keeps inside the window: scaled to the
+    // screen, the board may leave it less than its design height.
+    const double alja = form::pixelsToTwips(ügyfélterület.height());
     for (QLabel* l : {&labszópárok, &időkijelző}) {
         windows::Twips t = windows::placeOf(l);
         t.top = utolsó.top + utolsó.height;
+        t.height = std::min(t.height, alja - t.top);
         windows::place(l, t);
     }
 }

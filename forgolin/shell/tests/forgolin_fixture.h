@@ -13,6 +13,23 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <gtest/gtest.h>
+
+// Tries every row of the game table that has a game, each under its
+// caption; the number of games tried.
+template <class F>
+int mindenFeladat(F&& próba)
+{
+    int játékok = 0;
+    for (const forgolin::Feladat& f : forgolin::feladatok()) {
+        if (!f.játék)
+            continue;
+        ++játékok;
+        SCOPED_TRACE(f.felirat.toStdString());
+        próba(f);
+    }
+    return játékok;
+}
 
 // The game fixture, with the collection's own windows unloaded and the
 // first collection's parameters put back after every test, so that no test

@@ -19,17 +19,12 @@ class ForgolinJatekokProba : public testsupport::ForgolinJátékteszt<testsuppor
 TEST_P(ForgolinJatekokProba, EveryGameOfTheTableComesBack)
 {
     készlet(GetParam());
-    int játékok = 0;
-    for (const forgolin::Feladat& f : forgolin::feladatok()) {
-        if (!f.játék)
-            continue;
-        ++játékok;
-        SCOPED_TRACE(f.felirat.toStdString());
+    const int játékok = mindenFeladat([this](const forgolin::Feladat& f) {
         testsupport::játékpróba(f.játék, f.felirat + QStringLiteral(" (") + testsupport::név(GetParam())
                                              + QStringLiteral(")"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
-    }
+    });
     if (játékok == 0)
         GTEST_SKIP() << "no game is in the table yet";
 }
