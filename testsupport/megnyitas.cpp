@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace testsupport {
 
@@ -33,13 +34,25 @@ QString szövege(const QWidget& ablak)
     return szövegek.join(QStringLiteral(" | "));
 }
 
+// The processor time of the calling thread: what the window's own thread
+// worked, apart from waiting for the machine, the disk or other threads.
+double szálidő()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // Sees the first paint of a window, whichever of its widgets Qt paints
 // first, and ends the opening once that whole round of painting (the
 // window's own paint, its children's and the flush to the screen) has been
 // handled: a queued call runs only after the event that carries the round.
 class ElsőFestés : public QObject {
 public:
-    explicit ElsőFestés(QElapsedTimer& óra) : óra_(óra) { qApp->installEventFilter(this); }
+    explicit ElsőFestés(QElapsedTimer& óra) : óra_(óra), szálidő_kezdet_(szálidő())
+    {
+        qApp->installEventFilter(this);
+    }
     ~ElsőFestés() override { qApp->removeEventFilter(this); }
 
     // The window to watch, once it exists.
@@ -74,6 +87,7 @@ protected:
                 this,
                 [this] {
                     eredmény.másodperc = double(óra_.nsecsElapsed()) / 1e9;
+                    eredmény.szál_másodperc = szálidő() - szálidő_kezdet_;
                     if (ablak_) {
                         eredmény.méret = ablak_->size();
                         ablak_->hide();
@@ -86,6 +100,7 @@ protected:
 
 private:
     QElapsedTimer& óra_;
+    double szálidő_kezdet_;
     QPointer<QWidget> ablak_;
     bool látta_ = false;
 };
@@ -130,7 +145,7 @@ Megnyitás játék_megnyitása(const játékkészlet::Játék& játék)
     óra.start();
     QWidget* ablak = játék.betöltés();
     if (!ablak)
-        return {0, {}, QStringLiteral("a játék nem töltődött be")};
+        return {0, 0, {}, QStringLiteral("a játék nem töltődött be")};
     festés.figyel(ablak);
     közös::játék_megjelenítés(*ablak, játék.kiürítés);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -179,6 +194,9 @@ void mér(benchmark::State& state, F&& megnyitás)
             break;
         }
         state.SetIterationTime(m.másodperc);
+        state.counters["ablakszal_ms"] = m.szál_másodperc * 1e3;
+        state.counters["szelesseg"] = m.méret.width();
+        state.counters["magassag"] = m.méret.height();
     }
 }
 

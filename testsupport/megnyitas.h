@@ -16,6 +16,7 @@ namespace testsupport {
 
 struct Megnyitás {
     double másodperc = 0;  // from the load until the first paint was handled
+    double szál_másodperc = 0;  // the window thread's processor time meanwhile
     QSize méret;           // the window's size when it was painted
     QString hiba;          // empty when the window was painted
 };
