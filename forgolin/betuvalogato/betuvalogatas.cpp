@@ -5,6 +5,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
 
+#include <QHash>
 #include <QSet>
 #include <cmath>
 
@@ -14,17 +15,68 @@ namespace {
 
 const QString kListaelválasztó = QStringLiteral(" - ");
 
-trimla betűkre(const QString& szó)
+// A word's letters as the text class splits them: how many, and the list
+// between commas.
+struct Betűk {
+    int szám = 0;
+    QString vesszős;
+};
+
+Betűk betűkre(const QString& szó)
 {
     trimla t;
     t.value(szó);
-    return t;
+    return {int(t.MAGYARBETŰKSZÁMA().toNumber()), t.VesszősSzöveg()};
 }
 
-bool tartalmaz(const trimla& t, const QString& betű)
+bool tartalmaz(const Betűk& b, const QString& betű)
 {
-    return t.VesszősSzöveg().contains(QLatin1Char(',') + betű + QLatin1Char(','));
+    return b.vesszős.contains(QLatin1Char(',') + betű + QLatin1Char(','));
 }
+
+bool illik(const Betűk& b, const Betűpár& pár, int oldal, int leghosszabb)
+{
+    if (b.szám > leghosszabb)
+        return false;
+    const QString& saját = oldal == 0 ? pár.első : pár.második;
+    const QString& másik = oldal == 0 ? pár.második : pár.első;
+    return tartalmaz(b, saját) && !tartalmaz(b, másik);
+}
+
+// The pictures' words split once for a whole draw: choosing a pair tries
+// every picture against both sides of every pair of the list, and splitting
+// the words again each time made the game slow to open.
+class Betűtár {
+public:
+    explicit Betűtár(const Szóválasztás& sz) : sz_(sz) {}
+
+    bool oldalra_illik(int kép, const Betűpár& pár, int oldal)
+    {
+        auto it = tár_.find(kép);
+        if (it == tár_.end())
+            it = tár_.insert(kép, betűkre(szó(kép, sz_)));
+        return illik(*it, pár, oldal, sz_.leghosszabb);
+    }
+    std::vector<int> oldal_képei(const Betűpár& pár, int oldal)
+    {
+        return játékkészlet::képjelöltek([&](int i) { return oldalra_illik(i, pár, oldal); });
+    }
+    bool kitölthető(const Betűpár& pár)
+    {
+        for (int oldal = 0; oldal < 2; ++oldal) {
+            QSet<QString> szavak;
+            for (int i : oldal_képei(pár, oldal))
+                szavak.insert(szó(i, sz_));
+            if (szavak.size() < kOldalrés)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const Szóválasztás& sz_;
+    QHash<int, Betűk> tár_;
+};
 
 int kerekítés(double x) { return int(std::lround(x)); }
 
@@ -100,30 +152,15 @@ bool betűt_tartalmaz(const QString& szó, const QString& betű) { return tartal
 
 bool oldalra_illik(const QString& szó, const Betűpár& pár, int oldal, int leghosszabb)
 {
-    const trimla t = betűkre(szó);
-    if (int(t.MAGYARBETŰKSZÁMA().toNumber()) > leghosszabb)
-        return false;
-    const QString& saját = oldal == 0 ? pár.első : pár.második;
-    const QString& másik = oldal == 0 ? pár.második : pár.első;
-    return tartalmaz(t, saját) && !tartalmaz(t, másik);
+    return illik(betűkre(szó), pár, oldal, leghosszabb);
 }
 
 std::vector<int> oldal_képei(const Betűpár& pár, int oldal, const Szóválasztás& sz)
 {
-    return játékkészlet::képjelöltek([&](int i) { return oldalra_illik(szó(i, sz), pár, oldal, sz.leghosszabb); });
+    return Betűtár(sz).oldal_képei(pár, oldal);
 }
 
-bool kitölthető(const Betűpár& pár, const Szóválasztás& sz)
-{
-    for (int oldal = 0; oldal < 2; ++oldal) {
-        QSet<QString> szavak;
-        for (int i : oldal_képei(pár, oldal, sz))
-            szavak.insert(szó(i, sz));
-        if (szavak.size() < kOldalrés)
-            return false;
-    }
-    return true;
-}
+bool kitölthető(const Betűpár& pár, const Szóválasztás& sz) { return Betűtár(sz).kitölthető(pár); }
 
 std::vector<QRect> repülés_kockái(const QRect& kép, const QRect& rés, int n)
 {
@@ -162,9 +199,10 @@ void Betűválogatás::új_sorozat()
 
 bool Betűválogatás::sorozat_építés(const QStringList& kijelölt_sorok, const Szóválasztás& sz)
 {
+    Betűtár tár(sz);
     std::vector<Betűpár> jelöltek;
     for (const QString& sor : kijelölt_sorok)
-        if (const std::optional<Betűpár> pár = betűpár_listasorból(sor); pár && kitölthető(*pár, sz))
+        if (const std::optional<Betűpár> pár = betűpár_listasorból(sor); pár && tár.kitölthető(*pár))
             jelöltek.push_back(*pár);
     const std::optional<Betűpár> pár = játékkészlet::választás(jelöltek);
     if (!pár)
@@ -172,7 +210,7 @@ bool Betűválogatás::sorozat_építés(const QStringList& kijelölt_sorok, con
     pár_ = *pár;
     for (int oldal = 0; oldal < 2; ++oldal) {
         const std::vector<int> képek = játékkészlet::különböző_nevű_képek(
-            kOldalrés, [&](int i) { return oldalra_illik(szó(i, sz), pár_, oldal, sz.leghosszabb); },
+            kOldalrés, [&](int i) { return tár.oldalra_illik(i, pár_, oldal); },
             [&](int i) { return szó(i, sz); });
         for (int j = 0; j < kOldalrés; ++j) {
             Rés& r = rések_[std::size_t(oldal * kOldalrés + j)];

@@ -86,11 +86,10 @@ void PictureBox::clearPicture()
 
 void PictureBox::Cls()
 {
-    drawing_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMeter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
-    drawing_.setDotsPerMeterX(dotsPerMeter);
-    drawing_.setDotsPerMeterY(dotsPerMeter);
-    drawing_.fill(Qt::transparent);
+    // A cleared box has no drawing until something is drawn on it: games
+    // clear many boxes while their window opens, and a blank image the size
+    // of each would be painted for nothing.
+    drawing_ = QImage();
     printed_.clear();
     update();
 }
@@ -191,9 +190,11 @@ void PictureBox::ensureDrawingSize()
     if (drawing_.size() == wanted)
         return;
     const QImage old = drawing_;
-    const std::vector<Printed> log = printed_;
-    Cls();
-    printed_ = log;
+    drawing_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
+    drawing_.setDotsPerMeterX(dotsPerMeter);
+    drawing_.setDotsPerMeterY(dotsPerMeter);
+    drawing_.fill(Qt::transparent);
     if (!old.isNull()) {
         QPainter p(&drawing_);
         p.drawImage(QPoint(0, 0), old);

@@ -142,8 +142,6 @@ double frm_dobozoló::h() const { return windows::placeOf(&Pic_befőtt).height; 
 
 void frm_dobozoló::képek_betöltése()
 {
-    for (std::size_t i = 0; i < szalagképek_.size(); ++i)
-        szalagképek_[i] = kép(QString::number(i) + QStringLiteral(".jpg"));
     befőttkép_ = kép(QStringLiteral("befott.wmf"));
     Pic_befőtt.kép(befőttkép_);
     Pic_befőtt_fent.kép(befőttkép_);
@@ -207,14 +205,24 @@ void frm_dobozoló::szalag_rajzolás()
         return QRectF(windows::toPixels(x), windows::toPixels(y), windows::toPixels(szélesség),
                       windows::toPixels(magasság));
     };
-    const picture::Picture& alsó = szalagképek_[std::size_t(szalagfázis)];
-    const picture::Picture& felső = szalagképek_[std::size_t(5 - szalagfázis)];
+    const picture::Picture& alsó = szalagkép(szalagfázis);
+    const picture::Picture& felső = szalagkép(5 - szalagfázis);
     if (!alsó.isNull())
         alsó.draw(p, téglalap(kerekítve(0.43 * H())));
     if (!felső.isNull())
         felső.draw(p, téglalap(kerekítve(0.135 * H())));
     p.end();
     rajz.update();
+}
+
+// The window opens with the two frames of the belt's first phase: the
+// others wait for the belt's first turns, one picture a tick.
+const picture::Picture& frm_dobozoló::szalagkép(int fázis)
+{
+    std::optional<picture::Picture>& k = szalagképek_[std::size_t(fázis)];
+    if (!k)
+        k = kép(QString::number(fázis) + QStringLiteral(".jpg"));
+    return *k;
 }
 
 void frm_dobozoló::Timer_szalag_Timer()

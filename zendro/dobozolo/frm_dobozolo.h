@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dobozoló {
@@ -107,6 +108,7 @@ private:
     void képek_betöltése();
     void elrendezés();
     void szalag_rajzolás();
+    const picture::Picture& szalagkép(int fázis);
     void életek_mutatása();
     void pont_mutatása();
     void ítélet(const Dobozjáték::Ítélet& í);
@@ -122,7 +124,8 @@ private:
     Feliratok feliratok_;
     bool van_játék_ = false;
     int játékszám_ = 0;
-    std::array<picture::Picture, 6> szalagképek_;
+    // The belt's frames, each read when the belt first reaches it.
+    std::array<std::optional<picture::Picture>, 6> szalagképek_;
     picture::Picture befőttkép_;
     int ejtés_doboz_ = 0;
     int ejtés_lépés_ = 0;

@@ -70,16 +70,17 @@ QRect Vonalréteg::képhely_pixelben(int kép) const
 void Vonalréteg::képhelyek(const std::array<QRectF, kDarab>& helyek)
 {
     képhelyek_ = helyek;
-    for (int i = 0; i < kDarab; ++i)
-        képek_[std::size_t(i)] = üres_kép(képhely_pixelben(i).size(), devicePixelRatioF());
+    képek_ = {};
     update();
 }
 
+// A drawing is made when the first line goes onto it: the window clears the
+// layer several times while it opens, and blank images the size of the
+// window would be filled for nothing.
 void Vonalréteg::törlés()
 {
-    felület_ = üres_kép(size(), devicePixelRatioF());
-    for (int i = 0; i < kDarab; ++i)
-        képek_[std::size_t(i)] = üres_kép(képhely_pixelben(i).size(), devicePixelRatioF());
+    felület_ = QImage();
+    képek_ = {};
     update();
 }
 
@@ -103,9 +104,18 @@ void Vonalréteg::rajzolás_ide(QImage& kép, QPointF eltolás, const QColor& sz
 
 void Vonalréteg::rajzolás(const QColor& szín, int kép, const std::function<void(QPainter&)>& rajz)
 {
-    rajzolás_ide(felület_, {}, szín, rajz);
-    if (kép >= 0 && kép < kDarab)
-        rajzolás_ide(képek_[std::size_t(kép)], képhely_pixelben(kép).topLeft(), szín, rajz);
+    // Wiping a drawing that was never made leaves nothing to do.
+    if (szín.isValid() && felület_.isNull())
+        felület_ = üres_kép(size(), devicePixelRatioF());
+    if (!felület_.isNull())
+        rajzolás_ide(felület_, {}, szín, rajz);
+    if (kép >= 0 && kép < kDarab) {
+        QImage& réteg = képek_[std::size_t(kép)];
+        if (szín.isValid() && réteg.isNull())
+            réteg = üres_kép(képhely_pixelben(kép).size(), devicePixelRatioF());
+        if (!réteg.isNull())
+            rajzolás_ide(réteg, képhely_pixelben(kép).topLeft(), szín, rajz);
+    }
     update();
 }
 
@@ -139,6 +149,8 @@ void Vonalréteg::keret_törlése(const QRectF& hely) { keret(hely, QColor()); }
 
 void Vonalréteg::terület_törlése(const QRectF& hely)
 {
+    if (felület_.isNull())
+        return;
     QPainter p(&felület_);
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.fillRect(pixeltéglalap(hely), Qt::black);
@@ -149,7 +161,7 @@ void Vonalréteg::kép_törlése(int kép)
 {
     if (kép < 0 || kép >= kDarab)
         return;
-    képek_[std::size_t(kép)].fill(Qt::transparent);
+    képek_[std::size_t(kép)] = QImage();
     update();
 }
 

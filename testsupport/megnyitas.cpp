@@ -1,0 +1,269 @@
+#include "testsupport/megnyitas.h"
+
+#include "platform/form.h"
+#include "platform/magyar_feliratok.h"
+#include "shared/gamekit/frmhatter.h"
+#include "testsupport/data_roots.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <ctime>
+
+namespace testsupport {
+
+namespace {
+
+// What a window says: a message's text, else its caption and labels.
+QString szövege(const QWidget& ablak)
+{
+    if (const auto* üzenet = qobject_cast<const QMessageBox*>(&ablak))
+        return üzenet->text();
+    QStringList szövegek{ablak.windowTitle()};
+    for (const QLabel* címke : ablak.findChildren<QLabel*>())
+        if (!címke->text().isEmpty())
+            szövegek << címke->text();
+    return szövegek.join(QStringLiteral(" | "));
+}
+
+// The processor time of the calling thread: what the window's own thread
+// worked, apart from waiting for the machine, the disk or other threads.
+double szálidő()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Sees the first paint of a window, whichever of its widgets Qt paints
+// first, and ends the opening once that whole round of painting (the
+// window's own paint, its children's and the flush to the screen) has been
+// handled: a queued call runs only after the event that carries the round.
+class ElsőFestés : public QObject {
+public:
+    explicit ElsőFestés(QElapsedTimer& óra) : óra_(óra), szálidő_kezdet_(szálidő())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ElsőFestés() override { qApp->removeEventFilter(this); }
+
+    // The window to watch, once it exists.
+    void figyel(QWidget* ablak) { ablak_ = ablak; }
+    Megnyitás eredmény;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A message before the game's first paint (no task to be had from
+        // the pictures, say) holds the opening up for as long as it stands:
+        // that is no time of opening. It is answered and told. Looked at
+        // once events run again: a game may show its own window while it
+        // loads, before it is known as the game.
+        if (event->type() == QEvent::Show && !látta_ && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w->windowModality() != Qt::NonModal && !dynamic_cast<közös::frmháttér*>(w))
+                QMetaObject::invokeMethod(
+                    w,
+                    [this, w] {
+                        if (látta_ || w == ablak_ || !w->isVisible())
+                            return;
+                        eredmény.hiba = QStringLiteral("üzenet a kirajzolás előtt: \"%1\"").arg(szövege(*w));
+                        w->hide();
+                    },
+                    Qt::QueuedConnection);
+        }
+        if (event->type() == QEvent::Paint && !látta_ && ablak_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == ablak_) {
+            látta_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    eredmény.másodperc = double(óra_.nsecsElapsed()) / 1e9;
+                    eredmény.szál_másodperc = szálidő() - szálidő_kezdet_;
+                    if (ablak_) {
+                        eredmény.méret = ablak_->size();
+                        ablak_->hide();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer& óra_;
+    double szálidő_kezdet_;
+    QPointer<QWidget> ablak_;
+    bool látta_ = false;
+};
+
+// A window that puts up a question before it is painted, or never paints,
+// would hold the benchmark for ever: after this long every modal window is
+// hidden and the opening counts as failed.
+constexpr int kTürelemMs = 30000;
+
+class Őrszem {
+public:
+    explicit Őrszem(Megnyitás& m)
+    {
+        időzítő_.setSingleShot(true);
+        QObject::connect(&időzítő_, &QTimer::timeout, [&m, this] {
+            m.hiba = QStringLiteral("nem rajzolódott ki %1 ms alatt").arg(kTürelemMs);
+            ürítés(m);
+        });
+        időzítő_.start(kTürelemMs);
+    }
+
+private:
+    void ürítés(Megnyitás& m)
+    {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            // What held the window up, so that the failure can be told.
+            m.hiba += QStringLiteral("; várt: \"%1\"").arg(szövege(*w));
+            w->hide();
+            QTimer::singleShot(10, &időzítő_, [this, &m] { ürítés(m); });
+        }
+    }
+    QTimer időzítő_;
+};
+
+} // namespace
+
+Megnyitás játék_megnyitása(const játékkészlet::Játék& játék)
+{
+    QElapsedTimer óra;
+    ElsőFestés festés(óra);
+    Őrszem őr(festés.eredmény);
+    óra.start();
+    QWidget* ablak = játék.betöltés();
+    if (!ablak)
+        return {0, 0, {}, QStringLiteral("a játék nem töltődött be")};
+    festés.figyel(ablak);
+    közös::játék_megjelenítés(*ablak, játék.kiürítés);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (festés.eredmény.hiba.isEmpty() && festés.eredmény.méret.isEmpty())
+        festés.eredmény.hiba = QStringLiteral("bezárult, mielőtt kirajzolódott volna");
+    return festés.eredmény;
+}
+
+Megnyitás üres_párbeszéd_megnyitása(QSize méret)
+{
+    QElapsedTimer óra;
+    ElsőFestés festés(óra);
+    Őrszem őr(festés.eredmény);
+    óra.start();
+    {
+        QDialog párbeszéd;
+        párbeszéd.resize(méret);
+        festés.figyel(&párbeszéd);
+        párbeszéd.exec();
+    }
+    if (festés.eredmény.hiba.isEmpty() && festés.eredmény.méret.isEmpty())
+        festés.eredmény.hiba = QStringLiteral("bezárult, mielőtt kirajzolódott volna");
+    return festés.eredmény;
+}
+
+namespace {
+
+// The game windows' sizes, from their first opening: the yardstick needs
+// them whichever of the pair runs first.
+QSize méret_hozzá(int sor, const Megnyitandó& m, QHash<int, QSize>& méretek)
+{
+    if (!méretek.contains(sor)) {
+        const Megnyitás próba = játék_megnyitása(m.játék);
+        méretek.insert(sor, próba.hiba.isEmpty() ? próba.méret : QSize());
+    }
+    return méretek.value(sor);
+}
+
+template <class F>
+void mér(benchmark::State& state, F&& megnyitás)
+{
+    for (auto _ : state) {
+        const Megnyitás m = megnyitás();
+        if (!m.hiba.isEmpty()) {
+            state.SkipWithError(m.hiba.toStdString().c_str());
+            break;
+        }
+        state.SetIterationTime(m.másodperc);
+        state.counters["ablakszal_ms"] = m.szál_másodperc * 1e3;
+        state.counters["szelesseg"] = m.méret.width();
+        state.counters["magassag"] = m.méret.height();
+    }
+}
+
+} // namespace
+
+void megnyitás_benchmarkok(const std::vector<Megnyitandó>& játékok)
+{
+    static QHash<int, QSize> méretek;
+    for (int sor = 0; sor < int(játékok.size()); ++sor) {
+        const Megnyitandó m = játékok[std::size_t(sor)];
+        const std::string címke = m.név.toStdString();
+        const std::string szám = std::to_string(sor);
+        benchmark::RegisterBenchmark(("jatek/" + szám).c_str(),
+                                     [m, sor, címke](benchmark::State& state) {
+                                         state.SetLabel(címke);
+                                         mér(state, [&] {
+                                             const Megnyitás nyitás = játék_megnyitása(m.játék);
+                                             if (nyitás.hiba.isEmpty())
+                                                 méretek.insert(sor, nyitás.méret);
+                                             return nyitás;
+                                         });
+                                     })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ures/" + szám).c_str(),
+                                     [m, sor, címke](benchmark::State& state) {
+                                         state.SetLabel(címke);
+                                         const QSize méret = méret_hozzá(sor, m, méretek);
+                                         if (méret.isEmpty()) {
+                                             state.SkipWithError("a játék nem nyílt meg");
+                                             return;
+                                         }
+                                         mér(state, [&] { return üres_párbeszéd_megnyitása(méret); });
+                                     })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód& mód,
+                      const std::function<std::vector<Megnyitandó>()>& indulás)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    // The games write their settings and records: never into the user's own.
+    QTemporaryDir mappa;
+    if (qEnvironmentVariableIsEmpty("OZVEL_DRIVE_C")) {
+        QDir(mappa.path()).mkpath(QStringLiteral("drive_c"));
+        QDir(mappa.path()).mkpath(QStringLiteral("config"));
+        qputenv("OZVEL_DRIVE_C", (mappa.path() + QStringLiteral("/drive_c")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (mappa.path() + QStringLiteral("/config")).toUtf8());
+    }
+    // As the programs' own `main` starts.
+    form::FontPreload betűk;
+    QApplication app(argc, argv);
+    form::installFontSubstitutes();
+    form::installHungarianQtTexts();
+    adatgyökér_készítés(mappa.path() + QStringLiteral("/ozvel/"), Képkészlet::kezdő, mód);
+    megnyitás_benchmarkok(indulás());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace testsupport

@@ -1,0 +1,29 @@
+// Every game of the tile table opened as its tile opens it, until its window
+// is painted, against an empty modal dialog of the same size in the same
+// process, on the starter set with the collection's shared start-up done.
+#include "shared/gamekit/indulas.h"
+#include "testsupport/megnyitas.h"
+#include "zendro/shell/jatektabla.h"
+
+namespace {
+
+// The data root is the benchmark's scratch one, already in place.
+class Indulás : public játékkészlet::Indulás {
+public:
+    void adatgyökér_rögzítés() override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return testsupport::megnyitás_program(argc, argv, Module_hasznos::Olvasásmód::első(), [] {
+        Indulás lépések;
+        játékkészlet::közös_indulás(lépések);
+        std::vector<testsupport::Megnyitandó> játékok;
+        for (const zendro::Csempe& c : zendro::csempék())
+            if (c.játék)
+                játékok.push_back({c.felirat, c.játék});
+        return játékok;
+    });
+}
