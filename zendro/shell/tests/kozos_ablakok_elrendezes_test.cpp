@@ -69,6 +69,7 @@ protected:
 TEST_P(KozosAblakokElrendezese, EveryTextIsWholeAndNoControlLiesUnderAnother)
 {
     vizsgál(windows::window<közös::frm_zenebeáll>());
+    vizsgál(windows::window<közös::frm_hangbeáll>());
     {
         frm_gratuláció panel;
         vizsgál(panel);
@@ -77,15 +78,6 @@ TEST_P(KozosAblakokElrendezese, EveryTextIsWholeAndNoControlLiesUnderAnother)
         frm_rekord rekordok;
         vizsgál(rekordok);
     }
-}
-
-// Still cut: the sound settings' long add and remove captions and, in the
-// second look, its check boxes; the drawing board's file buttons and its
-// "Fekete színezésének tiltása"; the drum editor's large letter. Enabled
-// once they are mended.
-TEST_P(KozosAblakokElrendezese, DISABLED_TheDialogsStillToMend)
-{
-    vizsgál(windows::window<közös::frm_hangbeáll>());
     {
         frm_rajz rajz(profil());
         vizsgál(rajz);
