@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 namespace közös {
 
@@ -113,6 +114,8 @@ frm_hangbeáll::frm_hangbeáll()
     chk_hang_a_főablakban.setChecked(true);
     cmd_ok.setDefault(true);
 
+    for (QListWidget* lista : {&Filelist, &lst_gratulahang, &lst_helyeshang, &Lst_hibahang})
+        tördelt_bejegyzések(*lista);
     kattintás_bekötése(Filelist, [this] { Filelist_Click(); });
     kattintás_bekötése(lst_gratulahang, [this] { lst_gratulahang_Click(); });
     kattintás_bekötése(lst_helyeshang, [this] { lst_helyeshang_Click(); });
@@ -153,12 +156,23 @@ void frm_hangbeáll::Form_Load()
     hanggombok_állítása();
     // The second collection's look leaves the switches their own font,
     // wider than the first's; a caption still too long for its box is set
-    // a point or two smaller rather than cut.
+    // a point or two smaller rather than cut, and the others take the same
+    // size, so that the frame reads as one.
     const windows::Profile& profil =
         beállítóablak_változat().profil ? *beállítóablak_változat().profil
                                          : windows::Profile::firstCollection();
-    for (QCheckBox* doboz : kapcsolók())
+    int pont = chk_hang_a_főablakban.font().pointSize();
+    for (QCheckBox* doboz : kapcsolók()) {
         windows::shrinkCaptionToFit(doboz, profil.captionRule.startPoints);
+        pont = std::min(pont, doboz->font().pointSize());
+    }
+    for (QCheckBox* doboz : kapcsolók()) {
+        if (pont > 0 && doboz->font().pointSize() > pont) {
+            QFont betű = doboz->font();
+            betű.setPointSize(pont);
+            doboz->setFont(betű);
+        }
+    }
     // The first collection's buttons show their captions alone; the
     // second's carry one picture for adding and one for removing.
     if (beállítóablak_változat().második_gyűjtemény) {
