@@ -274,12 +274,12 @@ TEST_F(HangBeallitasok, ALongNameWrapsInsideItsListAndAShortOneStaysOnOneLine)
 {
     const QString hosszú = "hiba - semmi baj, próbáld újra, gondold át még egyszer.wav";
     sound("hangok/" + hosszú);
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 60; ++i)
         sound(QString("hangok/zaj %1.wav").arg(i, 2, 10, QChar('0')));
     w().show();
     QVERIFY2(QTest::qWaitForWindowExposed(&w()), "");
     QListWidget& l = w().Filelist;
-    QTRY_VERIFY(l.verticalScrollBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.verticalScrollBar()->isVisible(); }));
     const int sor = l.fontMetrics().height();
     const int szélesség = l.viewport()->width();
     const QRect hosszúHely = l.visualItemRect(l.findItems(hosszú, Qt::MatchExactly).value(0));
