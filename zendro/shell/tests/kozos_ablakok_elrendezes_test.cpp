@@ -22,8 +22,6 @@ namespace {
 
 using testsupport::describe;
 
-// The dialogs both collections share, in the look each collection gives
-// them: every text whole and no control under another.
 // The starter set's longest sound names, in the folder and in every list
 // of the sound settings: the narrow lists must show them whole.
 void hosszú_hangnevek(const QString& root)
@@ -38,6 +36,8 @@ void hosszú_hangnevek(const QString& root)
     ASSERT_TRUE(közös::hanglisták_írása(root, {true, true, true, true, true}, nevek, nevek, nevek));
 }
 
+// The dialogs both collections share, in the look each collection gives
+// them: every text whole and no control under another.
 struct Változat {
     const char* név;
     bool második;
