@@ -295,6 +295,18 @@ private:
         QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         if (b->menu())
             room.setWidth(room.width() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b));
+        // A button that paints its caption wrapped says so as a label does;
+        // its picture stands above the lines.
+        if (b->property("wordWrap").toBool()) {
+            QSize need = b->fontMetrics()
+                             .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap,
+                                           withoutMnemonic(b->text()))
+                             .size();
+            if (!b->icon().isNull())
+                need.setHeight(need.height() + b->iconSize().height() + 2);
+            checkFit(b, withoutMnemonic(b->text()), need, room.size());
+            return;
+        }
         checkButtonText(b, room);
     }
 

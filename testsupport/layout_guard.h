@@ -56,7 +56,9 @@ private:
 QString useFamilyFonts();
 
 // Every text of a label, push button, check box, radio button or item-view
-// entry wider (or taller) than the room its control gives it; every line
+// entry wider (or taller) than the room its control gives it (a push button
+// with a true "wordWrap" property measured as wrapped lines under its
+// picture); every line
 // edit too low for its font; every control that runs partly out of its
 // parent (one wholly outside is not seen, and not judged); every two visible
 // controls that overlap by more than the two-pixel seam of controls set edge

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 namespace közös {
 
@@ -77,11 +78,16 @@ frm_hangbeáll::frm_hangbeáll()
     windows::setupWindow(this, 10320, 10140, windows::BorderStyle::fixedDialog);
 
     windows::place(&frame_hangjelzések, 120, 0, 10095, 975);
-    windows::place(&chk_hang_a_főablakban, 120, 240, 3615, 255);
-    windows::place(&chk_hang_a_gratulálópanelen, 120, 480, 3615, 255);
-    windows::place(&chk_hang_a_feladatokban_helyes, 4080, 120, 5055, 315);
-    windows::place(&chk_hang_a_feladatokban_hiba, 4080, 360, 5175, 315);
-    windows::place(&chk_hangjelzés_segítségkérés, 4080, 600, 5175, 315);
+    // The switches stand in two columns of lines 240 twips apart. Each box
+    // is one line high, its middle where the design has it, since a box
+    // higher than its line lay over the next one; and each column runs to
+    // the next column or to the frame's edge, where the family's stand-in
+    // fonts need more room than the design's fonts did.
+    windows::place(&chk_hang_a_főablakban, 120, 240, 3840, 255);
+    windows::place(&chk_hang_a_gratulálópanelen, 120, 480, 3840, 255);
+    windows::place(&chk_hang_a_feladatokban_helyes, 4080, 150, 5895, 255);
+    windows::place(&chk_hang_a_feladatokban_hiba, 4080, 390, 5895, 255);
+    windows::place(&chk_hangjelzés_segítségkérés, 4080, 630, 5895, 255);
     windows::place(&Label_hangszám, 120, 1080, 2535, 255);
     windows::place(&Filelist, 120, 1320, 2535, 7890);
     windows::place(&cmd_gartula, 2760, 1320, 2415, 1215);
@@ -108,6 +114,8 @@ frm_hangbeáll::frm_hangbeáll()
     chk_hang_a_főablakban.setChecked(true);
     cmd_ok.setDefault(true);
 
+    for (QListWidget* lista : {&Filelist, &lst_gratulahang, &lst_helyeshang, &Lst_hibahang})
+        tördelt_bejegyzések(*lista);
     kattintás_bekötése(Filelist, [this] { Filelist_Click(); });
     kattintás_bekötése(lst_gratulahang, [this] { lst_gratulahang_Click(); });
     kattintás_bekötése(lst_helyeshang, [this] { lst_helyeshang_Click(); });
@@ -146,6 +154,25 @@ void frm_hangbeáll::Form_Load()
     hanglisták_beolvasása();
     hangszámok_kiírása();
     hanggombok_állítása();
+    // The second collection's look leaves the switches their own font,
+    // wider than the first's; a caption still too long for its box is set
+    // a point or two smaller rather than cut, and the others take the same
+    // size, so that the frame reads as one.
+    const windows::Profile& profil =
+        beállítóablak_változat().profil ? *beállítóablak_változat().profil
+                                         : windows::Profile::firstCollection();
+    int pont = chk_hang_a_főablakban.font().pointSize();
+    for (QCheckBox* doboz : kapcsolók()) {
+        windows::shrinkCaptionToFit(doboz, profil.captionRule.startPoints);
+        pont = std::min(pont, doboz->font().pointSize());
+    }
+    for (QCheckBox* doboz : kapcsolók()) {
+        if (pont > 0 && doboz->font().pointSize() > pont) {
+            QFont betű = doboz->font();
+            betű.setPointSize(pont);
+            doboz->setFont(betű);
+        }
+    }
     // The first collection's buttons show their captions alone; the
     // second's carry one picture for adding and one for removing.
     if (beállítóablak_változat().második_gyűjtemény) {

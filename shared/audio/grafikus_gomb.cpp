@@ -7,6 +7,9 @@ namespace közös {
 
 Grafikus_gomb::Grafikus_gomb(const QString& felirat, QWidget* szülő) : QPushButton(felirat, szülő)
 {
+    // Says, as a label would, that the caption wraps: whoever measures it
+    // (the layout tests) measures lines in the button's width.
+    setProperty("wordWrap", true);
 }
 
 void Grafikus_gomb::paintEvent(QPaintEvent*)

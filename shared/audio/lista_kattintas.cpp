@@ -2,10 +2,30 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace közös {
 
 namespace {
+
+// A list view in list mode measures its entries without a width, so they
+// never wrap; measured in the width the list shows them in, they do. When
+// a scroll bar comes or goes the list lays its entries out again.
+class Tördelő : public QStyledItemDelegate {
+public:
+    explicit Tördelő(QListWidget& lista) : QStyledItemDelegate(&lista), lista_(lista) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        o.rect = QRect(0, 0, std::max(1, lista_.viewport()->width()), 1);
+        return QStyledItemDelegate::sizeHint(o, index);
+    }
+
+private:
+    QListWidget& lista_;
+};
 
 // Remembers the selected row when the mouse goes down, before the list
 // moves its selection; at the click, a row that did not change means the
@@ -81,6 +101,15 @@ QStringList bejegyzések(const QListWidget& lista)
     for (int i = 0; i < lista.count(); ++i)
         r.append(lista.item(i)->text());
     return r;
+}
+
+void tördelt_bejegyzések(QListWidget& lista)
+{
+    lista.setWordWrap(true);
+    lista.setTextElideMode(Qt::ElideNone);
+    lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista.setResizeMode(QListView::Adjust);
+    lista.setItemDelegate(new Tördelő(lista));
 }
 
 } // namespace közös

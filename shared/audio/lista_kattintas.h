@@ -24,4 +24,9 @@ int keresés(const QListWidget& lista, const QString& szöveg);
 // Every entry's text, in list order.
 QStringList bejegyzések(const QListWidget& lista);
 
+// A list narrower than its longest names: an entry too long for one line
+// goes on over the next lines, broken between words, instead of running
+// out of sight past the list's edge.
+void tördelt_bejegyzések(QListWidget& lista);
+
 } // namespace közös

@@ -144,7 +144,10 @@ frm_rajz::frm_rajz(const windows::Profile& profile)
     cmd_színező.setText(QStringLiteral("Színező megnyitása"));
     windows::place(&cmd_színező, 5880, 0, 2175, 375);
     chk_vonalnem.setText(QStringLiteral("Fekete színezésének tiltása"));
-    windows::place(&chk_vonalnem, 5880, 360, 2175, 375);
+    // As wide as the button above it the caption runs past the box in the
+    // second collection's look, which keeps the check box's own font; the
+    // board is free to the right of it.
+    windows::place(&chk_vonalnem, 5880, 360, 2655, 375);
     windows::place(&kép, 1200, 720, 7095, 6855);
 
     connect(&Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -176,8 +179,12 @@ void frm_rajz::Form_Load()
     Form_Resize();
     vastagságminták();
     cmd_művelet_Click(toll);
-    for (QPushButton* gomb : {&cmd_törlés, &cmd_ment, &cmd_megnyit})
+    // The fitting takes the first size past nine tenths of the button's
+    // height, which is taller than the inside of these low buttons.
+    for (QPushButton* gomb : {&cmd_törlés, &cmd_ment, &cmd_megnyit}) {
         Module_hasznos::szöveg_illesztés(*gomb, QString(), profile_);
+        windows::shrinkCaptionToFit(gomb, profile_.captionRule.startPoints);
+    }
     const QColor ablakszín = palette().color(QPalette::Window);
     háttérszín(chk_foltfestés, ablakszín);
     háttérszín(chk_vonalnem, ablakszín);

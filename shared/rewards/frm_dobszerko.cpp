@@ -15,6 +15,7 @@
 #include "shared/windows/taskbar.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
@@ -147,6 +148,12 @@ void frm_dobszerkó::betűméret_beállítás()
             break;
     }
     Label1.setFont(timesFont(pont));
+    // That first size's line is a few pixels taller than the inside of the
+    // framed box and would lose the accent of "Á": the box grows about its
+    // middle to hold the whole line.
+    const int hiány = QFontMetrics(Label1.font()).height() - Label1.contentsRect().height();
+    if (hiány > 0)
+        Label1.setGeometry(Label1.geometry().adjusted(0, -(hiány + 1) / 2, 0, hiány / 2));
 }
 
 void frm_dobszerkó::billentyű_Click(int index)

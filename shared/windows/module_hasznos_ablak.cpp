@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 
 namespace windows {
@@ -94,6 +96,63 @@ void setCaption(QWidget* control, const QString& caption)
     } else {
         control->setWindowTitle(caption);
     }
+}
+
+namespace {
+
+// The room a control's style leaves its caption: a label's inside, a
+// button's contents, a check box's or option button's place beside its box.
+QRect captionRoom(const QWidget* control)
+{
+    if (auto label = qobject_cast<const QLabel*>(control))
+        return label->contentsRect();
+    auto button = qobject_cast<const QAbstractButton*>(control);
+    if (!button)
+        return control->rect();
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    if (auto push = qobject_cast<const QPushButton*>(button)) {
+        if (push->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->isDefault())
+            opt.features |= QStyleOptionButton::DefaultButton;
+        if (push->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+    }
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(button)
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(contents, &opt, button);
+}
+
+} // namespace
+
+bool captionFits(const QWidget* control, const QString& caption)
+{
+    const QRect room = captionRoom(control);
+    auto label = qobject_cast<const QLabel*>(control);
+    const bool wrap = label && label->wordWrap();
+    QSize need = control->fontMetrics()
+                     .boundingRect(QRect(0, 0, wrap ? room.width() : 1 << 20, 1 << 20),
+                                   wrap ? int(Qt::TextWordWrap) : 0, caption)
+                     .size();
+    auto button = qobject_cast<const QAbstractButton*>(control);
+    if (button && !button->icon().isNull())
+        need = QSize(need.width() + button->iconSize().width() + 4,
+                     std::max(need.height(), button->iconSize().height()));
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+void shrinkCaptionToFit(QWidget* control, int smallest)
+{
+    const QString caption = captionOf(control);
+    int points = control->font().pointSize();
+    while (points > smallest && !captionFits(control, caption))
+        setPoints(control, --points);
 }
 
 QPointF pictureTextPosition(const QString& text, TextSize size, QSizeF inner, bool capitalsSitLower)
@@ -294,16 +353,7 @@ void fitCaption(QWidget& control, QString& t, const Profile& profile)
     // the cut tops of its letters. A size smaller keeps every letter whole,
     // down to the rule's first size.
     if (auto* label = qobject_cast<QLabel*>(&control)) {
-        const auto fitsLabel = [&] {
-            const QRect room = label->contentsRect();
-            const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-            const QSize need = label->fontMetrics()
-                                   .boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 1 << 20, 1 << 20),
-                                                 flags, t)
-                                   .size();
-            return need.width() <= room.width() && need.height() <= room.height();
-        };
-        while (points > profile.captionRule.startPoints && !fitsLabel())
+        while (points > profile.captionRule.startPoints && !captionFits(label, t))
             setPoints(&control, --points);
     }
     // The window measured in the control's font and keeps it as its own;

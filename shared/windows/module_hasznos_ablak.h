@@ -18,6 +18,13 @@ void setBackColor(QWidget* control, const QColor& color);
 // The caption of a label, button, check box, option button or frame.
 QString captionOf(const QWidget* control);
 void setCaption(QWidget* control, const QString& caption);
+// Whether `caption` stands whole in the room a label, button, check box or
+// option button leaves its text, in the control's present font.
+bool captionFits(const QWidget* control, const QString& caption);
+// Takes the control's font down a point at a time, not below `smallest`,
+// until its own caption stands whole: a text a point smaller is still
+// read, a cut one is not.
+void shrinkCaptionToFit(QWidget* control, int smallest);
 
 // The placement rule of a text in a picture box: where `text` of `size`
 // sits in an inner area. A text that holds small letters is centred; one of

@@ -68,6 +68,10 @@ TEST_F(LayoutGuard, AWindowWhoseTextsFitAndWhoseControlsStandApartPasses)
     // A frame holding its own controls is no overlap.
     auto* frame = put<QWidget>({220, 170, 170, 100});
     (new QPushButton("Kész", frame))->setGeometry(10, 10, 100, 30);
+    // A button that says it wraps its caption is read line by line.
+    window.resize(400, 380);
+    put<QPushButton>({10, 300, 120, 70}, "Hozzáadás a gratuláló hangok listájához")
+        ->setProperty("wordWrap", true);
 
     const auto findings = shownFindings();
     EXPECT_TRUE(findings.empty()) << testsupport::describe(findings);
@@ -115,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
               "QLabel", "Egy hosszú mondat több sorba tördelve", "text cut (height)"},
         Fault{"CutButton", [](LayoutGuard& t) { t.put<QPushButton>(QRect(10, 10, 40, 30), "&Nyomtat"); },
               "QPushButton \"&Nyomtat\"", "Nyomtat", "text cut (width)"},
+        Fault{"WrappedButtonTooLowForItsLines",
+              [](LayoutGuard& t) {
+                  t.put<QPushButton>(QRect(10, 10, 120, 30), "Hozzáadás a gratuláló hangok listájához")
+                      ->setProperty("wordWrap", true);
+              },
+              "QPushButton", "Hozzáadás a gratuláló hangok listájához", "text cut (height)"},
         Fault{"CheckBoxTextUnderItsIndicator",
               [](LayoutGuard& t) { t.put<QCheckBox>(QRect(10, 10, 60, 24), "Félkövér"); }, "QCheckBox", "Félkövér",
               "text cut (width)"},

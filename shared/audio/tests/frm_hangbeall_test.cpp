@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -264,6 +265,28 @@ TEST_F(HangBeallitasok, AMouseClickPlaysOnceAndAgainOnTheSameEntry)
     ASSERT_TRUE(w().Lst_hibahang.hasFocus());
     EXPECT_EQ(w().Lst_hibahang.currentRow(), -1);
     EXPECT_EQ(rec->actions().filter("open").size(), 2);
+}
+
+// A name longer than the narrow list is wide goes on over a second line
+// inside the list, never out of sight past its edge; a short one keeps one
+// line. It holds with the vertical scroll bar that many files bring too.
+TEST_F(HangBeallitasok, ALongNameWrapsInsideItsListAndAShortOneStaysOnOneLine)
+{
+    const QString hosszú = "hiba - semmi baj, próbáld újra, gondold át még egyszer.wav";
+    sound("hangok/" + hosszú);
+    for (int i = 0; i < 60; ++i)
+        sound(QString("hangok/zaj %1.wav").arg(i, 2, 10, QChar('0')));
+    w().show();
+    QVERIFY2(QTest::qWaitForWindowExposed(&w()), "");
+    QListWidget& l = w().Filelist;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.verticalScrollBar()->isVisible(); }));
+    const int sor = l.fontMetrics().height();
+    const int szélesség = l.viewport()->width();
+    const QRect hosszúHely = l.visualItemRect(l.findItems(hosszú, Qt::MatchExactly).value(0));
+    EXPECT_LE(hosszúHely.width(), szélesség);
+    EXPECT_GE(hosszúHely.height(), 2 * sor);
+    EXPECT_LT(l.visualItemRect(l.findItems("alma.wav", Qt::MatchExactly).value(0)).height(), 2 * sor);
+    EXPECT_FALSE(l.horizontalScrollBar()->isVisible());
 }
 
 TEST(HangFajlnev, OnlyBareNamesAreTaken)

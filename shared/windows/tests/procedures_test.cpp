@@ -287,6 +287,42 @@ TEST_F(WindowProceduresTest, ButtonCaptionsEndOnePointBelowTheirFit)
     EXPECT_EQ(check.font().pointSize(), 8) << "only command buttons";
 }
 
+// A caption too big for its control loses a point at a time until it
+// stands whole, never below the smallest size asked for; one that stands
+// whole keeps its size.
+TEST_F(WindowProceduresTest, ACutCaptionShrinksUntilWholeButNotBelowTheSmallest)
+{
+    QDialog w;
+    w.resize(600, 400);
+    QPushButton alacsony(QStringLiteral("Törlés"), &w);
+    alacsony.setGeometry(10, 10, 65, 17);
+    alacsony.setFont(QFont(QStringLiteral("Times New Roman"), 14));
+    QCheckBox keskeny(QStringLiteral("Fekete színezésének tiltása"), &w);
+    keskeny.setGeometry(10, 40, 150, 24);
+    keskeny.setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    QCheckBox elfér(QStringLiteral("Pipa"), &w);
+    elfér.setGeometry(10, 70, 200, 24);
+    elfér.setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    QLabel reménytelen(QStringLiteral("Egy felirat, amely sehogy sem fér el"), &w);
+    reménytelen.setGeometry(10, 100, 30, 20);
+    reménytelen.setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+
+    ASSERT_FALSE(captionFits(&alacsony, alacsony.text()));
+    ASSERT_FALSE(captionFits(&keskeny, keskeny.text()));
+    for (QWidget* c : std::initializer_list<QWidget*>{&alacsony, &keskeny, &elfér, &reménytelen})
+        shrinkCaptionToFit(c, 6);
+    // Whole, and only as small as it takes: a point larger would be cut.
+    for (QWidget* c : std::initializer_list<QWidget*>{&alacsony, &keskeny}) {
+        EXPECT_TRUE(captionFits(c, captionOf(c)));
+        QFont nagyobb = c->font();
+        nagyobb.setPointSize(nagyobb.pointSize() + 1);
+        c->setFont(nagyobb);
+        EXPECT_FALSE(captionFits(c, captionOf(c)));
+    }
+    EXPECT_EQ(elfér.font().pointSize(), 10);
+    EXPECT_EQ(reménytelen.font().pointSize(), 6);
+}
+
 TEST(HaloTest, CopiesGoRoundACircleOnceByTheBoxHeight)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "zendro_fixture.h"
 
+#include "shared/audio/hangfajlok.h"
 #include "shared/audio/valtozat.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/records/frm_rekord.h"
@@ -11,6 +12,8 @@
 #include "shared/windows/profile.h"
 #include "testsupport/layout_guard.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -18,6 +21,20 @@
 namespace {
 
 using testsupport::describe;
+
+// The starter set's longest sound names, in the folder and in every list
+// of the sound settings: the narrow lists must show them whole.
+void hosszú_hangnevek(const QString& root)
+{
+    const QStringList nevek = {QStringLiteral("hiba - semmi baj, próbáld újra.wav"),
+                               QStringLiteral("gratuláció - csengettyűk.wav")};
+    ASSERT_TRUE(QDir().mkpath(root + "hangok") && QDir().mkpath(root + "forgol"));
+    for (const QString& név : nevek) {
+        QFile f(root + "hangok/" + név);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(közös::hanglisták_írása(root, {true, true, true, true, true}, nevek, nevek, nevek));
+}
 
 // The dialogs both collections share, in the look each collection gives
 // them: every text whole and no control under another.
@@ -69,6 +86,10 @@ protected:
 TEST_P(KozosAblakokElrendezese, EveryTextIsWholeAndNoControlLiesUnderAnother)
 {
     vizsgál(windows::window<közös::frm_zenebeáll>());
+    hosszú_hangnevek(root);
+    auto& hangok = windows::window<közös::frm_hangbeáll>();
+    ASSERT_EQ(hangok.Lst_hibahang.count(), 2) << "the long names are in the lists";
+    vizsgál(hangok);
     {
         frm_gratuláció panel;
         vizsgál(panel);
@@ -77,15 +98,6 @@ TEST_P(KozosAblakokElrendezese, EveryTextIsWholeAndNoControlLiesUnderAnother)
         frm_rekord rekordok;
         vizsgál(rekordok);
     }
-}
-
-// Still cut: the sound settings' long add and remove captions and, in the
-// second look, its check boxes; the drawing board's file buttons and its
-// "Fekete színezésének tiltása"; the drum editor's large letter. Enabled
-// once they are mended.
-TEST_P(KozosAblakokElrendezese, DISABLED_TheDialogsStillToMend)
-{
-    vizsgál(windows::window<közös::frm_hangbeáll>());
     {
         frm_rajz rajz(profil());
         vizsgál(rajz);
