@@ -177,7 +177,7 @@ std::function<std::optional<QPoint>(const QWidget*)>& clientOriginProbe()
 
 // Where the display server has the window's client area. Qt's own idea of
 // a window's place comes from the window manager's notices, and a framing
-// manager can leave it wrong: openbox leaves a frameless note at 0,0 while it
+// manager can leave it wrong: openbox leaves a frameless window at 0,0 while it
 // stands elsewhere, until it is moved.
 std::optional<QPoint> serverClientOrigin(const QWidget* window)
 {
