@@ -8,6 +8,13 @@
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#ifdef OZVEL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace windows {
 
@@ -162,15 +169,57 @@ void setOuterSize(QWidget* window, double width, double height)
 
 namespace {
 
-// Where a shown window's frame stands on the screen, asked of the platform:
-// a window manager may place a window elsewhere than it was put, or move it,
-// before Qt's own idea of its place catches up.
+std::function<std::optional<QPoint>(const QWidget*)>& clientOriginProbe()
+{
+    static std::function<std::optional<QPoint>(const QWidget*)> probe;
+    return probe;
+}
+
+// Where the display server has the window's client area. Qt's own idea of
+// a window's place comes from the window manager's notices, and a framing
+// manager can leave it wrong: openbox leaves a frameless window at 0,0 while it
+// stands elsewhere, until it is moved.
+std::optional<QPoint> serverClientOrigin(const QWidget* window)
+{
+    if (clientOriginProbe())
+        return clientOriginProbe()(window);
+#ifdef OZVEL_HAVE_XCB
+    // Only the xcb platform's windows are X windows: the offscreen one may
+    // answer for X11 too, with no connection behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->internalWinId())
+        return std::nullopt;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const auto native = xcb_window_t(window->internalWinId());
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, native), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const xcb_window_t root = geometry->root;
+    std::free(geometry);
+    xcb_translate_coordinates_reply_t* onRoot = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, native, root, 0, 0), nullptr);
+    if (!onRoot)
+        return std::nullopt;
+    const QPointF physical(onRoot->dst_x, onRoot->dst_y);
+    std::free(onRoot);
+    return (physical / window->devicePixelRatioF()).toPoint();
+#else
+    return std::nullopt;
+#endif
+}
+
+// Where a shown window's frame stands on the screen, asked of the display
+// server where it can be: a window manager may place a window elsewhere than
+// it was put, or move it, before Qt's own idea of its place catches up.
 QPoint standingPixels(const QWidget* window)
 {
     if (!window->isWindow() || !window->isVisible() || !window->windowHandle())
         return window->pos();
     const QPoint frame = window->geometry().topLeft() - window->frameGeometry().topLeft();
-    return window->mapToGlobal(QPoint(0, 0)) - frame;
+    return serverClientOrigin(window).value_or(window->mapToGlobal(QPoint(0, 0))) - frame;
 }
 
 // The place last set in twips, while the window still stands where that put
@@ -189,6 +238,11 @@ QPointF windowPosition(const QWidget* window)
 double windowLeft(const QWidget* window) { return windowPosition(window).x(); }
 
 double windowTop(const QWidget* window) { return windowPosition(window).y(); }
+
+void setClientOriginProbe(std::function<std::optional<QPoint>(const QWidget*)> probe)
+{
+    clientOriginProbe() = std::move(probe);
+}
 
 void moveWindow(QWidget* window, double left, double top)
 {

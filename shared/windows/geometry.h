@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QSizeF>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -52,6 +55,9 @@ void setOuterSize(QWidget* window, double width, double height);
 double windowLeft(const QWidget* window);
 double windowTop(const QWidget* window);
 void moveWindow(QWidget* window, double left, double top);
+// Tests stand in for the display server's answer to where a shown window's
+// client area is (in pixels); an empty probe asks the real one.
+void setClientOriginProbe(std::function<std::optional<QPoint>(const QWidget*)> probe);
 
 // A window with a menu bar: its designed size is the client area, and the
 // menu bar sits on top of it. Lays out both and fixes the window's size.

@@ -67,6 +67,7 @@ protected:
     {
         setMeasurer(nullptr);
         setScreenTwips(QSizeF());
+        setClientOriginProbe({});
     }
     FakeMeasurer fake;
 };

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace windows;
@@ -68,6 +70,34 @@ TEST_F(WindowProceduresTest, AWindowsPlaceIsWhereItWasPutUntilItIsDragged)
 
     moveWindow(&w, 2000, 1000);
     EXPECT_DOUBLE_EQ(windowLeft(&w), 2000);
+}
+
+// Qt's idea of a shown window's place can be wrong under a framing window
+// manager (openbox leaves a frameless window at 0,0): the display server's
+// answer holds, and the twips as set while it stands where they put it.
+TEST_F(WindowProceduresTest, AShownWindowsPlaceIsWhereTheDisplayServerHasIt)
+{
+    QWidget w(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    setupWindow(&w, 1500, 2000, BorderStyle::none);
+    moveWindow(&w, 3007.5, 1500);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.windowHandle()->setFramePosition(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.pos(), QPoint(0, 0));
+
+    QPoint server(769, 154);
+    setClientOriginProbe([&](const QWidget* asked) -> std::optional<QPoint> {
+        if (asked == &w)
+            return server;
+        return std::nullopt;
+    });
+    EXPECT_DOUBLE_EQ(windowLeft(&w), form::pixelsToTwips(769));
+    EXPECT_DOUBLE_EQ(windowTop(&w), form::pixelsToTwips(154));
+
+    server = QPoint(toPixels(3007.5), toPixels(1500));
+    EXPECT_DOUBLE_EQ(windowLeft(&w), 3007.5);
+    EXPECT_DOUBLE_EQ(windowTop(&w), 1500);
 }
 
 TEST_F(WindowProceduresTest, StylingKeepsTheWindowsOwnChoiceOfACloseBox)

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
+#include <QWindow>
 #include <functional>
 
 // A screen of a fixed size, the program's state as at start-up, and a
@@ -30,10 +31,24 @@ protected:
     {
         vevad::programvég() = régi_vég_;
         windows::setScreenTwips({});
+        windows::setClientOriginProbe({});
         TempDriveTest::TearDown();
     }
 
     QString út(const char* név) const { return driveC() + '/' + QString::fromUtf8(név); }
+    // The window manager frames the shown note and places it at `hol` (in
+    // pixels), where the display server has it, while Qt's own idea of its
+    // place is left at 0,0, as openbox leaves it.
+    static void keretezve(QWidget& cetli, QPoint hol)
+    {
+        cetli.windowHandle()->setFramePosition(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        windows::setClientOriginProbe([&cetli, hol](const QWidget* w) -> std::optional<QPoint> {
+            if (w == &cetli)
+                return hol;
+            return std::nullopt;
+        });
+    }
     void ozvel_mappa() const { QDir().mkpath(driveC() + QStringLiteral("/ozvel")); }
 
     // A step for Modálisok: a message box with this text, answered with `gomb`.

@@ -111,6 +111,15 @@ TEST_F(Menü, OpensAtThePointerWithItsSevenItems)
 
 // Save is offered only for a text with more than blanks in it; a text of
 // line breaks alone counts, since only blanks are taken off.
+TEST_F(Menü, OpensAtThePointerAfterTypingUnderAFramingWindowManager)
+{
+    keretezve(*cetli, QPoint(769, 154));
+    QTest::keyClicks(&cetli->Txt_feljegyzés, QStringLiteral("Holnap fogorvos"));
+    frm_popupicon& m = menü(QPoint(6, 6));
+    EXPECT_EQ(windows::windowLeft(&m), form::pixelsToTwips(775));
+    EXPECT_EQ(windows::windowTop(&m), form::pixelsToTwips(160));
+}
+
 TEST_F(Menü, SaveIsEnabledOnlyForAText)
 {
     const struct {

@@ -194,6 +194,20 @@ TEST_F(Cetli, ANoteMovedByTheWindowManagerIsSavedWhereItStands)
     EXPECT_EQ(windows::windowTop(&újra), form::pixelsToTwips(154));
 }
 
+TEST_F(Cetli, ANoteFramedByTheWindowManagerIsSavedAndReopensWhereItStands)
+{
+    frmcetli c;
+    windows::moveWindow(&c, 5000, 4000);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    keretezve(c, QPoint(769, 154));
+    QTest::keyClicks(&c.Txt_feljegyzés, QStringLiteral("Holnap fogorvos"));
+    ASSERT_TRUE(filement(c, út("keretezve.vevad")));
+    frmcetli újra(út("keretezve.vevad"));
+    EXPECT_EQ(windows::windowLeft(&újra), form::pixelsToTwips(769));
+    EXPECT_EQ(windows::windowTop(&újra), form::pixelsToTwips(154));
+}
+
 TEST_F(Cetli, ANoteFileThatCannotBeUsedIsReportedAndChangesNothing)
 {
     ASSERT_TRUE(cetlifájl_írás(út("j.vevad"), jegyzet(3000, 2000, 2200, 2600)));
