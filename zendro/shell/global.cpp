@@ -4,7 +4,6 @@
 #include "platform/process.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
-#include "shared/windows/frmfolyamat.h"
 #include "zendro/shell/frm_foablak.h"
 
 #include <QEvent>
@@ -41,7 +40,9 @@ void Indulás::adatgyökér_rögzítés()
     frm_főablak::képek_előkészítése();
 }
 
-void Indulás::képadatbázis() { Module_hasznos::képadatbázis_betöltés_folyamatablakkal(adatgyökér()); }
+// The table is read meanwhile the main window is built and painted; the
+// window takes it in after its first paint, before any game can want it.
+void Indulás::képadatbázis() { Module_hasznos::képadatbázis_háttérbetöltés(adatgyökér()); }
 
 void Indulás::kategóriák() { Module_hasznos::kategóriák_betöltés(adatgyökér()); }
 
@@ -61,6 +62,7 @@ void Main(Indulás& l)
     l.képadatbázis();
     l.kategóriák();
     l.főablak();
+    Module_hasznos::képadatbázis_átvétel();
     játékkészlet::kilépés(l);
 }
 
