@@ -6,29 +6,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "zendro/shell/frm_foablak.h"
 
-#include <QEvent>
-#include <cstdio>
-#include <unistd.h>
-
 namespace zendro {
-
-namespace {
-
-// For timing the start-up: ends the program the moment its main window has
-// first been painted, with nothing of the shutdown.
-class ShownThenExit : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            std::fflush(nullptr);
-            ::_exit(0);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 void Indulás::adatgyökér_rögzítés()
 {
@@ -50,9 +28,7 @@ void Indulás::főablak()
 {
     frm_főablak ablak;
     process::applyRequestedState(&ablak);
-    ShownThenExit timing;
-    if (!qEnvironmentVariableIsEmpty("OZVEL_EXIT_WHEN_SHOWN"))
-        ablak.installEventFilter(&timing);
+    process::exitWhenShown(&ablak);
     ablak.exec();
 }
 
