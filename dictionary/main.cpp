@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     ablak.parancssor_feldolgozás(
         szótár::zivera::szószedet_parancssor(QCoreApplication::arguments().mid(1)));
     process::applyRequestedState(&ablak);
+    process::exitWhenShown(&ablak);
     ablak.megjelenítés();
     return app.exec();
 }

@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QEvent>
 #include <QProcessEnvironment>
 #include <QWidget>
+#include <cstdio>
+#include <unistd.h>
 
 namespace process {
 
@@ -101,5 +104,30 @@ void applyState(QWidget* window, WindowState state)
 }
 
 void applyRequestedState(QWidget* window) { applyState(window, takeRequestedState()); }
+
+namespace {
+
+class ShownThenExit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            std::fflush(nullptr);
+            ::_exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void exitWhenShown(QWidget* window)
+{
+    if (!qEnvironmentVariableIsEmpty("OZVEL_EXIT_WHEN_SHOWN"))
+        window->installEventFilter(new ShownThenExit(window));
+}
 
 } // namespace process

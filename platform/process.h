@@ -46,4 +46,9 @@ std::optional<WindowState> takeSentState();
 void applyRequestedState(QWidget* window);
 void applyState(QWidget* window, WindowState state);
 
+// For timing the start-up: under OZVEL_EXIT_WHEN_SHOWN the program ends the
+// moment `window` is first painted, with nothing of the shutdown. Call it
+// before the window is shown; without the variable it does nothing.
+void exitWhenShown(QWidget* window);
+
 } // namespace process

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
+#include <utility>
 
 namespace mci {
 
@@ -27,10 +29,16 @@ QString soundFontPath()
     return {};
 }
 
+namespace {
+std::atomic<bool> openedOnCaller{false};
+} // namespace
+
 SdlEngine::SdlEngine() = default;
 
 SdlEngine::~SdlEngine()
 {
+    if (opener_.joinable())
+        opener_.join();
     const QList<int> ids = items_.keys();
     for (int id : ids)
         unload(id);
@@ -46,16 +54,28 @@ SdlEngine::~SdlEngine()
     }
 }
 
+bool SdlEngine::deviceOpenedOnCallerThread() { return openedOnCaller.load(); }
+
+void SdlEngine::prepare()
+{
+    std::lock_guard lock(mutex_);
+    if (state_ != State::untried)
+        return;
+    state_ = State::opening;
+    opener_ = std::thread(&SdlEngine::openDevice, this, std::this_thread::get_id());
+}
+
 bool SdlEngine::audible()
 {
-    openDevice();
+    prepare();
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [this] { return state_ != State::opening; });
     return state_ == State::open;
 }
 
-void SdlEngine::openDevice()
+void SdlEngine::openDevice(std::thread::id caller)
 {
-    if (state_ != State::untried)
-        return;
+    openedOnCaller = std::this_thread::get_id() == caller;
     // The synthesiser reads the font from the environment; a font the user
     // names there wins, otherwise ours is forced over SDL2_mixer's default.
     if (qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS")) {
@@ -75,28 +95,47 @@ void SdlEngine::openDevice()
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
+        Mix_Init(MIX_INIT_MID);
+        Mix_AllocateChannels(16);
         return true;
     };
-    if (tryOpen()) {
-        Mix_Init(MIX_INIT_MID);
-        Mix_AllocateChannels(16);
-        state_ = State::open;
-        return;
-    }
-    const QString why = QString::fromUtf8(SDL_GetError());
-    // Without a sound card the silent driver still keeps time, so music
-    // ends and the playlist goes on as it would with sound.
-    // Override, since a driver named in the environment would win otherwise.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (tryOpen()) {
-        Mix_Init(MIX_INIT_MID);
-        Mix_AllocateChannels(16);
-        state_ = State::open;
+    bool open = tryOpen();
+    if (!open) {
+        const QString why = QString::fromUtf8(SDL_GetError());
+        // Without a sound card the silent driver still keeps time, so music
+        // ends and the playlist goes on as it would with sound.
+        // Override, since a driver named in the environment would win otherwise.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open = tryOpen();
         qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
-        return;
     }
-    state_ = State::silent;
-    qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
+    std::lock_guard lock(mutex_);
+    state_ = open ? State::open : State::silent;
+    if (open)
+        loadPending();
+    opened_.notify_all();
+}
+
+void SdlEngine::loadPending()
+{
+    for (auto it = items_.begin(); it != items_.end();) {
+        if (it->pendingPath.isEmpty()) {
+            ++it;
+            continue;
+        }
+        const Mode wanted = it->silentMode;
+        const QString path = std::exchange(it->pendingPath, QString());
+        // A file that turns out unplayable is gone as if it had ended.
+        if (!loadOpen(*it, path)) {
+            it = items_.erase(it);
+            continue;
+        }
+        if (wanted != Mode::stopped)
+            playOpen(it.key(), *it);
+        if (wanted == Mode::paused)
+            pauseOpen(it.key(), *it);
+        ++it;
+    }
 }
 
 void SdlEngine::renderMusic(void* engine, unsigned char* stream, int bytes)
@@ -106,38 +145,45 @@ void SdlEngine::renderMusic(void* engine, unsigned char* stream, int bytes)
                                 bytes / int(sizeof(qint16)) / channels, channels);
 }
 
+bool SdlEngine::loadOpen(Item& item, const QString& localPath)
+{
+    if (item.type == DeviceType::wave) {
+        item.chunk = waveChunk(localPath);
+    } else {
+        // SDL2_mixer would build a synthesiser and read the sound font
+        // afresh for every piece, holding the window for most of a
+        // second; MIDI files go to the one synthesiser of the process.
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        const QString font = soundFontPath();
+        QFile file(localPath);
+        if (!font.isEmpty() && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS
+            && channels > 0 && file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (bytes.startsWith("MThd")) {
+                item.midi = bytes;
+                musicChannels_ = channels;
+                MidiSynth::process().prepare(font, rate);
+            }
+        }
+        if (item.midi.isEmpty())
+            item.music = Mix_LoadMUS(QFile::encodeName(localPath).constData());
+    }
+    return item.chunk || item.music || !item.midi.isEmpty();
+}
+
 unsigned SdlEngine::load(int id, DeviceType type, const QString& localPath)
 {
-    openDevice();
+    prepare();
+    std::lock_guard lock(mutex_);
     Item item;
     item.type = type;
     if (state_ == State::open) {
-        const QByteArray name = QFile::encodeName(localPath);
-        if (type == DeviceType::wave) {
-            item.chunk = waveChunk(localPath);
-        } else {
-            // SDL2_mixer would build a synthesiser and read the sound font
-            // afresh for every piece, holding the window for most of a
-            // second; MIDI files go to the one synthesiser of the process.
-            int rate = 0;
-            Uint16 format = 0;
-            int channels = 0;
-            const QString font = soundFontPath();
-            QFile file(localPath);
-            if (!font.isEmpty() && Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS
-                && channels > 0 && file.open(QIODevice::ReadOnly)) {
-                const QByteArray bytes = file.readAll();
-                if (bytes.startsWith("MThd")) {
-                    item.midi = bytes;
-                    musicChannels_ = channels;
-                    MidiSynth::process().prepare(font, rate);
-                }
-            }
-            if (item.midi.isEmpty())
-                item.music = Mix_LoadMUS(name.constData());
-        }
-        if (!item.chunk && !item.music && item.midi.isEmpty())
+        if (!loadOpen(item, localPath))
             return invalidFile;
+    } else if (state_ == State::opening) {
+        item.pendingPath = localPath;
     }
     items_.insert(id, item);
     return ok;
@@ -190,6 +236,7 @@ void SdlEngine::trimChunks()
 
 void SdlEngine::unload(int id)
 {
+    std::lock_guard lock(mutex_);
     const auto it = items_.find(id);
     if (it == items_.end())
         return;
@@ -212,6 +259,7 @@ void SdlEngine::unload(int id)
 
 unsigned SdlEngine::play(int id)
 {
+    std::lock_guard lock(mutex_);
     const auto it = items_.find(id);
     if (it == items_.end())
         return invalidDeviceName;
@@ -219,20 +267,25 @@ unsigned SdlEngine::play(int id)
         it->silentMode = Mode::playing;
         return ok;
     }
-    if (it->chunk) {
-        if (ownsChannel(id, *it) && Mix_Paused(it->channel)) {
-            Mix_Resume(it->channel);
+    return playOpen(id, *it);
+}
+
+unsigned SdlEngine::playOpen(int id, Item& item)
+{
+    if (item.chunk) {
+        if (ownsChannel(id, item) && Mix_Paused(item.channel)) {
+            Mix_Resume(item.channel);
             return ok;
         }
-        if (ownsChannel(id, *it))
-            Mix_HaltChannel(it->channel);
-        it->channel = Mix_PlayChannel(-1, it->chunk, 0);
-        if (it->channel >= 0)
-            channelOwner_.insert(it->channel, id);
-        return it->channel < 0 ? invalidFile : ok;
+        if (ownsChannel(id, item))
+            Mix_HaltChannel(item.channel);
+        item.channel = Mix_PlayChannel(-1, item.chunk, 0);
+        if (item.channel >= 0)
+            channelOwner_.insert(item.channel, id);
+        return item.channel < 0 ? invalidFile : ok;
     }
     MidiSynth& synth = MidiSynth::process();
-    if (synthesises(*it)) {
+    if (synthesises(item)) {
         if (musicId_ == id && synth.mode() == Mode::paused) {
             synth.resume();
             return ok;
@@ -242,7 +295,7 @@ unsigned SdlEngine::play(int id)
             Mix_HookMusic(&SdlEngine::renderMusic, this);
             hooked_ = true;
         }
-        if (!synth.start(it->midi))
+        if (!synth.start(item.midi))
             return invalidFile;
         musicId_ = id;
         return ok;
@@ -256,7 +309,7 @@ unsigned SdlEngine::play(int id)
         Mix_HookMusic(nullptr, nullptr);
         hooked_ = false;
     }
-    if (Mix_PlayMusic(it->music, 0) != 0)
+    if (Mix_PlayMusic(item.music, 0) != 0)
         return invalidFile;
     musicId_ = id;
     return ok;
@@ -264,6 +317,7 @@ unsigned SdlEngine::play(int id)
 
 unsigned SdlEngine::pause(int id)
 {
+    std::lock_guard lock(mutex_);
     const auto it = items_.find(id);
     if (it == items_.end())
         return invalidDeviceName;
@@ -272,19 +326,25 @@ unsigned SdlEngine::pause(int id)
             it->silentMode = Mode::paused;
         return ok;
     }
-    if (it->chunk) {
-        if (ownsChannel(id, *it))
-            Mix_Pause(it->channel);
-    } else if (musicId_ == id && synthesises(*it)) {
+    pauseOpen(id, *it);
+    return ok;
+}
+
+void SdlEngine::pauseOpen(int id, const Item& item)
+{
+    if (item.chunk) {
+        if (ownsChannel(id, item))
+            Mix_Pause(item.channel);
+    } else if (musicId_ == id && synthesises(item)) {
         MidiSynth::process().pause();
     } else if (musicId_ == id) {
         Mix_PauseMusic();
     }
-    return ok;
 }
 
 unsigned SdlEngine::stop(int id)
 {
+    std::lock_guard lock(mutex_);
     const auto it = items_.find(id);
     if (it == items_.end())
         return invalidDeviceName;
@@ -308,6 +368,7 @@ unsigned SdlEngine::stop(int id)
 
 Mode SdlEngine::mode(int id)
 {
+    std::lock_guard lock(mutex_);
     const auto it = items_.find(id);
     if (it == items_.end())
         return Mode::stopped;

@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -12,9 +15,12 @@ namespace mci {
 
 // Plays wave files as SDL2_mixer chunks, each on a channel of its own, and
 // MIDI files as SDL2_mixer music through its General MIDI synthesiser.
-// The audio device opens on the first load. When no device can be opened,
-// one line goes to the log and the engine carries on silently: files load
-// and report "playing" until they are stopped or closed.
+// The audio device opens on a worker thread from the first load on, since
+// opening it holds its caller for tens of milliseconds: what is loaded and
+// started meanwhile waits silently, counts as playing, and sounds once the
+// device is open. When no device can be opened, one line goes to the log and
+// the engine carries on silently: files load and report "playing" until they
+// are stopped or closed.
 class SdlEngine : public Engine {
 public:
     SdlEngine();
@@ -27,12 +33,21 @@ public:
     unsigned stop(int id) override;
     Mode mode(int id) override;
 
-    // True once the device is open (possibly the silent "dummy" driver).
+    // Starts opening the device, unless that was begun already; returns at
+    // once.
+    void prepare();
+    // Waits until the device's opening has ended (starting it if need be);
+    // true when it is open (possibly the silent "dummy" driver).
     bool audible();
+    // Whether the last device an engine opened was opened on the thread that
+    // asked for it; for tests.
+    static bool deviceOpenedOnCallerThread();
 
 private:
     struct Item {
         DeviceType type;
+        // Loaded while the device was being opened: read once it is open.
+        QString pendingPath;
         Mix_Chunk* chunk = nullptr;
         Mix_Music* music = nullptr;
         // A Standard MIDI File played by the process's synthesiser.
@@ -41,8 +56,14 @@ private:
         // Used only without an audio device.
         Mode silentMode = Mode::stopped;
     };
-    enum class State { untried, open, silent };
-    void openDevice();
+    enum class State { untried, opening, open, silent };
+    // Runs on the worker thread.
+    void openDevice(std::thread::id caller);
+    // Reads a file into the open device; false when it cannot be played.
+    bool loadOpen(Item& item, const QString& localPath);
+    unsigned playOpen(int id, Item& item);
+    void pauseOpen(int id, const Item& item);
+    void loadPending();
     bool synthesises(const Item& item) const { return !item.midi.isEmpty(); }
     static void renderMusic(void* engine, unsigned char* stream, int bytes);
     bool ownsChannel(int id, const Item& item) const;
@@ -51,6 +72,9 @@ private:
     Mix_Chunk* waveChunk(const QString& localPath);
     void trimChunks();
 
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    std::thread opener_;
     State state_ = State::untried;
     QHash<int, Item> items_;
     struct CachedChunk {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <future>
 #include <limits>
 
 namespace Module_hasznos {
@@ -91,11 +92,44 @@ std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const
     return tábla;
 }
 
+namespace {
+
+std::future<std::vector<képadat>>& háttértábla()
+{
+    static std::future<std::vector<képadat>> tábla;
+    return tábla;
+}
+
+void tábla_beállítás(std::vector<képadat> tábla)
+{
+    képadatbázis = std::move(tábla);
+    utolsó_képindex = static_cast<std::int16_t>(static_cast<int>(képadatbázis.size()) - 1);
+}
+
+} // namespace
+
 void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás,
                            const Olvasásmód& mód)
 {
-    képadatbázis = képadatbázis_olvasás(adatgyökér, haladás, mód);
-    utolsó_képindex = static_cast<std::int16_t>(static_cast<int>(képadatbázis.size()) - 1);
+    // A background reading finishing later must not put an older table back.
+    képadatbázis_átvétel();
+    tábla_beállítás(képadatbázis_olvasás(adatgyökér, haladás, mód));
+}
+
+void képadatbázis_háttérbetöltés(const QString& adatgyökér, const Olvasásmód& mód)
+{
+    // A reading still under way is taken in first, so that two never race.
+    képadatbázis_átvétel();
+    háttértábla() = std::async(std::launch::async, [adatgyökér, mód] {
+        return képadatbázis_olvasás(adatgyökér, {}, mód);
+    });
+}
+
+void képadatbázis_átvétel()
+{
+    if (!háttértábla().valid())
+        return;
+    tábla_beállítás(háttértábla().get());
 }
 
 void kategóriák_betöltés(const QString& adatgyökér)

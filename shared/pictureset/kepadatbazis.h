@@ -72,6 +72,15 @@ képadat képadat_sorokból(const QString& leírásútvonal, const QStringList& 
 void képadatbázis_betöltés(const QString& adatgyökér, const képkészlet::Haladásjelző& haladás = {},
                            const Olvasásmód& mód = {});
 
+// The same reading on a worker thread, for a main window that can show
+// before the games need the table: the globals stay as they are until
+// `képadatbázis_átvétel` takes the table in.
+void képadatbázis_háttérbetöltés(const QString& adatgyökér, const Olvasásmód& mód = {});
+// Waits for a reading begun in the background, if one is under way, and
+// fills `képadatbázis` and `utolsó_képindex` from it; otherwise does
+// nothing. Called on the thread that uses the globals.
+void képadatbázis_átvétel();
+
 // Fills `kategóriák` from `adatgyökér` + "kepek\categ.kat".
 void kategóriák_betöltés(const QString& adatgyökér);
 

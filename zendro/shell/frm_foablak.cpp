@@ -8,6 +8,7 @@
 #include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/gamekit/kepelokeszites.h"
+#include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -19,6 +20,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 #include <vector>
 
 namespace zendro {
@@ -216,9 +219,18 @@ void frm_főablak::kép_MouseMove(int index)
     }
 }
 
+void frm_főablak::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!std::exchange(festett_, true))
+        QTimer::singleShot(0, this, [] { Module_hasznos::képadatbázis_átvétel(); });
+}
+
 void frm_főablak::kép_Click(int index)
 {
     setCursor(Qt::WaitCursor);
+    // The games draw from the picture table.
+    Module_hasznos::képadatbázis_átvétel();
     if (!halvány(index)) {
         const Játék& j = csempék()[std::size_t(index)].játék;
         if (QWidget* ablak = j.betöltés())

@@ -66,12 +66,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The close box leaves the program as "Kilépés" does; Esc does nothing.
     void closeEvent(QCloseEvent* event) override;
+    // The first paint takes the picture table in, read meanwhile.
+    void paintEvent(QPaintEvent* event) override;
     void reject() override {}
 
 private:
     int tileOf(QObject* watched) const;
     void setOpaque(QLabel& label, bool opaque);
     void menü_igazítás();
+    bool festett_ = false;
 };
 
 } // namespace zendro

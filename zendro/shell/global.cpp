@@ -4,32 +4,9 @@
 #include "platform/process.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
-#include "shared/windows/frmfolyamat.h"
 #include "zendro/shell/frm_foablak.h"
 
-#include <QEvent>
-#include <cstdio>
-#include <unistd.h>
-
 namespace zendro {
-
-namespace {
-
-// For timing the start-up: ends the program the moment its main window has
-// first been painted, with nothing of the shutdown.
-class ShownThenExit : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            std::fflush(nullptr);
-            ::_exit(0);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 void Indulás::adatgyökér_rögzítés()
 {
@@ -41,7 +18,9 @@ void Indulás::adatgyökér_rögzítés()
     frm_főablak::képek_előkészítése();
 }
 
-void Indulás::képadatbázis() { Module_hasznos::képadatbázis_betöltés_folyamatablakkal(adatgyökér()); }
+// The table is read meanwhile the main window is built and painted; the
+// window takes it in after its first paint, before any game can want it.
+void Indulás::képadatbázis() { Module_hasznos::képadatbázis_háttérbetöltés(adatgyökér()); }
 
 void Indulás::kategóriák() { Module_hasznos::kategóriák_betöltés(adatgyökér()); }
 
@@ -49,9 +28,7 @@ void Indulás::főablak()
 {
     frm_főablak ablak;
     process::applyRequestedState(&ablak);
-    ShownThenExit timing;
-    if (!qEnvironmentVariableIsEmpty("OZVEL_EXIT_WHEN_SHOWN"))
-        ablak.installEventFilter(&timing);
+    process::exitWhenShown(&ablak);
     ablak.exec();
 }
 
@@ -61,6 +38,7 @@ void Main(Indulás& l)
     l.képadatbázis();
     l.kategóriák();
     l.főablak();
+    Module_hasznos::képadatbázis_átvétel();
     játékkészlet::kilépés(l);
 }
 

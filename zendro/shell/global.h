@@ -14,6 +14,7 @@ class Indulás : public játékkészlet::Indulás {
 public:
     // The data root, and the main window's pictures decoded meanwhile.
     void adatgyökér_rögzítés() override;
+    // Starts reading the picture table in the background.
     virtual void képadatbázis();
     virtual void kategóriák();
     // Shows the main tile window modally; returns when it has closed.

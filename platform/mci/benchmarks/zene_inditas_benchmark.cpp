@@ -1,7 +1,8 @@
 // Starting a piece of music as the programs do ("open … type sequencer",
 // "play"), timed on the calling thread, which in the programs is the
-// window's: it must stay within a frame (16 ms). The first start reads the
-// sound font, on a thread of its own; later pieces reuse it.
+// window's: it must stay within a frame (16 ms). The first start opens the
+// audio device and reads the sound font, each on a thread of its own; later
+// pieces reuse both.
 #include "platform/mci/mci.h"
 #include "platform/mci/midi_synth.h"
 

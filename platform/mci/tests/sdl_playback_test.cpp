@@ -24,11 +24,11 @@ void putBe(QByteArray& out, quint32 value, int bytes)
         out.append(char((value >> (8 * i)) & 0xff));
 }
 
-// A quarter of a second of a 440 Hz tone, 16-bit mono.
-QByteArray toneWav()
+// A 440 Hz tone, a quarter of a second unless told, 16-bit mono.
+QByteArray toneWav(double seconds = 0.25)
 {
     const int rate = 22050;
-    const int samples = rate / 4;
+    const int samples = int(rate * seconds);
     QByteArray data;
     for (int i = 0; i < samples; ++i)
         putLe(data, quint16(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
@@ -92,15 +92,20 @@ protected:
     void SetUp() override
     {
         TempDriveTest::SetUp();
-        previous_ = mci::installBackend(
-            std::make_unique<mci::Interpreter>(std::make_unique<mci::SdlEngine>()));
+        auto engine = std::make_unique<mci::SdlEngine>();
+        engine_ = engine.get();
+        previous_ = mci::installBackend(std::make_unique<mci::Interpreter>(std::move(engine)));
     }
+    // The device opens in the background: a test of what an open device
+    // answers waits for it first.
+    void deviceOpen() { ASSERT_TRUE(engine_->audible()); }
     void TearDown() override
     {
         mci::installBackend(std::move(previous_));
         TempDriveTest::TearDown();
     }
     std::unique_ptr<mci::Backend> previous_;
+    mci::SdlEngine* engine_ = nullptr;
 };
 
 TEST_F(MciSdlPlayback, WaveFilePlaysAndEnds)
@@ -129,6 +134,28 @@ TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
     EXPECT_EQ(mci::sendString("close midi"), mci::ok);
 }
 
+TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhileSounds)
+{
+    // Two seconds, so that the sound is still on when the device has opened.
+    const QString wav = scratch() + "/hangok/hosszu.wav";
+    writeFile(wav, toneWav(2));
+    const QString bad = scratch() + "/hangok/rossz.wav";
+    writeFile(bad, "RIFF\x10\0\0\0WAVEjunkjunk");
+    ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+    ASSERT_EQ(mci::sendString("play hang "), mci::ok);
+    ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
+    ASSERT_EQ(mci::sendString("play rossz "), mci::ok);
+    EXPECT_EQ(status("hang"), "playing");
+    deviceOpen();
+    EXPECT_FALSE(mci::SdlEngine::deviceOpenedOnCallerThread());
+    EXPECT_EQ(status("hang"), "playing");
+    // The broken file is found out once it is read, and ends as if played.
+    EXPECT_EQ(status("rossz"), "stopped");
+    EXPECT_TRUE(waitFor("hang", "stopped", 10000));
+    EXPECT_EQ(mci::sendString("close hang"), mci::ok);
+    EXPECT_EQ(mci::sendString("close rossz"), mci::ok);
+}
+
 TEST_F(MciSdlPlayback, TheSoundFontIsReadOnceAndNeverOnTheWindowsThread)
 {
     // Three pieces, the last on an engine of its own, as when a program
@@ -155,6 +182,7 @@ TEST_F(MciSdlPlayback, TheSoundFontIsReadOnceAndNeverOnTheWindowsThread)
 
 TEST_F(MciSdlPlayback, AnEffectFileChangedOnDiskIsReadAgain)
 {
+    deviceOpen();
     const QString wav = scratch() + "/hangok/hang.wav";
     writeFile(wav, toneWav());
     for (int round = 0; round < 2; ++round) {
@@ -168,6 +196,7 @@ TEST_F(MciSdlPlayback, AnEffectFileChangedOnDiskIsReadAgain)
 
 TEST_F(MciSdlPlayback, BrokenFilesAreRefusedNotPlayed)
 {
+    deviceOpen();
     const QString bad = scratch() + "/hangok/rossz.wav";
     writeFile(bad, "RIFF\x10\0\0\0WAVEjunkjunk");
     EXPECT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias hang"), mci::invalidFile);
@@ -194,6 +223,7 @@ TEST_F(MciSdlPlayback, WithoutAWorkingDriverItSaysSoOnceAndGoesOnSilently)
     EXPECT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
     EXPECT_EQ(mci::sendString("play hang "), mci::ok);
     EXPECT_EQ(mci::sendString("close hang"), mci::ok);
+    engine_->audible();
     EXPECT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
     qInstallMessageHandler(old);
     qputenv("SDL_AUDIODRIVER", saved);

@@ -103,6 +103,28 @@ TEST_F(KépadatbázisTeszt, ListázásiSorrendbenTöltIndexAListaHelye)
     EXPECT_EQ(képadatbázis[4][mező_kép], gyökér + "kepek/B.wmf");
 }
 
+TEST_F(KépadatbázisTeszt, HáttérbenOlvasottTáblaCsakÁtvételkorKerülBe)
+{
+    for (const char* név : {"b.wms", "a.wms"})
+        leírás(név, keszlet_teszt::teljes(QString::fromUtf8(név).chopped(4)));
+    képadatbázis_átvétel();  // nothing under way: nothing changes
+    EXPECT_EQ(utolsó_képindex, 99);
+
+    képadatbázis_háttérbetöltés(gyökér);
+    EXPECT_EQ(utolsó_képindex, 99);
+    EXPECT_TRUE(képadatbázis.empty());
+    képadatbázis_átvétel();
+    ASSERT_EQ(utolsó_képindex, 1);
+    EXPECT_EQ(képadatbázis, képadatbázis_olvasás(gyökér));
+
+    // A reading in the foreground afterwards is the one that stays.
+    képadatbázis_háttérbetöltés(gyökér);
+    leírás("c.wms", keszlet_teszt::teljes("c"));
+    képadatbázis_betöltés(gyökér);
+    képadatbázis_átvétel();
+    EXPECT_EQ(utolsó_képindex, 2);
+}
+
 TEST_F(KépadatbázisTeszt, WindowsGyökérnélAzÚtvonalakIsAzok)
 {
     keszlet_teszt::ír(driveC() + "/ozvel/kepek/5.wms", crlf(keszlet_teszt::teljes("öt")));

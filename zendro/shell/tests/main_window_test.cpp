@@ -2,6 +2,7 @@
 
 #include "zendro/shell/frm_foablak.h"
 #include "shared/drawing/frm_rajz.h"
+#include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
 
 #include <QDir>
@@ -130,6 +131,9 @@ TEST_F(ZendroFoablak, TheTilesFollowTheTableAndADimmedTileDoesNothing)
 TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
 {
     plug(4);
+    // The picture table is read while the window shows; a game finds it in.
+    Module_hasznos::utolsó_képindex = -1;
+    Module_hasznos::képadatbázis_háttérbetöltés(adatgyökér());
     frm_főablak w;
     w.show();
     EXPECT_FALSE(w.halvány(4));
@@ -137,6 +141,9 @@ TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
         bool látta = false;
         QTimer::singleShot(50, [&] {
             látta = true;
+            EXPECT_EQ(Module_hasznos::utolsó_képindex,
+                      int(Module_hasznos::képadatbázis_olvasás(adatgyökér()).size()) - 1);
+            EXPECT_GT(Module_hasznos::utolsó_képindex, 0);
             ASSERT_TRUE(windows::isLoaded<TesztJáték>());
             EXPECT_TRUE(windows::window<TesztJáték>().isVisible());
             EXPECT_TRUE(windows::window<közös::frmháttér>().isVisible());

@@ -93,11 +93,13 @@ TEST_F(ZendroInditas, OpensTheWaveDeviceFirstAndLeavesAsThePartsSay)
         g.helyett = [&] {
             látta = true;
             indulás_után(e.időzítő);
-            EXPECT_EQ(Module_hasznos::utolsó_képindex, 0);
             EXPECT_TRUE(Module_hasznos::kategóriák.contains("gyümölcs"));
         };
+        Module_hasznos::utolsó_képindex = -1;
         zendro::Main(g);
         EXPECT_TRUE(látta);
+        // Read in the background, the table is in once the window is done.
+        EXPECT_EQ(Module_hasznos::utolsó_képindex, 0);
         kilépés_után();
     }
 }
