@@ -1,6 +1,7 @@
 #include "forgolin/betuhiany/frm_betuhiany_beall.h"
 
 #include "forgolin/betuhiany/frm_betuhiany.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -69,17 +70,9 @@ frm_betűhiány_beáll::frm_betűhiány_beáll()
     ud_maxbetűszám.setValue(10);
     vezérlőkbe();
 
-    windows::place(&OKButton, 3960, 120, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 3960, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
-    windows::place(&cmd_súgó, 3960, 1560, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
+                   {.ok = {3960, 120}, .mégsem = {3960, 600}, .súgó = {3960, 1560},
+                    .súgófelirat = QStringLiteral("&Súgó")});
 
     ablak_formázás(*this);
     beállítások_betöltése();

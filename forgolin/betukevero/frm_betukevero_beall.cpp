@@ -1,6 +1,7 @@
 #include "forgolin/betukevero/frm_betukevero_beall.h"
 
 #include "forgolin/betukevero/frm_betukevero.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -80,17 +81,8 @@ frm_betűkeverő_beáll::frm_betűkeverő_beáll()
     windows::place(&Chk_szótagolva, 120, 660, 3735, 375);
     Chk_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
 
-    windows::place(&OKButton, 4200, 120, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 4200, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
-    windows::place(&cmd_súgó, 4200, 1320, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
+                   {.ok = {4200, 120}, .mégsem = {4200, 600}, .súgó = {4200, 1320}});
 
     ablak_formázás(*this);
     beállítások_betöltése();

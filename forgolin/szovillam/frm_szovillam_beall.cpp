@@ -1,5 +1,6 @@
 #include "forgolin/szovillam/frm_szovillam_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/szovillam/frm_szovillam.h"
@@ -93,18 +94,12 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
                                   "idejű felvillanások nem láthatóak. Ebben az esetben, kérem, növelje a "
                                   "villanás időtartamát!"));
 
-    windows::place(&OKButton, 4080, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    OKButton.setAutoDefault(false);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    windows::place(&CancelButton, 4080, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    CancelButton.setAutoDefault(false);
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    windows::place(&cmd_súgó, 4080, 1440, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    cmd_súgó.setAutoDefault(false);
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
+    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
+                   {.ok = {4080, 240}, .mégsem = {4080, 720}, .súgó = {4080, 1440},
+                    .súgófelirat = QStringLiteral("&Súgó"),
+                    .enter_és_esc = false, .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
+        g->setAutoDefault(false);
     // The file first, then the game's emptied row and new task, then the
     // dialog hides.
     rejtés_az_alkalmazás_után(true);
