@@ -40,9 +40,9 @@ frm_betűfelesleg_beáll::frm_betűfelesleg_beáll()
         o.setText(források[i]);
     }
     opt_betűforrás[0].setChecked(true);
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1320},
-                    .súgófelirat = QStringLiteral("&Súgó")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1320},
+         .súgófelirat = QStringLiteral("&Súgó")});
 
     beállítások_betöltése();
     ablak_formázás(*this);

@@ -70,9 +70,9 @@ frm_betűhiány_beáll::frm_betűhiány_beáll()
     ud_maxbetűszám.setValue(10);
     vezérlőkbe();
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {3960, 120}, .mégsem = {3960, 600}, .súgó = {3960, 1560},
-                    .súgófelirat = QStringLiteral("&Súgó")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {3960, 120}, .mégsem = {3960, 600}, .súgó = {3960, 1560},
+         .súgófelirat = QStringLiteral("&Súgó")});
 
     ablak_formázás(*this);
     beállítások_betöltése();

@@ -81,8 +81,7 @@ frm_betűkeverő_beáll::frm_betűkeverő_beáll()
     windows::place(&Chk_szótagolva, 120, 660, 3735, 375);
     Chk_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4200, 120}, .mégsem = {4200, 600}, .súgó = {4200, 1320}});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó, {.ok = {4200, 120}, .mégsem = {4200, 600}, .súgó = {4200, 1320}});
 
     ablak_formázás(*this);
     beállítások_betöltése();

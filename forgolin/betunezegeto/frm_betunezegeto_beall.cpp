@@ -85,9 +85,9 @@ frm_betűnézegető_beáll::frm_betűnézegető_beáll()
     windows::place(&chk_betűk_szétválasztása, 120, 2700, 2280, 315);
     windows::place(&chk_képválasztás, 2520, 2700, 3975, 315);
 
-    beállítógombok(*this, cmd_ok, cmd_mégsem, cmd_súgó,
-                   {.ok = {5160, 240}, .mégsem = {5160, 720}, .súgó = {5160, 1680}, .okfelirat = QStringLiteral("Ok"),
-                    .súgófelirat = QStringLiteral("Súgó   (F1)")});
+    gombsor(*this, cmd_ok, cmd_mégsem, cmd_súgó,
+        {.ok = {5160, 240}, .mégsem = {5160, 720}, .súgó = {5160, 1680}, .okfelirat = QStringLiteral("Ok"),
+         .súgófelirat = QStringLiteral("Súgó   (F1)")});
     cmd_ok.setDefault(true);
     // Closing by the frame applies nothing and unloads the dialog: the next
     // read of a setting loads it from the file again.

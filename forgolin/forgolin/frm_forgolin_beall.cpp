@@ -57,8 +57,8 @@ frm_forgolin_beáll::frm_forgolin_beáll()
     windows::place(&Chk_betűfelfed, 120, 1140, 5595, 315);
     Chk_betűfelfed.setText(QStringLiteral("Betű felfedésének engedélyezése"));
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {1200, 3150}, .mégsem = {2520, 3150}, .súgó = {3840, 3150}});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {1200, 3150}, .mégsem = {2520, 3150}, .súgó = {3840, 3150}});
     for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
         g->setAutoDefault(false);
     OKButton.setDefault(true);

@@ -58,9 +58,9 @@ frm_holvan_beáll::frm_holvan_beáll()
         option_irányok[i].setText(irányok[i]);
     }
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {3960, 240}, .mégsem = {3960, 720}, .súgó = {3960, 1440},
-                    .súgófelirat = QStringLiteral("&Súgó")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {3960, 240}, .mégsem = {3960, 720}, .súgó = {3960, 1440},
+         .súgófelirat = QStringLiteral("&Súgó")});
     OKButton.setDefault(true);
     bezárógomb(true);
 

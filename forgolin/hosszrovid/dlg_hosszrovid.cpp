@@ -59,9 +59,9 @@ dlg_hosszrövid::dlg_hosszrövid()
 
     windows::place(&chk_szótagolva, 4440, 1080, 3975, 375);
     chk_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {7440, 120, 1230}, .mégsem = {7440, 600}, .súgó = {5880, 360},
-                    .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {7440, 120, 1230}, .mégsem = {7440, 600}, .súgó = {5880, 360},
+         .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
     OKButton.setDefault(true);
     // The file first, then the game's new word, then the dialog hides.
     rejtés_az_alkalmazás_után(true);

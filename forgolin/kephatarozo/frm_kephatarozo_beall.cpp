@@ -33,8 +33,7 @@ frm_képhatározó_beáll::frm_képhatározó_beáll()
     Ud_meghatározásokszáma.setValue(kephatarozo::kLegkevesebb);
     Ud_meghatározásokszáma.Change = [this] { Ud_meghatározásokszáma_Change(); };
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1080}});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó, {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1080}});
     OKButton.setDefault(true);
     // The game sees its new task while the dialog still stands.
     rejtés_az_alkalmazás_után(true);

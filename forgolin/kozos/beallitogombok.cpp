@@ -2,38 +2,15 @@
 
 #include "forgolin/kozos/hasznos.h"
 #include "shared/gamekit/beallitoablak.h"
-#include "shared/windows/geometry.h"
-
-#include <QPushButton>
 
 namespace forgolin {
 
-namespace {
-
-void gomb(QPushButton& g, const Gombhely& hely, const QString& felirat)
+void gombsor(játékkészlet::BeállítóablakAlap& ablak, QPushButton& ok, QPushButton& mégsem,
+             QPushButton& súgó, Beállítógombok gombok)
 {
-    windows::place(&g, hely.bal, hely.fent, hely.szélesség, hely.magasság);
-    g.setText(felirat);
-}
-
-} // namespace
-
-void beállítógombok(játékkészlet::BeállítóablakAlap& ablak, QPushButton& ok, QPushButton& mégsem,
-                    QPushButton& súgó, const Beállítógombok& gombok)
-{
-    gomb(ok, gombok.ok, gombok.okfelirat);
-    gomb(mégsem, gombok.mégsem, QStringLiteral("Mégsem"));
-    gomb(súgó, gombok.súgó, gombok.súgófelirat);
-    QObject::connect(&ok, &QPushButton::clicked, &ablak, [&ablak] { ablak.cmd_ok_Click(); });
-    QObject::connect(&mégsem, &QPushButton::clicked, &ablak, [&ablak] { ablak.cmd_mégsem_Click(); });
-    if (gombok.súgó_megnyitás)
-        QObject::connect(&súgó, &QPushButton::clicked, &ablak, gombok.súgó_megnyitás);
-    else
-        QObject::connect(&súgó, &QPushButton::clicked, &ablak, [&ablak] { súgó_megnyitása(ablak.súgóoldal()); });
-    if (gombok.enter_és_esc) {
-        ablak.enter_gomb(&ok);
-        ablak.esc_gomb(&mégsem);
-    }
+    if (!gombok.súgó_megnyitás)
+        gombok.súgó_megnyitás = [&ablak] { súgó_megnyitása(ablak.súgóoldal()); };
+    játékkészlet::beállítógombok(ablak, ok, mégsem, súgó, gombok);
 }
 
 } // namespace forgolin

@@ -1,42 +1,16 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-
-class QPushButton;
-
-namespace játékkészlet {
-class BeállítóablakAlap;
-}
+#include "shared/gamekit/beallitogombok.h"
 
 namespace forgolin {
 
-// Where one of a settings dialog's buttons stands, in twips.
-struct Gombhely {
-    double bal;
-    double fent;
-    double szélesség = 1215;
-    double magasság = 375;
-};
+using játékkészlet::Beállítógombok;
+using játékkészlet::Gombhely;
 
-// The OK, "Mégsem" and help buttons of one settings dialog: their places,
-// the captions that differ from dialog to dialog, whether Enter and Esc press
-// OK and "Mégsem", and what the help button opens.
-struct Beállítógombok {
-    Gombhely ok;
-    Gombhely mégsem;
-    Gombhely súgó;
-    QString okfelirat = QStringLiteral("OK");
-    QString súgófelirat = QStringLiteral("Súgó");
-    bool enter_és_esc = true;
-    // Empty: the dialog's help page over the game, as the collection opens
-    // help.
-    std::function<void()> súgó_megnyitás = {};
-};
-
-// Places and captions the three buttons and connects them to the dialog's
-// OK, "Mégsem" and help page.
-void beállítógombok(játékkészlet::BeállítóablakAlap& ablak, QPushButton& ok, QPushButton& mégsem,
-                    QPushButton& súgó, const Beállítógombok& gombok);
+// A settings dialog's OK, "Mégsem" and help buttons; without an opener of its own,
+// the help button opens the page over the game, as the collection opens
+// help.
+void gombsor(játékkészlet::BeállítóablakAlap& ablak, QPushButton& ok, QPushButton& mégsem,
+             QPushButton& súgó, Beállítógombok gombok);
 
 } // namespace forgolin

@@ -103,9 +103,9 @@ frm_lóugrás_beáll::frm_lóugrás_beáll()
     optszabály[0].setChecked(true);
     optnyelv[0].setChecked(true);
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {5160, 240}, .mégsem = {5160, 720}, .súgó = {5160, 1440},
-                    .súgófelirat = QStringLiteral("&Súgó")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {5160, 240}, .mégsem = {5160, 720}, .súgó = {5160, 1440},
+         .súgófelirat = QStringLiteral("&Súgó")});
     OKButton.setDefault(true);
     // The new task is built while the dialog still stands, as OK always did.
     rejtés_az_alkalmazás_után(true);

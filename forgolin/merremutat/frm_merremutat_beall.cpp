@@ -26,8 +26,8 @@ frm_merremutat_beáll::frm_merremutat_beáll()
         windows::place(&opt_irány[i], 240, 240 + 480 * double(i), 3855, 495);
         opt_irány[i].setText(feliratok[i]);
     }
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1560}, .enter_és_esc = false});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1560}, .enter_és_esc = false});
     for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
         g->setAutoDefault(false);
     bezárógomb(true);

@@ -25,9 +25,9 @@ frm_párosító_beáll::frm_párosító_beáll()
     windows::place(&Option_ellenőr[0], 120, 360, 4095, 255);
     windows::place(&Option_ellenőr[1], 120, 960, 4095, 255);
     Option_ellenőr[1].setChecked(true);
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1200},
-                    .súgófelirat = QStringLiteral("&Súgó")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1200},
+         .súgófelirat = QStringLiteral("&Súgó")});
     OKButton.setDefault(true);
     bezárógomb(false);
     // The new board stands before the dialog goes.

@@ -43,9 +43,9 @@ frm_szólánc_beállítások::frm_szólánc_beállítások()
     windows::setupWindow(this, 5940 - keret.width(), 4950 - keret.height(), windows::BorderStyle::fixedDialog);
 
     // The buttons' column ends inside the dialog's right edge.
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4620, 120}, .mégsem = {4620, 600}, .súgó = {4620, 1320},
-                    .súgófelirat = QStringLiteral("&Súgó")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4620, 120}, .mégsem = {4620, 600}, .súgó = {4620, 1320},
+         .súgófelirat = QStringLiteral("&Súgó")});
 
     windows::place(&frm_a_játék_típusa, 120, 120, 4455, 1815);
     frm_a_játék_típusa.setTitle(QStringLiteral("A játék típusa"));

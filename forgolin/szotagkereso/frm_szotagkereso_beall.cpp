@@ -51,9 +51,9 @@ frm_szótagkereső_beáll::frm_szótagkereső_beáll()
     windows::place(&chk_képnélkül, 120, 1560, 4335, 315);
     chk_képnélkül.setText(QStringLiteral("Játék a kép felfedése nélkül"));
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1440},
-                    .súgófelirat = QStringLiteral("Súgó (F1)")});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1440},
+         .súgófelirat = QStringLiteral("Súgó (F1)")});
     for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
         g->setAutoDefault(false);
     OKButton.setDefault(true);

@@ -36,8 +36,7 @@ frm_szótagoló_beáll::frm_szótagoló_beáll()
     windows::place(&chk_egyszótagúak_kizárva, 120, 720, 4095, 375);
     chk_egyszótagúak_kizárva.setText(QStringLiteral("Egy szótagú szavak kizárása"));
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4620, 60}, .mégsem = {4620, 480}, .súgó = {4620, 900}});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó, {.ok = {4620, 60}, .mégsem = {4620, 480}, .súgó = {4620, 900}});
 
     beállítások_betöltése();
     ablak_formázás(*this);

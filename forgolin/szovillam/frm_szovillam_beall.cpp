@@ -94,10 +94,10 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
                                   "idejű felvillanások nem láthatóak. Ebben az esetben, kérem, növelje a "
                                   "villanás időtartamát!"));
 
-    beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
-                   {.ok = {4080, 240}, .mégsem = {4080, 720}, .súgó = {4080, 1440},
-                    .súgófelirat = QStringLiteral("&Súgó"),
-                    .enter_és_esc = false, .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4080, 240}, .mégsem = {4080, 720}, .súgó = {4080, 1440},
+         .súgófelirat = QStringLiteral("&Súgó"),
+         .enter_és_esc = false, .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
     for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
         g->setAutoDefault(false);
     // The file first, then the game's emptied row and new task, then the

@@ -130,10 +130,10 @@ frm_móbrit_beáll::frm_móbrit_beáll()
     HScroll_anim_finomság.setSingleStep(1);
     connect(&HScroll_anim_finomság, &QScrollBar::valueChanged, this, [this] { HScroll_anim_finomság_Change(); });
 
-    beállítógombok(*this, cmd_ok, cmd_mégsem, cmd_súgó,
-                   {.ok = {6360, 360, 1335, 495}, .mégsem = {6360, 960, 1335, 495}, .súgó = {6360, 1800, 1335, 495},
-                    .okfelirat = QStringLiteral("Ok"), .súgófelirat = QStringLiteral("&Súgó"),
-                    .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+    gombsor(*this, cmd_ok, cmd_mégsem, cmd_súgó,
+        {.ok = {6360, 360, 1335, 495}, .mégsem = {6360, 960, 1335, 495}, .súgó = {6360, 1800, 1335, 495},
+         .okfelirat = QStringLiteral("Ok"), .súgófelirat = QStringLiteral("&Súgó"),
+         .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
     játékkészlet::kiürítő_bezárógomb(*this);
 
     beállítások_betöltése();
