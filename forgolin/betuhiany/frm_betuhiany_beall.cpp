@@ -2,6 +2,7 @@
 
 #include "forgolin/betuhiany/frm_betuhiany.h"
 #include "forgolin/kozos/beallitogombok.h"
+#include "forgolin/kozos/nyelvopciok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -37,17 +38,7 @@ frm_betűhiány_beáll::frm_betűhiány_beáll()
     játékkészlet::kiürítő_bezárógomb(*this);
 
     windows::place(&frame_nyelv, 120, 60, 3720, 795);
-    frame_nyelv.setTitle(QStringLiteral("Nyelv"));
-    const QString nyelvek[2] = {QStringLiteral("Magyar"), QStringLiteral("Angol")};
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton& o = opt_nyelv[std::size_t(i)];
-        o.setParent(&frame_nyelv);
-        windows::place(&o, 240 + 1800 * i, 300, 1500, 375);
-        o.setText(nyelvek[i]);
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPointSize(12);
-        o.setFont(f);
-    }
+    nyelvopciók(frame_nyelv, opt_nyelv, {{{240, 300, 1500}, {2040, 300, 1500}}});
     opt_nyelv[0].setChecked(true);
     windows::place(&Frame1, 120, 900, 3720, 1260);
     Frame1.setTitle(QStringLiteral("Szavak"));
