@@ -1,6 +1,7 @@
 #include "forgolin/betufelesleg/frm_betufelesleg_beall.h"
 
 #include "forgolin/betufelesleg/frm_betufelesleg.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -39,17 +40,9 @@ frm_betűfelesleg_beáll::frm_betűfelesleg_beáll()
         o.setText(források[i]);
     }
     opt_betűforrás[0].setChecked(true);
-    windows::place(&OKButton, 4680, 120, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 4680, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
-    windows::place(&cmd_súgó, 4680, 1320, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1320},
+         .súgófelirat = QStringLiteral("&Súgó")});
 
     beállítások_betöltése();
     ablak_formázás(*this);

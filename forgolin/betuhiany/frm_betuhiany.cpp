@@ -33,17 +33,7 @@ frm_betűhiány::frm_betűhiány()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedDialog);
     windows::setupWindow(this, 9015 - keret.width(), 7125 - keret.height());
 
-    Játékmenü menü;
-    menü.beállítások = QStringLiteral("&Beállítások");
-    menü.beállítások_kezelő = [] { windows::window<frm_betűhiány_beáll>().megjelenítés(); };
-    menü.új_játék.clear();
-    menü.kilép = QStringLiteral("&Kilép");
-    menü.súgó_szóközök = 18;
-    menü.súgóoldal = kSúgóoldal;
-    // Only "Kilép" unloads the dialog: after the close box the next opening
-    // keeps the values the dialog holds.
-    menü.kilépéskor = [] { windows::unload<frm_betűhiány_beáll>(); };
-    játékmenü(*this, mnu_fájl, mnu_súgó, menü, {});
+    játékmenü(*this, mnu_fájl, mnu_súgó, beállításos_menü<frm_betűhiány_beáll>(kSúgóoldal, 18), {});
 
     // The task line spans the window over the picture and the result boxes.
     windows::place(&lbl_feladat, 120, 0, 8655, 465);

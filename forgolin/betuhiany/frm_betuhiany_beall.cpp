@@ -1,6 +1,8 @@
 #include "forgolin/betuhiany/frm_betuhiany_beall.h"
 
 #include "forgolin/betuhiany/frm_betuhiany.h"
+#include "forgolin/kozos/beallitogombok.h"
+#include "forgolin/kozos/nyelvopciok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -36,17 +38,7 @@ frm_betűhiány_beáll::frm_betűhiány_beáll()
     játékkészlet::kiürítő_bezárógomb(*this);
 
     windows::place(&frame_nyelv, 120, 60, 3720, 795);
-    frame_nyelv.setTitle(QStringLiteral("Nyelv"));
-    const QString nyelvek[2] = {QStringLiteral("Magyar"), QStringLiteral("Angol")};
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton& o = opt_nyelv[std::size_t(i)];
-        o.setParent(&frame_nyelv);
-        windows::place(&o, 240 + 1800 * i, 300, 1500, 375);
-        o.setText(nyelvek[i]);
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPointSize(12);
-        o.setFont(f);
-    }
+    nyelvopciók(frame_nyelv, opt_nyelv, {{{240, 300, 1500}, {2040, 300, 1500}}});
     opt_nyelv[0].setChecked(true);
     windows::place(&Frame1, 120, 900, 3720, 1260);
     Frame1.setTitle(QStringLiteral("Szavak"));
@@ -69,17 +61,9 @@ frm_betűhiány_beáll::frm_betűhiány_beáll()
     ud_maxbetűszám.setValue(10);
     vezérlőkbe();
 
-    windows::place(&OKButton, 3960, 120, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 3960, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
-    windows::place(&cmd_súgó, 3960, 1560, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {3960, 120}, .mégsem = {3960, 600}, .súgó = {3960, 1560},
+         .súgófelirat = QStringLiteral("&Súgó")});
 
     ablak_formázás(*this);
     beállítások_betöltése();

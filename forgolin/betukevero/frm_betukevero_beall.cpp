@@ -1,6 +1,8 @@
 #include "forgolin/betukevero/frm_betukevero_beall.h"
 
 #include "forgolin/betukevero/frm_betukevero.h"
+#include "forgolin/kozos/beallitogombok.h"
+#include "forgolin/kozos/nyelvopciok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -63,34 +65,15 @@ frm_betűkeverő_beáll::frm_betűkeverő_beáll()
     };
     ud_szavakszáma.Change = [this] { txt_szavakszáma.setText(QString::number(ud_szavakszáma.Value())); };
     windows::place(&frm_nyelv, 120, 1140, 3975, 1095);
-    frm_nyelv.setTitle(QStringLiteral("Nyelv"));
-    const QString nyelvek[2] = {QStringLiteral("Magyar"), QStringLiteral("Angol")};
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton& o = opt_nyelv[std::size_t(i)];
-        o.setParent(&frm_nyelv);
-        windows::place(&o, 120 + 1920 * i, 240, 1815, 375);
-        o.setText(nyelvek[i]);
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPointSize(12);
-        o.setFont(f);
+    nyelvopciók(frm_nyelv, opt_nyelv, {{{120, 240, 1815}, {2040, 240, 1815}}});
+    for (QRadioButton& o : opt_nyelv)
         connect(&o, &QRadioButton::clicked, this, [this] { opt_nyelv_Click(); });
-    }
     opt_nyelv[0].setChecked(true);
     Chk_szótagolva.setParent(&frm_nyelv);
     windows::place(&Chk_szótagolva, 120, 660, 3735, 375);
     Chk_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
 
-    windows::place(&OKButton, 4200, 120, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 4200, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
-    windows::place(&cmd_súgó, 4200, 1320, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+    gombsor(*this, OKButton, CancelButton, cmd_súgó, {.ok = {4200, 120}, .mégsem = {4200, 600}, .súgó = {4200, 1320}});
 
     ablak_formázás(*this);
     beállítások_betöltése();

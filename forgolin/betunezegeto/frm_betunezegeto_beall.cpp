@@ -1,6 +1,7 @@
 #include "forgolin/betunezegeto/frm_betunezegeto_beall.h"
 
 #include "forgolin/betunezegeto/frm_betunezegeto.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/windows/geometry.h"
@@ -84,18 +85,10 @@ frm_betűnézegető_beáll::frm_betűnézegető_beáll()
     windows::place(&chk_betűk_szétválasztása, 120, 2700, 2280, 315);
     windows::place(&chk_képválasztás, 2520, 2700, 3975, 315);
 
-    windows::place(&cmd_ok, 5160, 240, 1215, 375);
-    cmd_ok.setText(QStringLiteral("Ok"));
+    gombsor(*this, cmd_ok, cmd_mégsem, cmd_súgó,
+        {.ok = {5160, 240}, .mégsem = {5160, 720}, .súgó = {5160, 1680}, .okfelirat = QStringLiteral("Ok"),
+         .súgófelirat = QStringLiteral("Súgó   (F1)")});
     cmd_ok.setDefault(true);
-    windows::place(&cmd_mégsem, 5160, 720, 1215, 375);
-    cmd_mégsem.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 5160, 1680, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó   (F1)"));
-    connect(&cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&cmd_mégsem, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
-    enter_gomb(&cmd_ok);
-    esc_gomb(&cmd_mégsem);
     // Closing by the frame applies nothing and unloads the dialog: the next
     // read of a setting loads it from the file again.
     játékkészlet::kiürítő_bezárógomb(*this);

@@ -1,6 +1,7 @@
 #include "forgolin/forgolin/frm_forgolin_beall.h"
 
 #include "forgolin/forgolin/frm_forgolin.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/gamekit/beallitasfajl.h"
@@ -56,20 +57,11 @@ frm_forgolin_beáll::frm_forgolin_beáll()
     windows::place(&Chk_betűfelfed, 120, 1140, 5595, 315);
     Chk_betűfelfed.setText(QStringLiteral("Betű felfedésének engedélyezése"));
 
-    const auto gomb = [this](QPushButton& b, double x, const QString& felirat) {
-        windows::place(&b, x, 3150, 1215, 375);
-        b.setText(felirat);
-        b.setAutoDefault(false);
-    };
-    gomb(OKButton, 1200, QStringLiteral("OK"));
-    gomb(CancelButton, 2520, QStringLiteral("Mégsem"));
-    gomb(cmd_súgó, 3840, QStringLiteral("Súgó"));
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {1200, 3150}, .mégsem = {2520, 3150}, .súgó = {3840, 3150}});
+    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
+        g->setAutoDefault(false);
     OKButton.setDefault(true);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
     // Its close box unloads it, and the next reading loads it from the file.
     játékkészlet::kiürítő_bezárógomb(*this);
 

@@ -1,6 +1,7 @@
 #include "forgolin/holvan/frm_holvan_beall.h"
 
 #include "forgolin/holvan/frm_holvan.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -57,18 +58,10 @@ frm_holvan_beáll::frm_holvan_beáll()
         option_irányok[i].setText(irányok[i]);
     }
 
-    windows::place(&OKButton, 3960, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {3960, 240}, .mégsem = {3960, 720}, .súgó = {3960, 1440},
+         .súgófelirat = QStringLiteral("&Súgó")});
     OKButton.setDefault(true);
-    windows::place(&CancelButton, 3960, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 3960, 1440, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
     bezárógomb(true);
 
     ablak_formázás(*this);

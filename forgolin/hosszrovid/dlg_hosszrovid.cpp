@@ -1,6 +1,7 @@
 #include "forgolin/hosszrovid/dlg_hosszrovid.h"
 
 #include "forgolin/hosszrovid/frm_hosszrovid.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/gamekit/inditas.h"
@@ -58,18 +59,10 @@ dlg_hosszrövid::dlg_hosszrövid()
 
     windows::place(&chk_szótagolva, 4440, 1080, 3975, 375);
     chk_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
-    windows::place(&cmd_súgó, 5880, 360, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
-    windows::place(&OKButton, 7440, 120, 1230, 375);
-    OKButton.setText(QStringLiteral("OK"));
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {7440, 120, 1230}, .mégsem = {7440, 600}, .súgó = {5880, 360},
+         .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
     OKButton.setDefault(true);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 7440, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
     // The file first, then the game's new word, then the dialog hides.
     rejtés_az_alkalmazás_után(true);
     // Closing it any other way than by OK throws the changes away.

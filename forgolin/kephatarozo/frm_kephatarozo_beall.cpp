@@ -1,6 +1,7 @@
 #include "forgolin/kephatarozo/frm_kephatarozo_beall.h"
 
 #include "forgolin/kephatarozo/frm_kephatarozo.h"
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "shared/windows/geometry.h"
@@ -32,15 +33,8 @@ frm_képhatározó_beáll::frm_képhatározó_beáll()
     Ud_meghatározásokszáma.setValue(kephatarozo::kLegkevesebb);
     Ud_meghatározásokszáma.Change = [this] { Ud_meghatározásokszáma_Change(); };
 
-    windows::place(&OKButton, 4680, 120, 1215, 375);
+    gombsor(*this, OKButton, CancelButton, cmd_súgó, {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1080}});
     OKButton.setDefault(true);
-    windows::place(&CancelButton, 4680, 600, 1215, 375);
-    windows::place(&cmd_súgó, 4680, 1080, 1215, 375);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
     // The game sees its new task while the dialog still stands.
     rejtés_az_alkalmazás_után(true);
     játékkészlet::kiürítő_bezárógomb(*this);

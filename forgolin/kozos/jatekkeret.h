@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/gamekit/jatekablak.h"
+#include "shared/windows/single_window.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -32,6 +33,23 @@ struct Játékmenü {
     int súgó_szóközök = 0;
     QString súgóoldal;
 };
+
+// The menu of a game without a new-game item: "&Beállítások" shows its
+// settings dialog `Beáll`, and only "&Kilép" unloads it, so that after the
+// close box the next opening keeps the values the dialog holds.
+template <class Beáll>
+Játékmenü beállításos_menü(const QString& súgóoldal, int súgó_szóközök)
+{
+    Játékmenü menü;
+    menü.beállítások = QStringLiteral("&Beállítások");
+    menü.beállítások_kezelő = [] { windows::window<Beáll>().megjelenítés(); };
+    menü.új_játék.clear();
+    menü.kilép = QStringLiteral("&Kilép");
+    menü.kilépéskor = [] { windows::unload<Beáll>(); };
+    menü.súgó_szóközök = súgó_szóközök;
+    menü.súgóoldal = súgóoldal;
+    return menü;
+}
 
 // Fills `fájl` and `súgó` of `ablak` and puts them on its menu bar.
 void játékmenü(játékkészlet::Játékablak& ablak, QMenu& fájl, QMenu& súgó, const Játékmenü& menü,

@@ -1,5 +1,6 @@
 #include "forgolin/lougras/frm_lougras_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/lougras/frm_lougras.h"
@@ -102,18 +103,10 @@ frm_lóugrás_beáll::frm_lóugrás_beáll()
     optszabály[0].setChecked(true);
     optnyelv[0].setChecked(true);
 
-    windows::place(&OKButton, 5160, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {5160, 240}, .mégsem = {5160, 720}, .súgó = {5160, 1440},
+         .súgófelirat = QStringLiteral("&Súgó")});
     OKButton.setDefault(true);
-    windows::place(&CancelButton, 5160, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 5160, 1440, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
     // The new task is built while the dialog still stands, as OK always did.
     rejtés_az_alkalmazás_után(true);
     játékkészlet::kiürítő_bezárógomb(*this);

@@ -1,5 +1,6 @@
 #include "forgolin/merremutat/frm_merremutat_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/merremutat/frm_merremutat.h"
 #include "shared/windows/geometry.h"
@@ -25,17 +26,10 @@ frm_merremutat_beáll::frm_merremutat_beáll()
         windows::place(&opt_irány[i], 240, 240 + 480 * double(i), 3855, 495);
         opt_irány[i].setText(feliratok[i]);
     }
-    windows::place(&OKButton, 4680, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    windows::place(&CancelButton, 4680, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 4680, 1560, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó"));
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1560}, .enter_és_esc = false});
     for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
         g->setAutoDefault(false);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
     bezárógomb(true);
 
     ablak_formázás(*this);

@@ -1,5 +1,6 @@
 #include "forgolin/parosito/frm_parosito_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/parosito/frm_parosito.h"
@@ -24,15 +25,10 @@ frm_párosító_beáll::frm_párosító_beáll()
     windows::place(&Option_ellenőr[0], 120, 360, 4095, 255);
     windows::place(&Option_ellenőr[1], 120, 960, 4095, 255);
     Option_ellenőr[1].setChecked(true);
-    windows::place(&OKButton, 4680, 120, 1215, 375);
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1200},
+         .súgófelirat = QStringLiteral("&Súgó")});
     OKButton.setDefault(true);
-    windows::place(&CancelButton, 4680, 600, 1215, 375);
-    windows::place(&cmd_súgó, 4680, 1200, 1215, 375);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
     bezárógomb(false);
     // The new board stands before the dialog goes.
     rejtés_az_alkalmazás_után(true);

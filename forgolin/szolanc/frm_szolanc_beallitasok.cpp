@@ -1,5 +1,6 @@
 #include "forgolin/szolanc/frm_szolanc_beallitasok.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/szolanc/frm_szolanc.h"
@@ -42,17 +43,9 @@ frm_szólánc_beállítások::frm_szólánc_beállítások()
     windows::setupWindow(this, 5940 - keret.width(), 4950 - keret.height(), windows::BorderStyle::fixedDialog);
 
     // The buttons' column ends inside the dialog's right edge.
-    windows::place(&OKButton, 4620, 120, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    windows::place(&CancelButton, 4620, 600, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 4620, 1320, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4620, 120}, .mégsem = {4620, 600}, .súgó = {4620, 1320},
+         .súgófelirat = QStringLiteral("&Súgó")});
 
     windows::place(&frm_a_játék_típusa, 120, 120, 4455, 1815);
     frm_a_játék_típusa.setTitle(QStringLiteral("A játék típusa"));

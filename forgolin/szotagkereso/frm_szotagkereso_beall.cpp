@@ -1,5 +1,6 @@
 #include "forgolin/szotagkereso/frm_szotagkereso_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/szotagkereso/frm_szotagkereso.h"
 #include "shared/gamekit/beallitasfajl.h"
@@ -50,20 +51,12 @@ frm_szótagkereső_beáll::frm_szótagkereső_beáll()
     windows::place(&chk_képnélkül, 120, 1560, 4335, 315);
     chk_képnélkül.setText(QStringLiteral("Játék a kép felfedése nélkül"));
 
-    const auto gomb = [this](QPushButton& b, double y, const QString& felirat) {
-        windows::place(&b, 4680, y, 1215, 375);
-        b.setText(felirat);
-        b.setAutoDefault(false);
-    };
-    gomb(OKButton, 120, QStringLiteral("OK"));
-    gomb(CancelButton, 600, QStringLiteral("Mégsem"));
-    gomb(cmd_súgó, 1440, QStringLiteral("Súgó (F1)"));
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1440},
+         .súgófelirat = QStringLiteral("Súgó (F1)")});
+    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
+        g->setAutoDefault(false);
     OKButton.setDefault(true);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
     bezárógomb(true);
 
     beállítások_betöltése();

@@ -32,17 +32,7 @@ frm_szótagoló::frm_szótagoló()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedSingle);
     windows::setupWindow(this, 11040 - keret.width(), 8910 - keret.height());
 
-    Játékmenü menü;
-    menü.beállítások = QStringLiteral("&Beállítások");
-    menü.beállítások_kezelő = [] { windows::window<frm_szótagoló_beáll>().megjelenítés(); };
-    menü.új_játék.clear();
-    menü.kilép = QStringLiteral("&Kilép");
-    menü.súgó_szóközök = 13;
-    menü.súgóoldal = kSúgóoldal;
-    // Only "Kilép" unloads the dialog: after the close box the next opening
-    // keeps the values the dialog holds.
-    menü.kilépéskor = [] { windows::unload<frm_szótagoló_beáll>(); };
-    játékmenü(*this, mnu_fájl, mnu_súgó, menü, {});
+    játékmenü(*this, mnu_fájl, mnu_súgó, beállításos_menü<frm_szótagoló_beáll>(kSúgóoldal, 13), {});
 
     windows::place(&lbl_feladat, 120, 120, 6615, 600);
     lbl_feladat.setAlignment(Qt::AlignCenter);

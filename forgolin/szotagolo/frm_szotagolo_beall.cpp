@@ -1,5 +1,6 @@
 #include "forgolin/szotagolo/frm_szotagolo_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/szotagolo/frm_szotagolo.h"
@@ -35,17 +36,7 @@ frm_szótagoló_beáll::frm_szótagoló_beáll()
     windows::place(&chk_egyszótagúak_kizárva, 120, 720, 4095, 375);
     chk_egyszótagúak_kizárva.setText(QStringLiteral("Egy szótagú szavak kizárása"));
 
-    windows::place(&OKButton, 4620, 60, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    enter_gomb(&OKButton);
-    windows::place(&CancelButton, 4620, 480, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    esc_gomb(&CancelButton);
-    windows::place(&cmd_súgó, 4620, 900, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { súgó_megnyitása(súgóoldal()); });
+    gombsor(*this, OKButton, CancelButton, cmd_súgó, {.ok = {4620, 60}, .mégsem = {4620, 480}, .súgó = {4620, 900}});
 
     beállítások_betöltése();
     ablak_formázás(*this);

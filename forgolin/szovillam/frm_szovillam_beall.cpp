@@ -1,5 +1,7 @@
 #include "forgolin/szovillam/frm_szovillam_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
+#include "forgolin/kozos/nyelvopciok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/szovillam/frm_szovillam.h"
@@ -43,16 +45,7 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
     windows::setupWindow(this, 5400 - keret.width(), 4410 - keret.height());
 
     windows::place(&frame_nyelv, 120, 120, 3855, 735);
-    frame_nyelv.setTitle(QStringLiteral("Nyelv"));
-    const QString nyelvek[2] = {QStringLiteral("Magyar"), QStringLiteral("Angol")};
-    const double bal[2] = {120, 2280};
-    const double szél[2] = {1215, 1335};
-    for (std::size_t i = 0; i < 2; ++i) {
-        opt_nyelv[i].setParent(&frame_nyelv);
-        windows::place(&opt_nyelv[i], bal[i], 240, szél[i], 375);
-        opt_nyelv[i].setText(nyelvek[i]);
-        opt_nyelv[i].setFont(QFont(QStringLiteral("Times New Roman"), 12));
-    }
+    nyelvopciók(frame_nyelv, opt_nyelv, {{{120, 240, 1215}, {2280, 240, 1335}}});
 
     windows::place(&Frame1, 120, 960, 3855, 1215);
     Frame1.setTitle(QStringLiteral("A szavak hossza"));
@@ -93,18 +86,12 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
                                   "idejű felvillanások nem láthatóak. Ebben az esetben, kérem, növelje a "
                                   "villanás időtartamát!"));
 
-    windows::place(&OKButton, 4080, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    OKButton.setAutoDefault(false);
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    windows::place(&CancelButton, 4080, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    CancelButton.setAutoDefault(false);
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    windows::place(&cmd_súgó, 4080, 1440, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    cmd_súgó.setAutoDefault(false);
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
+    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {4080, 240}, .mégsem = {4080, 720}, .súgó = {4080, 1440},
+         .súgófelirat = QStringLiteral("&Súgó"),
+         .enter_és_esc = false, .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
+        g->setAutoDefault(false);
     // The file first, then the game's emptied row and new task, then the
     // dialog hides.
     rejtés_az_alkalmazás_után(true);

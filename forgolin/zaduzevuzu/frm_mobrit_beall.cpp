@@ -1,5 +1,6 @@
 #include "forgolin/zaduzevuzu/frm_mobrit_beall.h"
 
+#include "forgolin/kozos/beallitogombok.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/sugooldalak.h"
 #include "forgolin/zaduzevuzu/frm_zaduzevuzu.h"
@@ -129,17 +130,10 @@ frm_móbrit_beáll::frm_móbrit_beáll()
     HScroll_anim_finomság.setSingleStep(1);
     connect(&HScroll_anim_finomság, &QScrollBar::valueChanged, this, [this] { HScroll_anim_finomság_Change(); });
 
-    windows::place(&cmd_ok, 6360, 360, 1335, 495);
-    cmd_ok.setText(QStringLiteral("Ok"));
-    windows::place(&cmd_mégsem, 6360, 960, 1335, 495);
-    cmd_mégsem.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 6360, 1800, 1335, 495);
-    cmd_súgó.setText(QStringLiteral("&Súgó"));
-    enter_gomb(&cmd_ok);
-    esc_gomb(&cmd_mégsem);
-    connect(&cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&cmd_mégsem, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
+    gombsor(*this, cmd_ok, cmd_mégsem, cmd_súgó,
+        {.ok = {6360, 360, 1335, 495}, .mégsem = {6360, 960, 1335, 495}, .súgó = {6360, 1800, 1335, 495},
+         .okfelirat = QStringLiteral("Ok"), .súgófelirat = QStringLiteral("&Súgó"),
+         .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
     játékkészlet::kiürítő_bezárógomb(*this);
 
     beállítások_betöltése();

@@ -1,5 +1,6 @@
 #include "zendro/betuzuhatag/frm_betuzuhatag_beall.h"
 
+#include "shared/gamekit/beallitogombok.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -65,17 +66,9 @@ frm_betűzuhatag_beáll::frm_betűzuhatag_beáll()
         o.setText(célok[i]);
     }
 
-    windows::place(&OKButton, 6720, 180, 1335, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    windows::place(&CancelButton, 6720, 660, 1335, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    windows::place(&cmd_súgó, 6720, 1320, 1335, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó     (F1)"));
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
+    játékkészlet::beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
+                                 {.ok = {6720, 180, 1335}, .mégsem = {6720, 660, 1335}, .súgó = {6720, 1320, 1335},
+                                  .súgófelirat = QStringLiteral("Súgó     (F1)")});
 
     // Three columns that the groups fill from top to bottom, with no
     // scrolling; a click anywhere on a group, not only on its little box,

@@ -1,6 +1,6 @@
 #include "zendro/csoportosito/frm_csoportosito_beall.h"
 
-#include "shared/gamekit/inditas.h"
+#include "shared/gamekit/beallitogombok.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -68,17 +68,9 @@ frm_csoportosító_beáll::frm_csoportosító_beáll()
     pár_elhelyezése(Option_szótagolva, &Frame1, QStringLiteral("Szótagolva"), QStringLiteral("Szótagolás nélkül"));
     windows::place(&Pic_minta, 5520, 1440, 1935, 1935);
 
-    windows::place(&cmd_ok, 5520, 120, 1935, 375);
-    cmd_ok.setText(QStringLiteral("Ok"));
-    windows::place(&cmd_mégsem, 5520, 600, 1935, 375);
-    cmd_mégsem.setText(QStringLiteral("Mégsem"));
-    windows::place(&Command1, 120, 3600, 2535, 375);
-    Command1.setText(QStringLiteral("&Súgó    (F1)"));
-    connect(&cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&cmd_mégsem, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&Command1, &QPushButton::clicked, this, [this] { játékkészlet::súgó_megnyitás(súgóoldal()); });
-    enter_gomb(&cmd_ok);
-    esc_gomb(&cmd_mégsem);
+    játékkészlet::beállítógombok(*this, cmd_ok, cmd_mégsem, Command1,
+                                 {.ok = {5520, 120, 1935}, .mégsem = {5520, 600, 1935}, .súgó = {120, 3600, 2535},
+                                  .okfelirat = QStringLiteral("Ok"), .súgófelirat = QStringLiteral("&Súgó    (F1)")});
     // Only the background redraws the sample; the syllables show at the
     // next redraw.
     for (QRadioButton& b : Option_háttér)

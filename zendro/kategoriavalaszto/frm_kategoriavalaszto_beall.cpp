@@ -1,5 +1,6 @@
 #include "zendro/kategoriavalaszto/frm_kategoriavalaszto_beall.h"
 
+#include "shared/gamekit/beallitogombok.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -49,17 +50,9 @@ frm_kategóriaválasztó_beáll::frm_kategóriaválasztó_beáll()
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
 
-    windows::place(&cmd_ok, 4680, 120, 1215, 375);
-    cmd_ok.setText(QStringLiteral("OK"));
-    windows::place(&cmd_mégsem, 4680, 600, 1215, 375);
-    cmd_mégsem.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 4680, 1320, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó    F1"));
-    connect(&cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&cmd_mégsem, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { cmd_súgó_Click(); });
-    enter_gomb(&cmd_ok);
-    esc_gomb(&cmd_mégsem);
+    játékkészlet::beállítógombok(*this, cmd_ok, cmd_mégsem, cmd_súgó,
+                                 {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1320},
+                                  .súgófelirat = QStringLiteral("Súgó    F1")});
 
     UpDown_betmax.setMax(Beállítások::kLeghosszabbTeteje);
     UpDown_betmax.setMin(Beállítások::kLeghosszabbAlja);

@@ -1,6 +1,6 @@
 #include "zendro/koruliro/frm_koruliro_beall.h"
 
-#include "shared/gamekit/inditas.h"
+#include "shared/gamekit/beallitogombok.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -50,17 +50,9 @@ frm_körülíró_beáll::frm_körülíró_beáll()
     windows::place(&Check_szótagolva, 120, 780, 4095, 375);
     Check_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
 
-    windows::place(&OKButton, 4680, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    windows::place(&CancelButton, 4680, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&Command1, 4680, 1200, 1215, 375);
-    Command1.setText(QStringLiteral("Súgó (F1)"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&Command1, &QPushButton::clicked, this, [this] { játékkészlet::súgó_megnyitás(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
+    játékkészlet::beállítógombok(*this, OKButton, CancelButton, Command1,
+                                 {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1200},
+                                  .súgófelirat = QStringLiteral("Súgó (F1)")});
 
     Module_hasznos::ablak_formázás(*this);
     Module_hasznos::gombfeliratok_illesztés(*this);

@@ -1,6 +1,6 @@
 #include "zendro/kozosseg/frm_kozosseg_beall.h"
 
-#include "shared/gamekit/inditas.h"
+#include "shared/gamekit/beallitogombok.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -49,17 +49,9 @@ frm_közösség_beáll::frm_közösség_beáll()
     windows::place(&Check_szótagolva, 120, 720, 4095, 375);
     Check_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
 
-    windows::place(&OKButton, 4680, 240, 1215, 375);
-    OKButton.setText(QStringLiteral("OK"));
-    windows::place(&CancelButton, 4680, 720, 1215, 375);
-    CancelButton.setText(QStringLiteral("Mégsem"));
-    windows::place(&cmd_súgó, 4680, 1200, 1215, 375);
-    cmd_súgó.setText(QStringLiteral("Súgó (F1)"));
-    connect(&OKButton, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    connect(&CancelButton, &QPushButton::clicked, this, [this] { cmd_mégsem_Click(); });
-    connect(&cmd_súgó, &QPushButton::clicked, this, [this] { játékkészlet::súgó_megnyitás(súgóoldal()); });
-    enter_gomb(&OKButton);
-    esc_gomb(&CancelButton);
+    játékkészlet::beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
+                                 {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1200},
+                                  .súgófelirat = QStringLiteral("Súgó (F1)")});
 
     Module_hasznos::ablak_formázás(*this);
     Module_hasznos::gombfeliratok_illesztés(*this);

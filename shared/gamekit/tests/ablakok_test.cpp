@@ -1,11 +1,13 @@
 #include "teszt_jatek.h"
 
 #include "platform/textfile.h"
+#include "shared/gamekit/beallitogombok.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/orok.h"
 #include "shared/records/frm_rekord.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/rewards/frm_gratulacio.h"
+#include "shared/windows/geometry.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/game_fixture.h"
@@ -195,6 +197,66 @@ TEST_F(KeszletAblakok, F1AnywhereInTheDialogOpensItsHelpPageAndEnterPressesNothi
         d.cmd_mégsem.click();
     }};
     d.megjelenítés();
+}
+
+// The test dialog with its button row laid out as the games' dialogs lay it.
+class frm_gombsoros : public frm_teszt_beáll {
+public:
+    explicit frm_gombsoros(const játékkészlet::Beállítógombok& gombok)
+        : OKButton(this), CancelButton(this), cmd_súgó(this)
+    {
+        játékkészlet::beállítógombok(*this, OKButton, CancelButton, cmd_súgó, gombok);
+    }
+    QPushButton OKButton;
+    QPushButton CancelButton;
+    QPushButton cmd_súgó;
+};
+
+TEST_F(KeszletAblakok, TheButtonRowStandsWhereAskedAndWiresOkMegsemHelpAndTheKeys)
+{
+    const QRect súgóhely = [] {
+        QPushButton minta;
+        windows::place(&minta, 4680, 1200, 1335, 495);
+        return minta.geometry();
+    }();
+    {
+        frm_gombsoros d({.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1200, 1335, 495},
+                         .súgófelirat = QStringLiteral("Súgó (F1)")});
+        EXPECT_EQ(d.cmd_súgó.geometry(), súgóhely);
+        EXPECT_EQ(d.OKButton.text(), "OK");
+        EXPECT_EQ(d.CancelButton.text(), "Mégsem");
+        EXPECT_EQ(d.cmd_súgó.text(), "Súgó (F1)");
+        // Enter anywhere is OK; Esc is "Mégsem"; the help button opens the page.
+        Modálisok m{[&](QWidget*) {
+            QTest::mouseClick(&d.cmd_súgó, Qt::LeftButton);
+            QTest::keyClick(&d.chk_nehéz, Qt::Key_Escape);
+        }};
+        d.megjelenítés();
+        EXPECT_EQ(d.alkalmazva, 0);
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0].argumentumok, QStringList{root + "zendro/help/teszt.mht"});
+        Modálisok m2{[&](QWidget*) { QTest::keyClick(&d.chk_nehéz, Qt::Key_Return); }};
+        d.megjelenítés();
+        EXPECT_EQ(d.alkalmazva, 1);
+        EXPECT_FALSE(d.isVisible());
+    }
+    // A dialog that leaves Enter alone, with a help opener of its own.
+    int súgó = 0;
+    frm_gombsoros d({.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1200}, .okfelirat = "Ok",
+                     .enter_és_esc = false, .súgó_megnyitás = [&] { ++súgó; }});
+    EXPECT_EQ(d.OKButton.text(), "Ok");
+    EXPECT_EQ(d.cmd_súgó.text(), "Súgó");
+    Modálisok m{[&](QWidget*) {
+        QTest::keyClick(&d.chk_nehéz, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(&d.cmd_súgó, Qt::LeftButton);
+        QTest::mouseClick(&d.OKButton, Qt::LeftButton);
+    }};
+    const std::size_t indítások = started.size();
+    d.megjelenítés();
+    EXPECT_EQ(súgó, 1);
+    EXPECT_EQ(started.size(), indítások);
+    EXPECT_EQ(d.alkalmazva, 1);
 }
 
 TEST_F(KeszletAblakok, EscIsAnOrdinaryKeyAndEveryWayOfClosingRunsTheCloseHandler)
