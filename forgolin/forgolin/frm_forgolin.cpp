@@ -98,7 +98,9 @@ frm_forgolin::frm_forgolin()
 
     const int szél = (kép.width() - windows::toPixels(kép.scaleWidth())) / 2;
     betű.setGeometry(kép.rect().adjusted(szél, szél, -szél, -szél));
-    betű.tábla(kép.size(), windows::toPixels(100));
+    // The letters are dealt and dragged within the frame, not the picture's
+    // outer size, so no letter lands half behind the frame's lower edge.
+    betű.tábla(betű.size(), windows::toPixels(100));
     betű.lépésköz(lapkatábla::lépésköz(betű.width()));
     beáll();
 }

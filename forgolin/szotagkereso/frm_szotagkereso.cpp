@@ -75,7 +75,8 @@ frm_szótagkereső::frm_szótagkereső()
 
     const int szél = (szövegtároló.width() - windows::toPixels(szövegtároló.scaleWidth())) / 2;
     lbl_szótag.setGeometry(szövegtároló.rect().adjusted(szél, szél, -szél, -szél));
-    lbl_szótag.tábla(szövegtároló.size(), windows::toPixels(100));
+    // Dealt and dragged within the frame, where every syllable shows whole.
+    lbl_szótag.tábla(lbl_szótag.size(), windows::toPixels(100));
     lbl_szótag.lépésköz(lapkatábla::lépésköz(windows::toPixels(kép.scaleWidth())));
     eredmények_törlése();
     beáll();

@@ -20,12 +20,17 @@ TEST_F(Forgolin, DealsTheNamesLettersAsTilesScatteredOverTheBoard)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Forgolin - Forgolin"));
     EXPECT_EQ(w.képindex(), 0);
     EXPECT_EQ(feliratok(), (QStringList{"sz", "a", "l", "a", "g"}));
-    const QRect tábla(QPoint(0, 0), w.kép.size());
-    for (int i = 0; i < w.betű.darab(); ++i) {
-        const QRect r = w.betű.lapka(i).geometry();
-        EXPECT_TRUE(tábla.contains(r)) << i;
-        for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(játékkészlet::átfed(r, w.betű.lapka(j).geometry())) << i << ' ' << j;
+    // Every deal, not just a lucky one, puts each tile whole inside the
+    // framed board, where the child sees it.
+    for (int osztás = 0; osztás < 40; ++osztás) {
+        if (osztás > 0)
+            w.beáll();
+        for (int i = 0; i < w.betű.darab(); ++i) {
+            const QRect r = w.betű.lapka(i).geometry();
+            ASSERT_TRUE(w.betű.rect().contains(r)) << osztás << ": " << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(játékkészlet::átfed(r, w.betű.lapka(j).geometry())) << i << ' ' << j;
+        }
     }
     // The defaults: reshuffling off, lining up and revealing on.
     EXPECT_FALSE(w.cmd_újrakever.isEnabled());

@@ -24,7 +24,7 @@ TEST_F(Szotagkereso, DealsTheSyllablesAsTilesUnderThePicture)
     for (int i = 0; i < 3; ++i) {
         const QRect r = w.lbl_szótag.lapka(i).geometry();
         EXPECT_EQ(r.height(), w.lbl_szótag.height() / 3);
-        EXPECT_TRUE(QRect(QPoint(0, 0), w.szövegtároló.size()).contains(r)) << i;
+        EXPECT_TRUE(w.lbl_szótag.rect().contains(r)) << i;
         for (int j = 0; j < i; ++j)
             EXPECT_FALSE(játékkészlet::átfed(r, w.lbl_szótag.lapka(j).geometry()));
     }
