@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 namespace windows {
@@ -50,6 +51,15 @@ QWidget* containerOf(QWidget* control)
 {
     QWidget* parent = control->parentWidget();
     return parent ? parent : control;
+}
+
+// The menu bars a window holds above its client area, in twips.
+double menuBarsTwips(const QWidget& window)
+{
+    double height = 0;
+    for (const QMenuBar* menu : window.findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        height += form::pixelsToTwips(menu->sizeHint().height());
+    return height;
 }
 
 } // namespace
@@ -159,9 +169,18 @@ void ablak_formázás(QWidget& ablak, const Profile& profile)
 {
     const QSizeF screen = screenTwips();
     const double frameHeight = outerHeight(&ablak) - scaleHeight(&ablak);
-    moveWindow(&ablak, screen.width() / 2 - outerWidth(&ablak) / 2,
-               screen.height() / 2 - profile.raisedByFrameShare * frameHeight
-                   - outerHeight(&ablak) / 2);
+    // The menu bar stands above the client area inside the window, so it is
+    // centred with it. A window that would still reach under the desktop's
+    // panels or below the screen's edge, its caption bar counted, moves into
+    // the room they leave: else "Kész" of a tall game is out of reach.
+    const double height = outerHeight(&ablak) + menuBarsTwips(ablak);
+    const bool captionBar = profile.borderAndCaption || borderOf(&ablak) != BorderStyle::none;
+    const double shown = height + (captionBar ? kCaptionBarTwips : 0);
+    const QSizeF room = availableScreenTwips();
+    const double left = screen.width() / 2 - outerWidth(&ablak) / 2;
+    const double top = screen.height() / 2 - profile.raisedByFrameShare * frameHeight - height / 2;
+    moveWindow(&ablak, std::clamp(left, 0.0, std::max(0.0, room.width() - outerWidth(&ablak))),
+               std::clamp(top, 0.0, std::max(0.0, room.height() - shown)));
 
     közös::frm_referencia& referencia = window<közös::frm_referencia>();
     ablak.setWindowIcon(referencia.windowIcon());
@@ -229,8 +248,7 @@ void ablak_méretezés(QWidget& ablak, double arány, const Profile& profile)
     model.client = QSizeF(scaleWidth(&ablak), scaleHeight(&ablak));
     if (borderOf(&ablak) != BorderStyle::none)
         model.aboveClient += kCaptionBarTwips;
-    for (const QMenuBar* menu : ablak.findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
-        model.aboveClient += form::pixelsToTwips(menu->sizeHint().height());
+    model.aboveClient += menuBarsTwips(ablak);
     for (QWidget* c : controls(&ablak)) {
         if (qobject_cast<QMenuBar*>(c))
             continue;
