@@ -140,7 +140,13 @@ void drawCaptionedPicture(PictureBox& box, const QString& picturePath, const QSt
     const double h = box.scaleHeight();
     QFont f = box.Font;
     f.setFamily(kTimes);
-    const int points = fitPoints(measurer(), f, caption, w, h / 4, FitRule{8, true});
+    // A long syllabified name ("fény-ké-pe-ző-gép") may be too wide for a
+    // small picture at the rule's first size already; where the look wants
+    // names whole, it then takes the largest smaller size that fits.
+    const double room = w * profile.namedPictureShare;
+    int points = fitPoints(measurer(), f, caption, room, h / 4, FitRule{8, true});
+    while (profile.namedPictureWhole && points > 1 && measurer().measure(f, points, caption).width > room)
+        --points;
     f.setPointSize(std::max(1, points));
     box.Font = f;
     const TextSize size = measurer().measure(f, std::max(1, points), caption);
