@@ -319,7 +319,8 @@ void fitCaption(QWidget& control, QString& t, const Profile& profile)
     // down to the rule's first size.
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         const auto fitsLabel = [&] {
-            const QRect room = label->contentsRect();
+            const int m = label->margin();
+            const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
             const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
             const QSize need = label->fontMetrics()
                                    .boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 1 << 20, 1 << 20),
