@@ -1,10 +1,16 @@
 #pragma once
 
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/fitting.h"
+#include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/picture_box.h"
 #include "testsupport/jatekablak_teszt.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace testsupport {
@@ -48,6 +54,21 @@ protected:
                      k.kategória, k.kapcsolódó, k.nem_kapcsolódó}));
         }
         Module_hasznos::utolsó_képindex = std::int16_t(int(képek.size()) - 1);
+    }
+
+    // How far the name written across a picture, with its halo, stays
+    // inside the picture on its nearer side, in twips; below zero it is cut.
+    static double névmargó(const windows::PictureBox& kép)
+    {
+        if (kép.printed().empty())
+            return -1;
+        const windows::PictureBox::Printed& név = kép.printed().back();
+        const double szélesség = windows::measurer().measure(kép.Font, név.points, név.text).width;
+        double glória = 0;
+        for (const QPointF& d : windows::haloOffsets(kép.scaleWidth(), windows::placeOf(&kép).height,
+                                                     windows::Profile::firstCollection()))
+            glória = std::max(glória, std::abs(d.x()));
+        return std::min(név.at.x(), kép.scaleWidth() - név.at.x() - szélesség) - glória;
     }
 
 private:

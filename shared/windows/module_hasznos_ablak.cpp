@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 namespace windows {
@@ -52,6 +53,15 @@ QWidget* containerOf(QWidget* control)
 {
     QWidget* parent = control->parentWidget();
     return parent ? parent : control;
+}
+
+// The menu bars a window holds above its client area, in twips.
+double menuBarsTwips(const QWidget& window)
+{
+    double height = 0;
+    for (const QMenuBar* menu : window.findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        height += form::pixelsToTwips(menu->sizeHint().height());
+    return height;
 }
 
 } // namespace
@@ -104,8 +114,11 @@ namespace {
 // button's contents, a check box's or option button's place beside its box.
 QRect captionRoom(const QWidget* control)
 {
-    if (auto label = qobject_cast<const QLabel*>(control))
-        return label->contentsRect();
+    // A label's margin is room its text never takes.
+    if (auto label = qobject_cast<const QLabel*>(control)) {
+        const int m = label->margin();
+        return label->contentsRect().adjusted(m, m, -m, -m);
+    }
     auto button = qobject_cast<const QAbstractButton*>(control);
     if (!button)
         return control->rect();
@@ -189,7 +202,13 @@ void drawCaptionedPicture(PictureBox& box, const QString& picturePath, const QSt
     const double h = box.scaleHeight();
     QFont f = box.Font;
     f.setFamily(kTimes);
-    const int points = fitPoints(measurer(), f, caption, w, h / 4, FitRule{8, true});
+    // A long syllabified name ("fény-ké-pe-ző-gép") may be too wide for a
+    // small picture at the rule's first size already; where the look wants
+    // names whole, it then takes the largest smaller size that fits.
+    const double room = w * profile.namedPictureShare;
+    int points = fitPoints(measurer(), f, caption, room, h / 4, FitRule{8, true});
+    while (profile.namedPictureWhole && points > 1 && measurer().measure(f, points, caption).width > room)
+        --points;
     f.setPointSize(std::max(1, points));
     box.Font = f;
     const TextSize size = measurer().measure(f, std::max(1, points), caption);
@@ -218,9 +237,18 @@ void ablak_formázás(QWidget& ablak, const Profile& profile)
 {
     const QSizeF screen = screenTwips();
     const double frameHeight = outerHeight(&ablak) - scaleHeight(&ablak);
-    moveWindow(&ablak, screen.width() / 2 - outerWidth(&ablak) / 2,
-               screen.height() / 2 - profile.raisedByFrameShare * frameHeight
-                   - outerHeight(&ablak) / 2);
+    // The menu bar stands above the client area inside the window, so it is
+    // centred with it. A window that would still reach under the desktop's
+    // panels or below the screen's edge, its caption bar counted, moves into
+    // the room they leave: else "Kész" of a tall game is out of reach.
+    const double height = outerHeight(&ablak) + menuBarsTwips(ablak);
+    const bool captionBar = profile.borderAndCaption || borderOf(&ablak) != BorderStyle::none;
+    const double shown = height + (captionBar ? kCaptionBarTwips : 0);
+    const QSizeF room = availableScreenTwips();
+    const double left = screen.width() / 2 - outerWidth(&ablak) / 2;
+    const double top = screen.height() / 2 - profile.raisedByFrameShare * frameHeight - height / 2;
+    moveWindow(&ablak, std::clamp(left, 0.0, std::max(0.0, room.width() - outerWidth(&ablak))),
+               std::clamp(top, 0.0, std::max(0.0, room.height() - shown)));
 
     közös::frm_referencia& referencia = window<közös::frm_referencia>();
     ablak.setWindowIcon(referencia.windowIcon());
@@ -288,8 +316,7 @@ void ablak_méretezés(QWidget& ablak, double arány, const Profile& profile)
     model.client = QSizeF(scaleWidth(&ablak), scaleHeight(&ablak));
     if (borderOf(&ablak) != BorderStyle::none)
         model.aboveClient += kCaptionBarTwips;
-    for (const QMenuBar* menu : ablak.findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
-        model.aboveClient += form::pixelsToTwips(menu->sizeHint().height());
+    model.aboveClient += menuBarsTwips(ablak);
     for (QWidget* c : controls(&ablak)) {
         if (qobject_cast<QMenuBar*>(c))
             continue;

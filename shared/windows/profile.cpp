@@ -13,6 +13,10 @@ const Profile& Profile::launcher()
     static const Profile profile = [] {
         Profile p;
         p.captionRule = FitRule{8, false};
+        // The picture viewer of the editor keeps its names across the whole
+        // width, at 7 points where 8 are too wide.
+        p.namedPictureShare = 1.0;
+        p.namedPictureWhole = false;
         return p;
     }();
     return profile;
@@ -38,6 +42,10 @@ const Profile& Profile::secondCollection()
         p.haloStepHeight = 300;
         p.haloTurn = 6.283;
         p.blockOutlineWiden = 15;
+        // Its names stand on an outlined block across the whole width, at
+        // 7 points where 8 are too wide.
+        p.namedPictureShare = 1.0;
+        p.namedPictureWhole = false;
         p.noPictureClears = true;
         return p;
     }();

@@ -40,7 +40,13 @@ struct Profile {
     // Points taken off every button after its caption was fitted.
     int buttonPointsOff = 1;
 
-    // A picture with its name: the halo's radius is the inner width over
+    // A picture with its name: the name takes at most `namedPictureShare`
+    // of the inner width, so that neither its letters nor its halo touch
+    // the box's edge, and with `namedPictureWhole` a name too wide at the
+    // rule's first size takes a smaller size instead of being cut.
+    double namedPictureShare = 0.9;
+    bool namedPictureWhole = true;
+    // The halo's radius is the inner width over
     // `haloRadiusDivisor`; copies are placed `haloStepHalfTurn` /
     // (outer height / `haloStepHeight`) apart up to `haloTurn`.
     double haloRadiusDivisor = 100;

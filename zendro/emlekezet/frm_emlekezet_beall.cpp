@@ -15,6 +15,8 @@ namespace zendro {
 namespace {
 
 const QString kSúgóoldal = QStringLiteral("emlekezet.mht");
+// Twips between a value box's border and its text.
+constexpr double kÉrtékmargó = 45;
 
 // One row of a frame: its text on the left, the value display and the
 // spinner on the right, display and spinner at `top`, the text 120 lower.
@@ -103,11 +105,14 @@ frm_emlekezet_beáll::frm_emlekezet_beáll()
 
     Module_hasznos::ablak_formázás(*this);
     // The styling leaves labels transparent; the values stand in white
-    // bordered boxes, the most letters in a white picture box.
+    // bordered boxes, the most letters in a white picture box. The spinner
+    // covers a box's right border, so a value fitted edge to edge ("0.5 mp")
+    // ran into the spinner: a narrow margin keeps it clear of both.
     for (QLabel* l : {&Label_megoldásszám, &Label_feladványszám, &label_betszámmin, &Label_képváltássebesség,
                       &Label_feladatszövegsebesség}) {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setMargin(windows::toPixels(kÉrtékmargó));
         windows::setBackColor(l, Qt::white);
     }
     windows::setBackColor(&label_betszámmax, Qt::white);

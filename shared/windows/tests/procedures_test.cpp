@@ -398,4 +398,36 @@ TEST_F(WindowProceduresTest, ACaptionedPictureHasItsHaloOrItsWhiteBlock)
     EXPECT_EQ(box.printed()[0].color, QColor(Qt::white));
 }
 
+// A picture's name stays whole inside its picture with room for its halo:
+// a name that fits grows only to nine tenths of the inner width, and one
+// too wide even at the rule's first size takes a smaller size, not a cut.
+TEST_F(WindowProceduresTest, APicturesNameStaysWithinItsPicture)
+{
+    QDialog w;
+    setupWindow(&w, 6000, 4000);
+    struct Case {
+        double innerWidth;
+        QString name;
+        int points;
+    } cases[] = {
+        // "labda": 50 twips a point; 0.9 × 1800 = 1620 holds 32 points, the
+        // height (1740 / 4 = 435, 23 a point) 18.
+        {1800, QStringLiteral("labda"), 18},
+        // 17 letters: 170 a point; 0.9 × 1800 holds 9, so 9.
+        {1800, QStringLiteral("fény-ké-pe-ző-gép"), 9},
+        // 0.9 × 1000 = 900 holds 5 points only: below the first size of 8.
+        {1000, QStringLiteral("fény-ké-pe-ző-gép"), 5},
+    };
+    for (const Case& c : cases) {
+        PictureBox box(&w);
+        place(&box, 120, 120, c.innerWidth + 60, 1800);
+        drawCaptionedPicture(box, QString(), c.name, true, Profile::firstCollection());
+        const PictureBox::Printed& name = box.printed().back();
+        EXPECT_EQ(name.points, c.points) << c.name << " in " << c.innerWidth;
+        const double width = fake.measure(QFont(), name.points, c.name).width;
+        EXPECT_GE(name.at.x(), 0) << c.name;
+        EXPECT_LE(name.at.x() + width, c.innerWidth) << c.name;
+    }
+}
+
 } // namespace

@@ -91,6 +91,24 @@ TEST_F(KoruliroAblak, ATaskOnTheStarterSet)
     EXPECT_EQ(rec->beeps(), 0);
 }
 
+// The longest syllabified names of the starter set, each set whole with its
+// halo inside its picture.
+TEST_F(KoruliroAblak, ALongSyllabifiedNameStaysWithinItsPicture)
+{
+    képtábla({{"fény-ké-pe-ző-gép", "eszköz", "fotó, lencse, kép", ""},
+              {"szá-mí-tó-gép", "gép", "", ""},
+              {"gö-rög-diny-nye", "gyümölcs", "", ""},
+              {"mo-bil-te-le-fon", "telefon", "", ""}});
+    frm_körülíró& w = ablak();
+    ASSERT_TRUE(beáll().Check_szótagolva.isChecked());
+    ASSERT_EQ(w.válasz(), 0);
+    for (const auto& d : w.Pic_feladvány) {
+        if (d->isHidden())
+            continue;
+        EXPECT_GE(névmargó(*d), 0) << d->printed().back().text.toStdString();
+    }
+}
+
 // "Kész" with nothing in the centre only sounds; a second picture dropped
 // in the centre sends the first home; a click on the centre empties it.
 TEST_F(KoruliroAblak, TheCentre)

@@ -99,6 +99,19 @@ TEST_F(KozossegAblak, BothTypesOnTheStarterSet)
     EXPECT_EQ(rec->beeps(), 0);
 }
 
+// Two pictures with the longest syllabified names of the starter set: each
+// name stands whole with its halo inside its picture.
+TEST_F(KozossegAblak, ALongSyllabifiedNameStaysWithinItsPicture)
+{
+    képtábla({{"fény-ké-pe-ző-gép", "gép", "lencse", "alma"},
+              {"szá-mí-tó-gép", "gép", "lencse", "alma"}});
+    Module_hasznos::kategóriák = {"egyéb", "gép", "gyümölcs", "szerszám", "állat", "jármű", "bútor", "ruha"};
+    frm_közösség& w = ablak();
+    ASSERT_TRUE(w.feladat().has_value());
+    for (const windows::PictureBox* d : {&w.pic_feladvány[0], &w.pic_feladvány[1]})
+        EXPECT_GE(névmargó(*d), 0) << d->printed().back().text.toStdString();
+}
+
 // Clicks choose the answer and the sentence shows it; a click on the
 // sentence withdraws it; "Kész" without an answer only sounds.
 TEST_F(KozossegAblak, ChoosingAndWithdrawing)

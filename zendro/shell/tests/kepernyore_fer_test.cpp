@@ -19,8 +19,8 @@ protected:
 };
 
 // Every game window, its caption bar, frame and menu bar included, fits the
-// room the desktop leaves on a common screen, so that "Kész" and the last
-// word are never below its edge.
+// room the desktop leaves on a common screen and stands inside it, so that
+// "Kész" and the last word are never below its edge.
 TEST_F(KepernyoreFer, EveryGameWindowFitsTheScreenWithItsCaptionBar)
 {
     testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::kezdő);
@@ -41,6 +41,12 @@ TEST_F(KepernyoreFer, EveryGameWindowFitsTheScreenWithItsCaptionBar)
             const QSizeF keret = windows::frameOf(windows::borderOf(ablak));
             EXPECT_LE(ablak->height() + windows::toPixels(keret.height()) + felirat, hely.height());
             EXPECT_LE(ablak->width() + windows::toPixels(keret.width()), hely.width());
+            // Where it stands: the caption bar's top and the frame's left
+            // edge, as the desktop takes a window's place.
+            EXPECT_GE(ablak->y(), 0);
+            EXPECT_LE(ablak->y() + felirat + ablak->height() + windows::toPixels(keret.height()), hely.height());
+            EXPECT_GE(ablak->x(), 0);
+            EXPECT_LE(ablak->x() + ablak->width() + windows::toPixels(keret.width()), hely.width());
             c.játék.kiürítés();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
