@@ -44,7 +44,7 @@ struct Sound {
     const char* name;
     double longest;  // seconds
 };
-const Sound effectSounds[] = {
+const Sound gameSounds[] = {
     {"csusz.wav", 2},   {"forog.wav", 2}, {"fokozat.wav", 2}, {"lep.wav", 2},     {"Drums021.wav", 2},
     {"adbildep.wav", 2}, {"clack 1.wav", 2}, {"clack 2.wav", 2}, {"ok.wav", 2},     {"crack.wav", 2},
     {"kocsi.wav", 2},    {"kassza.wav", 2}, {"vont.wav", 2},    {"crash.wav", 4},  {"valt.wav", 2},
@@ -74,7 +74,7 @@ const char startPage[] = "helpindex.mht";
 
 TEST(ZendroGameFiles, AreInstalledUnderTheNamesTheGamesAskFor)
 {
-    for (const Sound& s : effectSounds)
+    for (const Sound& s : gameSounds)
         EXPECT_TRUE(listedExactly("zendro/hang", QString::fromUtf8(s.name))) << "zendro/hang/" << s.name;
     for (const char* frame : beltFrames)
         EXPECT_TRUE(listedExactly("zendro/kep", QString::fromUtf8(frame))) << "zendro/kep/" << frame;
@@ -94,7 +94,7 @@ class ZendroGameSounds : public datatest::MixerTest {};
 // below full scale; only the crash at the end of a chase may ring longer.
 TEST_F(ZendroGameSounds, OpenWithTheMixerAudibleShortAndBelowFullScale)
 {
-    for (const Sound& s : effectSounds) {
+    for (const Sound& s : gameSounds) {
         SCOPED_TRACE(s.name);
         const Measure m = measure(installed + "zendro/hang/" + QString::fromUtf8(s.name));
         ASSERT_TRUE(m.loaded) << Mix_GetError();

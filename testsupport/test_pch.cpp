@@ -1,0 +1,2 @@
+// The target that compiles the tests' precompiled header; the test
+// executables reuse what it builds.
