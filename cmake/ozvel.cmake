@@ -27,9 +27,12 @@ endfunction()
 
 # The options a test unit and the precompiled header it reuses must share:
 # GCC drops a header built with other options without a word, and
-# -Winvalid-pch makes that an error instead.
+# -Winvalid-pch makes that an error instead. Qt's test library defines the
+# folder of each test executable for QFINDTESTDATA, which no test here uses;
+# as it differs from one executable to the next, GCC would refuse the header
+# everywhere, so the two are undefined again.
 function(ozvel_test_pch_options target)
-  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  target_compile_options(${target} PRIVATE -Winvalid-pch -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   if(OZVEL_UNITY_TESTS)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
@@ -39,8 +42,10 @@ endfunction()
 # One GoogleTest executable from tests/*.cpp of the calling folder. With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
 # engine, whose start costs seconds in every process. The files after
-# SEPARATE (in tests/) stay out of the unity build: their helpers share a
-# name with another file's.
+# SEPARATE (in tests/) stay out of the unity build; none needs it now, as
+# helpers two files share live in one header and file-local ones carry
+# distinct names. Name a file there only if it truly cannot join a unit, and
+# say why beside it.
 function(ozvel_tests name)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "SEPARATE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
