@@ -25,19 +25,6 @@ function(ozvel_library name)
   ozvel_warnings(${name})
 endfunction()
 
-# The options a test unit and the precompiled header it reuses must share:
-# GCC drops a header built with other options without a word, and
-# -Winvalid-pch makes that an error instead. Qt's test library defines the
-# folder of each test executable for QFINDTESTDATA, which no test here uses;
-# as it differs from one executable to the next, GCC would refuse the header
-# everywhere, so the two are undefined again.
-function(ozvel_test_pch_options target)
-  target_compile_options(${target} PRIVATE -Winvalid-pch -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-  if(OZVEL_UNITY_TESTS)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
-endfunction()
-
 # ozvel_tests(<name> [ONE_PROCESS] [SEPARATE files...] [DEPS targets...])
 # One GoogleTest executable from tests/*.cpp of the calling folder. With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
@@ -63,10 +50,6 @@ function(ozvel_tests name)
       set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/${file}
                                   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
-  endif()
-  if(OZVEL_TEST_PCH)
-    ozvel_test_pch_options(${name})
-    target_precompile_headers(${name} REUSE_FROM ozvel_test_pch)
   endif()
   target_link_libraries(${name} PRIVATE ozvel_testsupport ${ARG_DEPS})
   ozvel_warnings(${name})

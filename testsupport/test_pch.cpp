@@ -1,2 +1,0 @@
-// The target that compiles the tests' precompiled header; the test
-// executables reuse what it builds.
