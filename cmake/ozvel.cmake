@@ -29,8 +29,10 @@ endfunction()
 # One GoogleTest executable from tests/*.cpp of the calling folder. With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
 # engine, whose start costs seconds in every process. The files after
-# SEPARATE (in tests/) stay out of the unity build: their helpers share a
-# name with another file's.
+# SEPARATE (in tests/) stay out of the unity build; none needs it now, as
+# helpers two files share live in one header and file-local ones carry
+# distinct names. Name a file there only if it truly cannot join a unit, and
+# say why beside it.
 function(ozvel_tests name)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "SEPARATE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp

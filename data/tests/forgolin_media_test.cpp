@@ -8,6 +8,7 @@
 
 #include "data/tests/mhtml.h"
 #include "data/tests/mixer_fixture.h"
+#include "data/tests/shipped.h"
 #include "forgolin/shell/jatektabla.h"
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
@@ -27,12 +28,9 @@
 #include <optional>
 #include <ostream>
 
-// Failure messages name files and lines as text.
-static std::ostream& operator<<(std::ostream& os, const QString& text) { return os << text.toStdString(); }
-
 namespace {
 
-const QString installed = QStringLiteral(OZVEL_INSTALLED_ROOT "/");
+using datatest::installed;
 
 QSet<QString> listing(const QString& folder, const QStringList& patterns = {"*"})
 {
@@ -40,8 +38,8 @@ QSet<QString> listing(const QString& folder, const QStringList& patterns = {"*"}
     return QSet<QString>(names.begin(), names.end());
 }
 
-const char* const sounds[] = {"clack 2.wav", "grafhang.wav", "moving.wav",   "rd_kick_2.wav",
-                              "kerchunk.wav", "swallow1.wav", "cointabl.wav", "branch.wav"};
+const char* const effectSounds[] = {"clack 2.wav", "grafhang.wav", "moving.wav",   "rd_kick_2.wav",
+                                    "kerchunk.wav", "swallow1.wav", "cointabl.wav", "branch.wav"};
 const char* const defaults[] = {"betűnézegető.ini", "móbrit.ini", "lóugrás.ini"};
 
 // The names the main windows and the about box open, from the game table.
@@ -64,7 +62,7 @@ TEST(ForgolinFiles, AreInstalledUnderExactlyTheNamesTheWindowsAskFor)
     EXPECT_EQ(pages.size(), 36) << "a page named twice";
 
     const QSet<QString> forgol = listing("forgol");
-    for (const char* name : sounds)
+    for (const char* name : effectSounds)
         EXPECT_TRUE(forgol.contains(QString::fromUtf8(name))) << "forgol/" << name;
     for (const char* name : defaults)
         EXPECT_TRUE(forgol.contains(QString::fromUtf8(name))) << "forgol/" << name;
@@ -92,7 +90,7 @@ class ForgolinSounds : public datatest::MixerTest {};
 // minute: heard, over before the next action, below full scale.
 TEST_F(ForgolinSounds, OpenWithTheMixerShortAndQuietEnoughToHearOften)
 {
-    for (const char* name : sounds) {
+    for (const char* name : effectSounds) {
         SCOPED_TRACE(name);
         const Measure m = measure(installed + "forgol/" + QString::fromUtf8(name));
         ASSERT_TRUE(m.loaded) << Mix_GetError();
@@ -235,7 +233,7 @@ TEST(ForgolinDirectionSets, TheFourPicturesOfASetDiffer)
 
 // ---------------------------------------------------------------- default settings
 
-QStringList shippedLines(const QString& name)
+QStringList installedLines(const QString& name)
 {
     QFile file(installed + "forgol/" + name);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -305,7 +303,7 @@ TEST(ForgolinDefaultSettings, HoldTheDialogsDesignValuesLineByLineInTheirForms)
     };
     for (const File& f : files) {
         SCOPED_TRACE(f.name);
-        const QStringList lines = shippedLines(QString::fromUtf8(f.name));
+        const QStringList lines = installedLines(QString::fromUtf8(f.name));
         ASSERT_EQ(lines.size(), qsizetype(f.lines.size()));
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
             const std::optional<qint64> value = read(f.lines[i], lines[qsizetype(i)]);

@@ -5,6 +5,7 @@
 // page. So each file is opened the way the programs open it.
 
 #include "data/tests/mixer_fixture.h"
+#include "data/tests/shipped.h"
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/textfile.h"
@@ -31,12 +32,9 @@
 #include <ostream>
 #include <vector>
 
-// Failure messages name files and lines as text.
-static std::ostream& operator<<(std::ostream& os, const QString& text) { return os << text.toStdString(); }
-
 namespace {
 
-const QString dataDir = QStringLiteral(OZVEL_DATA_DIR);
+using datatest::dataDir;
 
 QString shipped(const QString& relative) { return dataDir + "/" + relative; }
 

@@ -2,6 +2,7 @@
 // single line out of order, a stray LF or a byte outside code page 1250 makes
 // words silently unfindable. These tests read the files as committed.
 
+#include "data/tests/shipped.h"
 #include "platform/textfile.h"
 #include "testsupport/qt_printers.h"
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString dataDir = QStringLiteral(OZVEL_DATA_DIR);
+using datatest::dataDir;
 const QChar divider(0x00F7); // "÷"
 
 QByteArray readAll(const QString& path)
@@ -57,7 +58,7 @@ bool hasControl(const QString& line)
 
 // The lines of a shipped list, after checking the encoding rules that every
 // list shares.
-QStringList shippedLines(const QString& relative)
+QStringList shippedList(const QString& relative)
 {
     const QByteArray bytes = readAll(dataDir + "/" + relative);
     EXPECT_FALSE(bytes.isEmpty()) << relative.toStdString() << " is missing or empty";
@@ -110,7 +111,7 @@ QStringList pictureNames()
 
 TEST(SortedWordListFile, IsOneWordALineInStrictCodePointOrder)
 {
-    const QStringList words = shippedLines("ms.skt");
+    const QStringList words = shippedList("ms.skt");
     ASSERT_GE(words.size(), 50000);
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& w = words[i];
@@ -129,7 +130,7 @@ TEST(SortedWordListFile, IsOneWordALineInStrictCodePointOrder)
 // order the file was sorted in.
 TEST(SortedWordListFile, UsesCodePointOrderNotTheAlphabet)
 {
-    const QStringList words = shippedLines("ms.skt");
+    const QStringList words = shippedList("ms.skt");
     const struct {
         const char* before;
         const char* after;
@@ -156,7 +157,7 @@ TEST(SortedWordListFile, UsesCodePointOrderNotTheAlphabet)
 // the right spelling beside each stays in.
 TEST(SortedWordListFile, RejectsWhatTheSpellingDictionaryMarksAsNoWord)
 {
-    const QStringList words = shippedLines("ms.skt");
+    const QStringList words = shippedList("ms.skt");
     const auto listed = [&words](const char* w) {
         return std::binary_search(words.begin(), words.end(), QString::fromUtf8(w));
     };
@@ -180,7 +181,7 @@ TEST(SortedWordListFile, HoldsEveryPictureName)
     const QStringList names = pictureNames();
     if (names.isEmpty())
         GTEST_SKIP() << "no picture set in data/kepek yet";
-    const QStringList words = shippedLines("ms.skt");
+    const QStringList words = shippedList("ms.skt");
     for (const QString& name : names)
         EXPECT_TRUE(std::binary_search(words.begin(), words.end(), name))
             << "picture name \"" << name.toStdString() << "\" is missing from ms.skt";
@@ -199,7 +200,7 @@ class DictionaryWordFile : public ::testing::TestWithParam<WordFileCase> {};
 
 TEST_P(DictionaryWordFile, EveryLineIsHeadwordColonAndDividedTranslations)
 {
-    const QStringList lines = shippedLines(QString("angol/") + GetParam().file);
+    const QStringList lines = shippedList(QString("angol/") + GetParam().file);
     ASSERT_GT(lines.size(), 10000);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -216,7 +217,7 @@ TEST_P(DictionaryWordFile, EveryLineIsHeadwordColonAndDividedTranslations)
 
 TEST_P(DictionaryWordFile, IsInTheOrderTheLookUpsBisect)
 {
-    const QStringList lines = shippedLines(QString("angol/") + GetParam().file);
+    const QStringList lines = shippedList(QString("angol/") + GetParam().file);
     const bool strips = GetParam().stripsTo;
     const auto bad = firstDisorder(
         lines, [strips](const QString& s) { return strips ? stripTo(s) : s; }, false);
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(WordFiles, DictionaryWordFile,
 // headword begins so.
 TEST(DictionaryWordFiles, NoHungarianHeadwordBeginsWithTo)
 {
-    for (const QString& line : shippedLines("angol/ma.txt"))
+    for (const QString& line : shippedList("angol/ma.txt"))
         ASSERT_FALSE(line.startsWith(QLatin1String("to "))) << line.toStdString();
 }
 
@@ -254,8 +255,8 @@ QString translationsOf(const QStringList& lines, const QString& headword)
 // and the everyday translation first where the source lists it fifth.
 TEST(DictionaryWordFiles, KnownEntriesAreConvertedAndMended)
 {
-    const QStringList am = shippedLines("angol/am.txt");
-    const QStringList ma = shippedLines("angol/ma.txt");
+    const QStringList am = shippedList("angol/am.txt");
+    const QStringList ma = shippedList("angol/ma.txt");
     const struct {
         const QStringList* lines;
         const char* headword;
@@ -297,8 +298,8 @@ TEST(DictionaryWordFiles, KnownEntriesAreConvertedAndMended)
 // stay, and so do the decent senses of a word that also has a vulgar one.
 TEST(DictionaryWordFiles, HoldNoVulgarWordsButKeepTheirOrdinaryNeighbours)
 {
-    const QStringList am = shippedLines("angol/am.txt");
-    const QStringList ma = shippedLines("angol/ma.txt");
+    const QStringList am = shippedList("angol/am.txt");
+    const QStringList ma = shippedList("angol/ma.txt");
     const struct {
         const QStringList* lines;
         const char* file;

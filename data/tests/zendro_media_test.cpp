@@ -8,6 +8,7 @@
 
 #include "data/tests/mhtml.h"
 #include "data/tests/mixer_fixture.h"
+#include "data/tests/shipped.h"
 #include "platform/picture/picture.h"
 
 #include <QByteArray>
@@ -28,12 +29,9 @@
 #include <cstdlib>
 #include <ostream>
 
-// Failure messages name files as text.
-static std::ostream& operator<<(std::ostream& os, const QString& text) { return os << text.toStdString(); }
-
 namespace {
 
-const QString installed = QStringLiteral(OZVEL_INSTALLED_ROOT "/");
+using datatest::installed;
 
 // Each name as the game asks for it, the folder listing compared without any
 // folding of case or Unicode form.
@@ -46,7 +44,7 @@ struct Sound {
     const char* name;
     double longest;  // seconds
 };
-const Sound sounds[] = {
+const Sound gameSounds[] = {
     {"csusz.wav", 2},   {"forog.wav", 2}, {"fokozat.wav", 2}, {"lep.wav", 2},     {"Drums021.wav", 2},
     {"adbildep.wav", 2}, {"clack 1.wav", 2}, {"clack 2.wav", 2}, {"ok.wav", 2},     {"crack.wav", 2},
     {"kocsi.wav", 2},    {"kassza.wav", 2}, {"vont.wav", 2},    {"crash.wav", 4},  {"valt.wav", 2},
@@ -76,7 +74,7 @@ const char startPage[] = "helpindex.mht";
 
 TEST(ZendroGameFiles, AreInstalledUnderTheNamesTheGamesAskFor)
 {
-    for (const Sound& s : sounds)
+    for (const Sound& s : gameSounds)
         EXPECT_TRUE(listedExactly("zendro/hang", QString::fromUtf8(s.name))) << "zendro/hang/" << s.name;
     for (const char* frame : beltFrames)
         EXPECT_TRUE(listedExactly("zendro/kep", QString::fromUtf8(frame))) << "zendro/kep/" << frame;
@@ -96,7 +94,7 @@ class ZendroGameSounds : public datatest::MixerTest {};
 // below full scale; only the crash at the end of a chase may ring longer.
 TEST_F(ZendroGameSounds, OpenWithTheMixerAudibleShortAndBelowFullScale)
 {
-    for (const Sound& s : sounds) {
+    for (const Sound& s : gameSounds) {
         SCOPED_TRACE(s.name);
         const Measure m = measure(installed + "zendro/hang/" + QString::fromUtf8(s.name));
         ASSERT_TRUE(m.loaded) << Mix_GetError();

@@ -31,7 +31,7 @@ private:
     int plafon_;
 };
 
-Szószedet párok(int n, const QString& hosszú = {})
+Szószedet számozott_párok(int n, const QString& hosszú = {})
 {
     Szószedet sz;
     for (int i = 0; i < n; ++i)
@@ -48,7 +48,7 @@ const ny::Betű kBetű{QStringLiteral("Times New Roman CE"), 14, false, false};
 TEST(NyomtatasSzoszedet, FillsRowsLeftToRightUnderTheTitle)
 {
     Hamismérő m;
-    const ny::Nyomat n = ny::szószedet(párok(5), "c:\\x\\a.szs", kBetű, 2, kÁlló, m);
+    const ny::Nyomat n = ny::szószedet(számozott_párok(5), "c:\\x\\a.szs", kBetű, 2, kÁlló, m);
     EXPECT_FALSE(n.fekvő);
     ASSERT_EQ(n.lapok.size(), 1u);
     const auto& sz = n.lapok[0].szövegek;
@@ -72,7 +72,7 @@ TEST(NyomtatasSzoszedet, FillsRowsLeftToRightUnderTheTitle)
 TEST(NyomtatasSzoszedet, OneColumnCentresEveryHyphenAndALongSideRunsPastTheMargin)
 {
     Hamismérő m;
-    Szószedet sz = párok(2, QString(200, QLatin1Char('e')));
+    Szószedet sz = számozott_párok(2, QString(200, QLatin1Char('e')));
     const ny::Nyomat n = ny::szószedet(sz, QString(), kBetű, 1, kÁlló, m);
     const auto& t = n.lapok[0].szövegek;
     ASSERT_EQ(t.size(), 4u);
@@ -89,7 +89,7 @@ TEST(NyomtatasSzoszedet, ALargeSizeGoesOnOnNewPagesAtFivePercentWithoutTheTitle)
     Hamismérő m;
     ny::Betű nagy = kBetű;
     nagy.pont = 50;  // a line of 1000 twips
-    const ny::Nyomat n = ny::szószedet(párok(30), "a.szs", nagy, 1, kÁlló, m);
+    const ny::Nyomat n = ny::szószedet(számozott_párok(30), "a.szs", nagy, 1, kÁlló, m);
     ASSERT_GE(n.lapok.size(), 3u);
     // Rows from 5 % of the height; a row never reaches below 95 %.
     for (std::size_t l = 1; l < n.lapok.size(); ++l) {
@@ -109,10 +109,10 @@ TEST(NyomtatasSzoszedet, ALargeSizeGoesOnOnNewPagesAtFivePercentWithoutTheTitle)
 TEST(NyomtatasLapok, PairPagesAndCardsAreLandscapeOneTextAPage)
 {
     Hamismérő m;
-    const ny::Nyomat p = ny::szópárok(párok(3), kBetű, kFekvő, m);
+    const ny::Nyomat p = ny::szópárok(számozott_párok(3), kBetű, kFekvő, m);
     EXPECT_TRUE(p.fekvő);
     ASSERT_EQ(p.lapok.size(), 3u);
-    const ny::Nyomat k = ny::szókártyák(párok(3), kBetű, kFekvő, m);
+    const ny::Nyomat k = ny::szókártyák(számozott_párok(3), kBetű, kFekvő, m);
     EXPECT_TRUE(k.fekvő);
     ASSERT_EQ(k.lapok.size(), 6u);
     const char* kártyák[] = {"cat0", "macska0", "cat1", "macska1", "cat2", "macska2"};
@@ -134,12 +134,12 @@ TEST(NyomtatasLapok, PairPagesAndCardsAreLandscapeOneTextAPage)
 TEST(NyomtatasLapok, OneLongPairMakesEveryPageSmallerAndTheSizeNeverFallsBelowTen)
 {
     Hamismérő m;
-    const int rövid = ny::szópárok(párok(3), kBetű, kFekvő, m).lapok[0].szövegek[0].betű.pont;
-    const ny::Nyomat hosszú = ny::szópárok(párok(3, QString(60, 'w')), kBetű, kFekvő, m);
+    const int rövid = ny::szópárok(számozott_párok(3), kBetű, kFekvő, m).lapok[0].szövegek[0].betű.pont;
+    const ny::Nyomat hosszú = ny::szópárok(számozott_párok(3, QString(60, 'w')), kBetű, kFekvő, m);
     for (const auto& l : hosszú.lapok)
         EXPECT_EQ(l.szövegek[0].betű.pont, 21);  // 66 characters: 22 points reach 90 %
     EXPECT_EQ(rövid, 87);
-    const ny::Nyomat óriás = ny::szópárok(párok(1, QString(5000, 'w')), kBetű, kFekvő, m);
+    const ny::Nyomat óriás = ny::szópárok(számozott_párok(1, QString(5000, 'w')), kBetű, kFekvő, m);
     EXPECT_EQ(óriás.lapok[1].szövegek[0].betű.pont, 10);
 }
 
@@ -157,7 +157,7 @@ class NyomtatasPdf : public testsupport::TempDriveTest {};
 
 TEST_F(NyomtatasPdf, EachTypePrintsItsPagesToAPdf)
 {
-    const Szószedet sz = párok(3);
+    const Szószedet sz = számozott_párok(3);
     const ny::Betű betű{QStringLiteral("Liberation Serif"), 14, true, false};
     const struct {
         const char* név;

@@ -3,6 +3,7 @@
 #include "dictionary/parjatek.h"
 #include "dictionary/valasztasjatek.h"
 #include "platform/rnd.h"
+#include "testsupport/utf8.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -13,13 +14,13 @@ namespace {
 
 using namespace szótár;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
 Szószedet szószedet(std::initializer_list<std::pair<const char*, const char*>> párok)
 {
     Szószedet sz;
     for (const auto& [angol, magyar] : párok)
-        sz.hozzáfűz({u(angol), u(magyar)});
+        sz.hozzáfűz({u8(angol), u8(magyar)});
     return sz;
 }
 
@@ -31,15 +32,15 @@ TEST(Parjatek, StoredDirectionsOutsideTheRangeReadAsHungarianAsked)
         {"", Nyelvirány::magyarról},  {"1.5", Nyelvirány::magyarról},
     };
     for (const auto& [tárolt, várt] : esetek)
-        EXPECT_EQ(nyelvirány(u(tárolt)), várt) << tárolt;
+        EXPECT_EQ(nyelvirány(u8(tárolt)), várt) << tárolt;
 }
 
 TEST(Parjatek, CountersAndRatesCarryTheLeadingBlank)
 {
     EXPECT_EQ(számláló(1, 5), " 1/ 5");
     EXPECT_EQ(számláló(12, 120), " 12/ 120");
-    EXPECT_EQ(hibaarány_sor(40), u("Hibaarány:  40%"));
-    EXPECT_EQ(hibaarány_sor(0), u("Hibaarány:  0%"));
+    EXPECT_EQ(hibaarány_sor(40), u8("Hibaarány:  40%"));
+    EXPECT_EQ(hibaarány_sor(0), u8("Hibaarány:  0%"));
 }
 
 // Each pair comes once, drawn uniformly among those not asked yet, and the
@@ -114,12 +115,12 @@ TEST(Kikerdezes, EveryPairIsAskedUntilTypedExactlyRight)
         SCOPED_TRACE(e.eset);
         Szószedet sz;
         for (const auto& [angol, magyar] : e.párok)
-            sz.hozzáfűz({u(angol), u(magyar)});
+            sz.hozzáfűz({u8(angol), u8(magyar)});
         Kikérdezés k(sz, e.irány);
         k.következő_kérdés();
         EXPECT_EQ(k.számláló(), számláló(1, sz.darab()));
         for (const char* hibás : e.hibás_válaszok) {
-            EXPECT_EQ(k.ítél(u(hibás)), Kikérdezés::Ítélet::hibás);
+            EXPECT_EQ(k.ítél(u8(hibás)), Kikérdezés::Ítélet::hibás);
             k.következő_kérdés();
             // The same question number, newly drawn.
             EXPECT_EQ(k.számláló(), számláló(1, sz.darab()));
@@ -151,7 +152,7 @@ TEST(Kikerdezes, TheDirectionDecidesWhatIsAskedAndAChangeStartsAgain)
     k.irányváltás(Nyelvirány::magyarról);
     EXPECT_EQ(k.számláló(), " 1/ 3");
     EXPECT_EQ(k.hibaarány(), 0);
-    EXPECT_TRUE(QStringList({"macska", "kutya", u("tehén")}).contains(k.kérdés()));
+    EXPECT_TRUE(QStringList({"macska", "kutya", u8("tehén")}).contains(k.kérdés()));
 
     // Changing asks both ways over many questions.
     k.irányváltás(Nyelvirány::változó);

@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ using szótár::Szószedet;
 namespace fájl = szótár::szószedetfájl;
 namespace legutóbbiak = szótár::legutóbbiak;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
 // A glossary as text, one pair a line, to compare whole.
 QString lista(const Szószedet& sz)
@@ -30,7 +31,7 @@ QString lista(const Szószedet& sz)
 Szószedet háromból()
 {
     Szószedet sz;
-    sz.hozzáfűz({{"cat", u("macska")}, {"dog", "kutya"}, {"cow", u("tehén")}});
+    sz.hozzáfűz({{"cat", u8("macska")}, {"dog", "kutya"}, {"cow", u8("tehén")}});
     return sz;
 }
 
@@ -61,8 +62,8 @@ TEST(Szoszedet, AddingMergesMeaningsOfTheSameEnglishWord)
         Szószedet sz;
         int index = -1;
         for (const auto& [angol, magyar] : e.hozzáadások)
-            index = sz.hozzáad(u(angol), u(magyar));
-        EXPECT_EQ(lista(sz), u(e.várt));
+            index = sz.hozzáad(u8(angol), u8(magyar));
+        EXPECT_EQ(lista(sz), u8(e.várt));
         EXPECT_EQ(index, e.utolsó_index);
     }
 }
@@ -85,17 +86,17 @@ TEST(Szoszedet, RemovingSelectsTheFollowingPair)
         SCOPED_TRACE(e.törölt);
         Szószedet sz = háromból();
         EXPECT_EQ(sz.töröl(e.törölt), e.kijelölt);
-        EXPECT_EQ(lista(sz), u(e.marad));
+        EXPECT_EQ(lista(sz), u8(e.marad));
     }
     Szószedet egy;
-    egy.hozzáad("cat", u("macska"));
+    egy.hozzáad("cat", u8("macska"));
     EXPECT_EQ(egy.töröl(0), std::nullopt);
     EXPECT_TRUE(egy.üres());
 }
 
 TEST(Szoszedet, ChangingIsOfferedWhenBothSidesAreFilledAndOneDiffers)
 {
-    const Szószedet::Pár p{"cat", u("macska")};
+    const Szószedet::Pár p{"cat", u8("macska")};
     const struct {
         const char* angol;
         const char* magyar;
@@ -107,7 +108,7 @@ TEST(Szoszedet, ChangingIsOfferedWhenBothSidesAreFilledAndOneDiffers)
         {"cat ", "macska", &p, true},
     };
     for (const auto& e : esetek)
-        EXPECT_EQ(Szószedet::módosítható(u(e.angol), u(e.magyar), e.kijelölt), e.várt)
+        EXPECT_EQ(Szószedet::módosítható(u8(e.angol), u8(e.magyar), e.kijelölt), e.várt)
             << e.angol << " / " << e.magyar;
 }
 
@@ -116,14 +117,14 @@ class Szoszedetfajl : public testsupport::TempDriveTest {};
 // A line splits at its first ":"; the Hungarian side keeps the rest.
 TEST_F(Szoszedetfajl, ReadsPairsSplitAtTheFirstColon)
 {
-    const QString út = driveC() + u("/szavak/állatok.szs");
-    writeFile(út, textfile::encode(u("cat:macska, cica\r\na:b:c\r\n\r\n  \r\nalone\r\n:üres angol\r\n"
+    const QString út = driveC() + u8("/szavak/állatok.szs");
+    writeFile(út, textfile::encode(u8("cat:macska, cica\r\na:b:c\r\n\r\n  \r\nalone\r\n:üres angol\r\n"
                                      "őz:roe deer\nlast:utolsó")));
-    const fájl::Olvasás o = fájl::beolvas(u("c:\\SZAVAK\\Állatok.szs"));
+    const fájl::Olvasás o = fájl::beolvas(u8("c:\\SZAVAK\\Állatok.szs"));
     ASSERT_TRUE(o.hiba.isEmpty()) << o.hiba.toStdString();
     Szószedet sz;
     sz.hozzáfűz(o.párok);
-    EXPECT_EQ(lista(sz), u("cat:macska, cica|a:b:c|alone:|:üres angol|őz:roe deer|last:utolsó"));
+    EXPECT_EQ(lista(sz), u8("cat:macska, cica|a:b:c|alone:|:üres angol|őz:roe deer|last:utolsó"));
     EXPECT_EQ(sz.pár(1), (Szószedet::Pár{"a", "b:c"}));
     EXPECT_EQ(sz.pár(2), (Szószedet::Pár{"alone", ""}));
 }
@@ -131,13 +132,13 @@ TEST_F(Szoszedetfajl, ReadsPairsSplitAtTheFirstColon)
 TEST_F(Szoszedetfajl, WritesCodePage1250WithCrLfAndReadsItBack)
 {
     Szószedet sz;
-    sz.hozzáad(u("to run"), u("fut"));
-    sz.hozzáad(u("run"), u("futás"));
-    sz.hozzáad(u("run"), u("menet"));
-    sz.hozzáad(u("egg"), u("tojás: tyúké"));
+    sz.hozzáad(u8("to run"), u8("fut"));
+    sz.hozzáad(u8("run"), u8("futás"));
+    sz.hozzáad(u8("run"), u8("menet"));
+    sz.hozzáad(u8("egg"), u8("tojás: tyúké"));
     const QString út = driveC() + "/sz.szs";
     ASSERT_TRUE(fájl::ment(út, sz));
-    EXPECT_EQ(readFile(út), textfile::encode(u("to run:fut\r\nrun:futás, menet\r\negg:tojás: tyúké\r\n")));
+    EXPECT_EQ(readFile(út), textfile::encode(u8("to run:fut\r\nrun:futás, menet\r\negg:tojás: tyúké\r\n")));
     const fájl::Olvasás o = fájl::beolvas(út);
     EXPECT_EQ(o.párok, sz.párok());
     // An empty glossary is an empty file.
@@ -147,16 +148,16 @@ TEST_F(Szoszedetfajl, WritesCodePage1250WithCrLfAndReadsItBack)
 
 TEST_F(Szoszedetfajl, AFileThatCannotBeReadOrWrittenIsSaidInHungarianAndNothingIsDamaged)
 {
-    EXPECT_TRUE(fájl::beolvas(driveC() + "/nincs.szs").hiba.contains(u("nem található")));
+    EXPECT_TRUE(fájl::beolvas(driveC() + "/nincs.szs").hiba.contains(u8("nem található")));
     QDir().mkpath(driveC() + "/mappa.szs");
-    EXPECT_TRUE(fájl::beolvas(driveC() + "/mappa.szs").hiba.contains(u("nem található")));
+    EXPECT_TRUE(fájl::beolvas(driveC() + "/mappa.szs").hiba.contains(u8("nem található")));
     const QString nagy = driveC() + "/nagy.szs";
     {
         QFile f(nagy);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.resize(fájl::kLegnagyobbMéret + 1);
     }
-    EXPECT_TRUE(fájl::beolvas(nagy).hiba.contains(u("túl nagy")));
+    EXPECT_TRUE(fájl::beolvas(nagy).hiba.contains(u8("túl nagy")));
 
     // A save that cannot be made says so; what stood there stays.
     EXPECT_FALSE(fájl::ment(driveC() + "/mappa.szs", háromból()));
@@ -182,7 +183,7 @@ TEST(SzoszedetNev, TheProposedNameIsAPlainFileName)
         {"őszibarack", "őszibarack.szs"},
     };
     for (const auto& e : esetek)
-        EXPECT_EQ(fájl::javasolt_név(u(e.angol)), u(e.név)) << e.angol;
+        EXPECT_EQ(fájl::javasolt_név(u8(e.angol)), u8(e.név)) << e.angol;
     EXPECT_EQ(fájl::javasolt_név(QString(300, 'x')), QString(64, 'x') + ".szs");
 }
 
@@ -205,8 +206,8 @@ TEST(SzoszedetNev, OnlyTheFileNameDecides)
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.választott);
-        const QString út = fájl::kiterjesztéssel(u(e.választott));
-        EXPECT_EQ(út, u(e.út));
+        const QString út = fájl::kiterjesztéssel(u8(e.választott));
+        EXPECT_EQ(út, u8(e.út));
         const QString hiba = fájl::névhiba(út);
         EXPECT_EQ(hiba.isEmpty(), e.elfogadva) << hiba.toStdString();
     }
@@ -218,7 +219,7 @@ TEST_F(Allapotfajlok, TheRecentListShowsOnlyExistingFilesUpToFour)
 {
     for (const char* n : {"a", "b", "c", "d", "e"})
         writeFile(driveC() + "/" + n + ".szs", "x:y\r\n");
-    const QString a = driveC() + "/a.szs", b = driveC() + "/b.szs", c = u("c:\\C.szs");
+    const QString a = driveC() + "/a.szs", b = driveC() + "/b.szs", c = u8("c:\\C.szs");
     writeFile(driveC() + "/ozvelfnh.ini",
               textfile::encode("\r\n" + a + "\r\n" + driveC() + "/nincs.szs\r\n" + b + "\r\n" + c + "\r\n"));
     EXPECT_EQ(legutóbbiak::olvas(), QStringList({a, b, c}));

@@ -1,6 +1,7 @@
 #include "dictionary/szotarkereses.h"
 #include "platform/textfile.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 
 #include <QDir>
 #include <algorithm>
@@ -11,13 +12,13 @@ using szótár::Találatok;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
-QStringList u(std::initializer_list<const char*> szavak)
+QStringList u8(std::initializer_list<const char*> szavak)
 {
     QStringList l;
     for (const char* s : szavak)
-        l << u(s);
+        l << u8(s);
     return l;
 }
 
@@ -30,7 +31,7 @@ void rendez(QStringList& sorok)
     });
 }
 
-const QStringList kAlap = u({"cab:taxi÷", "cabbage:káposzta÷", "to calculate:számol÷", "call:hívás÷",
+const QStringList kAlap = u8({"cab:taxi÷", "cabbage:káposzta÷", "to calculate:számol÷", "call:hívás÷",
                              "to call:hív÷", "to call up:felhív÷", "can:konzerv÷doboz÷", "Cat:Macska÷",
                              "cat:macska÷cica÷", "caterpillar:hernyó÷", "cattle:marha÷",
                              "cat's eye:macskaszem÷", "run away:elszalad÷", "run-down:lerobbant÷",
@@ -64,35 +65,35 @@ TEST_F(Keresés, ListsEveryHeadwordBeginningWithTheTextAndSelectsByTheRules)
             int kiválasztott;
         } esetek[] = {
             // Verbs are found by their word as well, in the file's order.
-            {"ca", u({"cab", "cabbage", "to calculate", "to call up", "call", "to call", "can", "cat's eye",
+            {"ca", u8({"cab", "cabbage", "to calculate", "to call up", "call", "to call", "can", "cat's eye",
                       "cat", "caterpillar", "cattle"}),
              0},
-            {"cat", u({"cat's eye", "cat", "caterpillar", "cattle"}), 1},
+            {"cat", u8({"cat's eye", "cat", "caterpillar", "cattle"}), 1},
             // Capitals are other letters.
-            {"Cat", u({"Cat"}), 0},
+            {"Cat", u8({"Cat"}), 0},
             // The exact headword wins over the verb, and the later of two.
-            {"run", u({"run away", "to run over", "run-down", "run", "to run", "run", "rung", "runner"}), 5},
+            {"run", u8({"run away", "to run over", "run-down", "run", "to run", "run", "rung", "runner"}), 5},
             // With its "to ", only verbs that begin so; the verb itself is
             // chosen by its word.
-            {"to run", u({"to run over", "to run"}), 1},
-            {"call", u({"to call up", "call", "to call"}), 1},
-            {"to call", u({"to call up", "to call"}), 1},
+            {"to run", u8({"to run over", "to run"}), 1},
+            {"call", u8({"to call up", "call", "to call"}), 1},
+            {"to call", u8({"to call up", "to call"}), 1},
             // No exact headword: the one whose first form is the word.
-            {"go", u({"go ahead", "to go, went, gone", "go-between", "goal"}), 1},
-            {"runner", u({"runner"}), 0},
+            {"go", u8({"go ahead", "to go, went, gone", "go-between", "goal"}), 1},
+            {"runner", u8({"runner"}), 0},
             {"xyz", {}, -1},
             {"", {}, -1},
         };
         for (const auto& e : esetek) {
             SCOPED_TRACE(std::string(e.T) + " / " + std::to_string(töltelék));
-            const Találatok t = keres(u(e.T), fájl());
+            const Találatok t = keres(u8(e.T), fájl());
             EXPECT_TRUE(t.olvasható);
             EXPECT_EQ(t.címszavak, e.címszavak);
             EXPECT_EQ(t.kiválasztott, e.kiválasztott);
             EXPECT_EQ(t.fordításlisták.size(), t.címszavak.size());
         }
         const Találatok macska = keres("cat", fájl());
-        EXPECT_EQ(macska.fordításlisták.value(1), u("macska÷cica÷"));
+        EXPECT_EQ(macska.fordításlisták.value(1), u8("macska÷cica÷"));
     }
 }
 
@@ -101,7 +102,7 @@ TEST_F(Keresés, ListsEveryHeadwordBeginningWithTheTextAndSelectsByTheRules)
 TEST_F(Keresés, TheFirstAndLastLinesOfAFileAreFound)
 {
     for (const int töltelék : {0, 1, 3, 400}) {
-        QStringList sorok = u({"AAA:első÷", "zzz:utolsó÷"});
+        QStringList sorok = u8({"AAA:első÷", "zzz:utolsó÷"});
         szótár(sorok, töltelék);
         EXPECT_EQ(keres("AAA", fájl()).címszavak, QStringList{"AAA"}) << töltelék;
         EXPECT_EQ(keres("A", fájl()).címszavak, QStringList{"AAA"}) << töltelék;
@@ -138,7 +139,7 @@ TEST_F(Keresés, OddFilesNeitherFailNorHang)
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.név);
         writeFile(fájl(), e.tartalom);
-        const Találatok t = keres(u(e.T), fájl());
+        const Találatok t = keres(u8(e.T), fájl());
         EXPECT_TRUE(t.olvasható);
         EXPECT_EQ(t.címszavak, e.címszavak);
         QStringList fordítások;

@@ -90,6 +90,13 @@ inline QString kijelölt(const QListWidget& lista)
     return lista.currentItem() ? lista.currentItem()->text() : QString();
 }
 
+// A control's lower edge, in twips, as it is placed.
+inline double alsó(const QWidget& w)
+{
+    const windows::Twips t = windows::placeOf(&w);
+    return t.top + t.height;
+}
+
 // Answers one message box with a button, after checking its text.
 inline Modálisok::Lépés válasz(const QString& szöveg, QMessageBox::StandardButton gomb = QMessageBox::Ok)
 {

@@ -10,12 +10,6 @@ namespace {
 
 using szótár::zivera;
 
-double alsó(const QWidget& w)
-{
-    const windows::Twips t = windows::placeOf(&w);
-    return t.top + t.height;
-}
-
 class ZiveraSzoszedet : public Zivera {
 protected:
     // Looks a word up and adds the translation in row `sor`.

@@ -9,12 +9,6 @@ namespace {
 
 using szótár::zivera;
 
-double alsó(const QWidget& w)
-{
-    const windows::Twips t = windows::placeOf(&w);
-    return t.top + t.height;
-}
-
 TEST_F(Zivera, StartsSmallStyledAndReadyToType)
 {
     auto w = ablak();

@@ -2,12 +2,13 @@
 
 #include "platform/textfile.h"
 #include "testsupport/modalis.h"
+#include "testsupport/utf8.h"
 
 namespace {
 
 using forgolin::dlg_hosszrövid;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 using HosszrovidBeallitas = HosszrovidTeszt;
 

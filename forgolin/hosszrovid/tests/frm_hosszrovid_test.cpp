@@ -1,6 +1,7 @@
 #include "hosszrovid_fixture.h"
 
 #include "testsupport/modalis.h"
+#include "testsupport/utf8.h"
 
 #include <QSignalSpy>
 
@@ -8,7 +9,7 @@ namespace {
 
 using forgolin::frm_hosszrövid;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 using Hosszrovid = HosszrovidTeszt;
 

@@ -4,6 +4,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/jatek_segedek.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using forgolin::feladat_választás;
 using forgolin::HosszrövidBeállítások;
 using forgolin::HosszrövidFeladat;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 // A picture table of names and their syllabified forms.
 class Feladatok : public ::testing::Test {

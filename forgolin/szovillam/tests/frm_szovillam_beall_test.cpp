@@ -4,12 +4,13 @@
 
 #include <QCoreApplication>
 #include "testsupport/modalis.h"
+#include "testsupport/utf8.h"
 
 namespace {
 
 using forgolin::frm_szóvillám_beáll;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 using SzovillamBeallitas = SzovillamTeszt;
 

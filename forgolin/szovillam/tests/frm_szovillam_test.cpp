@@ -1,6 +1,7 @@
 #include "szovillam_fixture.h"
 
 #include "testsupport/modalis.h"
+#include "testsupport/utf8.h"
 
 #include <QSet>
 
@@ -8,7 +9,7 @@ namespace {
 
 using forgolin::frm_szóvillám;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 using Szovillam = SzovillamTeszt;
 

@@ -4,6 +4,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/jatek_segedek.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 #include "villamora.h"
 
 #include <QSet>
@@ -14,7 +15,7 @@ namespace {
 using forgolin::SzóvillámBeállítások;
 using forgolin::Villámóra;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 // The machine on a hand-moved clock, with every change of the word box and
 // of "?" written down with its time.

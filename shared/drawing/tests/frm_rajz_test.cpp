@@ -1,5 +1,6 @@
 #include "shared/drawing/frm_rajz.h"
 #include "shared/drawing/frm_szinezomegnyitas.h"
+#include "shared/drawing/tests/szinek.h"
 #include "testsupport/temp_drive.h"
 
 #include "shared/core/adatgyoker.h"
@@ -17,9 +18,6 @@
 using testsupport::TempDriveTest;
 
 namespace {
-
-constexpr QRgb kFehér = 0xFFFFFFFF;
-constexpr QRgb kFekete = 0xFF000000;
 
 // A picture file of a black square outline on white, as a colouring page.
 void körvonal(const QString& fájl, QColor töltés = Qt::white)

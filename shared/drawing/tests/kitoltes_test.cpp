@@ -1,4 +1,5 @@
 #include "shared/drawing/kitoltes.h"
+#include "shared/drawing/tests/szinek.h"
 #include "testsupport/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr QRgb kFehér = 0xFFFFFFFF;
-constexpr QRgb kFekete = 0xFF000000;
 constexpr QRgb kPiros = 0xFFFF0000;
 
 // Images drawn as text: '.' white, '#' black, 'r' red.

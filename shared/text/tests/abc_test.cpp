@@ -1,12 +1,13 @@
 #include "shared/text/abc.h"
 
 #include "testsupport/qt_printers.h"
+#include "testsupport/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 QStringList betűi(const abc& ábécé)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/rnd.h"
 #include "testsupport/qt_printers.h"
+#include "testsupport/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 QStringList szavai(const kapcsolódó_szavak& k)
 {

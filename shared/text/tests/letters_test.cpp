@@ -1,12 +1,12 @@
 #include "shared/text/letters.h"
+#include "shared/text/tests/reszek.h"
 
 #include "testsupport/qt_printers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QStringList parts(const char* joined) { return u8(joined).split(u'|'); }
+using testsupport::u8;
 } // namespace
 
 TEST(TextLetters, UnitsComeLongestFirst)

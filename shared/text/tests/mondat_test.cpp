@@ -1,4 +1,5 @@
 #include "shared/text/mondat.h"
+#include "shared/text/tests/reszek.h"
 
 #include "testsupport/qt_printers.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 QStringList tokenjei(const mondat& m)
 {
@@ -23,8 +24,6 @@ QStringList szavai(const mondat& m)
         result << m.szó_írásjellel_egybeírva(i);
     return result;
 }
-
-QStringList parts(const char* joined) { return u8(joined).split(u'|'); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "shared/wordtools/frm_sajatszotar.h"
 #include "shared/wordtools/szotar_kereses.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 
 #include "platform/textfile.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 const QString kFájl = QStringLiteral("c:\\ozvel\\angol\\ma.txt");
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
 } // namespace
 
@@ -37,9 +38,9 @@ protected:
         QDir().mkpath(driveC() + "/ozvel/angol");
     }
     bool paths_ok = false;
-    const QStringList alap{u("alma:apple÷apple tree÷"), u("almafa:apple tree÷"), u("almalé:apple juice÷"),
-                           u("almás:with apples÷"), u("alom:litter÷"), u("zöld:green÷"),
-                           u("ütő:bat÷racket÷"), u("őz:roe deer÷"), u("űr:space÷")};
+    const QStringList alap{u8("alma:apple÷apple tree÷"), u8("almafa:apple tree÷"), u8("almalé:apple juice÷"),
+                           u8("almás:with apples÷"), u8("alom:litter÷"), u8("zöld:green÷"),
+                           u8("ütő:bat÷racket÷"), u8("őz:roe deer÷"), u8("űr:space÷")};
 };
 
 TEST_F(SzótárKeresésTest, PrefixesExactWordsAndCase)
@@ -51,24 +52,24 @@ TEST_F(SzótárKeresésTest, PrefixesExactWordsAndCase)
         QStringList címszavak;
         int kiválasztott;
     } esetek[] = {
-        {"alma", {"alma", "almafa", u("almalé")}, 0},
+        {"alma", {"alma", "almafa", u8("almalé")}, 0},
         {"almaf", {"almafa"}, 0},
-        {"alm", {"alma", "almafa", u("almalé"), u("almás")}, 0},
-        {"almalé", {u("almalé")}, 0},
+        {"alm", {"alma", "almafa", u8("almalé"), u8("almás")}, 0},
+        {"almalé", {u8("almalé")}, 0},
         {"Alma", {}, -1},
         {"xyz", {}, -1},
-        {"ő", {u("őz")}, 0},
-        {"ű", {u("űr")}, 0},
-        {"ü", {u("ütő")}, 0},
+        {"ő", {u8("őz")}, 0},
+        {"ű", {u8("űr")}, 0},
+        {"ü", {u8("ütő")}, 0},
         {"", {}, -1},
     };
     for (const auto& [szó, címszavak, kiválasztott] : esetek) {
-        const auto t = szótár_keresés::keres(u(szó), kFájl);
+        const auto t = szótár_keresés::keres(u8(szó), kFájl);
         EXPECT_EQ(t.címszavak, címszavak) << szó;
         EXPECT_EQ(t.kiválasztott, kiválasztott) << szó;
         EXPECT_EQ(t.fordítások.size(), t.címszavak.size()) << szó;
     }
-    EXPECT_EQ(szótár_keresés::keres("alma", kFájl).fordítások.value(0), u("apple÷apple tree÷"));
+    EXPECT_EQ(szótár_keresés::keres("alma", kFájl).fordítások.value(0), u8("apple÷apple tree÷"));
 }
 
 // A word file edited on another system keeps only one of CR and LF: with
@@ -86,16 +87,16 @@ TEST_F(SzótárKeresésTest, EitherHalfOfTheLineEndAloneEndsALine)
     for (const char* vég : {"\r", "\n"}) {
         writeFile(helyi, QByteArray(crlf).replace("\r\n", vég));
         const auto t = szótár_keresés::keres("alma", kFájl);
-        EXPECT_EQ(t.címszavak, QStringList({"alma", "almafa", u("almalé")})) << int(*vég);
-        EXPECT_EQ(t.fordítások.value(0), u("apple÷apple tree÷")) << int(*vég);
-        EXPECT_EQ(szótár_keresés::keres(u("űr"), kFájl).címszavak, QStringList{u("űr")}) << int(*vég);
+        EXPECT_EQ(t.címszavak, QStringList({"alma", "almafa", u8("almalé")})) << int(*vég);
+        EXPECT_EQ(t.fordítások.value(0), u8("apple÷apple tree÷")) << int(*vég);
+        EXPECT_EQ(szótár_keresés::keres(u8("űr"), kFájl).címszavak, QStringList{u8("űr")}) << int(*vég);
         EXPECT_TRUE(szótár_keresés::keres("lma", kFájl).címszavak.isEmpty()) << int(*vég);
     }
 }
 
 TEST_F(SzótárKeresésTest, AHeadwordOnTwoLinesIsListedTwiceAndTheLaterSelected)
 {
-    szótár({u("alma:apple÷"), u("alma:apple tree÷"), u("almafa:apple tree÷")});
+    szótár({u8("alma:apple÷"), u8("alma:apple tree÷"), u8("almafa:apple tree÷")});
     const auto t = szótár_keresés::keres("alma", kFájl);
     EXPECT_EQ(t.címszavak, (QStringList{"alma", "alma", "almafa"}));
     EXPECT_EQ(t.kiválasztott, 1);
@@ -104,7 +105,7 @@ TEST_F(SzótárKeresésTest, AHeadwordOnTwoLinesIsListedTwiceAndTheLaterSelected
 TEST_F(SzótárKeresésTest, TheFirstAndLastHeadwordsAreFound)
 {
     for (const int töltelék : {0, 3, 400}) {
-        szótár({u("AAA:first÷"), u("zzzz:last÷")}, töltelék);
+        szótár({u8("AAA:first÷"), u8("zzzz:last÷")}, töltelék);
         EXPECT_EQ(szótár_keresés::keres("AAA", kFájl).címszavak, QStringList{"AAA"}) << töltelék;
         EXPECT_EQ(szótár_keresés::keres("zzzz", kFájl).címszavak, QStringList{"zzzz"}) << töltelék;
     }
@@ -128,8 +129,8 @@ TEST_F(SzótárKeresésTest, BrokenFilesFindNothingAndNeverHang)
 
 TEST(AngolSzavak, CutAtEveryDivisionSign)
 {
-    EXPECT_EQ(szótár_keresés::angol_szavak(u("apple÷apple tree÷")), (QStringList{"apple", "apple tree"}));
-    EXPECT_EQ(szótár_keresés::angol_szavak(u("apple÷extra")), QStringList{"apple"});
+    EXPECT_EQ(szótár_keresés::angol_szavak(u8("apple÷apple tree÷")), (QStringList{"apple", "apple tree"}));
+    EXPECT_EQ(szótár_keresés::angol_szavak(u8("apple÷extra")), QStringList{"apple"});
     EXPECT_TRUE(szótár_keresés::angol_szavak("no sign").isEmpty());
     EXPECT_TRUE(szótár_keresés::angol_szavak("").isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "shared/wordtools/szotarban_van.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 
 #include "platform/textfile.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 const QString kLista = QStringLiteral("c:\\ozvel\\ms.skt");
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
 } // namespace
 
@@ -41,8 +42,8 @@ protected:
 
 TEST_F(SzótárbanVanTest, EveryListedWordIsFoundAndNothingElse)
 {
-    const QStringList szavak = lista({u("a"), u("almafa"), u("alma"), u("ökör"), u("őz"), u("ős"), u("öt"),
-                                      u("ütő"), u("űr"), u("Zoli"), u("zsák"), u("kéz")});
+    const QStringList szavak = lista({u8("a"), u8("almafa"), u8("alma"), u8("ökör"), u8("őz"), u8("ős"), u8("öt"),
+                                      u8("ütő"), u8("űr"), u8("Zoli"), u8("zsák"), u8("kéz")});
     ASSERT_GT(QFileInfo(driveC() + "/ozvel/ms.skt").size(), 4000);
     // Every line, the first and the last included, and so every line the
     // bisection threw away on its way.
@@ -64,14 +65,14 @@ TEST_F(SzótárbanVanTest, EveryListedWordIsFoundAndNothingElse)
         "alma ",  // no trimming
     };
     for (const char* szó : hiányzók)
-        EXPECT_FALSE(szótár_keresés::szótárban_van(u(szó), kLista)) << szó;
+        EXPECT_FALSE(szótár_keresés::szótárban_van(u8(szó), kLista)) << szó;
 }
 
 // A list edited on another system keeps only one of CR and LF; one with lone
 // CRs would otherwise be one line, in which no word is ever found.
 TEST_F(SzótárbanVanTest, EitherHalfOfTheLineEndAloneEndsALine)
 {
-    const QStringList szavak = lista({u("alma"), u("almafa"), u("ökör"), u("őz"), u("zsák")});
+    const QStringList szavak = lista({u8("alma"), u8("almafa"), u8("ökör"), u8("őz"), u8("zsák")});
     QFile fájl(driveC() + "/ozvel/ms.skt");
     ASSERT_TRUE(fájl.open(QIODevice::ReadOnly));
     const QByteArray crlf = fájl.readAll();
@@ -81,7 +82,7 @@ TEST_F(SzótárbanVanTest, EitherHalfOfTheLineEndAloneEndsALine)
         for (const QString& szó : szavak)
             EXPECT_TRUE(szótár_keresés::szótárban_van(szó, kLista)) << szó.toStdString();
         for (const char* szó : {"fa", "b00", "alma\ralmafa", "A"})
-            EXPECT_FALSE(szótár_keresés::szótárban_van(u(szó), kLista)) << szó;
+            EXPECT_FALSE(szótár_keresés::szótárban_van(u8(szó), kLista)) << szó;
     }
 }
 
@@ -89,7 +90,7 @@ TEST_F(SzótárbanVanTest, EitherHalfOfTheLineEndAloneEndsALine)
 TEST_F(SzótárbanVanTest, AgreesWithTheWholeListOnRandomLists)
 {
     std::mt19937 gen(42);
-    const QString betűk = u("abcdeéöőzA");
+    const QString betűk = u8("abcdeéöőzA");
     for (int kör = 0; kör < 20; ++kör) {
         QStringList szavak;
         const int n = 1 + int(gen() % 400);
@@ -114,29 +115,29 @@ TEST_F(SzótárbanVanTest, AgreesWithTheWholeListOnRandomLists)
 
 TEST_F(SzótárbanVanTest, ShortEmptyAndMissingLists)
 {
-    EXPECT_FALSE(szótár_keresés::szótárban_van(u("alma"), kLista)) << "no list";
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u8("alma"), kLista)) << "no list";
     ASSERT_TRUE(textfile::writeBytes(kLista, {}));
-    EXPECT_FALSE(szótár_keresés::szótárban_van(u("alma"), kLista)) << "an empty list";
-    ASSERT_TRUE(textfile::writeLines(kLista, {u("kéz")}));
-    EXPECT_TRUE(szótár_keresés::szótárban_van(u("kéz"), kLista));
-    EXPECT_FALSE(szótár_keresés::szótárban_van(u("ké"), kLista));
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u8("alma"), kLista)) << "an empty list";
+    ASSERT_TRUE(textfile::writeLines(kLista, {u8("kéz")}));
+    EXPECT_TRUE(szótár_keresés::szótárban_van(u8("kéz"), kLista));
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u8("ké"), kLista));
     // Without the last line end, and with bare LF.
-    ASSERT_TRUE(textfile::writeBytes(kLista, textfile::encode(u("alma\nkéz"))));
-    EXPECT_TRUE(szótár_keresés::szótárban_van(u("alma"), kLista));
-    EXPECT_TRUE(szótár_keresés::szótárban_van(u("kéz"), kLista));
+    ASSERT_TRUE(textfile::writeBytes(kLista, textfile::encode(u8("alma\nkéz"))));
+    EXPECT_TRUE(szótár_keresés::szótárban_van(u8("alma"), kLista));
+    EXPECT_TRUE(szótár_keresés::szótárban_van(u8("kéz"), kLista));
     // A list whose line ends were lost is one long line, probed again and
     // again by the bisection: it is read through once, and holds no word.
     ASSERT_TRUE(textfile::writeBytes(kLista, "alma" + QByteArray(800 * 1024, 'z')));
-    EXPECT_FALSE(szótár_keresés::szótárban_van(u("alma"), kLista));
+    EXPECT_FALSE(szótár_keresés::szótárban_van(u8("alma"), kLista));
 }
 
 TEST(KódpontSorrend, CapitalsFirstAccentsAfterZ)
 {
     using szótár_keresés::kódpont_előbb;
-    EXPECT_TRUE(kódpont_előbb(u("Zoli"), u("alma")));
-    EXPECT_TRUE(kódpont_előbb(u("zsák"), u("ág")));
-    EXPECT_TRUE(kódpont_előbb(u("ö"), u("ő")));
-    EXPECT_TRUE(kódpont_előbb(u("ü"), u("ű")));
-    EXPECT_TRUE(kódpont_előbb(u("alma"), u("almafa")));
-    EXPECT_FALSE(kódpont_előbb(u("alma"), u("alma")));
+    EXPECT_TRUE(kódpont_előbb(u8("Zoli"), u8("alma")));
+    EXPECT_TRUE(kódpont_előbb(u8("zsák"), u8("ág")));
+    EXPECT_TRUE(kódpont_előbb(u8("ö"), u8("ő")));
+    EXPECT_TRUE(kódpont_előbb(u8("ü"), u8("ű")));
+    EXPECT_TRUE(kódpont_előbb(u8("alma"), u8("almafa")));
+    EXPECT_FALSE(kódpont_előbb(u8("alma"), u8("alma")));
 }

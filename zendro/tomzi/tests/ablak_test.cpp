@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         TomziTeszt::SetUp();
-        ini(true, u("k,é,z,a,sz,c,i"), 10, 7, true, false);
+        ini(true, u8("k,é,z,a,sz,c,i"), 10, 7, true, false);
     }
 };
 
@@ -22,21 +22,21 @@ TEST_F(AblakTeszt, TheWindowAsDesigned)
     QStringList menü;
     for (QAction* a : j.mnu_fájl.actions())
         menü << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(menü, (QStringList{u("&Új játék                    "), "&Beállítások", "-", u("Játék &mentése"),
-                                 u("Játék meg&nyitása"), "Rekordok", "-", u("Utolsó"), "-", u("&Kilép")}));
-    EXPECT_EQ(j.mnu_súgó_súgó->text(), u("&Súgó              "));
+    EXPECT_EQ(menü, (QStringList{u8("&Új játék                    "), "&Beállítások", "-", u8("Játék &mentése"),
+                                 u8("Játék meg&nyitása"), "Rekordok", "-", u8("Utolsó"), "-", u8("&Kilép")}));
+    EXPECT_EQ(j.mnu_súgó_súgó->text(), u8("&Súgó              "));
     EXPECT_EQ(j.mnu_fájl_ment->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_FALSE(j.mnu_fájl_utolsó->isVisible());
-    EXPECT_EQ(j.cmd_kész.toolTip(), u("Nyomja mmeg ezt a gombot, ha úgy érzi, hogy már nem tud több szót kirakni."));
+    EXPECT_EQ(j.cmd_kész.toolTip(), u8("Nyomja mmeg ezt a gombot, ha úgy érzi, hogy már nem tud több szót kirakni."));
     EXPECT_FALSE(j.cmd_ez_egy_szó.isEnabled());
     EXPECT_EQ(j.Label_pontszám.text(), "0");
 }
 
 TEST_F(AblakTeszt, OneTileALetterScatteredWithoutOverlap)
 {
-    ini(true, u("k,a,k,sz,é,"), 10, 7, true, false);
+    ini(true, u8("k,a,k,sz,é,"), 10, 7, true, false);
     zendro::frm_Tomzi& j = játék();
-    EXPECT_EQ(lapkabetűk(), (QStringList{"k", "a", "sz", u("é")}));
+    EXPECT_EQ(lapkabetűk(), (QStringList{"k", "a", "sz", u8("é")}));
     const QRect tábla(0, 0, j.belső_szélesség(), j.belső_magasság());
     for (int kör = 0; kör < 5; ++kör) {
         for (std::size_t a = 0; a < j.betű.size(); ++a) {
@@ -63,7 +63,7 @@ TEST_F(AblakTeszt, ABandTakesOnlyTheTilesItOverlaps)
     zendro::frm_Tomzi& j = játék();
     tedd("k", 300, 300);
     const QRect k = j.lapkahely(lapka("k"));
-    for (const QString& b : {u("é"), u("z"), u("a"), u("sz"), u("c"), u("i")})
+    for (const QString& b : {u8("é"), u8("z"), u8("a"), u8("sz"), u8("c"), u8("i")})
         tedd(b, 3000, 300 + 500 * int(lapka(b)));
     // A band that ends exactly on the tile's left edge touches it only.
     sáv({k.left() - 200, k.top() - 100}, {k.left(), k.bottom() + 100});
@@ -73,7 +73,7 @@ TEST_F(AblakTeszt, ABandTakesOnlyTheTilesItOverlaps)
     sáv({k.left() - 200, k.top() - 100}, {k.left() + 30, k.top() + 30});
     EXPECT_TRUE(j.kijelölt(lapka("k")));
     EXPECT_TRUE(j.cmd_ez_egy_szó.isEnabled());
-    EXPECT_EQ(j.cmd_ez_egy_szó.text(), u("Ez egy szó: k"));
+    EXPECT_EQ(j.cmd_ez_egy_szó.text(), u8("Ez egy szó: k"));
     EXPECT_FALSE(j.kijelölő.isVisible());
     // Pressing a tile clears the selection.
     QTest::mouseClick(j.betű[std::size_t(lapka("a"))].get(), Qt::LeftButton);
@@ -86,18 +86,18 @@ TEST_F(AblakTeszt, KézFromThreeTilesScoresOnceAndSnapsIntoARow)
     zendro::frm_Tomzi& j = játék();
     tedd("z", 2200, 100);
     tedd("k", 300, 1500);
-    tedd(u("é"), 1200, 800);
-    for (const QString& b : {u("a"), u("sz"), u("c"), u("i")})
+    tedd(u8("é"), 1200, 800);
+    for (const QString& b : {u8("a"), u8("sz"), u8("c"), u8("i")})
         tedd(b, 300 + 700 * int(lapka(b)), 3200);
     sáv({200, 50}, {2800, 2200});
-    EXPECT_EQ(j.cmd_ez_egy_szó.text(), u("Ez egy szó: kéz"));
+    EXPECT_EQ(j.cmd_ez_egy_szó.text(), u8("Ez egy szó: kéz"));
     EXPECT_EQ(j.lapkahely(lapka("z")).top(), 1500) << "the row stands at the k tile's height";
     EXPECT_EQ(j.lapkahely(lapka("k")).left(), 300);
-    EXPECT_LT(j.lapkahely(lapka("k")).left(), j.lapkahely(lapka(u("é"))).left());
-    EXPECT_LT(j.lapkahely(lapka(u("é"))).left(), j.lapkahely(lapka("z")).left());
+    EXPECT_LT(j.lapkahely(lapka("k")).left(), j.lapkahely(lapka(u8("é"))).left());
+    EXPECT_LT(j.lapkahely(lapka(u8("é"))).left(), j.lapkahely(lapka("z")).left());
 
     j.cmd_ez_egy_szó.click();
-    EXPECT_EQ(j.talált_szavak(), QStringList{u("kéz")});
+    EXPECT_EQ(j.talált_szavak(), QStringList{u8("kéz")});
     EXPECT_EQ(j.Label_pontszám.text(), "6");
     EXPECT_EQ(j.label_szószám.text(), "1");
     EXPECT_FALSE(j.mentve);
@@ -119,8 +119,8 @@ TEST_F(AblakTeszt, KézFromThreeTilesScoresOnceAndSnapsIntoARow)
 TEST_F(AblakTeszt, UnknownWordsScoreNothing)
 {
     zendro::frm_Tomzi& j = játék();
-    kirak({u("z"), u("a"), u("k")});
-    ASSERT_EQ(j.cmd_ez_egy_szó.text(), u("Ez egy szó: zak"));
+    kirak({u8("z"), u8("a"), u8("k")});
+    ASSERT_EQ(j.cmd_ez_egy_szó.text(), u8("Ez egy szó: zak"));
     {
         Modálisok m{üzenet(zendro::frm_Tomzi::kNemIsmerem)};
         j.cmd_ez_egy_szó.click();
@@ -133,11 +133,11 @@ TEST_F(AblakTeszt, UnknownWordsScoreNothing)
 
 TEST_F(AblakTeszt, ImmediateCheckingAndPointsOfShortAndLongWords)
 {
-    ini(true, u("k,é,z,a,sz,c,i"), 10, 7, true, true);
+    ini(true, u8("k,é,z,a,sz,c,i"), 10, 7, true, true);
     zendro::frm_Tomzi& j = játék();
-    kirak({u("a")});
+    kirak({u8("a")});
     EXPECT_EQ(j.Label_pontszám.text(), "-2") << "a one-letter word";
-    kirak({u("sz"), u("é"), u("k")});
+    kirak({u8("sz"), u8("é"), u8("k")});
     EXPECT_EQ(j.Label_pontszám.text(), "11") << "\"szék\" has four characters: 13";
     // A band over the empty board checks nothing.
     sáv({4000, 4000}, {4100, 4100});
@@ -146,8 +146,8 @@ TEST_F(AblakTeszt, ImmediateCheckingAndPointsOfShortAndLongWords)
 
 TEST_F(AblakTeszt, FoundWordsInHungarianOrder)
 {
-    szólista({u("cz"), u("csak"), u("b"), u("zs"), u("zab")});
-    ini(true, u("c,z,s,a,k,b"), 10, 7, true, true);
+    szólista({u8("cz"), u8("csak"), u8("b"), u8("zs"), u8("zab")});
+    ini(true, u8("c,z,s,a,k,b"), 10, 7, true, true);
     zendro::frm_Tomzi& j = játék();
     for (const QStringList& w : {QStringList{"z", "s"}, QStringList{"c", "s", "a", "k"}, QStringList{"z", "a", "b"},
                                  QStringList{"c", "z"}, QStringList{"b"}})
@@ -159,8 +159,8 @@ TEST_F(AblakTeszt, FoundWordsInHungarianOrder)
 
 TEST_F(AblakTeszt, DoubledTilesLetAWordUseALetterTwice)
 {
-    szólista({u("cica"), u("ci")});
-    ini(true, u("c,i,a,k"), 10, 7, true, true);
+    szólista({u8("cica"), u8("ci")});
+    ini(true, u8("c,i,a,k"), 10, 7, true, true);
     zendro::frm_Tomzi& j = játék();
     const std::size_t előtte = j.betű.size();
     QLabel* c = j.betű[std::size_t(lapka("c"))].get();
@@ -199,7 +199,7 @@ TEST_F(AblakTeszt, DoubledTilesLetAWordUseALetterTwice)
 
 TEST_F(AblakTeszt, NoDoublingWhenSwitchedOff)
 {
-    ini(true, u("c,i,a,k"), 10, 7, false, true);
+    ini(true, u8("c,i,a,k"), 10, 7, false, true);
     zendro::frm_Tomzi& j = játék();
     const std::size_t előtte = j.betű.size();
     egér(j.betű[0].get(), QEvent::MouseButtonPress, {2, 2}, Qt::RightButton, Qt::RightButton);
@@ -212,12 +212,12 @@ TEST_F(AblakTeszt, KészWithZeroAndANegativeTotal)
     zendro::frm_Tomzi& j = játék();
     j.cmd_kész.click();
     EXPECT_EQ(panelek, 0) << "0 points: no panel";
-    EXPECT_TRUE(QFileInfo::exists(driveC() + u("/ozvel/zendro/tomzikézaszci.leg")));
+    EXPECT_TRUE(QFileInfo::exists(driveC() + u8("/ozvel/zendro/tomzikézaszci.leg")));
 
-    ini(true, u("k,é,z,a,sz,c,i"), 10, 7, true, true);
+    ini(true, u8("k,é,z,a,sz,c,i"), 10, 7, true, true);
     windows::unload<zendro::frm_Tomzi_beáll>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    kirak({u("a")});
+    kirak({u8("a")});
     ASSERT_EQ(j.Label_pontszám.text(), "-2");
     j.cmd_kész.click();
     EXPECT_EQ(panelek, 1) << "a negative total opens the panel too";
@@ -229,7 +229,7 @@ TEST_F(AblakTeszt, AnInvalidLetterStringIsNeitherDealtNorAName)
 {
     // As a hand-edited file can leave it: the name would climb out of the
     // records folder.
-    ini(true, u("../../x,a"), 10, 7, true, true);
+    ini(true, u8("../../x,a"), 10, 7, true, true);
     {
         Modálisok m{üzenet(zendro::frm_Tomzi::kHibásBetűsor)};
         játék();
@@ -253,7 +253,7 @@ TEST_F(AblakTeszt, ScreenshotWithABand)
 {
     zendro::frm_Tomzi& j = játék();
     j.show();
-    kirak({u("k"), u("é"), u("z")});
+    kirak({u8("k"), u8("é"), u8("z")});
     j.cmd_ez_egy_szó.click();
     félre();
     tedd("a", 600, 900);
@@ -266,7 +266,7 @@ TEST_F(AblakTeszt, ScreenshotWithABand)
     EXPECT_NEAR(windows::placeOf(&j.kijelölő).width, 1400, 30);
     képernyőkép(j, "tomzi_sav");
     egér(k, QEvent::MouseButtonRelease, {px(1800), px(1500)}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(j.cmd_ez_egy_szó.text(), u("Ez egy szó: asz"));
+    EXPECT_EQ(j.cmd_ez_egy_szó.text(), u8("Ez egy szó: asz"));
     képernyőkép(j, "tomzi_sor");
     képernyőkép(beáll(), "tomzi_beall");
 }

@@ -43,8 +43,8 @@ TEST_F(BeallitasTeszt, TheLetterStringIsCheckedAtEveryChange)
     d.show();
     d.Text_betűsor.clear();
     d.Text_betűsor.setFocus();
-    QTest::keyClicks(&d.Text_betűsor, u("K,A,Sz"));
-    EXPECT_EQ(d.Text_betűsor.text(), u("k,a,sz")) << "capitals are lowered at once";
+    QTest::keyClicks(&d.Text_betűsor, u8("K,A,Sz"));
+    EXPECT_EQ(d.Text_betűsor.text(), u8("k,a,sz")) << "capitals are lowered at once";
     EXPECT_TRUE(d.label_figyelmeztetés.isHidden());
     EXPECT_TRUE(d.OKButton.isEnabled());
 
@@ -111,7 +111,7 @@ TEST_F(BeallitasTeszt, AFileIsReadAndClamped)
 {
     // 99 consonants asked with 3 ticked, 0 vowels asked: clamped to the
     // ticked letters and the ranges.
-    ini(false, u("a,b"), 99, 0, false, true, [](int i) { return i < 3 || i >= 26; });
+    ini(false, u8("a,b"), 99, 0, false, true, [](int i) { return i < 3 || i >= 26; });
     zendro::frm_Tomzi_beáll& d = beáll();
     EXPECT_TRUE(d.opt_megadott_betűkkel[1].isChecked());
     EXPECT_EQ(d.Text_betűsor.text(), "a,b");
@@ -135,12 +135,12 @@ TEST_F(BeallitasTeszt, AFileIsReadAndClamped)
 
 TEST_F(BeallitasTeszt, CancelReadsTheFileBack)
 {
-    ini(true, u("k,a,sz"));
+    ini(true, u8("k,a,sz"));
     zendro::frm_Tomzi_beáll& d = beáll();
-    d.Text_betűsor.setText(u("b,e"));
+    d.Text_betűsor.setText(u8("b,e"));
     d.chk_duplabetű.setChecked(false);
     d.CancelButton.click();
-    EXPECT_EQ(d.Text_betűsor.text(), u("k,a,sz"));
+    EXPECT_EQ(d.Text_betűsor.text(), u8("k,a,sz"));
     EXPECT_TRUE(d.chk_duplabetű.isChecked());
 }
 
@@ -150,10 +150,10 @@ TEST_F(BeallitasTeszt, AFileThatCannotBeWrittenKeepsTheValuesForTheRun)
     zendro::frm_Tomzi_beáll& d = beáll();
     // A folder where the file should be.
     QDir().mkpath(iniútvonal());
-    d.Text_betűsor.setText(u("l,ó"));
+    d.Text_betűsor.setText(u8("l,ó"));
     d.OKButton.click();
-    EXPECT_EQ(d.beállítások.betűsor, u("l,ó"));
-    EXPECT_EQ(lapkabetűk(), (QStringList{u("l"), u("ó")}));
+    EXPECT_EQ(d.beállítások.betűsor, u8("l,ó"));
+    EXPECT_EQ(lapkabetűk(), (QStringList{u8("l"), u8("ó")}));
     EXPECT_TRUE(QFileInfo(iniútvonal()).isDir());
 }
 

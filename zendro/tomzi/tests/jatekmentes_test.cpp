@@ -3,6 +3,7 @@
 
 #include "platform/textfile.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,8 @@
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-QByteArray cp(const char* utf8) { return textfile::encode(u(utf8)); }
+using testsupport::u8;
+QByteArray cp(const char* utf8) { return textfile::encode(u8(utf8)); }
 
 // What a reader made of a file, as one text to compare.
 QString kiírás(const std::optional<tomzi::Játékmentés>& m)
@@ -24,19 +25,19 @@ QString kiírás(const std::optional<tomzi::Játékmentés>& m)
 
 TEST(TomziJátékmentés, RoundTrips)
 {
-    const tomzi::Játékmentés m{{u("k"), u("é"), u("z"), u("sz")}, {u("kéz"), u("szék")}, 19};
+    const tomzi::Játékmentés m{{u8("k"), u8("é"), u8("z"), u8("sz")}, {u8("kéz"), u8("szék")}, 19};
     const QByteArray b = tomzi::bájtok(m);
     EXPECT_EQ(b, cp("k\r\né\r\nz\r\nsz\r\n-\r\nkéz\r\nszék\r\n-\r\n19\r\n"));
-    EXPECT_EQ(kiírás(tomzi::olvasás(b)), u("k é z sz | kéz szék | 19"));
+    EXPECT_EQ(kiírás(tomzi::olvasás(b)), u8("k é z sz | kéz szék | 19"));
 
-    const tomzi::Játékmentés üres{{u("a"), u("b")}, {}, 0};
+    const tomzi::Játékmentés üres{{u8("a"), u8("b")}, {}, 0};
     EXPECT_EQ(tomzi::bájtok(üres), cp("a\r\nb\r\n-\r\n-\r\n0\r\n"));
-    EXPECT_EQ(kiírás(tomzi::olvasás(tomzi::bájtok(üres))), u("a b |  | 0"));
+    EXPECT_EQ(kiírás(tomzi::olvasás(tomzi::bájtok(üres))), u8("a b |  | 0"));
     // Bare LF, blanks around items, a negative total, no last line end.
-    EXPECT_EQ(kiírás(tomzi::olvasás(cp(" a \nb\n-\nab \n-\n-2"))), u("a b | ab | -2"));
+    EXPECT_EQ(kiírás(tomzi::olvasás(cp(" a \nb\n-\nab \n-\n-2"))), u8("a b | ab | -2"));
     // A letter listed twice stays listed twice: the letter string holds it
     // so, and only the tiles show it once.
-    EXPECT_EQ(kiírás(tomzi::olvasás(cp("a\nb\na\n-\n-\n0\n"))), u("a b a |  | 0"));
+    EXPECT_EQ(kiírás(tomzi::olvasás(cp("a\nb\na\n-\n-\n0\n"))), u8("a b a |  | 0"));
 }
 
 TEST(TomziJátékmentés, MalformedFilesAreRefusedWithAReason)
@@ -82,8 +83,8 @@ TEST(TomziJátékmentés, MalformedFilesAreRefusedWithAReason)
 
 TEST(TomziJátékmentés, LettersForTheSettings)
 {
-    EXPECT_EQ(tomzi::betűsor_mentésből(cp("k\r\na\r\nsz\r\n-\r\nkasza\r\n-\r\n22\r\n")), u("k,a,sz,"));
-    EXPECT_EQ(tomzi::betűsor_mentésből(cp("-\r\n")), u(""));
+    EXPECT_EQ(tomzi::betűsor_mentésből(cp("k\r\na\r\nsz\r\n-\r\nkasza\r\n-\r\n22\r\n")), u8("k,a,sz,"));
+    EXPECT_EQ(tomzi::betűsor_mentésből(cp("-\r\n")), u8(""));
     EXPECT_FALSE(tomzi::betűsor_mentésből(cp("k\r\na\r\nsz\r\n")));
     EXPECT_FALSE(tomzi::betűsor_mentésből({}));
 }
@@ -92,7 +93,7 @@ class TomziSzóbeszúrás : public testsupport::TempDriveTest {
 protected:
     QString lista() const { return driveC() + QStringLiteral("/ms.skt"); }
     void ír(const QStringList& sorok) { ASSERT_TRUE(textfile::writeLines(lista(), sorok)); }
-    QStringList sorok() const { return textfile::readLines(lista()).value_or(QStringList{u("(nincs)")}); }
+    QStringList sorok() const { return textfile::readLines(lista()).value_or(QStringList{u8("(nincs)")}); }
 };
 
 TEST_F(TomziSzóbeszúrás, TheWordGoesToItsPlaceInCodePointOrder)
@@ -104,40 +105,40 @@ TEST_F(TomziSzóbeszúrás, TheWordGoesToItsPlaceInCodePointOrder)
         const char* előző;
         const char* következő;
     } esetek[] = {
-        {{u("b"), u("c")}, "a", {u("a"), u("b"), u("c")}, "", "b"},
-        {{u("alma"), u("zab")}, "kéz", {u("alma"), u("kéz"), u("zab")}, "alma", "zab"},
-        {{u("alma"), u("zab")}, "ág", {u("alma"), u("zab"), u("ág")}, "zab", ""},
-        {{}, "kéz", {u("kéz")}, "", ""},
-        {{u("alma")}, "Zoli", {u("Zoli"), u("alma")}, "", "alma"},
-        {{u("ö"), u("ű")}, "ő", {u("ö"), u("ő"), u("ű")}, "ö", "ű"},
+        {{u8("b"), u8("c")}, "a", {u8("a"), u8("b"), u8("c")}, "", "b"},
+        {{u8("alma"), u8("zab")}, "kéz", {u8("alma"), u8("kéz"), u8("zab")}, "alma", "zab"},
+        {{u8("alma"), u8("zab")}, "ág", {u8("alma"), u8("zab"), u8("ág")}, "zab", ""},
+        {{}, "kéz", {u8("kéz")}, "", ""},
+        {{u8("alma")}, "Zoli", {u8("Zoli"), u8("alma")}, "", "alma"},
+        {{u8("ö"), u8("ű")}, "ő", {u8("ö"), u8("ő"), u8("ű")}, "ö", "ű"},
     };
     for (const auto& e : esetek) {
         ír(e.előtte);
-        const tomzi::Beszúrás b = tomzi::szó_beszúrása(u(e.szó), lista(), lista());
+        const tomzi::Beszúrás b = tomzi::szó_beszúrása(u8(e.szó), lista(), lista());
         EXPECT_TRUE(b.sikerült) << e.szó << ": " << b.hiba.toStdString();
         EXPECT_EQ(sorok(), e.utána) << e.szó;
-        EXPECT_EQ(b.előző, u(e.előző)) << e.szó;
-        EXPECT_EQ(b.következő, u(e.következő)) << e.szó;
+        EXPECT_EQ(b.előző, u8(e.előző)) << e.szó;
+        EXPECT_EQ(b.következő, u8(e.következő)) << e.szó;
     }
     EXPECT_TRUE(textfile::readBytes(lista())->endsWith("\r\n"));
 }
 
 TEST_F(TomziSzóbeszúrás, AListedWordOrAFailingWriteLeavesTheListAsItWas)
 {
-    ír({u("alma"), u("kéz"), u("zab")});
+    ír({u8("alma"), u8("kéz"), u8("zab")});
     const QByteArray előtte = *textfile::readBytes(lista());
-    const tomzi::Beszúrás megvolt = tomzi::szó_beszúrása(u("kéz"), lista(), lista());
+    const tomzi::Beszúrás megvolt = tomzi::szó_beszúrása(u8("kéz"), lista(), lista());
     EXPECT_TRUE(megvolt.megvolt);
     EXPECT_FALSE(megvolt.sikerült);
     EXPECT_EQ(*textfile::readBytes(lista()), előtte);
 
     const tomzi::Beszúrás hiba =
-        tomzi::szó_beszúrása(u("láb"), lista(), driveC() + QStringLiteral("/nincs/ilyen/mappa/ms.skt"));
+        tomzi::szó_beszúrása(u8("láb"), lista(), driveC() + QStringLiteral("/nincs/ilyen/mappa/ms.skt"));
     EXPECT_FALSE(hiba.sikerült);
     EXPECT_FALSE(hiba.hiba.isEmpty());
     EXPECT_EQ(*textfile::readBytes(lista()), előtte);
 
-    const tomzi::Beszúrás nincs = tomzi::szó_beszúrása(u("láb"), driveC() + QStringLiteral("/nincs.skt"), lista());
+    const tomzi::Beszúrás nincs = tomzi::szó_beszúrása(u8("láb"), driveC() + QStringLiteral("/nincs.skt"), lista());
     EXPECT_FALSE(nincs.sikerült);
     EXPECT_EQ(*textfile::readBytes(lista()), előtte);
     EXPECT_TRUE(QDir(driveC()).entryList({"*.skt*"}, QDir::Files) == QStringList{"ms.skt"}) << "no leftovers";

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         TomziTeszt::SetUp();
-        ini(true, u("k,é,z,a,sz"), 10, 7, true, true);
+        ini(true, u8("k,é,z,a,sz"), 10, 7, true, true);
         mappa = scratch() + QStringLiteral("/mentések");
         QDir().mkpath(mappa);
         zendro::frm_Tomzi::fájlpárbeszéd() = [this](bool ment, const QString& cím, const QString& szűrő,
@@ -35,8 +35,8 @@ protected:
     zendro::frm_Tomzi& játszott()
     {
         zendro::frm_Tomzi& j = játék();
-        kirak({u("k"), u("é"), u("z")});
-        EXPECT_EQ(j.talált_szavak(), QStringList{u("kéz")});
+        kirak({u8("k"), u8("é"), u8("z")});
+        EXPECT_EQ(j.talált_szavak(), QStringList{u8("kéz")});
         EXPECT_FALSE(j.mentve);
         return j;
     }
@@ -85,19 +85,19 @@ TEST_F(MentesTeszt, ASavedGameHoldsEachLetterOnceAndBecomesTheLastGame)
     válasz = mappa + "/első";
     j.mnu_fájl_ment->trigger();
     const QString fájl = mappa + "/első.ddb";
-    EXPECT_EQ(textfile::readBytes(fájl).value_or("-"), textfile::encode(u("k\r\né\r\nz\r\na\r\nsz\r\n-\r\nkéz\r\n-\r\n6\r\n")));
+    EXPECT_EQ(textfile::readBytes(fájl).value_or("-"), textfile::encode(u8("k\r\né\r\nz\r\na\r\nsz\r\n-\r\nkéz\r\n-\r\n6\r\n")));
     EXPECT_TRUE(j.mentve);
     EXPECT_EQ(textfile::readLines(utolsó()).value_or(QStringList{}), QStringList{fájl});
     EXPECT_TRUE(j.mnu_fájl_utolsó->isVisible());
     EXPECT_EQ(j.mnu_fájl_utolsó->text(), fájl);
     EXPECT_TRUE(j.mnu_fájl_elválaszt1->isVisible());
     ASSERT_EQ(párbeszédek.size(), 1);
-    EXPECT_EQ(párbeszédek[0], u("mentés|Zendró - Tomzi - Játék mentése|Játékmentés *.ddb |*.ddb|") + QDir::homePath()
+    EXPECT_EQ(párbeszédek[0], u8("mentés|Zendró - Tomzi - Játék mentése|Játékmentés *.ddb |*.ddb|") + QDir::homePath()
                                   + "|");
     // The next save starts in the last game's folder with the last name.
     j.mnu_fájl_ment->trigger();
-    EXPECT_EQ(párbeszédek[1], u("mentés|Zendró - Tomzi - Játék mentése|Játékmentés *.ddb |*.ddb|") + mappa
-                                  + u("|első.ddb"));
+    EXPECT_EQ(párbeszédek[1], u8("mentés|Zendró - Tomzi - Játék mentése|Játékmentés *.ddb |*.ddb|") + mappa
+                                  + u8("|első.ddb"));
 }
 
 TEST_F(MentesTeszt, ANewGameWithoutWordsIsSavedAsLettersAndZero)
@@ -105,7 +105,7 @@ TEST_F(MentesTeszt, ANewGameWithoutWordsIsSavedAsLettersAndZero)
     zendro::frm_Tomzi& j = játék();
     válasz = mappa + "/üres.ddb";
     j.mnu_fájl_ment->trigger();
-    EXPECT_EQ(textfile::readBytes(válasz).value_or("-"), textfile::encode(u("k\r\né\r\nz\r\na\r\nsz\r\n-\r\n-\r\n0\r\n")));
+    EXPECT_EQ(textfile::readBytes(válasz).value_or("-"), textfile::encode(u8("k\r\né\r\nz\r\na\r\nsz\r\n-\r\n-\r\n0\r\n")));
 }
 
 TEST_F(MentesTeszt, ACancelledOrFailingSaveLeavesTheGameUnsaved)
@@ -182,26 +182,26 @@ TEST_F(MentesTeszt, NoClosesWithoutSavingAndASavedGameClosesAtOnce)
 
 TEST_F(MentesTeszt, OpeningAGameTurnsTheSettingsToItsLetters)
 {
-    mentés_ide("kasza.ddb", textfile::encode(u("k\r\na\r\nsz\r\na\r\n-\r\nkasza\r\nsza\r\n-\r\n22\r\n")));
+    mentés_ide("kasza.ddb", textfile::encode(u8("k\r\na\r\nsz\r\na\r\n-\r\nkasza\r\nsza\r\n-\r\n22\r\n")));
     zendro::frm_Tomzi& j = játék();
     válasz = mappa + "/kasza.ddb";
     j.mnu_fájll_játékmegnyitás->trigger();
     // The file lists "a" twice: the letter string keeps both, as the file
     // stands; the tiles show it once.
-    EXPECT_EQ(állás(), u("k,a,sz | kasza,sza | 22 | k,a,sz,a,"));
+    EXPECT_EQ(állás(), u8("k,a,sz | kasza,sza | 22 | k,a,sz,a,"));
     EXPECT_EQ(j.label_szószám.text(), "2");
     EXPECT_TRUE(j.mentve);
     EXPECT_TRUE(beáll().opt_megadott_betűkkel[0].isChecked());
-    EXPECT_EQ(beáll().Text_betűsor.text(), u("k,a,sz,a,"));
+    EXPECT_EQ(beáll().Text_betűsor.text(), u8("k,a,sz,a,"));
     EXPECT_TRUE(beáll().OKButton.isEnabled());
-    EXPECT_EQ(textfile::readLines(iniútvonal())->at(1), u("k,é,z,a,sz")) << "the settings file is not written";
+    EXPECT_EQ(textfile::readLines(iniútvonal())->at(1), u8("k,é,z,a,sz")) << "the settings file is not written";
     EXPECT_EQ(j.mnu_fájl_utolsó->text(), válasz);
     ASSERT_EQ(párbeszédek.size(), 1);
-    EXPECT_EQ(párbeszédek[0], u("megnyitás|Zendró - Tomzi - Játék megnyitása|Játékmentés *.ddb|*.ddb|")
+    EXPECT_EQ(párbeszédek[0], u8("megnyitás|Zendró - Tomzi - Játék megnyitása|Játékmentés *.ddb|*.ddb|")
                                   + QDir::homePath() + "|");
     // "Új játék" deals the same letters with an empty list.
     j.mnu_fájl_újjáték->trigger();
-    EXPECT_EQ(állás(), u("k,a,sz |  | 0 | k,a,sz,a,"));
+    EXPECT_EQ(állás(), u8("k,a,sz |  | 0 | k,a,sz,a,"));
 }
 
 TEST_F(MentesTeszt, MalformedFilesLeaveTheGameUntouched)
@@ -268,12 +268,12 @@ TEST_F(MentesTeszt, TheLastGameMenuItem)
         Modálisok m{kérdés(QMessageBox::Cancel)};
         j.mnu_fájl_utolsó->trigger();
     }
-    EXPECT_EQ(j.talált_szavak(), QStringList{u("kéz")}) << "Cancel keeps the unsaved game";
+    EXPECT_EQ(j.talált_szavak(), QStringList{u8("kéz")}) << "Cancel keeps the unsaved game";
     {
         Modálisok m{kérdés(QMessageBox::No)};
         j.mnu_fájl_utolsó->trigger();
     }
-    EXPECT_EQ(állás(), u("k,a,sz |  | 0 | k,a,sz,"));
+    EXPECT_EQ(állás(), u8("k,a,sz |  | 0 | k,a,sz,"));
 
     // A last game whose file has gone hides the item and its separator.
     QFile::remove(mappa + "/kasza.ddb");
@@ -290,7 +290,7 @@ TEST_F(MentesTeszt, LettersOfASavedGameForTheSettings)
     zendro::frm_Tomzi_beáll& d = beáll();
     válasz = mappa + "/kasza.ddb";
     d.cmd_betűsor_betöltése.click();
-    EXPECT_EQ(d.Text_betűsor.text(), u("k,a,sz,"));
+    EXPECT_EQ(d.Text_betűsor.text(), u8("k,a,sz,"));
     EXPECT_TRUE(d.label_figyelmeztetés.isHidden());
 
     válasz = mappa + "/rossz.ddb";
@@ -298,7 +298,7 @@ TEST_F(MentesTeszt, LettersOfASavedGameForTheSettings)
         Modálisok m{üzenet(zendro::frm_Tomzi_beáll::kNincsBetűsor)};
         d.cmd_betűsor_betöltése.click();
     }
-    EXPECT_EQ(d.Text_betűsor.text(), u("k,a,sz,"));
+    EXPECT_EQ(d.Text_betűsor.text(), u8("k,a,sz,"));
     rec->clear();
     válasz.clear();
     d.cmd_betűsor_betöltése.click();
@@ -311,7 +311,7 @@ protected:
     {
         MentesTeszt::SetUp();
         karbantartó_mód_beállítás(true);
-        szólista({u("alma"), u("kéz"), u("zab")});
+        szólista({u8("alma"), u8("kéz"), u8("zab")});
     }
 };
 
@@ -322,15 +322,15 @@ TEST_F(FelvetelTeszt, SzóAddsTheWordAndTheGameScoresIt)
         Modálisok m{[](QWidget* w) {
                         auto* f = dynamic_cast<zendro::frm_Tomzi_szó_felvétele*>(w);
                         ASSERT_NE(f, nullptr);
-                        EXPECT_EQ(f->pic_szó.Tag.toString(), u("szak"));
+                        EXPECT_EQ(f->pic_szó.Tag.toString(), u8("szak"));
                         f->cmd_szó.click();
                     },
-                    üzenet(u("Felvéve: kéz - szak - zab"))};
-        kirak({u("sz"), u("a"), u("k")});
+                    üzenet(u8("Felvéve: kéz - szak - zab"))};
+        kirak({u8("sz"), u8("a"), u8("k")});
     }
     EXPECT_EQ(textfile::readLines(listaútvonal()).value_or(QStringList{}),
-              (QStringList{u("alma"), u("kéz"), u("szak"), u("zab")}));
-    EXPECT_EQ(j.talált_szavak(), QStringList{u("szak")});
+              (QStringList{u8("alma"), u8("kéz"), u8("szak"), u8("zab")}));
+    EXPECT_EQ(j.talált_szavak(), QStringList{u8("szak")});
     EXPECT_EQ(j.Label_pontszám.text(), "13");
     EXPECT_FALSE(windows::isLoaded<zendro::frm_Tomzi_szó_felvétele>());
 }
@@ -345,7 +345,7 @@ TEST_F(FelvetelTeszt, NemSzóLeavesTheListByteForByte)
             ASSERT_NE(f, nullptr);
             f->cmd_nemszó.click();
         }};
-        kirak({u("sz"), u("a"), u("k")});
+        kirak({u8("sz"), u8("a"), u8("k")});
     }
     EXPECT_EQ(*textfile::readBytes(listaútvonal()), előtte);
     EXPECT_TRUE(j.talált_szavak().isEmpty());

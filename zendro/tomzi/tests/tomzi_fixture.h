@@ -12,6 +12,7 @@
 #include "testsupport/game_fixture.h"
 #include "testsupport/jatek_segedek.h"
 #include "testsupport/modalis.h"
+#include "testsupport/utf8.h"
 #include "zendro/tomzi/frm_tomzi.h"
 #include "zendro/tomzi/frm_tomzi_beall.h"
 
@@ -22,7 +23,7 @@
 #include <QTest>
 #include <algorithm>
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
 // The game on the one-picture set with a small word list of its own, a
 // counter in place of the congratulation panel, and the settings dialog
@@ -33,7 +34,7 @@ protected:
     {
         JátékTeszt::SetUp();
         testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::egy);
-        szólista({u("a"), u("ég"), u("kéz"), u("szék"), u("cica"), u("csata"), u("ló"), u("zár")});
+        szólista({u8("a"), u8("ég"), u8("kéz"), u8("szék"), u8("cica"), u8("csata"), u8("ló"), u8("zár")});
         rnd::seed(2026);
         előző_panel_ = játékkészlet::gratuláció();
         játékkészlet::gratuláció() = [this] { ++panelek; };

@@ -1,12 +1,13 @@
 #include "zendro/tomzi/tomzi.h"
 
 #include "platform/rnd.h"
+#include "testsupport/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using testsupport::u8;
 
 TEST(TomziBetűsor, ValidatorTable)
 {
@@ -39,16 +40,16 @@ TEST(TomziBetűsor, ValidatorTable)
         {"õ,b", false},     // not one of the 40 letters, though in range
     };
     for (const auto& e : esetek)
-        EXPECT_EQ(tomzi::betűsor_érvényes(u(e.betűsor)), e.jó) << e.betűsor;
+        EXPECT_EQ(tomzi::betűsor_érvényes(u8(e.betűsor)), e.jó) << e.betűsor;
 }
 
 TEST(TomziBetűsor, GivenLettersMakeOneTileALetter)
 {
     tomzi::Betűválasztás v;
-    v.betűsor = u("k,a,k,sz,");
+    v.betűsor = u8("k,a,k,sz,");
     const QString sor = tomzi::betűsor_összeállítása(v);
-    EXPECT_EQ(sor, u(",k,a,k,sz,,"));
-    EXPECT_EQ(tomzi::lapkák(sor), (QStringList{u("k"), u("a"), u("sz")}));
+    EXPECT_EQ(sor, u8(",k,a,k,sz,,"));
+    EXPECT_EQ(tomzi::lapkák(sor), (QStringList{u8("k"), u8("a"), u8("sz")}));
     EXPECT_TRUE(tomzi::lapkák(QStringLiteral(",")).isEmpty());
 }
 
@@ -73,18 +74,18 @@ TEST(TomziBetűsor, RandomLettersConsonantsFirstEachOnce)
             EXPECT_TRUE(tomzi::magánhangzók().contains(betűk[i]));
     }
     // Fewer ticked than asked: all the ticked ones, and no endless draw.
-    v.mássalhangzók = {u("b")};
+    v.mássalhangzók = {u8("b")};
     v.magánhangzók = {};
-    EXPECT_EQ(tomzi::betűsor_összeállítása(v), u(",b,"));
+    EXPECT_EQ(tomzi::betűsor_összeállítása(v), u8(",b,"));
 }
 
 TEST(TomziBetűsor, ListsSplitTheAlphabet)
 {
     EXPECT_EQ(tomzi::mássalhangzók().size(), 26);
     EXPECT_EQ(tomzi::magánhangzók().size(), 14);
-    EXPECT_EQ(tomzi::mássalhangzók().front(), u("b"));
-    EXPECT_EQ(tomzi::mássalhangzók().back(), u("zs"));
-    EXPECT_EQ(tomzi::magánhangzók().join(QString()), u("aáeéiíoóöőuúüű"));
+    EXPECT_EQ(tomzi::mássalhangzók().front(), u8("b"));
+    EXPECT_EQ(tomzi::mássalhangzók().back(), u8("zs"));
+    EXPECT_EQ(tomzi::magánhangzók().join(QString()), u8("aáeéiíoóöőuúüű"));
 }
 
 TEST(TomziPont, CharactersSquaredMinusThree)
@@ -94,18 +95,18 @@ TEST(TomziPont, CharactersSquaredMinusThree)
         int pont;
     } esetek[] = {{"a", -2}, {"ég", 1}, {"kéz", 6}, {"szék", 13}, {"almás", 22}, {"szőlős", 33}};
     for (const auto& e : esetek)
-        EXPECT_EQ(tomzi::pontszám(u(e.szó)), e.pont) << e.szó;
+        EXPECT_EQ(tomzi::pontszám(u8(e.szó)), e.pont) << e.szó;
 }
 
 TEST(TomziRekord, FileNamesOfLetterSets)
 {
-    EXPECT_EQ(tomzi::rekordfájl_neve(true, u("k,a,é,j,l,s,d,e,ú,sz,f,ó,r,u,p,v,á"), 7, 10),
-              u("tomzikaéjlsdeúszfórupvá.leg"));
-    EXPECT_EQ(tomzi::rekordfájl_neve(false, u("../../x"), 7, 10), u("tomzi0710.leg"));
-    EXPECT_EQ(tomzi::rekordfájl_neve(false, {}, 2, 13), u("tomzi0213.leg"));
+    EXPECT_EQ(tomzi::rekordfájl_neve(true, u8("k,a,é,j,l,s,d,e,ú,sz,f,ó,r,u,p,v,á"), 7, 10),
+              u8("tomzikaéjlsdeúszfórupvá.leg"));
+    EXPECT_EQ(tomzi::rekordfájl_neve(false, u8("../../x"), 7, 10), u8("tomzi0710.leg"));
+    EXPECT_EQ(tomzi::rekordfájl_neve(false, {}, 2, 13), u8("tomzi0213.leg"));
     // A letter string that could not be dealt names no file at all.
     for (const char* rossz : {"../a,b", "a/../e,b", "", "a,b c"})
-        EXPECT_FALSE(tomzi::rekordfájl_neve(true, u(rossz), 7, 10)) << rossz;
+        EXPECT_FALSE(tomzi::rekordfájl_neve(true, u8(rossz), 7, 10)) << rossz;
 }
 
 TEST(TomziSáv, OnlyAPositiveOverlapSelects)
@@ -130,11 +131,11 @@ TEST(TomziSáv, OnlyAPositiveOverlapSelects)
 TEST(TomziSor, ReadsLeftToRightAndEndsAtTheEdge)
 {
     // z rightmost, k leftmost, é in the middle, at any heights.
-    const std::vector<tomzi::Lapka> kéz{{2, u("z"), 900, 50, 300, 200},
-                                        {0, u("k"), 100, 700, 300, 220},
-                                        {1, u("é"), 500, 300, 300, 210}};
+    const std::vector<tomzi::Lapka> kéz{{2, u8("z"), 900, 50, 300, 200},
+                                        {0, u8("k"), 100, 700, 300, 220},
+                                        {1, u8("é"), 500, 300, 300, 210}};
     const tomzi::Sor s = tomzi::sorba_rakás(kéz, 5000);
-    EXPECT_EQ(s.szó, u("kéz"));
+    EXPECT_EQ(s.szó, u8("kéz"));
     EXPECT_EQ(s.fent, 700);
     ASSERT_EQ(s.helyek.size(), 3u);
     EXPECT_EQ(s.helyek[0], std::make_pair(0, 100));
