@@ -28,7 +28,9 @@ endfunction()
 # ozvel_tests(<name> [ONE_PROCESS] [SEPARATE files...] [DEPS targets...])
 # One GoogleTest executable from tests/*.cpp of the calling folder. With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
-# engine, whose start costs seconds in every process. The files after
+# engine, whose start costs seconds in every process. OZVEL_CTEST_PER_EXECUTABLE
+# does that for every executable: a process per test starts Qt some two
+# thousand times, which on a machine of two cores costs minutes. The files after
 # SEPARATE (in tests/) stay out of the unity build; none needs it now, as
 # helpers two files share live in one header and file-local ones carry
 # distinct names. Name a file there only if it truly cannot join a unit, and
@@ -53,10 +55,10 @@ function(ozvel_tests name)
   endif()
   target_link_libraries(${name} PRIVATE ozvel_testsupport ${ARG_DEPS})
   ozvel_warnings(${name})
-  if(ARG_ONE_PROCESS)
+  if(ARG_ONE_PROCESS OR OZVEL_CTEST_PER_EXECUTABLE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 1500)
     return()
   endif()
   gtest_discover_tests(${name}
