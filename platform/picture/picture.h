@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace picture::wmf {
 struct Document;
@@ -40,6 +41,9 @@ public:
     // The picture at `size` (its natural size when empty) over `background`;
     // a null image for a null picture or a size past a sane limit.
     QImage toImage(QSize size = {}, const QColor& background = Qt::transparent) const;
+    // A bitmap's pixels as they were decoded, handed over without a copy;
+    // null for a metafile. The picture keeps its size and bytes.
+    QImage takeBitmap() { return std::move(image_); }
 
     // The bytes it was read from (empty for a picture made from an image).
     const QByteArray& bytes() const { return bytes_; }

@@ -9,11 +9,14 @@ namespace játékkészlet {
 
 QImage főablakkép_dekódolás(const Képkérés& kérés)
 {
-    const picture::Picture p = picture::load(kérés.fájl);
+    picture::Picture p = picture::load(kérés.fájl);
     if (p.isNull())
         return {};
-    QImage kép = p.isMetafile() ? p.toImage(p.naturalSize() * 2) : p.toImage();
-    kép = kép.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A bitmap is converted where it lies: drawing it onto a fresh
+    // transparent image gave the same pixels at twice the memory traffic,
+    // on the path to the main window's first paint.
+    QImage kép = p.isMetafile() ? p.toImage(p.naturalSize() * 2) : p.takeBitmap();
+    kép.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (!kérés.halvány || kép.isNull())
         return kép;
     QImage halvány(kép.size(), QImage::Format_ARGB32_Premultiplied);
