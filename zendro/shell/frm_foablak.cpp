@@ -88,8 +88,6 @@ frm_főablak::frm_főablak()
     connect(mnu_beáll_hangbeáll, &QAction::triggered, this, &frm_főablak::mnu_beáll_hangbeáll_Click);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &frm_főablak::mnu_súgó_súgó_Click);
 
-    std::vector<QImage> képek = előre_dekódolt().képek(képfájlok());
-    ügyfélterület.kép = QPixmap::fromImage(képek[0]);
     QFont felirat_betű(QStringLiteral("Times New Roman"));
     felirat_betű.setPointSizeF(8.25);
     const std::vector<Csempe>& tábla = csempék();
@@ -109,7 +107,6 @@ frm_főablak::frm_főablak()
         h.setScaledContents(true);
         p.setScaledContents(true);
         h.setVisible(false);
-        p.setPixmap(QPixmap::fromImage(std::move(képek[k + 1])));
         c.setText(t.felirat);
         c.setTextFormat(Qt::PlainText);
         c.setAlignment(Qt::AlignCenter);
@@ -137,6 +134,13 @@ frm_főablak::frm_főablak()
         }
     }
     menü_igazítás();
+    // The pictures come last: their decoding runs in the background, and
+    // the captions' fitting (the process's first font work) goes on
+    // meanwhile instead of after it.
+    std::vector<QImage> képek = előre_dekódolt().képek(képfájlok());
+    ügyfélterület.kép = QPixmap::fromImage(képek[0]);
+    for (int i = 0; i < kCsempeszám; ++i)
+        kép[std::size_t(i)].setPixmap(QPixmap::fromImage(std::move(képek[std::size_t(i) + 1])));
     // The rewards take their icon, colour and size from this window.
     frm_rajz::főablak() = this;
     frm_dobszerkó::főablak() = this;
