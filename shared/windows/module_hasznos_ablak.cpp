@@ -160,13 +160,18 @@ bool captionFits(const QWidget* control, const QString& caption)
     return need.width() <= room.width() && need.height() <= room.height();
 }
 
-void shrinkCaptionToFit(QWidget* control, int smallest)
+namespace {
+
+void shrinkUntilWhole(QWidget* control, const QString& caption, int smallest)
 {
-    const QString caption = captionOf(control);
     int points = control->font().pointSize();
     while (points > smallest && !captionFits(control, caption))
         setPoints(control, --points);
 }
+
+} // namespace
+
+void shrinkCaptionToFit(QWidget* control, int smallest) { shrinkUntilWhole(control, captionOf(control), smallest); }
 
 QPointF pictureTextPosition(const QString& text, TextSize size, QSizeF inner, bool capitalsSitLower)
 {
@@ -379,10 +384,8 @@ void fitCaption(QWidget& control, QString& t, const Profile& profile)
     // may be a pixel past the whole of a label's inside; a child would read
     // the cut tops of its letters. A size smaller keeps every letter whole,
     // down to the rule's first size.
-    if (auto* label = qobject_cast<QLabel*>(&control)) {
-        while (points > profile.captionRule.startPoints && !captionFits(label, t))
-            setPoints(&control, --points);
-    }
+    if (qobject_cast<QLabel*>(&control))
+        shrinkUntilWhole(&control, t, profile.captionRule.startPoints);
     // The window measured in the control's font and keeps it as its own;
     // kept aside, since a Qt window's font would pass to all its controls.
     QFont measuring = control.font();
