@@ -132,6 +132,5 @@ void frm_betűnézegető_beáll::alkalmazás()
         windows::window<frm_betűnézegető>().véletlenkép();
 }
 
-void frm_betűnézegető_beáll::cmd_súgó_Click() { súgó_megnyitása(súgóoldal()); }
 
 } // namespace forgolin

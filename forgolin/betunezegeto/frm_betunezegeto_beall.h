@@ -38,7 +38,6 @@ public:
     QPushButton cmd_mégsem;
     QPushButton cmd_súgó;
 
-    void cmd_súgó_Click();
     void opt_nyelv_Click(int index);
     void udbetszám_Change();
 

@@ -58,9 +58,7 @@ frm_forgolin_beáll::frm_forgolin_beáll()
     Chk_betűfelfed.setText(QStringLiteral("Betű felfedésének engedélyezése"));
 
     gombsor(*this, OKButton, CancelButton, cmd_súgó,
-        {.ok = {1200, 3150}, .mégsem = {2520, 3150}, .súgó = {3840, 3150}});
-    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
-        g->setAutoDefault(false);
+        {.ok = {1200, 3150}, .mégsem = {2520, 3150}, .súgó = {3840, 3150}, .autoDefault = false});
     OKButton.setDefault(true);
     // Its close box unloads it, and the next reading loads it from the file.
     játékkészlet::kiürítő_bezárógomb(*this);

@@ -109,7 +109,6 @@ void frm_holvan_beáll::alkalmazás()
         windows::window<frm_holvan>().beáll();
 }
 
-void frm_holvan_beáll::cmd_súgó_Click() { súgó_megnyitása(súgóoldal()); }
 
 bool frm_holvan_beáll::eventFilter(QObject* watched, QEvent* event)
 {

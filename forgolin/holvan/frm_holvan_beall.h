@@ -36,7 +36,6 @@ public:
 
     void ud_minbetűszám_Change();
     void ud_maxbetűszám_Change();
-    void cmd_súgó_Click();
 
 protected:
     void vezérlőkbe() override;

@@ -59,9 +59,8 @@ dlg_hosszrövid::dlg_hosszrövid()
 
     windows::place(&chk_szótagolva, 4440, 1080, 3975, 375);
     chk_szótagolva.setText(QStringLiteral("Szavak megjelenítése szótagolva"));
-    gombsor(*this, OKButton, CancelButton, cmd_súgó,
-        {.ok = {7440, 120, 1230}, .mégsem = {7440, 600}, .súgó = {5880, 360},
-         .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+    játékkészlet::beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
+        {.ok = {7440, 120, 1230}, .mégsem = {7440, 600}, .súgó = {5880, 360}});
     OKButton.setDefault(true);
     // The file first, then the game's new word, then the dialog hides.
     rejtés_az_alkalmazás_után(true);
@@ -161,7 +160,6 @@ void dlg_hosszrövid::ok_engedélyezése()
     OKButton.setEnabled(van);
 }
 
-void dlg_hosszrövid::cmd_súgó_Click() { játékkészlet::súgó_megnyitás(súgóoldal()); }
 
 void dlg_hosszrövid::vezérlőkbe()
 {

@@ -48,7 +48,6 @@ public:
     void cmd_hangváltoó_ékezet_Click() { csoport(kHangváltó); }
     void cmd_mássalhangzó_Click() { csoport(kMássalhangzók); }
     void cmd_kijelöléstörlés_Click();
-    void cmd_súgó_Click();
 
     bool bejelölt(int sor) const;
 

@@ -27,9 +27,7 @@ frm_merremutat_beáll::frm_merremutat_beáll()
         opt_irány[i].setText(feliratok[i]);
     }
     gombsor(*this, OKButton, CancelButton, cmd_súgó,
-        {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1560}, .enter_és_esc = false});
-    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
-        g->setAutoDefault(false);
+        {.ok = {4680, 240}, .mégsem = {4680, 720}, .súgó = {4680, 1560}, .enter_és_esc = false, .autoDefault = false});
     bezárógomb(true);
 
     ablak_formázás(*this);

@@ -131,7 +131,6 @@ void frm_szólánc_beállítások::opt_típus_Click()
     chk_szavak_megjelenítése_szótagolva.setEnabled(opt_típus[0].isChecked());
 }
 
-void frm_szólánc_beállítások::cmd_súgó_Click() { súgó_megnyitása(súgóoldal()); }
 
 void frm_szólánc_beállítások::vezérlőkbe()
 {

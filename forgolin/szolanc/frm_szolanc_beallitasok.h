@@ -70,7 +70,6 @@ public:
     QCheckBox Check_pontosbetűháttér;
 
     void opt_típus_Click();
-    void cmd_súgó_Click();
 
 protected:
     void vezérlőkbe() override;

@@ -53,9 +53,7 @@ frm_szótagkereső_beáll::frm_szótagkereső_beáll()
 
     gombsor(*this, OKButton, CancelButton, cmd_súgó,
         {.ok = {4680, 120}, .mégsem = {4680, 600}, .súgó = {4680, 1440},
-         .súgófelirat = QStringLiteral("Súgó (F1)")});
-    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
-        g->setAutoDefault(false);
+         .súgófelirat = QStringLiteral("Súgó (F1)"), .autoDefault = false});
     OKButton.setDefault(true);
     bezárógomb(true);
 

@@ -86,12 +86,10 @@ frm_szóvillám_beáll::frm_szóvillám_beáll()
                                   "idejű felvillanások nem láthatóak. Ebben az esetben, kérem, növelje a "
                                   "villanás időtartamát!"));
 
-    gombsor(*this, OKButton, CancelButton, cmd_súgó,
+    játékkészlet::beállítógombok(*this, OKButton, CancelButton, cmd_súgó,
         {.ok = {4080, 240}, .mégsem = {4080, 720}, .súgó = {4080, 1440},
          .súgófelirat = QStringLiteral("&Súgó"),
-         .enter_és_esc = false, .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
-    for (QPushButton* g : {&OKButton, &CancelButton, &cmd_súgó})
-        g->setAutoDefault(false);
+         .enter_és_esc = false, .autoDefault = false});
     // The file first, then the game's emptied row and new task, then the
     // dialog hides.
     rejtés_az_alkalmazás_után(true);
@@ -125,7 +123,6 @@ void frm_szóvillám_beáll::idő_kijelzés()
     OKButton.setEnabled(lbl_idő.text() != QLatin1String("0.00"));
 }
 
-void frm_szóvillám_beáll::cmd_súgó_Click() { játékkészlet::súgó_megnyitás(súgóoldal()); }
 
 void frm_szóvillám_beáll::vezérlőkbe()
 {

@@ -50,7 +50,6 @@ public:
     void ud_betszámmin_Change();
     void ud_betszámmax_Change();
     void idő_kijelzés();
-    void cmd_súgó_Click();
 
 protected:
     void vezérlőkbe() override;

@@ -130,10 +130,9 @@ frm_móbrit_beáll::frm_móbrit_beáll()
     HScroll_anim_finomság.setSingleStep(1);
     connect(&HScroll_anim_finomság, &QScrollBar::valueChanged, this, [this] { HScroll_anim_finomság_Change(); });
 
-    gombsor(*this, cmd_ok, cmd_mégsem, cmd_súgó,
+    játékkészlet::beállítógombok(*this, cmd_ok, cmd_mégsem, cmd_súgó,
         {.ok = {6360, 360, 1335, 495}, .mégsem = {6360, 960, 1335, 495}, .súgó = {6360, 1800, 1335, 495},
-         .okfelirat = QStringLiteral("Ok"), .súgófelirat = QStringLiteral("&Súgó"),
-         .súgó_megnyitás = [this] { cmd_súgó_Click(); }});
+         .okfelirat = QStringLiteral("Ok"), .súgófelirat = QStringLiteral("&Súgó")});
     játékkészlet::kiürítő_bezárógomb(*this);
 
     beállítások_betöltése();
@@ -199,7 +198,6 @@ void frm_móbrit_beáll::HScroll_anim_finomság_Change()
     Label_animfinomság_kijelző.setText(QStringLiteral(" ") + QString::number(HScroll_anim_finomság.value()));
 }
 
-void frm_móbrit_beáll::cmd_súgó_Click() { játékkészlet::súgó_megnyitás(súgóoldal()); }
 
 void frm_móbrit_beáll::vezérlőkbe()
 {

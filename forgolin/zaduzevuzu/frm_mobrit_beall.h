@@ -62,7 +62,6 @@ public:
     void segítség_engedélyezése_Click();
     void chk_anim_enged_Click();
     void HScroll_anim_finomság_Change();
-    void cmd_súgó_Click();
 
     static inline const QString kNincsElég = QStringLiteral("Sajnos nincs elegendő megfelelő szó!");
 

@@ -30,6 +30,10 @@ void beállítógombok(BeállítóablakAlap& ablak, QPushButton& ok, QPushButton
         QObject::connect(&súgó, &QPushButton::clicked, &ablak, gombok.súgó_megnyitás);
     else
         QObject::connect(&súgó, &QPushButton::clicked, &ablak, [&ablak] { súgó_megnyitás(ablak.súgóoldal()); });
+    if (!gombok.autoDefault) {
+        for (QPushButton* g : {&ok, &mégsem, &súgó})
+            g->setAutoDefault(false);
+    }
     if (gombok.enter_és_esc) {
         ablak.enter_gomb(&ok);
         ablak.esc_gomb(&mégsem);

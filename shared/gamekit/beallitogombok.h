@@ -27,6 +27,8 @@ struct Beállítógombok {
     QString okfelirat = QStringLiteral("OK");
     QString súgófelirat = QStringLiteral("Súgó");
     bool enter_és_esc = true;
+    // Off: Enter does not press whichever of the three has the focus.
+    bool autoDefault = true;
     // Empty: the dialog's help page in the help browser's own window state.
     std::function<void()> súgó_megnyitás = {};
 };
