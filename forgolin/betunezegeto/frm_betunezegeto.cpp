@@ -248,11 +248,11 @@ void frm_betűnézegető::betűsor_kiírás(const QString& szöveg)
     // clips what lies outside it: the label takes that much more on both
     // sides, its letter still centred where the advance puts it.
     const QFontMetricsF tinta(betű);
-    const double twip = form::kTwipsPerInch / form::screenDotsPerInch();
     const auto kinyúlás = [&](const QString& b) {
         if (b.isEmpty())
             return 0.0;
-        return std::ceil(std::max({0.0, -tinta.leftBearing(b.front()), -tinta.rightBearing(b.back())})) * twip;
+        return double(form::pixelsToTwips(
+            int(std::ceil(std::max({0.0, -tinta.leftBearing(b.front()), -tinta.rightBearing(b.back())})))));
     };
     for (std::size_t n = 0; n < sor.size(); ++n) {
         QLabel* címke = n == 0 ? Label_betű[0].get() : új_címke(int(n));

@@ -155,11 +155,6 @@ bool oldalra_illik(const QString& szó, const Betűpár& pár, int oldal, int le
     return illik(betűkre(szó), pár, oldal, leghosszabb);
 }
 
-std::vector<int> oldal_képei(const Betűpár& pár, int oldal, const Szóválasztás& sz)
-{
-    return Betűtár(sz).oldal_képei(pár, oldal);
-}
-
 bool kitölthető(const Betűpár& pár, const Szóválasztás& sz) { return Betűtár(sz).kitölthető(pár); }
 
 std::vector<QRect> repülés_kockái(const QRect& kép, const QRect& rés, int n)

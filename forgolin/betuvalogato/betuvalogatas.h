@@ -57,8 +57,6 @@ bool betűt_tartalmaz(const QString& szó, const QString& betű);
 // within the length, holding its own letter and not the other one.
 bool oldalra_illik(const QString& szó, const Betűpár& pár, int oldal, int leghosszabb);
 
-// The pictures that may stand under side `oldal`, in table order.
-std::vector<int> oldal_képei(const Betűpár& pár, int oldal, const Szóválasztás& sz);
 // Whether six different words of the table fit each side of the pair.
 bool kitölthető(const Betűpár& pár, const Szóválasztás& sz);
 
