@@ -375,8 +375,7 @@ void Zaduzevuzu::kártya_alaphelyre(int index)
     const int r = index / 6, c = index % 6;
     windows::place(kép[static_cast<std::size_t>(index)], tábla_bal + kártyaköz * c, kártyaköz * r,
                    animáció::kártyaméret, animáció::kártyaméret);
-    QLabel* l = képszöveg[static_cast<std::size_t>(index)];
-    l->move(windows::toPixels(360), windows::toPixels(480));
+    szó_a_lapon(*képszöveg[static_cast<std::size_t>(index)]);
 }
 
 void Zaduzevuzu::arc_mutatása(int index, Arc arc)
