@@ -127,7 +127,7 @@ protected:
     };
 };
 
-TEST_F(ForgolinInditas, InstallsTheCollectionOpensTheDevicesAndLeavesAsThePartsSay)
+TEST_F(ForgolinInditas, InstallsTheCollectionOpensTheDevicesAndLeavesAsTheMusicSettingsSay)
 {
     struct Eset {
         QString zeneFájl;  // the first line of the user's music settings

@@ -25,7 +25,7 @@ struct FitCase {
 
 // With 10 twips per character and point and 23 twips of line height per
 // point, the sizes below are worked out by hand.
-TEST(FitRuleTest, StepsToTheSizeThePartRuleGives)
+TEST(FitRuleTest, StepsToTheSizeTheFitRuleGives)
 {
     const FitCase cases[] = {
         // 18 characters: 180 p ≤ 4635 while p ≤ 25; the height allows 50.

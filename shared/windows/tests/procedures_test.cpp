@@ -229,7 +229,7 @@ TEST_F(WindowProceduresTest, CaptionsGrowFromSixPointsToTheFirstOverflow)
     EXPECT_EQ(label.font().pointSize(), 6);
 }
 
-TEST_F(WindowProceduresTest, TheTextArgumentIsHandedBackAsThePartSays)
+TEST_F(WindowProceduresTest, TheTextArgumentIsHandedBackAsFitted)
 {
     QDialog w;
     setupWindow(&w, 6000, 4000);

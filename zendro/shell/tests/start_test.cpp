@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(ZendroInditas, OpensTheWaveDeviceFirstAndLeavesAsThePartsSay)
+TEST_F(ZendroInditas, OpensTheWaveDeviceFirstAndLeavesAsTheMusicSettingsSay)
 {
     struct Eset {
         QString zeneFájl;  // the first line of the user's music settings
