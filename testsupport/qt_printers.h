@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <ostream>
 
+// Failure messages built with << name their text as text.
+inline std::ostream& operator<<(std::ostream& os, const QString& text) { return os << text.toStdString(); }
+
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* os)

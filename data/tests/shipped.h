@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "testsupport/qt_printers.h"
 
-#include <ostream>
+#include <QString>
 
 // Where the data tests read: the files as committed, and the data root as
 // the build lays it out (which scripts/run installs). Defined once for every
@@ -13,6 +13,3 @@ inline const QString dataDir = QStringLiteral(OZVEL_DATA_DIR);
 inline const QString installed = QStringLiteral(OZVEL_INSTALLED_ROOT "/");
 
 } // namespace datatest
-
-// Failure messages name files and lines as text.
-inline std::ostream& operator<<(std::ostream& os, const QString& text) { return os << text.toStdString(); }

@@ -2,6 +2,7 @@
 
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
+#include "testsupport/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@
 #include <functional>
 #include <ostream>
 
-// Lets failure messages name the text they were about.
-inline std::ostream& operator<<(std::ostream& os, const QString& text)
-{
-    return os << text.toStdString();
-}
 
 namespace windows::testing {
 

@@ -2,6 +2,7 @@
 
 #include "shared/text/tests/betubontas_esetek.h"
 #include "testsupport/qt_printers.h"
+#include "testsupport/utf8.h"
 #include "tools/trimla/hiba.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace szövegosztály_szerver;
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+using testsupport::u8;
 
 trimla szöveggel(const char* szöveg, qint32 nyelv = 2)
 {

@@ -109,8 +109,6 @@ TEST_F(Menü, OpensAtThePointerWithItsSevenItems)
     EXPECT_TRUE(m.Timer1.isActive());
 }
 
-// Save is offered only for a text with more than blanks in it; a text of
-// line breaks alone counts, since only blanks are taken off.
 TEST_F(Menü, OpensAtThePointerAfterTypingUnderAFramingWindowManager)
 {
     keretezve(*cetli, QPoint(769, 154));
@@ -120,6 +118,8 @@ TEST_F(Menü, OpensAtThePointerAfterTypingUnderAFramingWindowManager)
     EXPECT_EQ(windows::windowTop(&m), form::pixelsToTwips(160));
 }
 
+// Save is offered only for a text with more than blanks in it; a text of
+// line breaks alone counts, since only blanks are taken off.
 TEST_F(Menü, SaveIsEnabledOnlyForAText)
 {
     const struct {
