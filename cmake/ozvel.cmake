@@ -25,18 +25,16 @@ function(ozvel_library name)
   ozvel_warnings(${name})
 endfunction()
 
-# ozvel_tests(<name> [ONE_PROCESS] [SEPARATE files...] [DEPS targets...])
+# ozvel_tests(<name> [ONE_PROCESS] [DEPS targets...])
 # One GoogleTest executable from tests/*.cpp of the calling folder. With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
 # engine, whose start costs seconds in every process. OZVEL_CTEST_PER_EXECUTABLE
 # does that for every executable: a process per test starts Qt some two
-# thousand times, which on a machine of two cores costs minutes. The files after
-# SEPARATE (in tests/) stay out of the unity build; none needs it now, as
-# helpers two files share live in one header and file-local ones carry
-# distinct names. Name a file there only if it truly cannot join a unit, and
-# say why beside it.
+# thousand times, which on a machine of two cores costs minutes. A unity
+# build joins a folder's test files: helpers two files share live in one
+# header, and file-local ones carry distinct names.
 function(ozvel_tests name)
-  cmake_parse_arguments(ARG "ONE_PROCESS" "" "SEPARATE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT sources)
@@ -48,10 +46,6 @@ function(ozvel_tests name)
     # Fixtures in anonymous namespaces are the rule in tests; included into
     # a unit of several files they would draw this warning everywhere.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-    foreach(file ${ARG_SEPARATE})
-      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/${file}
-                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endforeach()
   endif()
   target_link_libraries(${name} PRIVATE ozvel_testsupport ${ARG_DEPS})
   ozvel_warnings(${name})
