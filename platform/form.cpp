@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
@@ -8,8 +9,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <dlfcn.h>
+#include <mutex>
+#include <vector>
 
 namespace form {
 
@@ -75,25 +79,102 @@ bool wait_ms(int ms, QWidget* watched)
     return guard && guard->isVisible() && !timer.isActive();
 }
 
+namespace {
+
+// Watches the whole program for the first paint of a window, then runs what
+// waited for it.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher() : QObject(qApp) { qApp->installEventFilter(this); }
+    std::vector<std::function<void()>> jobs;
+
+    static FirstPaintWatcher*& active()
+    {
+        static FirstPaintWatcher* watcher = nullptr;
+        return watcher;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            active() = nullptr;
+            // Queued, so that the paint and its flush to the screen come first.
+            QTimer::singleShot(0, qApp, [waiting = std::move(jobs)] {
+                for (const auto& job : waiting)
+                    job();
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool aWindowIsShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
+}
+
+} // namespace
+
+void afterFirstPaint(std::function<void()> job)
+{
+    if (!qApp) {
+        job();
+        return;
+    }
+    if (!FirstPaintWatcher::active() && aWindowIsShown()) {
+        QTimer::singleShot(0, qApp, std::move(job));
+        return;
+    }
+    if (!FirstPaintWatcher::active())
+        FirstPaintWatcher::active() = new FirstPaintWatcher;
+    FirstPaintWatcher::active()->jobs.push_back(std::move(job));
+}
+
 void installFontSubstitutes()
 {
+    FontPreload::wait();
     QFont::insertSubstitution(QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+namespace {
+std::mutex preloadMutex;
+std::shared_future<void> preloading;
+} // namespace
+
 FontPreload::FontPreload()
 {
     using FcInit = int (*)();
     const auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init)
-        reader_ = std::thread([init] { init(); });
+    if (!init)
+        return;
+    reading_ = std::async(std::launch::async, [init] { init(); }).share();
+    std::lock_guard lock(preloadMutex);
+    preloading = reading_;
 }
 
 FontPreload::~FontPreload()
 {
-    if (reader_.joinable())
-        reader_.join();
+    if (reading_.valid())
+        reading_.wait();
+    std::lock_guard lock(preloadMutex);
+    preloading = {};
+}
+
+void FontPreload::wait()
+{
+    std::shared_future<void> reading;
+    {
+        std::lock_guard lock(preloadMutex);
+        reading = preloading;
+    }
+    if (reading.valid())
+        reading.wait();
 }
 
 } // namespace form

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <thread>
+#include <functional>
+#include <future>
 
 class QWidget;
 
@@ -24,6 +25,11 @@ double screenDotsPerInch();
 // true when the whole time passed.
 bool wait_ms(int ms, QWidget* watched = nullptr);
 
+// Runs `job` on the window's thread once a window of the program has
+// painted (soon, when one is shown already): for the work of the start-up
+// that the first sight of the program need not wait for.
+void afterFirstPaint(std::function<void()> job);
+
 // The fonts the windows name, standing in for ones Linux does not have:
 // "Times New Roman CE" and "Times New Roman" are Liberation Serif,
 // "MS Sans Serif" is Liberation Sans. Call once at start-up.
@@ -31,10 +37,11 @@ void installFontSubstitutes();
 
 // Reading the system's font configuration is most of what the first text on
 // the screen costs. Made first thing in `main`, this reads it in the
-// background while the application and the sound device are set up, and
-// the font database finds it done when the first window measures a caption
-// (the font library guards its one configuration against two threads
-// loading it). It waits for the reading when it goes out of scope.
+// background while the application is set up. The font library does not
+// stop a second thread from loading a configuration of its own meanwhile
+// (the loser's is thrown away), so `installFontSubstitutes` waits for the
+// reading before Qt measures any text. It also waits when it goes out of
+// scope.
 class FontPreload {
 public:
     FontPreload();
@@ -42,8 +49,11 @@ public:
     FontPreload(const FontPreload&) = delete;
     FontPreload& operator=(const FontPreload&) = delete;
 
+    // Waits until a preload under way has ended; returns at once when none is.
+    static void wait();
+
 private:
-    std::thread reader_;
+    std::shared_future<void> reading_;
 };
 
 } // namespace form

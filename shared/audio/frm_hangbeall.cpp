@@ -21,6 +21,9 @@ namespace közös {
 
 namespace {
 
+// The switch is on until a settings file says otherwise.
+constexpr bool kHangAFőablakban = true;
+
 // A number as the dialog writes it: a blank in the place of the sign.
 QString előjelhellyel(int n)
 {
@@ -111,7 +114,7 @@ frm_hangbeáll::frm_hangbeáll()
     windows::place(&cmd_mégsem, 7800, 9360, 2415, 615);
     for (QLabel* l : {&Label_gartula, &Label_helyeshang, &Label_hibahang})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    chk_hang_a_főablakban.setChecked(true);
+    chk_hang_a_főablakban.setChecked(kHangAFőablakban);
     cmd_ok.setDefault(true);
 
     for (QListWidget* lista : {&Filelist, &lst_gratulahang, &lst_helyeshang, &Lst_hibahang})
@@ -136,6 +139,14 @@ frm_hangbeáll::frm_hangbeáll()
     köt(cmd_mégsem, &frm_hangbeáll::cmd_mégsem_Click);
 
     Form_Load();
+}
+
+bool frm_hangbeáll::hang_a_főablakban_beállítás()
+{
+    const Hanglista_olvasás olvasott = hanglisták_olvasása(adatgyökér());
+    if (!olvasott.kapcsolók)
+        return kHangAFőablakban;
+    return (*olvasott.kapcsolók)[hang_a_főablakban].value_or(kHangAFőablakban);
 }
 
 std::array<QCheckBox*, 5> frm_hangbeáll::kapcsolók()

@@ -19,6 +19,10 @@ class frm_hangbeáll : public QDialog {
 public:
     frm_hangbeáll();
 
+    // "Hangok a grafikus főablakban" as the dialog would show it, read from
+    // the settings files without building the dialog.
+    static bool hang_a_főablakban_beállítás();
+
     QGroupBox frame_hangjelzések;
     QCheckBox chk_hang_a_főablakban;
     QCheckBox chk_hang_a_gratulálópanelen;

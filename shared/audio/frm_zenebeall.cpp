@@ -107,6 +107,12 @@ void frm_zenebeáll::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+bool frm_zenebeáll::zene_engedélyezve_beállítás()
+{
+    // The switch is off until the file turns it on.
+    return zenebeállítás_olvasása(adatgyökér()).zene_enged.value_or(false);
+}
+
 void frm_zenebeáll::zenebeállítás_beolvasása()
 {
     const Zenebeállítás_olvasás olvasott = zenebeállítás_olvasása(adatgyökér());

@@ -17,6 +17,10 @@ class frm_zenebeáll : public QDialog {
 public:
     frm_zenebeáll();
 
+    // "Zene engedélyezése" as the dialog would show it, read from the
+    // settings file without building the dialog.
+    static bool zene_engedélyezve_beállítás();
+
     QCheckBox chk_zene_enged;
     QLabel lab_türelem;
     QLabel Label2;

@@ -1,5 +1,6 @@
 #include "shared/gamekit/indulas.h"
 
+#include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shared/audio/frm_hangbeall.h"
@@ -25,16 +26,28 @@ void Indulás::jutalom_kezdet() { jutalom_visszaszámláló = jutalom::kJutalomK
 
 void Indulás::hang(const QString& útvonal) { Module_hasznos::hang_lejátszás(útvonal); }
 
+// The settings dialogs cost the start-up as much as Qt's own start: the
+// switches are read from their files, and the dialogs are built once the
+// first window has painted (or sooner, by whatever asks for them first).
 bool Indulás::hang_a_főablakban()
 {
-    return windows::window<közös::frm_hangbeáll>().chk_hang_a_főablakban.isChecked();
+    if (windows::isLoaded<közös::frm_hangbeáll>())
+        return windows::window<közös::frm_hangbeáll>().chk_hang_a_főablakban.isChecked();
+    form::afterFirstPaint([] { windows::window<közös::frm_hangbeáll>(); });
+    return közös::frm_hangbeáll::hang_a_főablakban_beállítás();
 }
 
-void Indulás::zenebeállítás_betöltés() { windows::window<közös::frm_zenebeáll>(); }
+void Indulás::zenebeállítás_betöltés()
+{
+    if (!windows::isLoaded<közös::frm_zenebeáll>())
+        form::afterFirstPaint([] { windows::window<közös::frm_zenebeáll>(); });
+}
 
 bool Indulás::zene_engedélyezve()
 {
-    return windows::window<közös::frm_zenebeáll>().chk_zene_enged.isChecked();
+    if (windows::isLoaded<közös::frm_zenebeáll>())
+        return windows::window<közös::frm_zenebeáll>().chk_zene_enged.isChecked();
+    return közös::frm_zenebeáll::zene_engedélyezve_beállítás();
 }
 
 void Indulás::zeneidőzítő(bool be)

@@ -21,9 +21,11 @@ public:
     // `hang_lejátszás`: "*" opens the wave device with "null.wav", the empty
     // text closes it.
     virtual void hang(const QString& útvonal);
-    // Reads "Hangok a grafikus főablakban", loading the sound settings hidden.
+    // Reads "Hangok a grafikus főablakban"; the sound settings are loaded
+    // hidden once the first window has painted.
     virtual bool hang_a_főablakban();
-    // Loads the music settings hidden (they read "zenebeáll.ini").
+    // Loads the music settings hidden (they read "zenebeáll.ini") once the
+    // first window has painted.
     virtual void zenebeállítás_betöltés();
     virtual bool zene_engedélyezve();
     // Enables or disables the reference window's playlist timer.

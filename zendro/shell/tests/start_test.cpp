@@ -104,6 +104,45 @@ TEST_F(ZendroInditas, OpensTheWaveDeviceFirstAndLeavesAsTheMusicSettingsSay)
     }
 }
 
+TEST_F(ZendroInditas, TheSettingsAreReadFromTheirFilesAndTheirDialogsBuiltOnceAWindowHasPainted)
+{
+    struct Eset {
+        QStringList hangkapcsolók;  // grathang.ini, none when empty
+        QString zeneFájl;
+        bool kattintás, időzítő;
+    };
+    for (const Eset& e : {Eset{{}, " 1 ", true, true}, Eset{{" 1 ", " 1 ", " 1 ", " 1 ", " 0 "}, " 0 ", false, false},
+                          Eset{{" 1 ", " 1 ", " 1 ", " 1 ", "x"}, "x", true, false}}) {
+        SCOPED_TRACE(e.zeneFájl.toStdString());
+        indulás_előtt(e.zeneFájl);
+        dataRoot();
+        if (!e.hangkapcsolók.isEmpty())
+            writeLines(root + "forgol/grathang.ini", e.hangkapcsolók);
+        struct Gyökér : ValodiLepesek {
+            QString r;
+            void adatgyökér_rögzítés() override { adatgyökér_beállítás(r); }
+        } g;
+        g.r = root;
+        g.helyett = [&] {
+            EXPECT_FALSE(windows::isLoaded<közös::frm_hangbeáll>());
+            EXPECT_FALSE(windows::isLoaded<közös::frm_zenebeáll>());
+            EXPECT_EQ(rec->actions().filter("clack 1.wav").size(), e.kattintás ? 1 : 0);
+            EXPECT_EQ(windows::window<közös::frm_referencia>().Timer_zene.isActive(), e.időzítő);
+            QWidget ablak;
+            ablak.show();
+            ASSERT_TRUE(QTest::qWaitFor([] { return windows::isLoaded<közös::frm_zenebeáll>(); }, 5000));
+            EXPECT_TRUE(windows::isLoaded<közös::frm_hangbeáll>());
+            EXPECT_FALSE(windows::window<közös::frm_hangbeáll>().isVisible());
+            EXPECT_FALSE(windows::window<közös::frm_zenebeáll>().isVisible());
+            // The dialogs show what the start-up read.
+            EXPECT_EQ(windows::window<közös::frm_hangbeáll>().chk_hang_a_főablakban.isChecked(), e.kattintás);
+            EXPECT_EQ(windows::window<közös::frm_zenebeáll>().chk_zene_enged.isChecked(), e.időzítő);
+        };
+        zendro::Main(g);
+        kilépés_után();
+    }
+}
+
 TEST_F(ZendroInditas, ShutdownGoesOnWithoutAnAutosaveOrALauncher)
 {
     dataRoot();
