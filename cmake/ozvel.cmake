@@ -68,6 +68,8 @@ function(ozvel_program name library)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${library})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OZVEL_DATA_ROOT_DIR}/bin)
+  # The sound library the programs load beside themselves.
+  add_dependencies(${name} ozvel_sdl_sound)
   ozvel_warnings(${name})
 endfunction()
 

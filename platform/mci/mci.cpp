@@ -1,9 +1,11 @@
 #include "platform/mci/mci.h"
 
+#include "platform/form.h"
+#include "platform/mci/deferred_engine.h"
 #include "platform/mci/interpreter.h"
-#include "platform/mci/sdl_engine.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace mci {
 
@@ -51,8 +53,21 @@ std::unique_ptr<Backend>& installed()
 Backend& backend()
 {
     auto& current = installed();
-    if (!current)
-        current = std::make_unique<Interpreter>(std::make_unique<SdlEngine>());
+    if (current)
+        return *current;
+    if (std::unique_ptr<Engine> linked = linkedSdlEngine()) {
+        current = std::make_unique<Interpreter>(std::move(linked));
+        return *current;
+    }
+    // Loading the libraries holds the loader's lock, which the start-up's
+    // own threads and Qt's plugins wait for: they are loaded once the first
+    // window has painted, or a second on in a program that shows none.
+    auto engine = std::make_unique<DeferredEngine>(&loadSdlEngine, DeferredEngine::Start::whenTold);
+    const std::function<void()> start = engine->starter();
+    form::afterFirstPaint(start);
+    if (qApp)
+        QTimer::singleShot(1000, qApp, start);
+    current = std::make_unique<Interpreter>(std::move(engine));
     return *current;
 }
 

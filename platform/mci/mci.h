@@ -43,7 +43,8 @@ public:
 unsigned sendString(const QString& command, QString* answer = nullptr);
 void beep();
 
-// The backend in use; the SDL2_mixer one is made on first use.
+// The backend in use; the SDL2_mixer one is made on first use, its library
+// loaded in the background.
 Backend& backend();
 // Installs another backend and hands back the previous one (possibly null,
 // when none was made yet), so a test can put it back.
