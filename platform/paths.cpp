@@ -28,6 +28,11 @@ QString matchIgnoringCase(const QString& folder, const QString& name)
 // is missing. Once a component does not exist, the rest cannot either.
 QString resolve(const QString& base, const QStringList& components)
 {
+    // Mostly the path exists as written: one look at the whole instead of
+    // one at each component.
+    const QString whole = base + '/' + components.join('/');
+    if (!components.isEmpty() && QFileInfo::exists(whole))
+        return whole;
     QString current = base;
     bool searching = true;
     for (const QString& component : components) {

@@ -35,10 +35,16 @@ QPixmap iconPixmap(int size)
 
 QIcon familyIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(iconPixmap(size));
-    return icon;
+    // Every window asks for it, the first ones on the way to the first
+    // paint: drawn once. Never destroyed, since a pixmap must not outlive
+    // the application object.
+    static const QIcon* const icon = [] {
+        auto* drawn = new QIcon;
+        for (int size : {16, 24, 32, 48, 64})
+            drawn->addPixmap(iconPixmap(size));
+        return drawn;
+    }();
+    return *icon;
 }
 
 QPixmap pointingHand(int pixels)
