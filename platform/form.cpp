@@ -136,7 +136,6 @@ void afterFirstPaint(std::function<void()> job)
 
 void installFontSubstitutes()
 {
-    FontPreload::wait();
     QFont::insertSubstitution(QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

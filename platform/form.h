@@ -39,9 +39,9 @@ void installFontSubstitutes();
 // the screen costs. Made first thing in `main`, this reads it in the
 // background while the application is set up. The font library does not
 // stop a second thread from loading a configuration of its own meanwhile
-// (the loser's is thrown away), so `installFontSubstitutes` waits for the
-// reading before Qt measures any text. It also waits when it goes out of
-// scope.
+// (the loser's is thrown away), so whatever is about to measure text first
+// calls `wait`: the building of a window and the caption fitting do. It
+// also waits when it goes out of scope.
 class FontPreload {
 public:
     FontPreload();

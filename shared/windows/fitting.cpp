@@ -17,7 +17,11 @@ namespace {
 class QtMeasurer : public FontMeasurer {
 public:
     // The windows name fonts Linux does not have; measure what is drawn.
-    QtMeasurer() { form::installFontSubstitutes(); }
+    QtMeasurer()
+    {
+        form::FontPreload::wait();
+        form::installFontSubstitutes();
+    }
 
     TextSize measure(const QFont& font, int points, const QString& text) override
     {

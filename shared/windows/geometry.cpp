@@ -115,6 +115,8 @@ QList<QWidget*> controls(QWidget* window)
 
 void setupWindow(QWidget* window, double clientWidth, double clientHeight, BorderStyle border)
 {
+    // A window's building is where the program first measures text.
+    form::FontPreload::wait();
     window->setProperty(kBorder, int(border));
     setClientSize(window, clientWidth, clientHeight);
 }
