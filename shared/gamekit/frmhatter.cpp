@@ -78,7 +78,18 @@ frmháttér::frmháttér()
 
     Timer_óra.setInterval(30000);
     connect(&Timer_óra, &QTimer::timeout, this, &frmháttér::Timer_óra_Timer);
+}
+
+void frmháttér::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     Timer_óra.start();
+}
+
+void frmháttér::hideEvent(QHideEvent* event)
+{
+    Timer_óra.stop();
+    QDialog::hideEvent(event);
 }
 
 std::function<QTime()>& frmháttér::óra()
@@ -122,7 +133,10 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
         kiürítés();
     else if (játék)
         játék->hide();
-    windows::unload<frmháttér>();
+    háttér.frm = nullptr;
+    háttér.hide();
 }
+
+bool háttér_látszik() { return windows::isLoaded<frmháttér>() && windows::window<frmháttér>().isVisible(); }
 
 } // namespace közös

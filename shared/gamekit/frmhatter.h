@@ -11,14 +11,16 @@ namespace közös {
 
 // The full-screen black backdrop every game of both collections is shown
 // over, so that the child sees nothing but the game, with a small grey clock
-// in the bottom-right corner. Loaded for one game and unloaded with it; kept
-// out of the taskbar, where it would only be a second entry of the game.
+// in the bottom-right corner. Loaded with the first game and kept hidden
+// between games: a new full-screen window cost every opening about as much
+// as the game's own window. Kept out of the taskbar, where it would only be
+// a second entry of the game.
 class frmháttér : public QDialog {
 public:
     frmháttér();
 
     QLabel label_óra;
-    QTimer Timer_óra;  // 30 seconds, running while the backdrop is loaded
+    QTimer Timer_óra;  // 30 seconds, running while the backdrop is shown
     // The game window the backdrop shows; set before the backdrop is shown.
     QPointer<QWidget> frm;
 
@@ -37,6 +39,8 @@ protected:
     // The close request of the desktop and Esc do nothing: only the game's
     // end takes the backdrop away.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void reject() override {}
 
 private:
@@ -44,7 +48,11 @@ private:
 };
 
 // Shows a game window modally over the backdrop, then unloads the game
-// (with `kiürítés`, or by hiding it when none is given) and the backdrop.
+// (with `kiürítés`, or by hiding it when none is given) and hides the
+// backdrop.
 void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés = {});
+
+// Whether the backdrop is on the screen: only while a game is.
+bool háttér_látszik();
 
 } // namespace közös

@@ -23,7 +23,7 @@ TEST_P(ForgolinJatekokProba, EveryGameOfTheTableComesBack)
         testsupport::játékpróba(f.játék, f.felirat + QStringLiteral(" (") + testsupport::név(GetParam())
                                              + QStringLiteral(")"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+        EXPECT_FALSE(közös::háttér_látszik());
     });
     if (játékok == 0)
         GTEST_SKIP() << "no game is in the table yet";

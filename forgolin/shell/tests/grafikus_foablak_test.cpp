@@ -140,7 +140,7 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuil
         w.img_játék_Click(i);
     EXPECT_EQ(w.kiemelt(), -1);
     EXPECT_EQ(grafhangok(), 0);
-    EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+    EXPECT_FALSE(közös::háttér_látszik());
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -223,7 +223,7 @@ TEST_F(GrafikusFoablak, AClickOnPictureOrLabelStartsTheGameOverTheBackdrop)
         QTest::mouseClick(target, Qt::LeftButton);
         EXPECT_TRUE(látta);
         EXPECT_FALSE(windows::isLoaded<TesztJáték>());
-        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+        EXPECT_FALSE(közös::háttér_látszik());
         EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(w.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -335,7 +335,7 @@ TEST_F(SzovegesFoablak, AButtonStartsItsGameByCaptionAndTheDecorationStartsAgain
     QTest::mouseClick(&w->cmd_játék[6], Qt::LeftButton);  // "&Szólánc"
     EXPECT_TRUE(látta);
     EXPECT_FALSE(windows::isLoaded<TesztJáték>());
-    EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+    EXPECT_FALSE(közös::háttér_látszik());
     EXPECT_TRUE(w->Timer1.isActive());
     EXPECT_EQ(w->képóra.csere_számláló, -100);
     EXPECT_EQ(w->képóra.képváltás_ideje, most);
@@ -349,7 +349,7 @@ TEST_F(SzovegesFoablak, AButtonStartsItsGameByCaptionAndTheDecorationStartsAgain
     w->cmd_játék_Click(1);
     w->cmd_játék[6].setText("&szólánc");
     QTest::mouseClick(&w->cmd_játék[6], Qt::LeftButton);
-    EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+    EXPECT_FALSE(közös::háttér_látszik());
     EXPECT_TRUE(w->isVisible());
 
     w->cmd_súgó_Click();

@@ -54,6 +54,7 @@ TEST_F(JatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
 {
     frmháttér::óra() = [] { return QTime(8, 7); };
     enum class Bezárás { closeBox, kilépMenü, kiürítés };
+    const frmháttér* első = nullptr;
     for (Bezárás hogyan : {Bezárás::closeBox, Bezárás::kilépMenü, Bezárás::kiürítés}) {
         SCOPED_TRACE(int(hogyan));
         TesztJáték& játék = windows::window<TesztJáték>();
@@ -90,8 +91,16 @@ TEST_F(JatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
         });
         EXPECT_TRUE(látta);
         EXPECT_TRUE(kiürítve);
-        EXPECT_FALSE(windows::isLoaded<frmháttér>());
+        EXPECT_FALSE(közös::háttér_látszik());
         EXPECT_FALSE(windows::isLoaded<TesztJáték>());
+        // The backdrop waits, hidden and idle, for the next game.
+        ASSERT_TRUE(windows::isLoaded<frmháttér>());
+        const frmháttér& h = windows::window<frmháttér>();
+        EXPECT_FALSE(h.Timer_óra.isActive());
+        EXPECT_EQ(h.frm, nullptr);
+        if (!első)
+            első = &h;
+        EXPECT_EQ(&h, első);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -109,7 +118,7 @@ TEST_F(JatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
     közös::játék_megjelenítés(játék);
     EXPECT_TRUE(látta);
     EXPECT_FALSE(játék.isVisible());
-    EXPECT_FALSE(windows::isLoaded<frmháttér>());
+    EXPECT_FALSE(közös::háttér_látszik());
 }
 
 TEST_F(JatekInditas, TheClockMovesOnlyAtTheTimersTickAndStaysInTheCorner)

@@ -496,7 +496,7 @@ TEST_F(KisEsNagyAblak, StartedFromItsTileTheSettingsOutliveTheWindow)
         közös::játék_megjelenítés(*játék.betöltés(), játék.kiürítés);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(windows::isLoaded<Frm_kisésnagy>());
-        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+        EXPECT_FALSE(közös::háttér_látszik());
         ASSERT_TRUE(windows::isLoaded<frm_kisésnagy_beáll>());
         EXPECT_FALSE(beáll().isVisible());
         // The second start shows the syllabified words the dialog holds.

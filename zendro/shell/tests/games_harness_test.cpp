@@ -21,7 +21,7 @@ TEST_P(ZendroJatekokProba, EveryGameOfTheTableComesBack)
         testsupport::játékpróba(c.játék, c.felirat + QStringLiteral(" (") + testsupport::név(GetParam())
                                              + QStringLiteral(")"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+        EXPECT_FALSE(közös::háttér_látszik());
     });
     if (játékok == 0)
         GTEST_SKIP() << "no game is in the table yet";

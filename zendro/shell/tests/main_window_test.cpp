@@ -123,7 +123,7 @@ TEST_F(ZendroFoablak, TheTilesFollowTheTableAndADimmedTileDoesNothing)
     }
     for (int i : {-1, kCsempeszám})
         w.kép_Click(i);
-    EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+    EXPECT_FALSE(közös::háttér_látszik());
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(w.isVisible());
 }
@@ -153,7 +153,7 @@ TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
         QTest::mouseClick(target, Qt::LeftButton);
         EXPECT_TRUE(látta);
         EXPECT_FALSE(windows::isLoaded<TesztJáték>());
-        EXPECT_FALSE(windows::isLoaded<közös::frmháttér>());
+        EXPECT_FALSE(közös::háttér_látszik());
         EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
