@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace zendro::mozaik {
@@ -200,27 +201,35 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     const double X0 = W / 2 - k * méret.width;
     const double Y0 = osztály.B * H / 2 - méret.height / 2;
 
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(betű);
     const double emelkedés = QFontMetricsF(betű, &kép).ascent();
-    const auto nyomtat = [&](double x, double y) {
-        p.drawText(QPointF(x * kx, y * ky + emelkedés), szöveg);
+    // The letter goes down up to 35 times (the rings and the letter itself),
+    // at a size that Qt draws as an outline each time: it is drawn once in
+    // each colour and then stamped.
+    QPainterPath alak;
+    alak.addText(QPointF(0, emelkedés), betű, szöveg);
+    const QRect határ = alak.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    const auto bélyegző = [&](const QColor& szín) {
+        QImage b(határ.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::transparent);
+        QPainter bp(&b);
+        bp.setRenderHint(QPainter::Antialiasing);
+        bp.fillPath(alak.translated(-határ.topLeft()), szín);
+        return b;
     };
-    const auto gyűrű = [&](double osztó) {
+    const auto nyomtat = [&](const QImage& bélyeg, double x, double y) {
+        p.drawImage(QPoint(int(std::lround(x * kx)), int(std::lround(y * ky))) + határ.topLeft(), bélyeg);
+    };
+    const auto gyűrű = [&](const QImage& bélyeg, double osztó) {
         for (int j = 0; j <= 16; ++j) {
             const double t = j * kPi / 8;
-            nyomtat(X0 + W * std::sin(t) / osztó, Y0 + W * std::cos(t) / osztó);
+            nyomtat(bélyeg, X0 + W * std::sin(t) / osztó, Y0 + W * std::cos(t) / osztó);
         }
     };
-    if (kinézet.keret) {
-        p.setPen(Qt::black);
-        gyűrű(lap.körvonal_osztó);
-    }
-    p.setPen(Qt::white);
-    gyűrű(40);
-    p.setPen(Qt::black);
-    nyomtat(X0, Y0);
+    const QImage fekete_betű = bélyegző(Qt::black);
+    if (kinézet.keret)
+        gyűrű(fekete_betű, lap.körvonal_osztó);
+    gyűrű(bélyegző(Qt::white), 40);
+    nyomtat(fekete_betű, X0, Y0);
     return kép;
 }
 
