@@ -11,6 +11,36 @@ void Térképrajz::méretezés(QSize méret)
 {
     kép_ = QImage(méret.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     kép_.fill(kUtca);
+    bélyegek_.clear();
+}
+
+void Térképrajz::cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház)
+{
+    if (r.isEmpty())
+        return;
+    const QString kulcs = QString::number(int(fajta)) + QLatin1Char('|') + QString::number(ház) + QLatin1Char('|')
+                          + QString::number(r.width()) + QLatin1Char('x') + QString::number(r.height());
+    auto it = bélyegek_.find(kulcs);
+    if (it == bélyegek_.end()) {
+        QImage bélyeg(r.size(), QImage::Format_RGB32);
+        bélyeg.fill(fajta == Fajta::ház ? kHázdoboz : kUtca);
+        QPainter bp(&bélyeg);
+        const QRectF hely(QPointF(0, 0), QSizeF(r.size()));
+        switch (fajta) {
+        case Fajta::érme:
+            képek::érme(bp, hely);
+            break;
+        case Fajta::kassza:
+            képek::kassza(bp, hely);
+            break;
+        case Fajta::ház:
+            képek::ház(bp, hely, ház);
+            break;
+        }
+        bp.end();
+        it = bélyegek_.insert(kulcs, bélyeg);
+    }
+    p.drawImage(r.topLeft(), *it);
 }
 
 QRect Térképrajz::cella(const Térkép& t, int x, int y) const
@@ -33,14 +63,13 @@ void Térképrajz::térkép_rajzolás(Játékmenet& j)
                 const QRect r = cella(t, x, y);
                 switch (t.mező(x, y)) {
                 case kHáz:
-                    p.fillRect(r, kHázdoboz);
-                    képek::ház(p, r, j.térkép.húzás(képek::kHázak));
+                    cellakép(p, r, Fajta::ház, j.térkép.húzás(képek::kHázak));
                     break;
                 case kÉrme:
-                    képek::érme(p, r);
+                    cellakép(p, r, Fajta::érme);
                     break;
                 case kKassza:
-                    képek::kassza(p, r);
+                    cellakép(p, r, Fajta::kassza);
                     break;
                 default:
                     break;
@@ -60,9 +89,9 @@ void Térképrajz::mező_rajzolás(const Térkép& t, int x, int y)
     const QRect r = cella(t, x, y);
     p.fillRect(r, kUtca);
     if (t.mező(x, y) == kÉrme)
-        képek::érme(p, r);
+        cellakép(p, r, Fajta::érme);
     else if (t.mező(x, y) == kKassza)
-        képek::kassza(p, r);
+        cellakép(p, r, Fajta::kassza);
 }
 
 void Térképrajz::kocsi_rajzolás(const Játékmenet& j)
@@ -73,7 +102,7 @@ void Térképrajz::kocsi_rajzolás(const Játékmenet& j)
     const QRect r = cella(j.térkép, j.kocsi.x, j.kocsi.y);
     p.fillRect(r, kUtca);
     if (j.térkép.mező(j.kocsi.x, j.kocsi.y) == kKassza)
-        képek::kassza(p, r);
+        cellakép(p, r, Fajta::kassza);
     // A vehicle stays within its cell: only that cell is painted over when
     // it moves on.
     p.setClipRect(r);

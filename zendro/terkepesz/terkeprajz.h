@@ -3,8 +3,11 @@
 #include "zendro/terkepesz/jatekmenet.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+
+class QPainter;
 
 namespace térképész {
 
@@ -36,7 +39,16 @@ public:
     void üldözők_rajzolása(const Játékmenet& j);
 
 private:
+    enum class Fajta { érme, kassza, ház };
+    // Draws a cell's picture (a house of kind `ház`, a coin, the cash desk)
+    // over its background. A map has dozens of coins and houses of a few
+    // dozen kinds, each a handful of smooth shapes: each kind is drawn once
+    // a cell size and copied to its other cells, which lie on whole pixels,
+    // so every copy is the same pixels wherever it is drawn.
+    void cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház = 0);
+
     QImage kép_;
+    QHash<QString, QImage> bélyegek_;
 };
 
 } // namespace térképész
