@@ -221,8 +221,10 @@ void drawCaptionedPicture(PictureBox& box, const QString& picturePath, const QSt
     const double y = std::nearbyint(h - size.height);
     box.ForeColor = Qt::white;
     if (halo) {
+        std::vector<QPointF> places;
         for (const QPointF& d : haloOffsets(w, placeOf(&box).height, profile))
-            box.print(x + d.x(), y + d.y(), caption);
+            places.emplace_back(x + d.x(), y + d.y());
+        box.printEach(places, caption);
     } else {
         box.fillRect(x, y, size.width, size.height, Qt::white);
         if (const double d = profile.blockOutlineWiden; d > 0)

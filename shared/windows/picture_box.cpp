@@ -117,6 +117,42 @@ void PictureBox::print(double x, double y, const QString& text)
     update();
 }
 
+void PictureBox::printEach(const std::vector<QPointF>& places, const QString& text)
+{
+    if (places.empty())
+        return;
+    ensureDrawingSize();
+    const QFontMetricsF metrics(Font, &drawing_);
+    const QStringList lines = textLines(text);
+    // The ink of every line, from the first line's top-left corner.
+    QRectF ink;
+    for (int i = 0; i < lines.size(); ++i)
+        ink |= metrics.boundingRect(lines[i]).translated(0, metrics.ascent() + i * metrics.height());
+    const QRect area = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage stamp(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    stamp.setDotsPerMeterX(drawing_.dotsPerMeterX());
+    stamp.setDotsPerMeterY(drawing_.dotsPerMeterY());
+    stamp.fill(Qt::transparent);
+    {
+        QPainter p(&stamp);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(Font);
+        p.setPen(ForeColor);
+        QPointF at(-area.left(), -area.top());
+        for (const QString& line : lines) {
+            p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
+            at.ry() += metrics.height();
+        }
+    }
+    QPainter p(&drawing_);
+    for (const QPointF& place : places) {
+        printed_.push_back({place, text, ForeColor, Font.pointSize(), false, false, QSizeF()});
+        const QPointF at = toDrawing(place.x(), place.y());
+        p.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))) + area.topLeft(), stamp);
+    }
+    update();
+}
+
 void PictureBox::fillRect(double x, double y, double width, double height, const QColor& color)
 {
     ensureDrawingSize();

@@ -46,6 +46,9 @@ public:
     // Prints a text with its cell's top-left corner at (x, y), in Font and
     // ForeColor.
     void print(double x, double y, const QString& text);
+    // Prints the same text at each place, as `print` would one after the
+    // other; the text is drawn once and copied, to the nearest pixel.
+    void printEach(const std::vector<QPointF>& places, const QString& text);
     void fillRect(double x, double y, double width, double height, const QColor& color);
     // A one-pixel outline of the rectangle from (x1, y1) to (x2, y2).
     void drawRect(double x1, double y1, double x2, double y2, const QColor& color);
