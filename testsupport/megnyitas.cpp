@@ -4,6 +4,7 @@
 #include "platform/magyar_feliratok.h"
 #include "shared/gamekit/frmhatter.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/sdl_hang.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -258,6 +259,7 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
     QApplication app(argc, argv);
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
+    sdl_hang();
     adatgyökér_készítés(mappa.path() + QStringLiteral("/ozvel/"), Képkészlet::kezdő, mód);
     megnyitás_benchmarkok(indulás());
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,7 @@
 // One main for every test executable: windows need a QApplication, and tests
 // must never need a display or a sound card.
+#include "testsupport/sdl_hang.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,5 +13,6 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    testsupport::sdl_hang();
     return RUN_ALL_TESTS();
 }
