@@ -174,12 +174,16 @@ void frm_szólánc::új_feladat()
     if (f) {
         if (b.kezdőszó_felfedése)
             rajzolás(pic_eredménykép[0], f->lánc[0]);
+        // The cards share one size, and a dotted outline is slow to draw.
+        QPixmap keret;
         for (int c = 0; c < kártyák; ++c) {
             windows::PictureBox& k = kép[std::size_t(c)];
             rajzolás(k, tag(k));
             k.setVisible(tag(k) != tag(pic_eredménykép[0]));
             k.setEnabled(true);
-            vonszoló_.húzható(&k, körvonal(k.size()));
+            if (keret.size() != k.size().expandedTo(QSize(4, 4)))
+                keret = körvonal(k.size());
+            vonszoló_.húzható(&k, keret);
         }
     }
     frm_rejtvény.show();

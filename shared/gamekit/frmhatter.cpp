@@ -3,9 +3,12 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 namespace közös {
@@ -62,7 +65,9 @@ frmháttér::frmháttér()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // Painted by hand: see paintEvent.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     if (QScreen* képernyő = QGuiApplication::primaryScreen())
         setGeometry(képernyő->geometry());
 
@@ -84,6 +89,21 @@ void frmháttér::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Timer_óra.start();
+}
+
+void frmháttér::paintEvent(QPaintEvent* event)
+{
+    // Shown again for the next game, the window's copy on the screen side
+    // still holds the black of the last time, and nothing else draws into
+    // it: filling the whole screen anew cost every opening as much as the
+    // game's own window. A drawing into anything else (a grab) is filled.
+    const bool saját_másolat = backingStore() && redirected(nullptr) == backingStore()->paintDevice();
+    if (saját_másolat && feketére_festve_ == size())
+        return;
+    QPainter p(this);
+    p.fillRect(event->rect(), Qt::black);
+    if (saját_másolat && event->rect().contains(rect()))
+        feketére_festve_ = size();
 }
 
 void frmháttér::hideEvent(QHideEvent* event)

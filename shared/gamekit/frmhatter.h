@@ -41,10 +41,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void reject() override {}
 
 private:
     void óra_frissítés();
+    // The size the screen's copy was last painted black at.
+    QSize feketére_festve_;
 };
 
 // Shows a game window modally over the backdrop, then unloads the game
