@@ -141,4 +141,23 @@ TEST_F(JatekInditas, TheClockMovesOnlyAtTheTimersTickAndStaysInTheCorner)
     EXPECT_TRUE(h.isVisible());
 }
 
+TEST_F(JatekInditas, TheBackdropIsBlackOnEveryShowingAndInAGrab)
+{
+    frmháttér& h = windows::window<frmháttér>();
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        h.showFullScreen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+        QCoreApplication::processEvents();
+        // What the screen shows of it, not a drawing made for the asking.
+        const QImage képernyő = h.screen()->grabWindow(h.winId()).toImage();
+        ASSERT_FALSE(képernyő.isNull());
+        for (const QPoint p : {QPoint(0, 0), QPoint(képernyő.width() / 2, képernyő.height() / 2)})
+            EXPECT_EQ(QColor(képernyő.pixel(p)), QColor(Qt::black)) << p.x() << "," << p.y();
+        const QImage kép = h.grab().toImage();
+        EXPECT_EQ(QColor(kép.pixel(kép.width() / 2, kép.height() / 2)), QColor(Qt::black));
+        h.hide();
+    }
+}
+
 } // namespace
