@@ -100,44 +100,32 @@ void DeferredEngine::unload(int id)
         waiting_.push_back([id](Engine& e) { e.unload(id); });
 }
 
-unsigned DeferredEngine::play(int id)
+unsigned DeferredEngine::transport(int id, unsigned (Engine::*call)(int), Mode (*meanwhile)(Mode))
 {
     std::unique_lock<std::mutex> lock;
     if (Engine* engine = made(lock))
-        return engine->play(id);
+        return (engine->*call)(id);
     if (!modes_.contains(id))
         return invalidDeviceName;
-    modes_.insert(id, Mode::playing);
+    modes_.insert(id, meanwhile(modes_.value(id)));
     if (!finished_)
-        waiting_.push_back([id](Engine& e) { e.play(id); });
+        waiting_.push_back([id, call](Engine& e) { (e.*call)(id); });
     return ok;
+}
+
+unsigned DeferredEngine::play(int id)
+{
+    return transport(id, &Engine::play, [](Mode) { return Mode::playing; });
 }
 
 unsigned DeferredEngine::pause(int id)
 {
-    std::unique_lock<std::mutex> lock;
-    if (Engine* engine = made(lock))
-        return engine->pause(id);
-    if (!modes_.contains(id))
-        return invalidDeviceName;
-    if (modes_.value(id) == Mode::playing)
-        modes_.insert(id, Mode::paused);
-    if (!finished_)
-        waiting_.push_back([id](Engine& e) { e.pause(id); });
-    return ok;
+    return transport(id, &Engine::pause, [](Mode m) { return m == Mode::playing ? Mode::paused : m; });
 }
 
 unsigned DeferredEngine::stop(int id)
 {
-    std::unique_lock<std::mutex> lock;
-    if (Engine* engine = made(lock))
-        return engine->stop(id);
-    if (!modes_.contains(id))
-        return invalidDeviceName;
-    modes_.insert(id, Mode::stopped);
-    if (!finished_)
-        waiting_.push_back([id](Engine& e) { e.stop(id); });
-    return ok;
+    return transport(id, &Engine::stop, [](Mode) { return Mode::stopped; });
 }
 
 Mode DeferredEngine::mode(int id)

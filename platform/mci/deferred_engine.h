@@ -49,6 +49,8 @@ private:
     // The engine once it is made, else null with `mutex_` kept locked by
     // `lock` for the caller to answer from what it kept.
     Engine* made(std::unique_lock<std::mutex>& lock);
+    // Play, pause or stop: passed on, or kept with the mode it leaves.
+    unsigned transport(int id, unsigned (Engine::*call)(int), Mode (*meanwhile)(Mode));
 
     // What the worker waits for before making the engine.
     struct Gate {
