@@ -88,9 +88,10 @@ public:
     FirstPaintWatcher() : QObject(qApp) { qApp->installEventFilter(this); }
     std::vector<std::function<void()>> jobs;
 
-    static FirstPaintWatcher*& active()
+    // Guarded: the watcher goes with the application object.
+    static QPointer<FirstPaintWatcher>& active()
     {
-        static FirstPaintWatcher* watcher = nullptr;
+        static QPointer<FirstPaintWatcher> watcher;
         return watcher;
     }
 

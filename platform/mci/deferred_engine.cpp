@@ -49,6 +49,13 @@ void DeferredEngine::make(const Maker& maker)
     }
     // Going away before it was told to start: nothing is made.
     std::unique_ptr<Engine> engine = closing ? nullptr : maker();
+    {
+        // Going away while it was made: the commands would only open the
+        // device to close it again.
+        std::lock_guard lock(gate_->mutex);
+        if (gate_->closing)
+            engine.reset();
+    }
     std::lock_guard lock(mutex_);
     if (engine) {
         for (const auto& command : waiting_)

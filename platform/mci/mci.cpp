@@ -61,12 +61,14 @@ Backend& backend()
     }
     // Loading the libraries holds the loader's lock, which the start-up's
     // own threads and Qt's plugins wait for: they are loaded once the first
-    // window has painted, or a second on in a program that shows none.
+    // window has painted, or a second after the events began to run in a
+    // program that paints none (counted from then, so that a slow start-up
+    // does not run out the second before its first paint).
     auto engine = std::make_unique<DeferredEngine>(&loadSdlEngine, DeferredEngine::Start::whenTold);
     const std::function<void()> start = engine->starter();
     form::afterFirstPaint(start);
     if (qApp)
-        QTimer::singleShot(1000, qApp, start);
+        QTimer::singleShot(0, qApp, [start] { QTimer::singleShot(1000, qApp, start); });
     current = std::make_unique<Interpreter>(std::move(engine));
     return *current;
 }

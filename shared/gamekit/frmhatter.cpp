@@ -93,10 +93,11 @@ void frmháttér::showEvent(QShowEvent* event)
 
 void frmháttér::paintEvent(QPaintEvent* event)
 {
-    // Shown again for the next game, the window's copy on the screen side
-    // still holds the black of the last time, and nothing else draws into
-    // it: filling the whole screen anew cost every opening as much as the
-    // game's own window. A drawing into anything else (a grab) is filled.
+    // Shown again for the next game at the same size, Qt's image of the
+    // window (its backing store, which outlives hiding) still holds the
+    // black of the last time, and nothing else draws into it: filling the
+    // whole screen anew cost every opening as much as the game's own
+    // window. A drawing into anything else (a grab) is filled.
     const bool saját_másolat = backingStore() && redirected(nullptr) == backingStore()->paintDevice();
     if (saját_másolat && feketére_festve_ == size())
         return;
