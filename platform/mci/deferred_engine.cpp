@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <dlfcn.h>
 
 namespace mci {
 
@@ -157,14 +156,6 @@ std::unique_ptr<Engine> makeEngineFromLibrary(const QString& path, QString* erro
         return nullptr;
     }
     return std::unique_ptr<Engine>(entry());
-}
-
-std::unique_ptr<Engine> linkedSdlEngine()
-{
-    using Entry = Engine* (*)();
-    if (const auto linked = reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, kSdlEngineEntry)))
-        return std::unique_ptr<Engine>(linked());
-    return nullptr;
 }
 
 std::unique_ptr<Engine> loadSdlEngine()

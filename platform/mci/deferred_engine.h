@@ -71,9 +71,6 @@ private:
     std::thread maker_;
 };
 
-// The SDL engine of a program that links its library (the tests do); null
-// when the library is not in the process.
-std::unique_ptr<Engine> linkedSdlEngine();
 // The SDL engine out of "libozvel_sdl_sound.so" in the program's own
 // folder. Null, with one line to the log, when it cannot be loaded.
 std::unique_ptr<Engine> loadSdlEngine();

@@ -55,10 +55,6 @@ Backend& backend()
     auto& current = installed();
     if (current)
         return *current;
-    if (std::unique_ptr<Engine> linked = linkedSdlEngine()) {
-        current = std::make_unique<Interpreter>(std::move(linked));
-        return *current;
-    }
     // Loading the libraries holds the loader's lock, which the start-up's
     // own threads and Qt's plugins wait for: they are loaded once the first
     // window has painted, or a second after the events began to run in a

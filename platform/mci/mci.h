@@ -44,7 +44,8 @@ unsigned sendString(const QString& command, QString* answer = nullptr);
 void beep();
 
 // The backend in use; the SDL2_mixer one is made on first use, its library
-// loaded in the background.
+// loaded in the background from the program's folder. Tests and benchmarks,
+// which lie elsewhere, link the library and install its engine.
 Backend& backend();
 // Installs another backend and hands back the previous one (possibly null,
 // when none was made yet), so a test can put it back.

@@ -1,4 +1,3 @@
-#include "platform/mci/deferred_engine.h"
 #include "platform/mci/sdl_engine.h"
 
 // The sound library's one entry point, which the programs look up by name

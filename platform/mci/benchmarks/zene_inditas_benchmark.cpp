@@ -3,8 +3,10 @@
 // window's: it must stay within a frame (16 ms). The first start opens the
 // audio device and reads the sound font, each on a thread of its own; later
 // pieces reuse both.
+#include "platform/mci/interpreter.h"
 #include "platform/mci/mci.h"
 #include "platform/mci/midi_synth.h"
+#include "platform/mci/sdl_engine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +64,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QCoreApplication app(argc, argv);
+    mci::installBackend(std::make_unique<mci::Interpreter>(std::make_unique<mci::SdlEngine>()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
