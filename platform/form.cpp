@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <dlfcn.h>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -153,15 +154,13 @@ FontPreload::FontPreload()
     const auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (!init)
         return;
-    reading_ = std::async(std::launch::async, [init] { init(); }).share();
     std::lock_guard lock(preloadMutex);
-    preloading = reading_;
+    preloading = std::async(std::launch::async, [init] { init(); }).share();
 }
 
 FontPreload::~FontPreload()
 {
-    if (reading_.valid())
-        reading_.wait();
+    wait();
     std::lock_guard lock(preloadMutex);
     preloading = {};
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <future>
 
 class QWidget;
 
@@ -51,9 +50,6 @@ public:
 
     // Waits until a preload under way has ended; returns at once when none is.
     static void wait();
-
-private:
-    std::shared_future<void> reading_;
 };
 
 } // namespace form
