@@ -143,10 +143,10 @@ frm_hangbeáll::frm_hangbeáll()
 
 bool frm_hangbeáll::hang_a_főablakban_beállítás()
 {
-    const Hanglista_olvasás olvasott = hanglisták_olvasása(adatgyökér());
-    if (!olvasott.kapcsolók)
+    const std::optional<Hangkapcsolók> kapcsolók = hangkapcsolók_olvasása(adatgyökér());
+    if (!kapcsolók)
         return kHangAFőablakban;
-    return (*olvasott.kapcsolók)[hang_a_főablakban].value_or(kHangAFőablakban);
+    return (*kapcsolók)[hang_a_főablakban].value_or(kHangAFőablakban);
 }
 
 std::array<QCheckBox*, 5> frm_hangbeáll::kapcsolók()

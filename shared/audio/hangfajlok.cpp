@@ -56,16 +56,33 @@ std::optional<bool> kapcsoló(const QString& sor)
     return std::nullopt;
 }
 
+Hangkapcsolók kapcsolók_sorokból(const QStringList& sorok)
+{
+    Hangkapcsolók k;
+    for (int i = 0; i < 5 && i < sorok.size(); ++i)
+        k[i] = kapcsoló(sorok.at(i));
+    return k;
+}
+
+std::optional<QStringList> grathang_sorai(const QString& adatgyökér)
+{
+    return textfile::readLines(paths::local(forgol(adatgyökér, "grathang.ini")));
+}
+
 } // namespace
+
+std::optional<Hangkapcsolók> hangkapcsolók_olvasása(const QString& adatgyökér)
+{
+    if (const auto sorok = grathang_sorai(adatgyökér))
+        return kapcsolók_sorokból(*sorok);
+    return std::nullopt;
+}
 
 Hanglista_olvasás hanglisták_olvasása(const QString& adatgyökér)
 {
     Hanglista_olvasás r;
-    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "grathang.ini")))) {
-        std::array<std::optional<bool>, 5> k;
-        for (int i = 0; i < 5 && i < sorok->size(); ++i)
-            k[i] = kapcsoló(sorok->at(i));
-        r.kapcsolók = k;
+    if (const auto sorok = grathang_sorai(adatgyökér)) {
+        r.kapcsolók = kapcsolók_sorokból(*sorok);
         r.gratula = létező_hangok(adatgyökér, sorok->size() > 5 ? sorok->mid(5) : QStringList());
     }
     if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "helyeshang.ini"))))

@@ -23,17 +23,24 @@ enum Hangkapcsoló {
     hang_a_főablakban,
 };
 
+// The five switches as read: a line that is missing or holds neither 0 nor
+// 1 leaves its switch unset, so the dialog keeps its value.
+using Hangkapcsolók = std::array<std::optional<bool>, 5>;
+
 // What the three sound-list files hold. A missing file leaves its part
-// empty (nullopt); a switch line that is missing or holds neither 0 nor 1
-// leaves that switch unset, so the dialog keeps its value.
+// empty (nullopt).
 struct Hanglista_olvasás {
-    std::optional<std::array<std::optional<bool>, 5>> kapcsolók;
+    std::optional<Hangkapcsolók> kapcsolók;
     std::optional<QStringList> gratula, helyes, hiba;
 };
 
 // Reads `forgol\grathang.ini`, `helyeshang.ini` and `hibahang.ini` under
 // `adatgyökér`, keeping only names of wave files that exist in `hangok\`.
 Hanglista_olvasás hanglisták_olvasása(const QString& adatgyökér);
+
+// The switches of `forgol\grathang.ini` alone, for the start-up, which
+// needs no list; nullopt when the file is missing.
+std::optional<Hangkapcsolók> hangkapcsolók_olvasása(const QString& adatgyökér);
 
 // Writes the three files whole; a file that cannot be written is skipped
 // and the others are still written. True when all three were written.
