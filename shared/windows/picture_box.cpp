@@ -100,20 +100,24 @@ QPointF PictureBox::toDrawing(double x, double y) const
     return {inner.left() + x * pixelsPerTwip(), inner.top() + y * pixelsPerTwip()};
 }
 
-void PictureBox::print(double x, double y, const QString& text)
+void PictureBox::drawLines(QPaintDevice& device, QPointF at, const QStringList& lines) const
 {
-    ensureDrawingSize();
-    QPainter p(&drawing_);
+    QPainter p(&device);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(Font);
     p.setPen(ForeColor);
     const QFontMetricsF metrics(Font, &drawing_);
-    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
-    QPointF at = toDrawing(x, y);
-    for (const QString& line : textLines(text)) {
+    for (const QString& line : lines) {
         p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
         at.ry() += metrics.height();
     }
+}
+
+void PictureBox::print(double x, double y, const QString& text)
+{
+    ensureDrawingSize();
+    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
+    drawLines(drawing_, toDrawing(x, y), textLines(text));
     update();
 }
 
@@ -133,17 +137,7 @@ void PictureBox::printEach(const std::vector<QPointF>& places, const QString& te
     stamp.setDotsPerMeterX(drawing_.dotsPerMeterX());
     stamp.setDotsPerMeterY(drawing_.dotsPerMeterY());
     stamp.fill(Qt::transparent);
-    {
-        QPainter p(&stamp);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(Font);
-        p.setPen(ForeColor);
-        QPointF at(-area.left(), -area.top());
-        for (const QString& line : lines) {
-            p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
-            at.ry() += metrics.height();
-        }
-    }
+    drawLines(stamp, QPointF(-area.left(), -area.top()), lines);
     QPainter p(&drawing_);
     for (const QPointF& place : places) {
         printed_.push_back({place, text, ForeColor, Font.pointSize(), false, false, QSizeF()});

@@ -78,6 +78,9 @@ protected:
 private:
     QRect innerPixels() const;
     void ensureDrawingSize();
+    // The lines in Font and ForeColor, the first line's top-left corner at
+    // `at`, measured as in the drawing.
+    void drawLines(QPaintDevice& device, QPointF at, const QStringList& lines) const;
     void paintBox(QPainter& painter) const;
     QPointF toDrawing(double x, double y) const;
 
