@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QThreadPool>
 #include <cmath>
+#include <memory>
 
 namespace windows {
 
@@ -59,6 +61,7 @@ QRect PictureBox::innerPixels() const
 
 void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
 {
+    drawnAhead_.reset();
     picture_ = std::move(picture);
     naturalSize_ = naturalSize;
     update();
@@ -74,11 +77,49 @@ bool PictureBox::loadPicture(const QString& path)
     if (loaded.isNull())
         return false;
     setPicture([loaded](QPainter& p, const QRectF& r) { loaded.draw(p, r); }, loaded.naturalSize());
+    drawAhead();
     return true;
+}
+
+void PictureBox::drawAhead()
+{
+    const QRect inner = innerPixels();
+    if (inner.isEmpty())
+        return;
+    const QColor background = palette().color(backgroundRole());
+    const qreal ratio = devicePixelRatioF();
+    auto promise = std::make_shared<std::promise<QImage>>();
+    drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, promise->get_future().share()};
+    // Only pictures read from files come here: their drawing reads nothing
+    // but its own copy of the picture, so another thread may run it.
+    QThreadPool::globalInstance()->start(
+        [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
+         background, ratio, promise] {
+            QImage image((QSizeF(size) * ratio).toSize(),
+                         background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(background);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.setRenderHint(QPainter::Antialiasing);
+                picture(p, target);
+            }
+            promise->set_value(std::move(image));
+        });
+}
+
+const QImage* PictureBox::drawnAhead(const QRect& inner, const QColor& background) const
+{
+    if (!drawnAhead_ || drawnAhead_->inner != inner.size() || drawnAhead_->background != background.rgba()
+        || drawnAhead_->pixelRatio != devicePixelRatioF())
+        return nullptr;
+    return &drawnAhead_->image.get();
 }
 
 void PictureBox::clearPicture()
 {
+    drawnAhead_.reset();
     picture_ = nullptr;
     naturalSize_ = {};
     update();
@@ -169,24 +210,32 @@ void PictureBox::drawRect(double x1, double y1, double x2, double y2, const QCol
     update();
 }
 
+QRectF PictureBox::pictureTarget(const QRect& inner) const
+{
+    if (naturalSize_.width() <= 0 || naturalSize_.height() <= 0)
+        return QRectF(inner);
+    const QSizeF fitted = naturalSize_.scaled(inner.size(), Qt::KeepAspectRatio);
+    return QRectF(QPointF(inner.left() + (inner.width() - fitted.width()) / 2,
+                          inner.top() + (inner.height() - fitted.height()) / 2),
+                  fitted);
+}
+
 void PictureBox::paintBox(QPainter& p) const
 {
     const QRect inner = innerPixels();
-    p.fillRect(rect(), palette().color(backgroundRole()));
+    const QColor background = palette().color(backgroundRole());
+    p.fillRect(rect(), background);
     if (picture_ && !inner.isEmpty()) {
-        QRectF target(inner);
-        if (naturalSize_.width() > 0 && naturalSize_.height() > 0) {
-            const QSizeF fitted = naturalSize_.scaled(inner.size(), Qt::KeepAspectRatio);
-            target = QRectF(QPointF(inner.left() + (inner.width() - fitted.width()) / 2,
-                                    inner.top() + (inner.height() - fitted.height()) / 2),
-                            fitted);
+        if (const QImage* ahead = drawnAhead(inner, background)) {
+            p.drawImage(inner.topLeft(), *ahead);
+        } else {
+            p.save();
+            p.setClipRect(inner);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setRenderHint(QPainter::Antialiasing);
+            picture_(p, pictureTarget(inner));
+            p.restore();
         }
-        p.save();
-        p.setClipRect(inner);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::Antialiasing);
-        picture_(p, target);
-        p.restore();
     }
     if (!drawing_.isNull())
         p.drawImage(QPoint(0, 0), drawing_);

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <future>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -31,7 +33,9 @@ public:
     // The picture: stretched into the inner area with its proportions kept.
     void setPicture(Picture picture, QSizeF naturalSize);
     // Loads a picture file by its content; false (and no picture) when it
-    // cannot be read.
+    // cannot be read. The picture is drawn ahead on a worker thread, at the
+    // box's present size and back colour, while the window is still being
+    // set up; the first paint then only copies it.
     bool loadPicture(const QString& path);
     void clearPicture();
     bool hasPicture() const { return bool(picture_); }
@@ -82,11 +86,22 @@ private:
     // `at`, measured as in the drawing.
     void drawLines(QPaintDevice& device, QPointF at, const QStringList& lines) const;
     void paintBox(QPainter& painter) const;
+    QRectF pictureTarget(const QRect& inner) const;
+    void drawAhead();
+    // The drawing ahead, of use only while the box still matches it.
+    const QImage* drawnAhead(const QRect& inner, const QColor& background) const;
     QPointF toDrawing(double x, double y) const;
 
     bool bordered_ = true;
     Picture picture_;
     QSizeF naturalSize_;
+    struct DrawnAhead {
+        QSize inner;
+        QRgb background;
+        qreal pixelRatio;
+        std::shared_future<QImage> image;
+    };
+    std::optional<DrawnAhead> drawnAhead_;
     QImage drawing_;
     std::vector<Printed> printed_;
 };
