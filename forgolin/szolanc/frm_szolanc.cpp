@@ -159,15 +159,20 @@ void frm_szólánc::új_feladat()
     van_feladat_ = bool(f);
     int kártyák = b.képekszáma;
     if (f) {
-        frm_szólánc_segítő& segítő = windows::window<frm_szólánc_segítő>();
-        for (std::size_t i = 0; i < f->lánc.size(); ++i)
-            rajzolás(segítő.pic_eredménykép[i], f->lánc[i]);
+        // Drawn as this task's settings say, whenever the hint is looked at.
+        windows::window<frm_szólánc_segítő>().lánc_beállítása(
+            f->lánc, [betűháttér = b.pontos_betűháttér, szótagolva = b.szótagolt_felirat()](
+                         windows::PictureBox& doboz, int index) {
+                kép_felirattal(doboz, std::int16_t(index), betűháttér, szótagolva, false);
+            });
         kártyák = int(f->kártyák.size());
         for (int c = 0; c < kártyák; ++c)
             kép[std::size_t(c)].Tag = f->kártyák[std::size_t(c)];
     } else if (windows::isLoaded<frm_szólánc_segítő>()) {
         // No chain to hint at: the last task's one is gone with its cards.
-        for (windows::PictureBox& p : windows::window<frm_szólánc_segítő>().pic_eredménykép)
+        frm_szólánc_segítő& segítő = windows::window<frm_szólánc_segítő>();
+        segítő.lánc_beállítása({}, nullptr);
+        for (windows::PictureBox& p : segítő.pic_eredménykép)
             rajzolás(p, -1);
     }
     elrendezés(kártyák);

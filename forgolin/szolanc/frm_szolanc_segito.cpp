@@ -36,6 +36,25 @@ frm_szólánc_segítő::frm_szólánc_segítő() : frm_szólánc(this), cmd_ok(t
     szöveg_illesztés(cmd_ok, QString());
 }
 
+void frm_szólánc_segítő::lánc_beállítása(const std::array<int, 7>& lánc, Rajzoló rajzoló)
+{
+    lánc_ = lánc;
+    rajzoló_ = std::move(rajzoló);
+    if (rajzoló_)
+        for (std::size_t i = 0; i < lánc.size(); ++i)
+            pic_eredménykép[i].Tag = lánc[i];
+}
+
+void frm_szólánc_segítő::showEvent(QShowEvent* event)
+{
+    if (rajzoló_) {
+        for (std::size_t i = 0; i < lánc_.size(); ++i)
+            rajzoló_(pic_eredménykép[i], lánc_[i]);
+        rajzoló_ = nullptr;
+    }
+    QDialog::showEvent(event);
+}
+
 void frm_szólánc_segítő::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -237,8 +237,10 @@ TEST_F(FrmSzolanc, RevealOffHelpButtonAndTheHintWindow)
             auto* s = dynamic_cast<frm_szólánc_segítő*>(ablak);
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->windowTitle(), "Forgolin - Szólánc - Segítő");
-            for (const windows::PictureBox& p : s->pic_eredménykép)
+            for (const windows::PictureBox& p : s->pic_eredménykép) {
                 lánc.push_back(tag(p));
+                EXPECT_TRUE(p.hasPicture() && !p.printed().empty()) << "each picture with its name";
+            }
             s->close();
         }};
         v.cmd_kérdőjel.click();
