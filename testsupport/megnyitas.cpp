@@ -146,7 +146,8 @@ Megnyitás játék_megnyitása(const játékkészlet::Játék& játék)
     óra.start();
     QWidget* ablak = játék.betöltés();
     if (!ablak)
-        return {0, 0, {}, QStringLiteral("a játék nem töltődött be")};
+        return {0, 0, 0, {}, QStringLiteral("a játék nem töltődött be")};
+    festés.eredmény.betöltés_másodperc = double(óra.nsecsElapsed()) / 1e9;
     festés.figyel(ablak);
     közös::játék_megjelenítés(*ablak, játék.kiürítés);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -196,6 +197,7 @@ void mér(benchmark::State& state, F&& megnyitás)
         }
         state.SetIterationTime(m.másodperc);
         state.counters["ablakszal_ms"] = m.szál_másodperc * 1e3;
+        state.counters["betoltes_ms"] = m.betöltés_másodperc * 1e3;
         state.counters["szelesseg"] = m.méret.width();
         state.counters["magassag"] = m.méret.height();
     }

@@ -17,6 +17,7 @@ namespace testsupport {
 struct Megnyitás {
     double másodperc = 0;  // from the load until the first paint was handled
     double szál_másodperc = 0;  // the window thread's processor time meanwhile
+    double betöltés_másodperc = 0;  // of which the load, before the window shows
     QSize méret;           // the window's size when it was painted
     QString hiba;          // empty when the window was painted
 };
