@@ -39,7 +39,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::setBordered(bool bordered)
 {
-    bordered_ = bordered;
+    if (bordered_ != bordered) {
+        bordered_ = bordered;
+        drawAhead();
+    }
     update();
 }
 
@@ -62,6 +65,7 @@ QRect PictureBox::innerPixels() const
 void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
 {
     drawnAhead_.reset();
+    drawsAhead_ = false;
     picture_ = std::move(picture);
     naturalSize_ = naturalSize;
     update();
@@ -77,21 +81,23 @@ bool PictureBox::loadPicture(const QString& path)
     if (loaded.isNull())
         return false;
     setPicture([loaded](QPainter& p, const QRectF& r) { loaded.draw(p, r); }, loaded.naturalSize());
+    drawsAhead_ = true;
     drawAhead();
     return true;
 }
 
 void PictureBox::drawAhead()
 {
+    drawnAhead_.reset();
     const QRect inner = innerPixels();
-    if (inner.isEmpty())
+    if (!drawsAhead_ || inner.isEmpty())
         return;
     const QColor background = palette().color(backgroundRole());
     const qreal ratio = devicePixelRatioF();
     auto promise = std::make_shared<std::promise<QImage>>();
     drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, promise->get_future().share()};
-    // Only pictures read from files come here: their drawing reads nothing
-    // but its own copy of the picture, so another thread may run it.
+    // Only pictures read from files are drawn ahead: their drawing reads
+    // nothing but its own copy of the picture, so another thread may run it.
     QThreadPool::globalInstance()->start(
         [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
          background, ratio, promise] {
@@ -120,6 +126,7 @@ const QImage* PictureBox::drawnAhead(const QRect& inner, const QColor& backgroun
 void PictureBox::clearPicture()
 {
     drawnAhead_.reset();
+    drawsAhead_ = false;
     picture_ = nullptr;
     naturalSize_ = {};
     update();
@@ -284,7 +291,16 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     if (!drawing_.isNull())
         ensureDrawingSize();
+    // Windows scale their controls after filling them.
+    drawAhead();
     QWidget::resizeEvent(event);
+}
+
+void PictureBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        drawAhead();
+    QWidget::changeEvent(event);
 }
 
 } // namespace windows

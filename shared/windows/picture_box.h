@@ -34,8 +34,8 @@ public:
     void setPicture(Picture picture, QSizeF naturalSize);
     // Loads a picture file by its content; false (and no picture) when it
     // cannot be read. The picture is drawn ahead on a worker thread, at the
-    // box's present size and back colour, while the window is still being
-    // set up; the first paint then only copies it.
+    // box's size and back colour (again when they change), while the window
+    // is still being set up; the first paint then only copies it.
     bool loadPicture(const QString& path);
     void clearPicture();
     bool hasPicture() const { return bool(picture_); }
@@ -78,6 +78,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QRect innerPixels() const;
@@ -94,6 +95,7 @@ private:
 
     bool bordered_ = true;
     Picture picture_;
+    bool drawsAhead_ = false;  // a picture read from a file
     QSizeF naturalSize_;
     struct DrawnAhead {
         QSize inner;

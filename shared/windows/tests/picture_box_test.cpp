@@ -44,11 +44,14 @@ TEST(PictureBoxDrawnAhead, ShowsWhatDrawingWhilePaintingShows)
         {"a bitmap without the edge", "1.jpg", [](PictureBox& b) { b.setBordered(false); }},
     };
     for (const Case& c : cases) {
+        // Shown, so that a change reaches the boxes at once, as in a game.
         QDialog ablak;
+        ablak.resize(400, 300);
         PictureBox betöltött(&ablak);
         PictureBox rajzolt(&ablak);
         for (PictureBox* b : {&betöltött, &rajzolt})
             windows::place(b, 120, 120, 1095, 1095);
+        ablak.show();
         ASSERT_TRUE(betöltött.loadPicture(kKépek + QLatin1String(c.fájl))) << c.what;
         közvetlenül(rajzolt, kKépek + QLatin1String(c.fájl));
         if (c.utána) {
