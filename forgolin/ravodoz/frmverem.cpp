@@ -15,6 +15,7 @@
 #include "shared/pictureset/leirasfajl.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
 #include <QKeyEvent>
@@ -72,7 +73,6 @@ frmverem::frmverem()
         b.setAlignment(Qt::AlignCenter);
         b.setTextFormat(Qt::PlainText);
         b.setFont(cellabetű);
-        b.setText(kÜres);
         b.setMouseTracking(true);
         b.installEventFilter(this);
         b.kattintáskor = [this, i] { betű_Click(i); };
@@ -87,8 +87,7 @@ frmverem::frmverem()
         p.setParent(&ügyfélterület);
         const double x = bal + (k % 3) * kw, y = felső + (k / 3) * (nh + kh);
         windows::place(&p, x, y, kw, kh);
-        p.setStyleSheet(QStringLiteral("background-color: white"));
-        p.setAutoFillBackground(true);
+        windows::setBackColor(&p, Qt::white);
         p.setMouseTracking(true);
         p.installEventFilter(this);
         p.kattintáskor = [this, k] { kép_Click(k); };
@@ -500,8 +499,11 @@ void frmverem::cellák_frissítése()
 {
     for (int i = 0; i < kCellák; ++i) {
         auto& b = betű[std::size_t(i)];
-        if (b.text() != tábla.betű(i))
-            b.setText(tábla.betű(i));
+        // An empty cell shows nothing, and a label with no text has
+        // nothing to lay out: the board has 170 of them.
+        const QString látszó = tábla.foglalt(i) ? tábla.betű(i) : QString();
+        if (b.text() != látszó)
+            b.setText(látszó);
         const bool piros = tábla.piros(i);
         if (b.font().bold() == piros)
             continue;

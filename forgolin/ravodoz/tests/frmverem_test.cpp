@@ -81,6 +81,9 @@ TEST_F(VeremAblak, OpensWithTheBoardTenPicturesAndTheCursor)
             EXPECT_EQ(w.kép[std::size_t(k)].toolTip(), w.tábla.név(k));
             EXPECT_TRUE(w.képnév[std::size_t(k)].isHidden()); // names off by default
             EXPECT_EQ(w.képnév[std::size_t(k)].text(), w.tábla.név(k));
+            // Pictures lie on white, whatever colour the window has.
+            const QImage kép = w.kép[std::size_t(k)].grab().toImage();
+            EXPECT_EQ(kép.pixelColor(2, 2), QColor(Qt::white)) << k;
         }
     EXPECT_EQ(képek, 10);
     EXPECT_EQ(w.tábla.kurzor(), 4);
