@@ -25,23 +25,37 @@ public:
 
     TextSize measure(const QFont& font, int points, const QString& text) override
     {
-        const QFontMetricsF& m = metricsFor(font, points);
         const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
-        const QStringList lines = textLines(text);
-        double widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, m.horizontalAdvance(line));
-        return {widest * twipsPerPixel, m.height() * lines.size() * twipsPerPixel};
+        // Fitting measures the same names at the same few sizes again and
+        // again (each opening of a game fits its pictures' names anew), and
+        // laying a text out costs far more than looking it up.
+        const QString key = keyOf(font, points) + QChar(0x1f) + text;
+        auto known = sizes_.constFind(key);
+        if (known == sizes_.cend()) {
+            if (sizes_.size() > 16384)
+                sizes_.clear();
+            const QFontMetricsF& m = metricsFor(font, points);
+            const QStringList lines = textLines(text);
+            double widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, m.horizontalAdvance(line));
+            known = sizes_.insert(key, {widest, m.height() * lines.size()});
+        }
+        return {known->width * twipsPerPixel, known->height * twipsPerPixel};
     }
 
     bool monotonic() const override { return true; }
 
 private:
+    static QString keyOf(const QFont& font, int points)
+    {
+        return font.family() + QLatin1Char('|') + QString::number(points) + QLatin1Char('|')
+               + QString::number(font.weight()) + (font.italic() ? QLatin1String("|i") : QLatin1String("|r"));
+    }
+
     const QFontMetricsF& metricsFor(const QFont& font, int points)
     {
-        const QString key = font.family() + QLatin1Char('|') + QString::number(points)
-                            + QLatin1Char('|') + QString::number(font.weight())
-                            + (font.italic() ? QLatin1String("|i") : QLatin1String("|r"));
+        const QString key = keyOf(font, points);
         auto it = cache_.find(key);
         if (it == cache_.end()) {
             if (cache_.size() > 4096)
@@ -54,6 +68,7 @@ private:
     }
 
     QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
+    QHash<QString, TextSize> sizes_;  // in pixels
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shared/windows/tests/fake_measurer.h"
 #include "testsupport/qt_printers.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -120,6 +121,38 @@ TEST(QtMeasurerTest, RealFontsNeverMeasureSmallerAtALargerSize)
             }
         }
     }
+}
+
+// Measurements are remembered: each must still be the one of its own font,
+// size and text, as Qt's metrics give it.
+TEST(QtMeasurerTest, ARememberedMeasureIsThatOfItsOwnFontSizeAndText)
+{
+    form::installFontSubstitutes();
+    windows::FontMeasurer& m = windows::qtMeasurer();
+    QFont félkövér(QStringLiteral("Times New Roman"));
+    félkövér.setBold(true);
+    QFont dőlt(QStringLiteral("Times New Roman"));
+    dőlt.setItalic(true);
+    const QFont fontok[] = {QFont(QStringLiteral("Times New Roman")), félkövér, dőlt,
+                            QFont(QStringLiteral("MS Sans Serif"))};
+    const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+    for (int kör = 0; kör < 2; ++kör)  // the second round is remembered
+        for (const QFont& f : fontok)
+            for (int points : {9, 24})
+                for (const QString& text : {QStringLiteral("alma"), QStringLiteral("almafa"),
+                                            QStringLiteral("alma\nfa")}) {
+                    QFont sized(f);
+                    sized.setPointSize(points);
+                    const QFontMetricsF qt(sized);
+                    const QStringList lines = windows::textLines(text);
+                    double widest = 0;
+                    for (const QString& line : lines)
+                        widest = std::max(widest, qt.horizontalAdvance(line));
+                    const windows::TextSize got = m.measure(f, points, text);
+                    EXPECT_DOUBLE_EQ(got.width, widest * twipsPerPixel) << text << " " << points;
+                    EXPECT_DOUBLE_EQ(got.height, qt.height() * lines.size() * twipsPerPixel)
+                        << text << " " << points;
+                }
 }
 
 TEST(QtMeasurerTest, SearchEqualsSteppingOnRealFonts)
