@@ -7,6 +7,7 @@
 #include "shared/windows/geometry.h"
 
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
@@ -137,7 +138,10 @@ void PictureBox::Cls()
     // A cleared box has no drawing until something is drawn on it: games
     // clear many boxes while their window opens, and a blank image the size
     // of each would be painted for nothing.
-    drawing_ = QImage();
+    drawingSize_ = QSize();
+    marks_.clear();
+    ++layout_;
+    marksAhead_.reset();
     printed_.clear();
     update();
 }
@@ -148,73 +152,211 @@ QPointF PictureBox::toDrawing(double x, double y) const
     return {inner.left() + x * pixelsPerTwip(), inner.top() + y * pixelsPerTwip()};
 }
 
-void PictureBox::drawLines(QPaintDevice& device, QPointF at, const QStringList& lines) const
+namespace {
+
+// The drawing's own resolution, which its text is measured and set at.
+int drawingDotsPerMeter()
+{
+    return static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
+}
+
+// The lines in `font` and `color`, the first line's top-left corner at `at`,
+// measured as in a drawing of `metricsDevice`'s resolution; within `clip`
+// when one is given.
+void drawLines(QPaintDevice& device, QPointF at, const QStringList& lines, const QFont& font, const QColor& color,
+               const QPaintDevice& metricsDevice, const QRect& clip = QRect())
 {
     QPainter p(&device);
+    if (!clip.isNull())
+        p.setClipRect(clip);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(Font);
-    p.setPen(ForeColor);
-    const QFontMetricsF metrics(Font, &drawing_);
+    p.setFont(font);
+    p.setPen(color);
+    const QFontMetricsF metrics(font, &metricsDevice);
     for (const QString& line : lines) {
         p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
         at.ry() += metrics.height();
     }
 }
 
-void PictureBox::print(double x, double y, const QString& text)
+// The one thread that draws printed text ahead. Qt keeps its fonts per
+// thread: every thread of a pool would find and load each size of each font
+// again, which cost more than the drawing. It lives as long as the
+// application, and its fonts with it.
+QThreadPool& textThread()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
+// A font of its own, sharing nothing with the window's: Qt fills a font's
+// shared data in as it is used, which two threads may not do at once.
+QFont ownCopy(const QFont& font)
+{
+    QFont copy;
+    copy.fromString(font.toString());
+    return copy;
+}
+
+} // namespace
+
+void PictureBox::mark(Mark m)
 {
     ensureDrawingSize();
-    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
-    drawLines(drawing_, toDrawing(x, y), textLines(text));
+    m.within = drawingSize_;
+    marks_.push_back(std::move(m));
     update();
+}
+
+QImage PictureBox::blankDrawing(QSize size, int dotsPerMeter)
+{
+    QImage drawing(size, QImage::Format_ARGB32_Premultiplied);
+    drawing.setDotsPerMeterX(dotsPerMeter);
+    drawing.setDotsPerMeterY(dotsPerMeter);
+    drawing.fill(Qt::transparent);
+    return drawing;
+}
+
+void PictureBox::drawMarks(QImage& drawing, std::vector<Mark>::const_iterator from,
+                           std::vector<Mark>::const_iterator to)
+{
+    for (; from != to; ++from) {
+        const Mark& m = *from;
+        const QRect within(QPoint(0, 0), m.within);
+        switch (m.kind) {
+        case Mark::Kind::Lines:
+            drawLines(drawing, m.at.front(), m.lines, m.font, m.color, drawing, within);
+            break;
+        case Mark::Kind::Stamps: {
+            const QFontMetricsF metrics(m.font, &drawing);
+            // The ink of every line, from the first line's top-left corner.
+            QRectF ink;
+            for (int i = 0; i < m.lines.size(); ++i)
+                ink |= metrics.boundingRect(m.lines[i]).translated(0, metrics.ascent() + i * metrics.height());
+            const QRect area = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+            QImage stamp(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            stamp.setDotsPerMeterX(drawing.dotsPerMeterX());
+            stamp.setDotsPerMeterY(drawing.dotsPerMeterY());
+            stamp.fill(Qt::transparent);
+            drawLines(stamp, QPointF(-area.left(), -area.top()), m.lines, m.font, m.color, drawing);
+            QPainter p(&drawing);
+            p.setClipRect(within);
+            for (const QPointF& at : m.at)
+                p.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))) + area.topLeft(), stamp);
+            break;
+        }
+        case Mark::Kind::Fill: {
+            QPainter p(&drawing);
+            p.setClipRect(within);
+            p.fillRect(m.rect, m.color);
+            break;
+        }
+        case Mark::Kind::Outline: {
+            QPainter p(&drawing);
+            p.setClipRect(within);
+            p.setPen(QPen(m.color, 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(m.rect);
+            break;
+        }
+        }
+    }
+}
+
+void PictureBox::drawMarksAhead()
+{
+    const bool drawn = drawnLayout_ == layout_ && drawnMarks_ == marks_.size();
+    if (drawingSize_.isEmpty() || drawn || (marksAhead_ && marksAhead_->layout == layout_))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    marksAhead_ = MarksAhead{layout_, marks_.size(), promise->get_future().share()};
+    // The screen is asked here: only the window's thread may.
+    textThread().start(
+        [size = drawingSize_, dotsPerMeter = drawingDotsPerMeter(), marks = marks_, promise] {
+            QImage drawing = blankDrawing(size, dotsPerMeter);
+            drawMarks(drawing, marks.cbegin(), marks.cend());
+            promise->set_value(std::move(drawing));
+        });
+}
+
+const QImage& PictureBox::drawing() const
+{
+    if (drawingSize_.isEmpty()) {
+        drawing_ = QImage();
+        drawnLayout_ = layout_;
+        drawnMarks_ = 0;
+        return drawing_;
+    }
+    if (drawnLayout_ != layout_ || drawnMarks_ > marks_.size()) {
+        if (marksAhead_ && marksAhead_->layout == layout_ && marksAhead_->marks <= marks_.size()) {
+            drawing_ = marksAhead_->image.get();
+            drawnMarks_ = marksAhead_->marks;
+        } else {
+            drawing_ = blankDrawing(drawingSize_, drawingDotsPerMeter());
+            drawnMarks_ = 0;
+        }
+        drawnLayout_ = layout_;
+    }
+    // Only what was printed since: a game may print into a shown box for
+    // as long as it runs.
+    if (drawnMarks_ < marks_.size()) {
+        drawMarks(drawing_, marks_.cbegin() + std::ptrdiff_t(drawnMarks_), marks_.cend());
+        drawnMarks_ = marks_.size();
+    }
+    return drawing_;
+}
+
+void PictureBox::print(double x, double y, const QString& text)
+{
+    printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
+    Mark m;
+    m.kind = Mark::Kind::Lines;
+    m.font = ownCopy(Font);
+    m.color = ForeColor;
+    m.lines = textLines(text);
+    m.at = {toDrawing(x, y)};
+    mark(std::move(m));
 }
 
 void PictureBox::printEach(const std::vector<QPointF>& places, const QString& text)
 {
     if (places.empty())
         return;
-    ensureDrawingSize();
-    const QFontMetricsF metrics(Font, &drawing_);
-    const QStringList lines = textLines(text);
-    // The ink of every line, from the first line's top-left corner.
-    QRectF ink;
-    for (int i = 0; i < lines.size(); ++i)
-        ink |= metrics.boundingRect(lines[i]).translated(0, metrics.ascent() + i * metrics.height());
-    const QRect area = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
-    QImage stamp(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    stamp.setDotsPerMeterX(drawing_.dotsPerMeterX());
-    stamp.setDotsPerMeterY(drawing_.dotsPerMeterY());
-    stamp.fill(Qt::transparent);
-    drawLines(stamp, QPointF(-area.left(), -area.top()), lines);
-    QPainter p(&drawing_);
+    Mark m;
+    m.kind = Mark::Kind::Stamps;
+    m.font = ownCopy(Font);
+    m.color = ForeColor;
+    m.lines = textLines(text);
     for (const QPointF& place : places) {
         printed_.push_back({place, text, ForeColor, Font.pointSize(), false, false, QSizeF()});
-        const QPointF at = toDrawing(place.x(), place.y());
-        p.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))) + area.topLeft(), stamp);
+        m.at.push_back(toDrawing(place.x(), place.y()));
     }
-    update();
+    mark(std::move(m));
 }
 
 void PictureBox::fillRect(double x, double y, double width, double height, const QColor& color)
 {
-    ensureDrawingSize();
     printed_.push_back({QPointF(x, y), QString(), color, 0, true, false, QSizeF(width, height)});
-    QPainter p(&drawing_);
-    const QPointF a = toDrawing(x, y);
-    const QPointF b = toDrawing(x + width, y + height);
-    p.fillRect(QRectF(a, b), color);
-    update();
+    Mark m;
+    m.kind = Mark::Kind::Fill;
+    m.color = color;
+    m.rect = QRectF(toDrawing(x, y), toDrawing(x + width, y + height));
+    mark(std::move(m));
 }
 
 void PictureBox::drawRect(double x1, double y1, double x2, double y2, const QColor& color)
 {
-    ensureDrawingSize();
     printed_.push_back({QPointF(x1, y1), QString(), color, 0, false, true, QSizeF(x2 - x1, y2 - y1)});
-    QPainter p(&drawing_);
-    p.setPen(QPen(color, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(toDrawing(x1, y1), toDrawing(x2, y2)));
-    update();
+    Mark m;
+    m.kind = Mark::Kind::Outline;
+    m.color = color;
+    m.rect = QRectF(toDrawing(x1, y1), toDrawing(x2, y2));
+    mark(std::move(m));
 }
 
 QRectF PictureBox::pictureTarget(const QRect& inner) const
@@ -244,8 +386,8 @@ void PictureBox::paintBox(QPainter& p) const
             p.restore();
         }
     }
-    if (!drawing_.isNull())
-        p.drawImage(QPoint(0, 0), drawing_);
+    if (const QImage& drawn = drawing(); !drawn.isNull())
+        p.drawImage(QPoint(0, 0), drawn);
     if (bordered_) {
         p.setPen(palette().color(QPalette::Dark));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -271,29 +413,33 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::ensureDrawingSize()
 {
-    // The drawing keeps what it holds; a larger box gets blank room.
+    // The drawing keeps what it holds; a larger box gets blank room, and
+    // what a smaller one cut off stays cut off.
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (drawing_.size() == wanted)
+    if (drawingSize_ == wanted)
         return;
-    const QImage old = drawing_;
-    drawing_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMeter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
-    drawing_.setDotsPerMeterX(dotsPerMeter);
-    drawing_.setDotsPerMeterY(dotsPerMeter);
-    drawing_.fill(Qt::transparent);
-    if (!old.isNull()) {
-        QPainter p(&drawing_);
-        p.drawImage(QPoint(0, 0), old);
-    }
+    drawingSize_ = wanted;
+    for (Mark& m : marks_)
+        m.within = m.within.boundedTo(wanted);
+    ++layout_;
+    marksAhead_.reset();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    if (!drawing_.isNull())
+    if (!drawingSize_.isEmpty())
         ensureDrawingSize();
     // Windows scale their controls after filling them.
     drawAhead();
     QWidget::resizeEvent(event);
+}
+
+void PictureBox::showEvent(QShowEvent* event)
+{
+    // Whatever was printed while the window was being set up is drawn
+    // while it shows.
+    drawMarksAhead();
+    QWidget::showEvent(event);
 }
 
 void PictureBox::changeEvent(QEvent* event)

@@ -72,20 +72,37 @@ public:
 
     // The box as shown: back colour, picture and drawing.
     QImage render() const;
-    // The drawing alone (transparent where nothing was drawn).
-    const QImage& drawing() const { return drawing_; }
+    // The drawing alone (transparent where nothing was drawn). What is
+    // printed is kept as a list and drawn when the box is first shown, on a
+    // worker thread, or when it is asked for.
+    const QImage& drawing() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QRect innerPixels() const;
     void ensureDrawingSize();
-    // The lines in Font and ForeColor, the first line's top-left corner at
-    // `at`, measured as in the drawing.
-    void drawLines(QPaintDevice& device, QPointF at, const QStringList& lines) const;
+    // One thing printed or drawn, in the drawing's pixels, with all it is
+    // drawn with, so that another thread may draw it.
+    struct Mark {
+        enum class Kind { Lines, Stamps, Fill, Outline };
+        Kind kind = Kind::Lines;
+        QSize within;  // what of the drawing it may cover: it kept its size then
+        QFont font;
+        QColor color;
+        QStringList lines;
+        std::vector<QPointF> at;
+        QRectF rect;
+    };
+    void mark(Mark m);
+    static QImage blankDrawing(QSize size, int dotsPerMeter);
+    static void drawMarks(QImage& drawing, std::vector<Mark>::const_iterator from,
+                          std::vector<Mark>::const_iterator to);
+    void drawMarksAhead();
     void paintBox(QPainter& painter) const;
     QRectF pictureTarget(const QRect& inner) const;
     void drawAhead();
@@ -104,7 +121,20 @@ private:
         std::shared_future<QImage> image;
     };
     std::optional<DrawnAhead> drawnAhead_;
-    QImage drawing_;
+    QSize drawingSize_;  // empty while the box has no drawing
+    std::vector<Mark> marks_;
+    // Counts clearings and resizings: marks added since are drawn over what
+    // was drawn before them.
+    quint64 layout_ = 0;
+    struct MarksAhead {
+        quint64 layout;
+        std::size_t marks;
+        std::shared_future<QImage> image;
+    };
+    std::optional<MarksAhead> marksAhead_;
+    mutable QImage drawing_;
+    mutable quint64 drawnLayout_ = 0;
+    mutable std::size_t drawnMarks_ = 0;
     std::vector<Printed> printed_;
 };
 

@@ -85,4 +85,104 @@ TEST(PictureBoxDrawnAhead, ANewPictureOrNoneReplacesIt)
     EXPECT_TRUE(box.render() == üres.render());
 }
 
+// What is printed into a hidden box is drawn on another thread as the
+// window shows; what is printed into a shown one is drawn as it paints. The
+// two must not be told apart, nor a drawing cleared or grown since.
+TEST(PictureBoxDrawing, PrintedBeforeOrAfterShowingLooksTheSame)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PictureBox&)> rajz;
+    } cases[] = {
+        {"lines in two fonts and colours",
+         [](PictureBox& b) {
+             b.Font = QFont(QStringLiteral("Times New Roman"), 14);
+             b.ForeColor = Qt::red;
+             b.print(30, 40, QStringLiteral("Első\nmásodik sor"));
+             b.Font.setBold(true);
+             b.ForeColor = Qt::blue;
+             b.print(200, 700, QStringLiteral("Kék"));
+         }},
+        {"a halo under a name",
+         [](PictureBox& b) {
+             b.Font = QFont(QStringLiteral("Times New Roman"), 20);
+             b.ForeColor = Qt::white;
+             b.printEach({{10, 10}, {20, 10}, {10, 20}, {333.3, 222.2}}, QStringLiteral("Glória"));
+             b.ForeColor = Qt::black;
+             b.print(15, 15, QStringLiteral("Glória"));
+         }},
+        {"rectangles",
+         [](PictureBox& b) {
+             b.fillRect(100, 100, 500, 300, QColor(255, 0, 0, 128));
+             b.drawRect(50, 50, 900, 800, Qt::green);
+         }},
+        {"a drawing cleared",
+         [](PictureBox& b) {
+             b.print(10, 10, QStringLiteral("eltűnik"));
+             b.Cls();
+             b.print(100, 100, QStringLiteral("marad"));
+         }},
+        {"a picture with its name",
+         [](PictureBox& b) {
+             windows::drawCaptionedPicture(b, kKépek + QStringLiteral("2.wmf"), QStringLiteral("Kör-te-fa"), true,
+                                           windows::Profile::secondCollection());
+         }},
+    };
+    for (const Case& c : cases) {
+        QDialog ablak;
+        ablak.resize(400, 300);
+        PictureBox előbb(&ablak);
+        PictureBox utóbb(&ablak);
+        for (PictureBox* b : {&előbb, &utóbb})
+            windows::place(b, 120, 120, 1800, 1800);
+        utóbb.hide();
+        c.rajz(előbb);
+        ablak.show();
+        utóbb.show();
+        c.rajz(utóbb);
+        EXPECT_TRUE(előbb.render() == utóbb.render()) << c.what;
+        EXPECT_FALSE(előbb.drawing().isNull()) << c.what;
+    }
+
+    // Printed again once the drawing ahead began: the later text is not lost.
+    {
+        QDialog ablak;
+        ablak.resize(400, 300);
+        PictureBox kétszer(&ablak);
+        PictureBox egyszer(&ablak);
+        for (PictureBox* b : {&kétszer, &egyszer})
+            windows::place(b, 120, 120, 1800, 1800);
+        kétszer.print(10, 10, QStringLiteral("első"));
+        ablak.show();
+        kétszer.print(10, 500, QStringLiteral("második"));
+        egyszer.print(10, 10, QStringLiteral("első"));
+        egyszer.print(10, 500, QStringLiteral("második"));
+        EXPECT_TRUE(kétszer.render() == egyszer.render());
+    }
+
+    // Resized after printing: the drawing keeps what it holds, a larger box
+    // gets blank room, and what a smaller one cut off stays cut off.
+    QDialog ablak;
+    ablak.resize(400, 300);
+    ablak.show();
+    PictureBox szűkült(&ablak);  // printed large, made small, then large again
+    PictureBox kicsiből(&ablak);  // printed small, then made large
+    PictureBox nagy(&ablak);      // printed large
+    for (PictureBox* b : {&szűkült, &kicsiből, &nagy}) {
+        b->show();
+        b->Font = QFont(QStringLiteral("Times New Roman"), 30);
+    }
+    windows::place(&szűkült, 120, 120, 1800, 1800);
+    szűkült.print(300, 300, QStringLiteral("Levágva"));
+    windows::place(&szűkült, 120, 120, 600, 600);
+    windows::place(&szűkült, 120, 120, 1800, 1800);
+    windows::place(&kicsiből, 120, 120, 600, 600);
+    kicsiből.print(300, 300, QStringLiteral("Levágva"));
+    windows::place(&kicsiből, 120, 120, 1800, 1800);
+    windows::place(&nagy, 120, 120, 1800, 1800);
+    nagy.print(300, 300, QStringLiteral("Levágva"));
+    EXPECT_TRUE(szűkült.drawing() == kicsiből.drawing());
+    EXPECT_FALSE(szűkült.drawing() == nagy.drawing()) << "the cut-off part is gone";
+}
+
 } // namespace
