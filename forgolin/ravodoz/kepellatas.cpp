@@ -17,35 +17,41 @@ const QStringList& Képellátás::leírásfájlok()
     return *leírásfájlok_;
 }
 
-std::optional<QString> Képellátás::képnév_olvasás(const QString& fájl, int nyelvkód)
+const std::optional<QString>& Képellátás::képnév_olvasás(int fájl, int nyelvkód)
 {
-    const auto kulcs = std::make_pair(fájl, nyelvkód);
-    if (const auto it = nevek_.find(kulcs); it != nevek_.end())
-        return it->second;
-    std::optional<QString> név;
-    const auto sorok = képkészlet::leírás_sorai(képkészlet::útvonal_hozzá(mappa_, fájl), nyelvkód);
-    if (sorok && sorok->size() >= nyelvkód)
-        név = (*sorok)[nyelvkód - 1].toLower();
-    nevek_.emplace(kulcs, név);
-    return név;
+    auto& nevek = nevek_[nyelvkód];
+    nevek.resize(std::size_t(leírásfájlok().size()));
+    auto& név = nevek[std::size_t(fájl)];
+    if (!név) {
+        név.emplace();
+        const auto sorok = képkészlet::leírás_sorai(
+            képkészlet::útvonal_hozzá(mappa_, leírásfájlok()[fájl]), nyelvkód);
+        if (sorok && sorok->size() >= nyelvkód)
+            *név = (*sorok)[nyelvkód - 1].toLower();
+    }
+    return *név;
 }
 
 std::optional<Húzott> Képellátás::húzás(const QString& láthatók, int maxhossz, int nyelvkód,
                                          const std::function<bool(const QString&)>& kép_jó)
 {
-    std::vector<Húzott> jelöltek;
-    for (const QString& fájl : leírásfájlok()) {
-        const std::optional<QString> név = képnév_olvasás(fájl, nyelvkód);
+    // Every starting picture of a game is drawn among all the files: only
+    // the drawn one gets its paths made.
+    std::vector<int> jelöltek;
+    const QStringList& fájlok = leírásfájlok();
+    for (int f = 0; f < fájlok.size(); ++f) {
+        const std::optional<QString>& név = képnév_olvasás(f, nyelvkód);
         // A blank is the board's empty cell: a name holding one would
         // drop a letter that reads as a hole.
         if (!név || név->isEmpty() || név->size() > maxhossz || név->contains(QLatin1Char(' ')) ||
             láthatók.contains(*név))
             continue;
-        const QString alap = fájl.left(fájl.size() - 4);
-        jelöltek.push_back({alap, *név, képkészlet::útvonal_hozzá(mappa_, alap + QStringLiteral(".wmf"))});
+        jelöltek.push_back(f);
     }
     while (const std::optional<int> i = játékkészlet::egyenletes(int(jelöltek.size()))) {
-        Húzott h = jelöltek[std::size_t(*i)];
+        const int f = jelöltek[std::size_t(*i)];
+        const QString alap = fájlok[f].left(fájlok[f].size() - 4);
+        Húzott h{alap, *képnév_olvasás(f, nyelvkód), képkészlet::útvonal_hozzá(mappa_, alap + QStringLiteral(".wmf"))};
         if (!kép_jó || kép_jó(h.képútvonal))
             return h;
         jelöltek.erase(jelöltek.begin() + *i);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 // Where the stack game's pictures come from: its own listing of the
 // description files of a picture folder, made once for the run, and the
@@ -34,13 +35,14 @@ public:
     const QStringList& leírásfájlok();
 
 private:
-    std::optional<QString> képnév_olvasás(const QString& fájl, int nyelvkód);
+    const std::optional<QString>& képnév_olvasás(int fájl, int nyelvkód);
 
     QString mappa_;
     std::optional<QStringList> leírásfájlok_;
     // The files are listed once for the run, so their name lines are read
     // once too: a new game draws every starting picture among all of them.
-    std::map<std::pair<QString, int>, std::optional<QString>> nevek_;
+    // Per language, in the listing's order; a name not read yet is absent.
+    std::map<int, std::vector<std::optional<std::optional<QString>>>> nevek_;
 };
 
 } // namespace ravodoz
