@@ -41,6 +41,13 @@ QString veremfájl() { return játékkészlet::beállításfájl(QStringLiteral(
 
 } // namespace
 
+void Cella::paintEvent(QPaintEvent* event)
+{
+    if (text().isEmpty() && frameShape() == QFrame::NoFrame)
+        return;
+    Kattintható<QLabel>::paintEvent(event);
+}
+
 frmverem::frmverem()
     : mnufile(QStringLiteral("&Fájl"), this), mnusúgó(QStringLiteral("&Súgó"), this)
 {

@@ -23,6 +23,14 @@ namespace forgolin {
 // The window only shows the board's reports: slides, the show of a solved
 // name and the cursor walk run on timers, and the child's keys, clicks and
 // the picture timer's ticks wait in one queue until they end.
+// A cell of the board. Most are empty and unframed and have nothing to
+// paint: asked all the same, the 170 of them cost the window's first paint
+// as much as all else in it.
+class Cella : public játékkészlet::Kattintható<QLabel> {
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class frmverem : public játékkészlet::Játékablak {
 public:
     frmverem();
@@ -31,7 +39,7 @@ public:
     QMenu mnufile;
     QMenu mnusúgó;
     QTimer Timer1;
-    std::array<játékkészlet::Kattintható<QLabel>, ravodoz::kCellák> betű;
+    std::array<Cella, ravodoz::kCellák> betű;
     std::array<játékkészlet::Kattintható<windows::PictureBox>, ravodoz::kHelyek> kép;
     std::array<QLabel, ravodoz::kHelyek> képnév;
     ravodoz::StackBoard tábla;

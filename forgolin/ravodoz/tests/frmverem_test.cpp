@@ -88,6 +88,22 @@ TEST_F(VeremAblak, OpensWithTheBoardTenPicturesAndTheCursor)
     EXPECT_EQ(képek, 10);
     EXPECT_EQ(w.tábla.kurzor(), 4);
     EXPECT_TRUE(w.kurzor_kiemelve());
+    // An empty cell shows its ground alone; the cursor's cell its frame too.
+    const auto egyszínű = [](QWidget& c) {
+        const QImage kép = c.grab().toImage();
+        for (int y = 0; y < kép.height(); ++y)
+            for (int x = 0; x < kép.width(); ++x)
+                if (kép.pixel(x, y) != kép.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(egyszínű(w.betű[0]));
+    EXPECT_FALSE(egyszínű(w.betű[std::size_t(cella(kOlvasósor, 4))]));
+    for (std::size_t i = 0; i < w.betű.size(); ++i)
+        if (!w.betű[i].text().isEmpty() && int(i) != cella(kOlvasósor, 4)) {
+            EXPECT_FALSE(egyszínű(w.betű[i])) << "a letter shows, cell " << i;
+            break;
+        }
     // Cells in one grid; slot 2's right edge is the rightmost, slot 17's
     // bottom the lowest; the picture column starts right of the board.
     const QRect c0 = w.betű[0].geometry(), c169 = w.betű[kCellák - 1].geometry();
