@@ -194,7 +194,7 @@ QThreadPool& textThread()
     return *pool;
 }
 
-// A font of its own, sharing nothing with the window's: Qt fills a font's
+// A font of its own, sharing nothing with any other: Qt fills a font's
 // shared data in as it is used, which two threads may not do at once.
 QFont ownCopy(const QFont& font)
 {
@@ -275,9 +275,14 @@ void PictureBox::drawMarksAhead()
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     marksAhead_ = MarksAhead{layout_, marks_.size(), promise->get_future().share()};
-    // The screen is asked here: only the window's thread may.
+    // The worker's marks share no font with the box's own, which this
+    // thread may draw from meanwhile (a box resized before the worker is
+    // done). The screen is asked here: only the window's thread may.
+    std::vector<Mark> marks = marks_;
+    for (Mark& m : marks)
+        m.font = ownCopy(m.font);
     textThread().start(
-        [size = drawingSize_, dotsPerMeter = drawingDotsPerMeter(), marks = marks_, promise] {
+        [size = drawingSize_, dotsPerMeter = drawingDotsPerMeter(), marks = std::move(marks), promise] {
             QImage drawing = blankDrawing(size, dotsPerMeter);
             drawMarks(drawing, marks.cbegin(), marks.cend());
             promise->set_value(std::move(drawing));
