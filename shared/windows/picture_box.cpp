@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QThreadPool>
+#include <mutex>
 #include <cmath>
 #include <memory>
 
@@ -81,7 +82,15 @@ bool PictureBox::loadPicture(const QString& path)
     const picture::Picture loaded = picture::load(path);
     if (loaded.isNull())
         return false;
-    setPicture([loaded](QPainter& p, const QRectF& r) { loaded.draw(p, r); }, loaded.naturalSize());
+    // A picture's copies share its paths, which Qt fills in as they are
+    // drawn: the worker and this thread take turns.
+    auto turn = std::make_shared<std::mutex>();
+    setPicture(
+        [loaded, turn](QPainter& p, const QRectF& r) {
+            const std::lock_guard<std::mutex> mine(*turn);
+            loaded.draw(p, r);
+        },
+        loaded.naturalSize());
     drawsAhead_ = true;
     drawAhead();
     return true;
@@ -183,15 +192,21 @@ void drawLines(QPaintDevice& device, QPointF at, const QStringList& lines, const
 // thread: every thread of a pool would find and load each size of each font
 // again, which cost more than the drawing. It lives as long as the
 // application, and its fonts with it.
+QThreadPool* textPool = nullptr;
+
 QThreadPool& textThread()
 {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(1);
-        p->setExpiryTimeout(-1);
-        return p;
-    }();
-    return *pool;
+    if (!textPool) {
+        textPool = new QThreadPool;
+        textPool->setMaxThreadCount(1);
+        textPool->setExpiryTimeout(-1);
+        // Its fonts go while the application's still stand.
+        qAddPostRoutine([] {
+            delete textPool;
+            textPool = nullptr;
+        });
+    }
+    return *textPool;
 }
 
 // A font of its own, sharing nothing with any other: Qt fills a font's
@@ -199,7 +214,18 @@ QThreadPool& textThread()
 QFont ownCopy(const QFont& font)
 {
     QFont copy;
-    copy.fromString(font.toString());
+    if (copy.fromString(font.toString()))
+        return copy;
+    // A family the description cannot carry (none, or one with a comma).
+    copy = QFont(font.family());
+    if (font.pointSizeF() > 0)
+        copy.setPointSizeF(font.pointSizeF());
+    else if (font.pixelSize() > 0)
+        copy.setPixelSize(font.pixelSize());
+    copy.setWeight(font.weight());
+    copy.setItalic(font.italic());
+    copy.setUnderline(font.underline());
+    copy.setStrikeOut(font.strikeOut());
     return copy;
 }
 
@@ -301,6 +327,7 @@ const QImage& PictureBox::drawing() const
         if (marksAhead_ && marksAhead_->layout == layout_ && marksAhead_->marks <= marks_.size()) {
             drawing_ = marksAhead_->image.get();
             drawnMarks_ = marksAhead_->marks;
+            marksAhead_.reset();  // the drawing holds it now
         } else {
             drawing_ = blankDrawing(drawingSize_, drawingDotsPerMeter());
             drawnMarks_ = 0;

@@ -131,7 +131,7 @@ private:
         std::size_t marks;
         std::shared_future<QImage> image;
     };
-    std::optional<MarksAhead> marksAhead_;
+    mutable std::optional<MarksAhead> marksAhead_;
     mutable QImage drawing_;
     mutable quint64 drawnLayout_ = 0;
     mutable std::size_t drawnMarks_ = 0;
