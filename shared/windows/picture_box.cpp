@@ -348,7 +348,7 @@ void PictureBox::print(double x, double y, const QString& text)
     printed_.push_back({QPointF(x, y), text, ForeColor, Font.pointSize(), false, false, QSizeF()});
     Mark m;
     m.kind = Mark::Kind::Lines;
-    m.font = ownCopy(Font);
+    m.font = Font;
     m.color = ForeColor;
     m.lines = textLines(text);
     m.at = {toDrawing(x, y)};
@@ -361,7 +361,7 @@ void PictureBox::printEach(const std::vector<QPointF>& places, const QString& te
         return;
     Mark m;
     m.kind = Mark::Kind::Stamps;
-    m.font = ownCopy(Font);
+    m.font = Font;
     m.color = ForeColor;
     m.lines = textLines(text);
     for (const QPointF& place : places) {
