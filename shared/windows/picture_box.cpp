@@ -96,6 +96,19 @@ bool PictureBox::loadPicture(const QString& path)
     return true;
 }
 
+namespace {
+
+// The picture as the box shows it, the same whether drawn ahead or while
+// painting: the two must not be told apart.
+void drawPicture(QPainter& p, const PictureBox::Picture& picture, const QRectF& target)
+{
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    picture(p, target);
+}
+
+} // namespace
+
 void PictureBox::drawAhead()
 {
     drawnAhead_.reset();
@@ -107,7 +120,8 @@ void PictureBox::drawAhead()
     auto promise = std::make_shared<std::promise<QImage>>();
     drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, promise->get_future().share()};
     // Only pictures read from files are drawn ahead: their drawing reads
-    // nothing but its own copy of the picture, so another thread may run it.
+    // nothing but the picture, whose drawings take turns, so another thread
+    // may run it.
     QThreadPool::globalInstance()->start(
         [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
          background, ratio, promise] {
@@ -117,9 +131,7 @@ void PictureBox::drawAhead()
             image.fill(background);
             {
                 QPainter p(&image);
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.setRenderHint(QPainter::Antialiasing);
-                picture(p, target);
+                drawPicture(p, picture, target);
             }
             promise->set_value(std::move(image));
         });
@@ -412,9 +424,7 @@ void PictureBox::paintBox(QPainter& p) const
         } else {
             p.save();
             p.setClipRect(inner);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setRenderHint(QPainter::Antialiasing);
-            picture_(p, pictureTarget(inner));
+            drawPicture(p, picture_, pictureTarget(inner));
             p.restore();
         }
     }
