@@ -34,6 +34,20 @@ bool startsWithUnit(const QString& text, qsizetype at, const QString& unit)
     return true;
 }
 
+// A game splits whole word lists, and most letters begin no unit: those
+// are passed without trying the seventeen.
+bool mayStartUnit(QChar c)
+{
+    static const QString firsts = [] {
+        QString s;
+        for (const QString& unit : units())
+            if (!s.contains(unit.front()))
+                s += unit.front();
+        return s;
+    }();
+    return firsts.contains(c.toLower());
+}
+
 } // namespace
 
 const QStringList& units()
@@ -50,6 +64,9 @@ bool isSmallVowel(const QString& letter)
 
 std::optional<QStringList> exceptionWord(const QString& text)
 {
+    // Every name of a game goes through here; most are none of the four.
+    if (text.size() != 8 && text.size() != 9 && text.size() != 12)
+        return std::nullopt;
     const QString lower = text.toLower();
     // The compound "rajz" + "szög": its letters come from the text itself, so
     // a capital R stays a capital. The length check guards the indexing should
@@ -68,9 +85,15 @@ std::optional<QStringList> exceptionWord(const QString& text)
 QStringList splitUnits(const QString& text)
 {
     QStringList result;
+    result.reserve(text.size());
     qsizetype at = 0;
     while (at < text.size()) {
         qsizetype length = 1;
+        if (!mayStartUnit(text[at])) {
+            result << text.mid(at, 1);
+            ++at;
+            continue;
+        }
         for (const QString& unit : units()) {
             if (startsWithUnit(text, at, unit)) {
                 length = unit.size();
