@@ -413,6 +413,23 @@ QRectF PictureBox::pictureTarget(const QRect& inner) const
                   fitted);
 }
 
+namespace {
+
+// A pen stroked around a rectangle pixel by pixel; filling the four edges
+// gives the same pixels for far less work, and a game window has dozens of
+// framed boxes to paint as it opens.
+void frameInside(QPainter& p, const QRect& r, const QColor& colour)
+{
+    if (r.isEmpty())
+        return;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+
+} // namespace
+
 void PictureBox::paintBox(QPainter& p) const
 {
     const QRect inner = innerPixels();
@@ -431,10 +448,8 @@ void PictureBox::paintBox(QPainter& p) const
     if (const QImage& drawn = drawing(); !drawn.isNull())
         p.drawImage(QPoint(0, 0), drawn);
     if (bordered_) {
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(palette().color(QPalette::Shadow));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        frameInside(p, rect(), palette().color(QPalette::Dark));
+        frameInside(p, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow));
     }
 }
 

@@ -186,3 +186,44 @@ TEST(PictureBoxDrawing, PrintedBeforeOrAfterShowingLooksTheSame)
 }
 
 } // namespace
+
+// The sunken edge: one pixel of the dark colour all round the box and one
+// of the shadow inside it, the corners included, the rest the back colour.
+TEST(PictureBoxEdge, TwoOnePixelFramesAllRound)
+{
+    QDialog ablak;
+    PictureBox box(&ablak);
+    box.resize(23, 17);
+    const QRgb dark = box.palette().color(QPalette::Dark).rgb();
+    const QRgb shadow = box.palette().color(QPalette::Shadow).rgb();
+    const QRgb back = box.palette().color(box.backgroundRole()).rgb();
+    ASSERT_NE(dark, shadow);
+    const QImage kép = box.render();
+    const int w = kép.width(), h = kép.height();
+    auto szín = [&](int x, int y) { return kép.pixel(x, y); };
+    for (int x = 0; x < w; ++x) {
+        EXPECT_EQ(szín(x, 0), dark) << x;
+        EXPECT_EQ(szín(x, h - 1), dark) << x;
+    }
+    for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(szín(0, y), dark) << y;
+        EXPECT_EQ(szín(w - 1, y), dark) << y;
+    }
+    for (int x = 1; x < w - 1; ++x) {
+        EXPECT_EQ(szín(x, 1), shadow) << x;
+        EXPECT_EQ(szín(x, h - 2), shadow) << x;
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        EXPECT_EQ(szín(1, y), shadow) << y;
+        EXPECT_EQ(szín(w - 2, y), shadow) << y;
+    }
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x)
+            ASSERT_EQ(szín(x, y), back) << x << "," << y;
+
+    box.setBordered(false);
+    const QImage sima = box.render();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(sima.pixel(x, y), back) << x << "," << y;
+}
