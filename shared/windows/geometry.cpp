@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QRectF>
 #include <QScreen>
 #include <QVariant>
@@ -20,11 +21,21 @@ namespace windows {
 
 namespace {
 
-const char* const kPlace = "ozvel_twips";
 const char* const kClient = "ozvel_client";
 const char* const kBorder = "ozvel_border";
 const char* const kPosition = "ozvel_position";
 const char* const kPositionPixels = "ozvel_position_pixels";
+
+// Each control's place in twips. A game window places and scales its
+// controls by the hundred as it opens, and a dynamic property costs a
+// search of the control's whole class hierarchy and an event each time.
+// Held for the run (never destroyed, so that a control outliving the
+// statics still finds it); a control's entry goes with the control.
+QHash<const QWidget*, QRectF>& places()
+{
+    static auto* table = new QHash<const QWidget*, QRectF>;
+    return *table;
+}
 
 QSizeF& screenOverride()
 {
@@ -71,7 +82,14 @@ void place(QWidget* control, double left, double top, double width, double heigh
 
 void place(QWidget* control, const Twips& t)
 {
-    control->setProperty(kPlace, QRectF(t.left, t.top, t.width, t.height));
+    const QRectF twips(t.left, t.top, t.width, t.height);
+    auto known = places().find(control);
+    if (known != places().end()) {
+        *known = twips;
+    } else {
+        places().insert(control, twips);
+        QObject::connect(control, &QObject::destroyed, [control] { places().remove(control); });
+    }
     const int x = toPixels(t.left);
     const int y = toPixels(t.top);
     // Edges are rounded, not sizes, so that neighbours stay flush.
@@ -81,14 +99,14 @@ void place(QWidget* control, const Twips& t)
 
 bool isPlaced(const QWidget* control)
 {
-    return control->property(kPlace).isValid();
+    return places().contains(control);
 }
 
 Twips placeOf(const QWidget* control)
 {
-    const QVariant stored = control->property(kPlace);
-    if (stored.isValid()) {
-        const QRectF r = stored.toRectF();
+    const auto stored = places().constFind(control);
+    if (stored != places().cend()) {
+        const QRectF& r = *stored;
         return {r.left(), r.top(), r.width(), r.height()};
     }
     const QRect g = control->geometry();
