@@ -13,6 +13,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/standard_icons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -106,7 +107,7 @@ frm_lóugrás::frm_lóugrás()
     }
     windows::place(&Command1, 600, 7800, 1455, 540);
     Command1.setToolTip(QStringLiteral("Törlés"));
-    Command1.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Command1.setIcon(windows::standardIcon(QStyle::SP_ArrowBack));
     connect(&Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     windows::place(&cmd_súgó, 5400, 7800, 1455, 540);
     cmd_súgó.setText(QStringLiteral("?"));

@@ -9,6 +9,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/standard_icons.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -187,8 +188,8 @@ void frm_hangbeáll::Form_Load()
     // The first collection's buttons show their captions alone; the
     // second's carry one picture for adding and one for removing.
     if (beállítóablak_változat().második_gyűjtemény) {
-        const QIcon hozzá = style()->standardIcon(QStyle::SP_ArrowRight);
-        const QIcon el = style()->standardIcon(QStyle::SP_ArrowLeft);
+        const QIcon hozzá = windows::standardIcon(QStyle::SP_ArrowRight);
+        const QIcon el = windows::standardIcon(QStyle::SP_ArrowLeft);
         for (QPushButton* gomb : {&cmd_gartula, &cmd_helyeshang_add, &cmd_hibahang_add})
             gomb->setIcon(hozzá);
         for (QPushButton* gomb : {&cmd_hangtörl_gratulahangból, &cmd_hangtörl_helyeshangból,

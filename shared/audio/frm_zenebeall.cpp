@@ -9,6 +9,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/standard_icons.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -54,12 +55,12 @@ frm_zenebeáll::frm_zenebeáll()
     türelem_betű.setPointSizeF(8.25);
     lab_türelem.setFont(türelem_betű);
     lab_türelem.hide();
-    cmd_áthelyez_0.setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    cmd_áthelyez_2.setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    cmd_áthelyez_0.setIcon(windows::standardIcon(QStyle::SP_ArrowUp));
+    cmd_áthelyez_2.setIcon(windows::standardIcon(QStyle::SP_ArrowDown));
     cmd_ok.setDefault(true);
     if (második) {
-        cmd_add.setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-        cmd_törl.setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+        cmd_add.setIcon(windows::standardIcon(QStyle::SP_ArrowRight));
+        cmd_törl.setIcon(windows::standardIcon(QStyle::SP_ArrowLeft));
     }
 
     kattintás_bekötése(filelist_zene, [this] { filelist_zene_Click(); });
