@@ -71,8 +71,32 @@ QColor backColor(const QWidget* control)
     return control->palette().color(QPalette::Window);
 }
 
+namespace {
+
+// The colour is the control's own (set, not inherited) in every state.
+bool hasBackColor(const QWidget* control, const QColor& color)
+{
+    if (!control->autoFillBackground())
+        return false;
+    const QPalette& p = control->palette();
+    const QBrush brush(color);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole r : {QPalette::Window, control->backgroundRole()}) {
+            if (!p.isBrushSet(g, r) || p.brush(g, r) != brush)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void setBackColor(QWidget* control, const QColor& color)
 {
+    // Boards colour their cells afresh for every new task, most of them in
+    // the colour they have; a new palette is sent down every child anew.
+    if (hasBackColor(control, color))
+        return;
     QPalette p = control->palette();
     p.setColor(QPalette::Window, color);
     // Option buttons and check boxes fill their ground in the button colour,

@@ -431,3 +431,25 @@ TEST_F(WindowProceduresTest, APicturesNameStaysWithinItsPicture)
 }
 
 } // namespace
+
+// A back colour set stays the control's own: one the control merely
+// inherited is made its own too, so that the window's colour changing later
+// leaves it, however often it was set.
+TEST(BackColor, StaysTheControlsOwnWhenSetAgain)
+{
+    QWidget window;
+    setBackColor(&window, Qt::white);
+    QLabel inherited(&window);
+    inherited.setAutoFillBackground(true);
+    QLabel twice(&window);
+    setBackColor(&twice, Qt::white);
+    setBackColor(&inherited, Qt::white);
+    setBackColor(&twice, Qt::white);
+    setBackColor(&window, Qt::red);
+    for (QLabel* l : {&inherited, &twice}) {
+        EXPECT_EQ(backColor(l), QColor(Qt::white));
+        EXPECT_TRUE(l->autoFillBackground());
+    }
+    setBackColor(&twice, Qt::blue);
+    EXPECT_EQ(backColor(&twice), QColor(Qt::blue));
+}
