@@ -102,7 +102,6 @@ frm_lóugrás::frm_lóugrás()
         c.setFrameShape(QFrame::Box);
         c.setAlignment(Qt::AlignCenter);
         c.setFont(nagy);
-        windows::setBackColor(&c, Qt::white);
         betű[std::size_t(i)].kattintáskor = [this, i] { betű_Click(i); };
     }
     windows::place(&Command1, 600, 7800, 1455, 540);
@@ -180,10 +179,15 @@ void frm_lóugrás::beáll()
     segítség_elrejtése();
     const LóugrásBeállítások b = beállítások();
     feladat_ = lóugrás_feladat(b);
-    for (QLabel& c : betű) {
+    // Each cell is coloured once: a new palette costs a cell more than all
+    // else done to it here.
+    for (int i = 0; i < kMezőszám; ++i) {
+        QLabel& c = betű[std::size_t(i)];
         c.clear();
         c.hide();
-        windows::setBackColor(&c, Qt::white);
+        const int oszlop = i % kTáblaOszlop, sor = i / kTáblaOszlop;
+        const bool táblán = feladat_ && oszlop < b.udoszlopokszáma && sor < b.udsorokszáma;
+        windows::setBackColor(&c, táblán ? mezőszín(oszlop, sor) : QColor(Qt::white));
         betűszín(c, Qt::black);
     }
     if (!feladat_) {
@@ -231,7 +235,6 @@ void frm_lóugrás::beáll()
             l.setText(m.felirat);
             l.setEnabled(m.engedélyezett);
             l.setVisible(m.látható);
-            windows::setBackColor(&l, mezőszín(c, r));
             l.move(int(std::lround(mező_bal(fél, C, c, cella))), l.y());
         }
     }
