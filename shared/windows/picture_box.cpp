@@ -222,22 +222,17 @@ QThreadPool& textThread()
 }
 
 // A font of its own, sharing nothing with any other: Qt fills a font's
-// shared data in as it is used, which two threads may not do at once.
+// shared data in as it is used, which two threads may not do at once. A
+// change of the style strategy parts a copy from the font it was copied
+// from, with nothing of what the font had filled in (not every change
+// does: kerning keeps the filled-in part shared); it is changed and changed
+// back.
 QFont ownCopy(const QFont& font)
 {
-    QFont copy;
-    if (copy.fromString(font.toString()))
-        return copy;
-    // A family the description cannot carry (none, or one with a comma).
-    copy = QFont(font.family());
-    if (font.pointSizeF() > 0)
-        copy.setPointSizeF(font.pointSizeF());
-    else if (font.pixelSize() > 0)
-        copy.setPixelSize(font.pixelSize());
-    copy.setWeight(font.weight());
-    copy.setItalic(font.italic());
-    copy.setUnderline(font.underline());
-    copy.setStrikeOut(font.strikeOut());
+    QFont copy = font;
+    const QFont::StyleStrategy strategy = copy.styleStrategy();
+    copy.setStyleStrategy(strategy == QFont::PreferDefault ? QFont::PreferMatch : QFont::PreferDefault);
+    copy.setStyleStrategy(strategy);
     return copy;
 }
 
@@ -317,8 +312,15 @@ void PictureBox::drawMarksAhead()
     // thread may draw from meanwhile (a box resized before the worker is
     // done). The screen is asked here: only the window's thread may.
     std::vector<Mark> marks = marks_;
-    for (Mark& m : marks)
-        m.font = ownCopy(m.font);
+    // The marks of one drawing go to one thread and may share a copy.
+    const Mark* previous = nullptr;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (previous && marks_[i].font.isCopyOf(previous->font))
+            marks[i].font = marks[i - 1].font;
+        else
+            marks[i].font = ownCopy(marks_[i].font);
+        previous = &marks_[i];
+    }
     textThread().start(
         [size = drawingSize_, dotsPerMeter = drawingDotsPerMeter(), marks = std::move(marks), promise] {
             QImage drawing = blankDrawing(size, dotsPerMeter);
