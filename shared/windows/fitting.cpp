@@ -12,6 +12,21 @@ namespace windows {
 
 namespace {
 
+// What a measurement depends on besides the text.
+struct FontKey {
+    QString family;
+    int points = 0;
+    int weight = 0;
+    bool italic = false;
+
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.family, k.points, k.weight, k.italic);
+}
+
 // Real fonts grow with their size: the size becomes a whole number of
 // pixels and glyph advances grow with it, so the search is safe.
 class QtMeasurer : public FontMeasurer {
@@ -29,17 +44,19 @@ public:
         // Fitting measures the same names at the same few sizes again and
         // again (each opening of a game fits its pictures' names anew), and
         // laying a text out costs far more than looking it up.
-        const QString key = keyOf(font, points) + QChar(0x1f) + text;
-        auto known = sizes_.constFind(key);
-        if (known == sizes_.cend()) {
-            if (sizes_.size() > 16384)
-                sizes_.clear();
-            const QFontMetricsF& m = metricsFor(font, points);
+        if (entries_ > 16384) {
+            fonts_.clear();
+            entries_ = 0;
+        }
+        Sized& sized = sizedFor(font, points);
+        auto known = sized.texts.constFind(text);
+        if (known == sized.texts.cend()) {
+            ++entries_;
             const QStringList lines = textLines(text);
             double widest = 0;
             for (const QString& line : lines)
-                widest = std::max(widest, m.horizontalAdvance(line));
-            known = sizes_.insert(key, {widest, m.height() * lines.size()});
+                widest = std::max(widest, sized.metrics.horizontalAdvance(line));
+            known = sized.texts.insert(text, {widest, sized.metrics.height() * lines.size()});
         }
         return {known->width * twipsPerPixel, known->height * twipsPerPixel};
     }
@@ -47,28 +64,29 @@ public:
     bool monotonic() const override { return true; }
 
 private:
-    static QString keyOf(const QFont& font, int points)
-    {
-        return font.family() + QLatin1Char('|') + QString::number(points) + QLatin1Char('|')
-               + QString::number(font.weight()) + (font.italic() ? QLatin1String("|i") : QLatin1String("|r"));
-    }
+    // A font at one size: its metrics and the extents of the texts
+    // measured in it, in pixels.
+    struct Sized {
+        explicit Sized(const QFont& font) : metrics(font) {}
+        QFontMetricsF metrics;
+        QHash<QString, TextSize> texts;
+    };
 
-    const QFontMetricsF& metricsFor(const QFont& font, int points)
+    Sized& sizedFor(const QFont& font, int points)
     {
-        const QString key = keyOf(font, points);
-        auto it = cache_.find(key);
-        if (it == cache_.end()) {
-            if (cache_.size() > 4096)
-                cache_.clear();
+        FontKey key{font.family(), points, font.weight(), font.italic()};
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) {
+            ++entries_;
             QFont sized(font);
             sized.setPointSize(points);
-            it = cache_.insert(key, std::make_shared<QFontMetricsF>(sized));
+            it = fonts_.insert(std::move(key), std::make_shared<Sized>(sized));
         }
         return **it;
     }
 
-    QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
-    QHash<QString, TextSize> sizes_;  // in pixels
+    QHash<FontKey, std::shared_ptr<Sized>> fonts_;
+    int entries_ = 0;  // fonts and texts kept, a bound on the memory held
 };
 
 } // namespace
