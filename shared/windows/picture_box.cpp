@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QThreadPool>
 #include <mutex>
@@ -436,9 +437,16 @@ void PictureBox::paintBox(QPainter& p) const
 {
     const QRect inner = innerPixels();
     const QColor background = palette().color(backgroundRole());
-    p.fillRect(rect(), background);
+    const QImage* ahead = picture_ && !inner.isEmpty() ? drawnAhead(inner, background) : nullptr;
+    if (ahead && !ahead->hasAlphaChannel()) {
+        // The picture drawn ahead is opaque and covers the inside whole.
+        for (const QRect& around : QRegion(rect()).subtracted(inner))
+            p.fillRect(around, background);
+    } else {
+        p.fillRect(rect(), background);
+    }
     if (picture_ && !inner.isEmpty()) {
-        if (const QImage* ahead = drawnAhead(inner, background)) {
+        if (ahead) {
             p.drawImage(inner.topLeft(), *ahead);
         } else {
             p.save();
