@@ -79,7 +79,6 @@ frmverem::frmverem()
         windows::place(&b, l0 + (i % kOszlopok) * cw, t0 + (i / kOszlopok) * ch, cw, ch);
         b.setAlignment(Qt::AlignCenter);
         b.setTextFormat(Qt::PlainText);
-        b.setFont(cellabetű);
         b.setMouseTracking(true);
         b.installEventFilter(this);
         b.kattintáskor = [this, i] { betű_Click(i); };
@@ -113,8 +112,10 @@ frmverem::frmverem()
     méretezés(0.9);
 
     // The largest whole size at which "dzs" still fits a cell.
+    // The cells get their font once, at the size found for it: a font set
+    // costs a cell as much as its making.
     cella0_ = windows::placeOf(&betű[0]);
-    const QFont minta = betű[0].font();
+    const QFont& minta = cellabetű;
     int méret = 8;
     for (;; ++méret) {
         const auto m = windows::measurer().measure(minta, méret, QStringLiteral("dzs"));
@@ -124,11 +125,10 @@ frmverem::frmverem()
             break;
     }
     betűméret_ = std::max(1, méret - 1);
-    for (auto& b : betű) {
-        QFont f = b.font();
-        f.setPointSizeF(betűméret_);
-        b.setFont(f);
-    }
+    QFont cellaméret = cellabetű;
+    cellaméret.setPointSizeF(betűméret_);
+    for (auto& b : betű)
+        b.setFont(cellaméret);
     ablak_formázás(*this);
     menü_igazítás();
 
