@@ -8,6 +8,9 @@
 
 #include <QFontMetricsF>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
@@ -16,6 +19,7 @@
 #include <mutex>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace windows {
 
@@ -74,18 +78,86 @@ void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
     update();
 }
 
+namespace {
+
+// A picture as read from its file, with the lock its copies draw under: they
+// share its paths, which Qt fills in as they are drawn, and the workers and
+// the window's thread take turns.
+struct ReadPicture {
+    picture::Picture picture;
+    std::shared_ptr<std::mutex> turn;
+};
+
+// The pictures read lately. A game opened anew shows many of the pictures it
+// showed before, and reading and parsing a metafile costs more than all else
+// in showing it. A file changed since it was read is read again.
+class RecentPictures {
+public:
+    std::optional<ReadPicture> read(const QString& path)
+    {
+        const QFileInfo file(path);
+        const QDateTime modified = file.lastModified();
+        const qint64 size = file.size();
+        ++clock_;
+        auto known = pictures_.find(path);
+        if (known != pictures_.end() && known->modified == modified && known->size == size) {
+            known->used = clock_;
+            return known->read;
+        }
+        // By content: a picture-set ".wmf" file may hold a bitmap.
+        picture::Picture loaded = picture::load(path);
+        if (loaded.isNull()) {
+            pictures_.remove(path);
+            return std::nullopt;
+        }
+        if (pictures_.size() >= kKept && known == pictures_.end())
+            forgetLeastUsed();
+        const ReadPicture read{std::move(loaded), std::make_shared<std::mutex>()};
+        pictures_.insert(path, Entry{read, modified, size, clock_});
+        return read;
+    }
+
+private:
+    static constexpr qsizetype kKept = 256;
+
+    struct Entry {
+        ReadPicture read;
+        QDateTime modified;
+        qint64 size = 0;
+        quint64 used = 0;
+    };
+
+    void forgetLeastUsed()
+    {
+        auto oldest = pictures_.begin();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+            if (it->used < oldest->used)
+                oldest = it;
+        pictures_.erase(oldest);
+    }
+
+    QHash<QString, Entry> pictures_;
+    quint64 clock_ = 0;
+};
+
+RecentPictures& recentPictures()
+{
+    static RecentPictures recent;
+    return recent;
+}
+
+} // namespace
+
 bool PictureBox::loadPicture(const QString& path)
 {
     clearPicture();
     if (path.isEmpty())
         return false;
-    // By content: a picture-set ".wmf" file may hold a bitmap.
-    const picture::Picture loaded = picture::load(path);
-    if (loaded.isNull())
+    const std::optional<ReadPicture> read = recentPictures().read(path);
+    if (!read)
         return false;
-    // A picture's copies share its paths, which Qt fills in as they are
-    // drawn: the worker and this thread take turns.
-    auto turn = std::make_shared<std::mutex>();
+    const picture::Picture& loaded = read->picture;
+    const std::shared_ptr<std::mutex>& turn = read->turn;
     setPicture(
         [loaded, turn](QPainter& p, const QRectF& r) {
             const std::lock_guard<std::mutex> mine(*turn);

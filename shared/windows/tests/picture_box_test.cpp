@@ -6,8 +6,11 @@
 #include "testsupport/qt_printers.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using windows::PictureBox;
@@ -226,4 +229,39 @@ TEST(PictureBoxEdge, TwoOnePixelFramesAllRound)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             ASSERT_EQ(sima.pixel(x, y), back) << x << "," << y;
+}
+
+// A picture read before is shown again without reading it, unless its file
+// changed or went in the meantime.
+TEST(PictureBoxReading, AFileChangedOrGoneIsReadAgain)
+{
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    const QString fájl = mappa.filePath(QStringLiteral("kép.wmf"));
+    auto másol = [&](const char* honnan) {
+        QFile::remove(fájl);
+        ASSERT_TRUE(QFile::copy(kKépek + QLatin1String(honnan), fájl)) << honnan;
+    };
+    QDialog ablak;
+    auto doboz = [&ablak] {
+        auto b = std::make_unique<PictureBox>(&ablak);
+        windows::place(b.get(), 120, 120, 1095, 1095);
+        return b;
+    };
+    auto első = doboz(), második = doboz(), várt = doboz();
+    ASSERT_TRUE(várt->loadPicture(kKépek + QStringLiteral("2.wmf")));
+
+    másol("1.wmf");
+    ASSERT_TRUE(első->loadPicture(fájl));
+    const QImage régi = első->render();
+    ASSERT_TRUE(második->loadPicture(fájl));
+    EXPECT_TRUE(második->render() == régi);
+
+    másol("2.wmf");
+    ASSERT_TRUE(második->loadPicture(fájl));
+    EXPECT_FALSE(második->render() == régi);
+    EXPECT_TRUE(második->render() == várt->render());
+
+    QFile::remove(fájl);
+    EXPECT_FALSE(második->loadPicture(fájl));
 }
