@@ -5,6 +5,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/letters.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <numeric>
@@ -19,7 +20,17 @@ namespace mh = Module_hasznos;
 // source that repeats itself) still ends.
 constexpr int kKeverőmenetek = 1000;
 
-QStringList betűi(const QString& szó) { return letters::split(szó, letters::Rules{}); }
+// Every new task indexes the whole picture set by its names' letters; the
+// names seldom change, so each is cut up once.
+QStringList betűi(const QString& szó)
+{
+    static QHash<QString, QStringList> ismert;
+    if (const auto it = ismert.constFind(szó); it != ismert.cend())
+        return *it;
+    if (ismert.size() > 50000)
+        ismert.clear();
+    return *ismert.insert(szó, letters::split(szó, letters::Rules{}));
+}
 
 int betűszám(Kapcsolás k) { return k == Kapcsolás::két_betű ? 2 : 1; }
 
