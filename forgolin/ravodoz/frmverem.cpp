@@ -115,7 +115,7 @@ frmverem::frmverem()
     // The cells get their font once, at the size found for it: a font set
     // costs a cell as much as its making.
     cella0_ = windows::placeOf(&betű[0]);
-    const QFont& minta = cellabetű;
+    const QFont minta = cellabetű.resolve(betű[0].font());
     int méret = 8;
     for (;; ++méret) {
         const auto m = windows::measurer().measure(minta, méret, QStringLiteral("dzs"));

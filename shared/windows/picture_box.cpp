@@ -95,12 +95,23 @@ class RecentPictures {
 public:
     std::optional<ReadPicture> read(const QString& path)
     {
-        const QFileInfo file(path);
+        // The file as reading finds it: a picture-set path may name drive C
+        // or differ from the folders in letter case.
+        const QFileInfo file(paths::local(path));
+        if (!file.isFile()) {
+            pictures_.remove(path);
+            ReadPicture unkept{picture::load(path), std::make_shared<std::mutex>()};
+            if (unkept.picture.isNull())
+                return std::nullopt;
+            return unkept;
+        }
         const QDateTime modified = file.lastModified();
+        const QDateTime changed = file.metadataChangeTime();
         const qint64 size = file.size();
         ++clock_;
         auto known = pictures_.find(path);
-        if (known != pictures_.end() && known->modified == modified && known->size == size) {
+        if (known != pictures_.end() && known->modified == modified && known->changed == changed
+            && known->size == size) {
             known->used = clock_;
             return known->read;
         }
@@ -113,7 +124,7 @@ public:
         if (pictures_.size() >= kKept && known == pictures_.end())
             forgetLeastUsed();
         const ReadPicture read{std::move(loaded), std::make_shared<std::mutex>()};
-        pictures_.insert(path, Entry{read, modified, size, clock_});
+        pictures_.insert(path, Entry{read, modified, changed, size, clock_});
         return read;
     }
 
@@ -123,6 +134,7 @@ private:
     struct Entry {
         ReadPicture read;
         QDateTime modified;
+        QDateTime changed;
         qint64 size = 0;
         quint64 used = 0;
     };

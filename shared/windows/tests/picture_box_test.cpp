@@ -4,11 +4,12 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/qt_printers.h"
+#include "testsupport/temp_drive.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -232,36 +233,42 @@ TEST(PictureBoxEdge, TwoOnePixelFramesAllRound)
 }
 
 // A picture read before is shown again without reading it, unless its file
-// changed or went in the meantime.
-TEST(PictureBoxReading, AFileChangedOrGoneIsReadAgain)
+// changed or went in the meantime; the same for a path the picture set
+// writes, on drive C and in another letter case.
+class PictureBoxReading : public testsupport::TempDriveTest {};
+
+TEST_F(PictureBoxReading, AFileChangedOrGoneIsReadAgain)
 {
-    QTemporaryDir mappa;
-    ASSERT_TRUE(mappa.isValid());
-    const QString fájl = mappa.filePath(QStringLiteral("kép.wmf"));
+    const QString mappa = driveC() + QStringLiteral("/ozvel/kepek");
+    ASSERT_TRUE(QDir().mkpath(mappa));
+    const QString fájl = mappa + QStringLiteral("/kép.wmf");
     auto másol = [&](const char* honnan) {
         QFile::remove(fájl);
         ASSERT_TRUE(QFile::copy(kKépek + QLatin1String(honnan), fájl)) << honnan;
     };
-    QDialog ablak;
-    auto doboz = [&ablak] {
-        auto b = std::make_unique<PictureBox>(&ablak);
-        windows::place(b.get(), 120, 120, 1095, 1095);
-        return b;
-    };
-    auto első = doboz(), második = doboz(), várt = doboz();
-    ASSERT_TRUE(várt->loadPicture(kKépek + QStringLiteral("2.wmf")));
+    for (const QString& út : {fájl, QStringLiteral("c:\\ozvel\\KEPEK\\kép.wmf")}) {
+        SCOPED_TRACE(út.toStdString());
+        QDialog ablak;
+        auto doboz = [&ablak] {
+            auto b = std::make_unique<PictureBox>(&ablak);
+            windows::place(b.get(), 120, 120, 1095, 1095);
+            return b;
+        };
+        auto első = doboz(), második = doboz(), várt = doboz();
+        ASSERT_TRUE(várt->loadPicture(kKépek + QStringLiteral("2.wmf")));
 
-    másol("1.wmf");
-    ASSERT_TRUE(első->loadPicture(fájl));
-    const QImage régi = első->render();
-    ASSERT_TRUE(második->loadPicture(fájl));
-    EXPECT_TRUE(második->render() == régi);
+        másol("1.wmf");
+        ASSERT_TRUE(első->loadPicture(út));
+        const QImage régi = első->render();
+        ASSERT_TRUE(második->loadPicture(út));
+        EXPECT_TRUE(második->render() == régi);
 
-    másol("2.wmf");
-    ASSERT_TRUE(második->loadPicture(fájl));
-    EXPECT_FALSE(második->render() == régi);
-    EXPECT_TRUE(második->render() == várt->render());
+        másol("2.wmf");
+        ASSERT_TRUE(második->loadPicture(út));
+        EXPECT_FALSE(második->render() == régi);
+        EXPECT_TRUE(második->render() == várt->render());
 
-    QFile::remove(fájl);
-    EXPECT_FALSE(második->loadPicture(fájl));
+        QFile::remove(fájl);
+        EXPECT_FALSE(második->loadPicture(út));
+    }
 }
