@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zendro::mozaik {
 
@@ -158,14 +160,52 @@ std::vector<int> háttérkép_jelöltek(const QString& betű)
     return jelöltek;
 }
 
-QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
-               const QString& háttérképfájl)
+namespace {
+
+// The ground and its pattern, which every letter on a box of one size
+// shares: drawing the pattern's lines is a good part of a new letter.
+QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta)
 {
-    QImage kép(lap.képpontok.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    struct Kulcs {
+        QSize képpontok;
+        double W, H;
+        QRgb háttér;
+        int szürke, minta, pontperméter;
+        bool operator==(const Kulcs&) const = default;
+    };
+    static std::vector<std::pair<Kulcs, QImage>> rajzoltak;
+
     const int pontperméter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
+    const bool mintás = minta && lap.W > 0 && lap.H > 0;
+    const Kulcs kulcs{lap.képpontok, lap.W, lap.H, lap.háttér.rgba(), kinézet.szürke, mintás ? *minta : -1,
+                      pontperméter};
+    for (const auto& [k, kép] : rajzoltak)
+        if (k == kulcs)
+            return kép;
+
+    QImage kép(lap.képpontok.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     kép.setDotsPerMeterX(pontperméter);
     kép.setDotsPerMeterY(pontperméter);
     kép.fill(lap.háttér);
+    if (mintás) {
+        QPainter p(&kép);
+        p.scale(kép.width() / lap.W, kép.height() / lap.H);
+        p.setPen(QPen(mintaszín(kinézet.szürke), 0));
+        p.setBrush(Qt::NoBrush);
+        háttérminta(p, *minta, lap.W, lap.H);
+    }
+    if (rajzoltak.size() >= 2 * kMintaszám)
+        rajzoltak.erase(rajzoltak.begin());
+    rajzoltak.emplace_back(kulcs, kép);
+    return kép;
+}
+
+} // namespace
+
+QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+               const QString& háttérképfájl)
+{
+    QImage kép = alapkép(lap, kinézet, minta);
     if (lap.W <= 0 || lap.H <= 0)
         return kép;
     const double W = lap.W;
@@ -175,11 +215,6 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
 
     QPainter p(&kép);
     p.scale(kx, ky);
-    if (minta) {
-        p.setPen(QPen(mintaszín(kinézet.szürke), 0));
-        p.setBrush(Qt::NoBrush);
-        háttérminta(p, *minta, W, H);
-    }
     if (!háttérképfájl.isEmpty()) {
         // A picture that cannot be read is left out; the letter still comes.
         const picture::Picture háttérkép = picture::load(háttérképfájl);

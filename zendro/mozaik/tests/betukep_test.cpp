@@ -155,6 +155,25 @@ TEST(Betukep, ThePatternIsDrawnInTheSlidersGrey)
     EXPECT_EQ(fekete(kép.pixel(x, y)), fekete(sötétebb.pixel(x, y)));
 }
 
+// Letters drawn one after another on the same ground: each shows its own
+// pattern and nothing of the letter before, whatever came between.
+TEST(Betukep, EachLetterOnItsOwnGround)
+{
+    const mozaik::Kinézet k{true, false, 32, false};
+    const QImage a0 = rajz(QStringLiteral("a"), k, 0);
+    const QImage b0 = rajz(QStringLiteral("b"), k, 0);
+    const QImage a1 = rajz(QStringLiteral("a"), k, 1);
+    const QImage sötétebb = rajz(QStringLiteral("a"), {true, false, 100, false}, 0);
+    const QImage minta_nélkül = rajz(QStringLiteral("a"), k);
+    EXPECT_TRUE(rajz(QStringLiteral("a"), k, 0) == a0);
+    EXPECT_FALSE(b0 == a0);
+    EXPECT_FALSE(a1 == a0);
+    EXPECT_FALSE(sötétebb == a0);
+    EXPECT_FALSE(minta_nélkül == a0);
+    EXPECT_TRUE(rajz(QStringLiteral("a"), k, 1) == a1);
+    EXPECT_TRUE(rajz(QStringLiteral("a"), k) == minta_nélkül);
+}
+
 TEST(Betukep, FStandsFurtherLeft)
 {
     const mozaik::Kinézet k{false, false, 32, false};
