@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace forgolin {
 
@@ -26,9 +27,16 @@ namespace mh = Module_hasznos;
 const mh::képadat& rekord(int i) { return mh::képadatbázis[std::size_t(i)]; }
 
 // The platform's outline of a dragged control: its frame, nothing inside.
+// A dotted outline is slow to draw, and every task's cards have the size
+// the last task's had: it is kept.
 QPixmap körvonal(QSize méret)
 {
-    QPixmap p(méret.expandedTo(QSize(4, 4)));
+    méret = méret.expandedTo(QSize(4, 4));
+    const QString kulcs = QStringLiteral("forgolin-szólánc-körvonal-%1x%2").arg(méret.width()).arg(méret.height());
+    QPixmap p;
+    if (QPixmapCache::find(kulcs, &p))
+        return p;
+    p = QPixmap(méret);
     p.fill(Qt::transparent);
     QPainter g(&p);
     QPen toll(Qt::darkGray);
@@ -36,6 +44,8 @@ QPixmap körvonal(QSize méret)
     toll.setStyle(Qt::DotLine);
     g.setPen(toll);
     g.drawRect(p.rect().adjusted(1, 1, -2, -2));
+    g.end();
+    QPixmapCache::insert(kulcs, p);
     return p;
 }
 
