@@ -6,19 +6,19 @@
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 
-#include <QFontMetricsF>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QHash>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
 #include <QThreadPool>
-#include <mutex>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace windows {
@@ -357,10 +357,7 @@ void PictureBox::drawMarks(QImage& drawing, std::vector<Mark>::const_iterator fr
             for (int i = 0; i < m.lines.size(); ++i)
                 ink |= metrics.boundingRect(m.lines[i]).translated(0, metrics.ascent() + i * metrics.height());
             const QRect area = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
-            QImage stamp(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-            stamp.setDotsPerMeterX(drawing.dotsPerMeterX());
-            stamp.setDotsPerMeterY(drawing.dotsPerMeterY());
-            stamp.fill(Qt::transparent);
+            QImage stamp = blankDrawing(area.size().expandedTo(QSize(1, 1)), drawing.dotsPerMeterX());
             drawLines(stamp, QPointF(-area.left(), -area.top()), m.lines, m.font, m.color, drawing);
             QPainter p(&drawing);
             p.setClipRect(within);
