@@ -112,8 +112,6 @@ frmverem::frmverem()
     méretezés(0.9);
 
     // The largest whole size at which "dzs" still fits a cell.
-    // The cells get their font once, at the size found for it: a font set
-    // costs a cell as much as its making.
     cella0_ = windows::placeOf(&betű[0]);
     const QFont minta = cellabetű.resolve(betű[0].font());
     int méret = 8;
@@ -125,6 +123,8 @@ frmverem::frmverem()
             break;
     }
     betűméret_ = std::max(1, méret - 1);
+    // The cells get their font once, at that size: a font set costs a cell
+    // as much as its making.
     QFont cellaméret = cellabetű;
     cellaméret.setPointSizeF(betűméret_);
     for (auto& b : betű)

@@ -17,12 +17,6 @@
 
 namespace forgolin {
 
-// "Forgolin - Ravodoz": the letter stack beside up to 18 pictures. The
-// child brings a picture's name into the reading row; a new picture comes
-// at the level's pace, and the game is lost when one finds no free slot.
-// The window only shows the board's reports: slides, the show of a solved
-// name and the cursor walk run on timers, and the child's keys, clicks and
-// the picture timer's ticks wait in one queue until they end.
 // A cell of the board. Most are empty and unframed and have nothing to
 // paint: asked all the same, the 170 of them cost the window's first paint
 // as much as all else in it.
@@ -31,6 +25,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// "Forgolin - Ravodoz": the letter stack beside up to 18 pictures. The
+// child brings a picture's name into the reading row; a new picture comes
+// at the level's pace, and the game is lost when one finds no free slot.
+// The window only shows the board's reports: slides, the show of a solved
+// name and the cursor walk run on timers, and the child's keys, clicks and
+// the picture timer's ticks wait in one queue until they end.
 class frmverem : public játékkészlet::Játékablak {
 public:
     frmverem();
