@@ -141,9 +141,13 @@ TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhile
     writeFile(wav, toneWav(2));
     const QString bad = scratch() + "/hangok/rossz.wav";
     writeFile(bad, "RIFF\x10\0\0\0WAVEjunkjunk");
+    // The broken file is the first asked for: the device starts opening
+    // then, and cannot be open yet when it is loaded. Asked second, it was
+    // now and then read by a device that had opened meanwhile, and failed
+    // at once as it should then.
+    ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
     ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
     ASSERT_EQ(mci::sendString("play hang "), mci::ok);
-    ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
     ASSERT_EQ(mci::sendString("play rossz "), mci::ok);
     EXPECT_EQ(status("hang"), "playing");
     deviceOpen();
