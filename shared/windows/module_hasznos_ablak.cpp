@@ -4,6 +4,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/group_box_style.h"
 #include "shared/windows/picture_box.h"
 #include "shared/windows/single_window.h"
 
@@ -317,7 +318,8 @@ void ablak_formázás(QWidget& ablak, const Profile& profile)
     const bool drawingBoard = ablak.objectName() == QLatin1String("frm_rajz");
     const QColor back = backColor(&ablak);
     for (QWidget* c : controls(&ablak)) {
-        if (qobject_cast<QGroupBox*>(c)) {
+        if (auto* frame = qobject_cast<QGroupBox*>(c)) {
+            quickGroupBoxFrame(*frame);
             setBackColor(c, back);
             if (profile.styleFrameAndCheckBoxFonts)
                 setFontName(c, fontName);
