@@ -170,15 +170,20 @@ bool PictureBox::loadPicture(const QString& path)
         return false;
     const picture::Picture& loaded = read->picture;
     const std::shared_ptr<std::mutex>& turn = read->turn;
-    setPicture(
+    setPictureDrawnAhead(
         [loaded, turn](QPainter& p, const QRectF& r) {
             const std::lock_guard<std::mutex> mine(*turn);
             loaded.draw(p, r);
         },
         loaded.naturalSize());
+    return true;
+}
+
+void PictureBox::setPictureDrawnAhead(Picture picture, QSizeF naturalSize)
+{
+    setPicture(std::move(picture), naturalSize);
     drawsAhead_ = true;
     drawAhead();
-    return true;
 }
 
 namespace {
@@ -204,9 +209,9 @@ void PictureBox::drawAhead()
     const qreal ratio = devicePixelRatioF();
     auto promise = std::make_shared<std::promise<QImage>>();
     drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, promise->get_future().share()};
-    // Only pictures read from files are drawn ahead: their drawing reads
-    // nothing but the picture, whose drawings take turns, so another thread
-    // may run it.
+    // Only pictures whose drawing reads nothing but what they hold are
+    // drawn ahead (a picture file's drawings take turns), so that another
+    // thread may run it.
     QThreadPool::globalInstance()->start(
         [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
          background, ratio, promise] {

@@ -32,6 +32,10 @@ public:
 
     // The picture: stretched into the inner area with its proportions kept.
     void setPicture(Picture picture, QSizeF naturalSize);
+    // The same for a picture whose drawing reads nothing but what it holds,
+    // so that another thread may run it: it is drawn ahead as a picture
+    // file is.
+    void setPictureDrawnAhead(Picture picture, QSizeF naturalSize);
     // Loads a picture file by its content; false (and no picture) when it
     // cannot be read. The picture is drawn ahead on a worker thread, at the
     // box's size and back colour (again when they change), while the window
@@ -112,7 +116,7 @@ private:
 
     bool bordered_ = true;
     Picture picture_;
-    bool drawsAhead_ = false;  // a picture read from a file
+    bool drawsAhead_ = false;  // drawn on a worker thread
     QSizeF naturalSize_;
     struct DrawnAhead {
         QSize inner;

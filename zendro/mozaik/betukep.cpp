@@ -270,8 +270,10 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
 
 void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
 {
-    // No natural size: the box stretches it over its whole inner area.
-    doboz.setPicture([kép](QPainter& p, const QRectF& cél) { p.drawImage(cél, kép); }, QSizeF());
+    // No natural size: the box stretches it over its whole inner area. The
+    // drawing holds its own copy of the picture, so it may be drawn ahead:
+    // a piece is stretched a few pixels smaller, which is slow to paint.
+    doboz.setPictureDrawnAhead([kép](QPainter& p, const QRectF& cél) { p.drawImage(cél, kép); }, QSizeF());
 }
 
 QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)

@@ -68,6 +68,32 @@ TEST(PictureBoxDrawnAhead, ShowsWhatDrawingWhilePaintingShows)
     }
 }
 
+// A drawing handed over to be drawn ahead, a picture stretched a few pixels
+// smaller as a game's pieces are, shows what drawing it while painting
+// shows, before and after the box grows.
+TEST(PictureBoxDrawnAhead, AHandedOverDrawingShowsTheSame)
+{
+    QImage kép(QSize(110, 110), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kép.height(); ++y)
+        for (int x = 0; x < kép.width(); ++x)
+            kép.setPixel(x, y, qRgb(2 * x, 2 * y, (x * y) % 256));
+    const PictureBox::Picture kifeszítve = [kép](QPainter& p, const QRectF& r) { p.drawImage(r, kép); };
+
+    QDialog ablak;
+    ablak.resize(400, 300);
+    PictureBox előre(&ablak);
+    PictureBox festéskor(&ablak);
+    for (PictureBox* b : {&előre, &festéskor})
+        windows::place(b, 120, 120, 1650, 1650);
+    ablak.show();
+    előre.setPictureDrawnAhead(kifeszítve, QSizeF());
+    festéskor.setPicture(kifeszítve, QSizeF());
+    EXPECT_TRUE(előre.render() == festéskor.render());
+    for (PictureBox* b : {&előre, &festéskor})
+        windows::place(b, 120, 120, 2415, 1815);
+    EXPECT_TRUE(előre.render() == festéskor.render());
+}
+
 // A new picture, or none, replaces the one drawn ahead.
 TEST(PictureBoxDrawnAhead, ANewPictureOrNoneReplacesIt)
 {
