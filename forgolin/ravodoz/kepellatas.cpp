@@ -42,9 +42,11 @@ std::optional<Húzott> Képellátás::húzás(const QString& láthatók, int max
     for (int f = 0; f < fájlok.size(); ++f) {
         const std::optional<QString>& név = képnév_olvasás(f, nyelvkód);
         // A blank is the board's empty cell: a name holding one would
-        // drop a letter that reads as a hole.
+        // drop a letter that reads as a hole. The names shown are looked
+        // for by their first letter first: the whole name is searched for
+        // in every file's turn, and mostly the letter is not there at all.
         if (!név || név->isEmpty() || név->size() > maxhossz || név->contains(QLatin1Char(' ')) ||
-            láthatók.contains(*név))
+            (láthatók.contains(név->front()) && láthatók.contains(*név)))
             continue;
         jelöltek.push_back(f);
     }
