@@ -47,6 +47,18 @@ void betűszín(QLabel& l, const QColor& szín)
 
 } // namespace
 
+void Cellacímke::paintEvent(QPaintEvent* event)
+{
+    Kattintható<QLabel>::paintEvent(event);
+    QPainter p(this);
+    const QColor szín = palette().color(foregroundRole());
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), szín);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), szín);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), szín);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), szín);
+}
+
 void Segítőréteg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -99,7 +111,6 @@ frm_lóugrás::frm_lóugrás()
         QLabel& c = betű[std::size_t(i)];
         c.setParent(&ügyfélterület);
         windows::place(&c, 120 + 600 * (i % kTáblaOszlop), 2880 + 600 * (i / kTáblaOszlop), 600, 600);
-        c.setFrameShape(QFrame::Box);
         c.setAlignment(Qt::AlignCenter);
         c.setFont(nagy);
         betű[std::size_t(i)].kattintáskor = [this, i] { betű_Click(i); };

@@ -26,6 +26,14 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// A cell of the board, framed in a line of its text colour. The frame is
+// drawn as four strips: a label's own frame is a stroked rectangle, which
+// cost the board's 64 cells a tenth of the window's opening.
+class Cellacímke : public játékkészlet::Kattintható<QLabel> {
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // "Forgolin - Lóugrás": the names of the pictures lie letter by letter on a
 // board along a chain of knight's moves or neighbour steps from "*". The
 // child walks the chain; the letters stepped on fill the name labels, and
@@ -40,7 +48,7 @@ public:
     QLabel lbl_feladat;
     std::array<játékkészlet::Kattintható<windows::PictureBox>, 4> Kép;
     std::array<QLabel, 4> képnév;
-    std::array<játékkészlet::Kattintható<QLabel>, kMezőszám> betű;
+    std::array<Cellacímke, kMezőszám> betű;
     QPushButton Command1;
     QPushButton cmd_súgó;
     Segítőréteg Line1;

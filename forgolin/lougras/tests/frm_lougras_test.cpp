@@ -410,3 +410,44 @@ TEST_F(LóugrásTeszt, FullButWrongLabelsBringTheLookAgainMessage)
 }
 
 } // namespace
+
+// A board cell looks as a label framed by the style would: on a dark and a
+// light cell, with a letter and without, in another text colour, and large.
+TEST(LóugrásCella, LooksAsAFramedLabel)
+{
+    struct Eset {
+        const char* mi;
+        QString szöveg;
+        QColor háttér;
+        QColor betűszín;
+        QSize méret;
+    } esetek[] = {
+        {"a letter on a dark cell", QStringLiteral("á"), QColor(128, 128, 128), Qt::black, {40, 40}},
+        {"an empty light cell", QString(), QColor(255, 255, 192), Qt::black, {40, 40}},
+        {"a red letter on green", QStringLiteral("*"), QColor(0, 200, 0), Qt::red, {40, 40}},
+        {"a large cell", QStringLiteral("W"), QColor(255, 255, 255), Qt::blue, {120, 90}},
+    };
+    for (const Eset& e : esetek) {
+        QImage rajzolt[2];
+        for (int mező = 0; mező < 2; ++mező) {
+            QWidget ablak;
+            ablak.resize(e.méret + QSize(20, 20));
+            forgolin::Cellacímke cella;
+            QLabel címke;
+            QLabel& c = mező ? static_cast<QLabel&>(cella) : címke;
+            c.setParent(&ablak);
+            if (!mező)
+                c.setFrameShape(QFrame::Box);
+            c.setGeometry(QRect(QPoint(10, 10), e.méret));
+            c.setAlignment(Qt::AlignCenter);
+            c.setFont(QFont(QStringLiteral("Times New Roman"), 22, QFont::Bold));
+            c.setText(e.szöveg);
+            windows::setBackColor(&c, e.háttér);
+            QPalette p = c.palette();
+            p.setColor(QPalette::WindowText, e.betűszín);
+            c.setPalette(p);
+            rajzolt[mező] = ablak.grab().toImage();
+        }
+        EXPECT_TRUE(rajzolt[0] == rajzolt[1]) << e.mi;
+    }
+}
