@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
+#include <mutex>
 
 namespace dobozoló {
 
@@ -205,23 +206,27 @@ void frm_dobozoló::szalag_rajzolás()
         return QRectF(windows::toPixels(x), windows::toPixels(y), windows::toPixels(szélesség),
                       windows::toPixels(magasság));
     };
-    const picture::Picture& alsó = szalagkép(szalagfázis);
-    const picture::Picture& felső = szalagkép(5 - szalagfázis);
-    if (!alsó.isNull())
-        alsó.draw(p, téglalap(kerekítve(0.43 * H())));
-    if (!felső.isNull())
-        felső.draw(p, téglalap(kerekítve(0.135 * H())));
+    const auto rajzol = [&](const windows::ReadPicture& k, double y) {
+        if (k.picture.isNull())
+            return;
+        const std::lock_guard<std::mutex> sorban(*k.turn);
+        k.picture.draw(p, téglalap(y));
+    };
+    rajzol(szalagkép(szalagfázis), kerekítve(0.43 * H()));
+    rajzol(szalagkép(5 - szalagfázis), kerekítve(0.135 * H()));
     p.end();
     rajz.update();
 }
 
 // The window opens with the two frames of the belt's first phase: the
-// others wait for the belt's first turns, one picture a tick.
-const picture::Picture& frm_dobozoló::szalagkép(int fázis)
+// others wait for the belt's first turns, one picture a tick. They are the
+// window's largest pictures, and kept decoded from one opening to the next.
+const windows::ReadPicture& frm_dobozoló::szalagkép(int fázis)
 {
-    std::optional<picture::Picture>& k = szalagképek_[std::size_t(fázis)];
+    std::optional<windows::ReadPicture>& k = szalagképek_[std::size_t(fázis)];
     if (!k)
-        k = kép(QString::number(fázis) + QStringLiteral(".jpg"));
+        k = windows::recentPicture(képútvonal(QString::number(fázis) + QStringLiteral(".jpg")))
+                .value_or(windows::ReadPicture{});
     return *k;
 }
 

@@ -4,6 +4,7 @@
 #include "shared/gamekit/jatekablak.h"
 #include "shared/gamekit/kattinthato.h"
 #include "shared/windows/picture_box.h"
+#include "shared/windows/recent_pictures.h"
 #include "zendro/dobozolo/dobozjatek.h"
 #include "zendro/dobozolo/vaszon.h"
 
@@ -108,7 +109,7 @@ private:
     void képek_betöltése();
     void elrendezés();
     void szalag_rajzolás();
-    const picture::Picture& szalagkép(int fázis);
+    const windows::ReadPicture& szalagkép(int fázis);
     void életek_mutatása();
     void pont_mutatása();
     void ítélet(const Dobozjáték::Ítélet& í);
@@ -125,7 +126,7 @@ private:
     bool van_játék_ = false;
     int játékszám_ = 0;
     // The belt's frames, each read when the belt first reaches it.
-    std::array<std::optional<picture::Picture>, 6> szalagképek_;
+    std::array<std::optional<windows::ReadPicture>, 6> szalagképek_;
     picture::Picture befőttkép_;
     int ejtés_doboz_ = 0;
     int ejtés_lépés_ = 0;
