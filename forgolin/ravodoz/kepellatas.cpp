@@ -4,9 +4,25 @@
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/leirasfajl.h"
 
+#include <string_view>
 #include <vector>
 
 namespace ravodoz {
+
+namespace {
+
+// Whether `rész` stands anywhere in `szöveg`. Every file's name is looked
+// for in the short list of the names shown, at each picture drawn: QString's
+// search readies itself for long texts, a plain search is several times
+// quicker here.
+bool benne_van(const QString& szöveg, const QString& rész)
+{
+    const std::u16string_view sz(reinterpret_cast<const char16_t*>(szöveg.utf16()), std::size_t(szöveg.size()));
+    const std::u16string_view r(reinterpret_cast<const char16_t*>(rész.utf16()), std::size_t(rész.size()));
+    return sz.find(r) != std::u16string_view::npos;
+}
+
+} // namespace
 
 Képellátás::Képellátás(QString mappa) : mappa_(std::move(mappa)) {}
 
@@ -42,11 +58,9 @@ std::optional<Húzott> Képellátás::húzás(const QString& láthatók, int max
     for (int f = 0; f < fájlok.size(); ++f) {
         const std::optional<QString>& név = képnév_olvasás(f, nyelvkód);
         // A blank is the board's empty cell: a name holding one would
-        // drop a letter that reads as a hole. The names shown are looked
-        // for by their first letter first: the whole name is searched for
-        // in every file's turn, and mostly the letter is not there at all.
+        // drop a letter that reads as a hole.
         if (!név || név->isEmpty() || név->size() > maxhossz || név->contains(QLatin1Char(' ')) ||
-            (láthatók.contains(név->front()) && láthatók.contains(*név)))
+            benne_van(láthatók, *név))
             continue;
         jelöltek.push_back(f);
     }
