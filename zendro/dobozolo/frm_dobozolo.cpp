@@ -29,7 +29,10 @@ const DobozBeállítások& beállítások() { return windows::window<frm_dobozol
 QString képútvonal(const QString& név) { return adatgyökér() + QStringLiteral("zendro\\kep\\") + név; }
 
 // A missing or broken picture leaves its place empty; the game runs on.
-picture::Picture kép(const QString& név) { return picture::load(képútvonal(név)); }
+windows::ReadPicture kép(const QString& név)
+{
+    return windows::recentPicture(képútvonal(név)).value_or(windows::ReadPicture{});
+}
 
 double bal(const QWidget* c) { return windows::placeOf(c).left; }
 
@@ -155,7 +158,7 @@ void frm_dobozoló::elrendezés()
     const double teteje = 0.12 * H() + 0.43 * H() + 120;
     helyre(&pic_doboz_konténer, konténer.left, teteje);
     windows::setBackColor(&pic_doboz_konténer, windows::backColor(this));
-    const picture::Picture doboz = kép(QStringLiteral("dobozhatter.wmf"));
+    const windows::ReadPicture doboz = kép(QStringLiteral("dobozhatter.wmf"));
     for (std::size_t i = 0; i < 3; ++i) {
         windows::place(&Image_doboz[i], konténer.width / 3 * double(i), 0, konténer.width / 3, konténer.height);
         Image_doboz[i].kép(doboz);
@@ -225,8 +228,7 @@ const windows::ReadPicture& frm_dobozoló::szalagkép(int fázis)
 {
     std::optional<windows::ReadPicture>& k = szalagképek_[std::size_t(fázis)];
     if (!k)
-        k = windows::recentPicture(képútvonal(QString::number(fázis) + QStringLiteral(".jpg")))
-                .value_or(windows::ReadPicture{});
+        k = kép(QString::number(fázis) + QStringLiteral(".jpg"));
     return *k;
 }
 

@@ -127,7 +127,7 @@ private:
     int játékszám_ = 0;
     // The belt's frames, each read when the belt first reaches it.
     std::array<std::optional<windows::ReadPicture>, 6> szalagképek_;
-    picture::Picture befőttkép_;
+    windows::ReadPicture befőttkép_;
     int ejtés_doboz_ = 0;
     int ejtés_lépés_ = 0;
     double ejtés_dx_ = 0;

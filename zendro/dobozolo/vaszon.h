@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture/picture.h"
+#include "shared/windows/recent_pictures.h"
 
 #include <QImage>
 #include <QLabel>
@@ -16,14 +16,14 @@ class Vászon : public QWidget {
 public:
     explicit Vászon(QWidget* parent = nullptr);
 
-    void kép(const picture::Picture& p);
-    bool van_kép() const { return !kép_.isNull(); }
+    void kép(const windows::ReadPicture& p);
+    bool van_kép() const { return !kép_.picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    picture::Picture kép_;
+    windows::ReadPicture kép_;
     // The picture drawn at the control's size, drawn again only when that
     // size changes: a jar is painted at every tick of its belt.
     QImage gyorsítótár_;
