@@ -20,6 +20,20 @@ namespace {
 
 const QString kKépek = QStringLiteral(STARTER_PICTURES "/");
 
+// Two boxes of one size at one place in a window of their own: one made one
+// way, the other another, to be compared.
+struct Párban {
+    explicit Párban(double oldal)
+    {
+        ablak.resize(400, 300);
+        for (PictureBox* b : {&egyik, &másik})
+            windows::place(b, 120, 120, oldal, oldal);
+    }
+    QDialog ablak;
+    PictureBox egyik{&ablak};
+    PictureBox másik{&ablak};
+};
+
 // The same picture handed over as a drawing, which the box draws while it
 // paints, the way it drew every picture before loading drew ahead.
 void közvetlenül(PictureBox& box, const QString& fájl)
@@ -49,12 +63,10 @@ TEST(PictureBoxDrawnAhead, ShowsWhatDrawingWhilePaintingShows)
     };
     for (const Case& c : cases) {
         // Shown, so that a change reaches the boxes at once, as in a game.
-        QDialog ablak;
-        ablak.resize(400, 300);
-        PictureBox betöltött(&ablak);
-        PictureBox rajzolt(&ablak);
-        for (PictureBox* b : {&betöltött, &rajzolt})
-            windows::place(b, 120, 120, 1095, 1095);
+        Párban pár(1095);
+        QDialog& ablak = pár.ablak;
+        PictureBox& betöltött = pár.egyik;
+        PictureBox& rajzolt = pár.másik;
         ablak.show();
         ASSERT_TRUE(betöltött.loadPicture(kKépek + QLatin1String(c.fájl))) << c.what;
         közvetlenül(rajzolt, kKépek + QLatin1String(c.fájl));
@@ -79,12 +91,10 @@ TEST(PictureBoxDrawnAhead, AHandedOverDrawingShowsTheSame)
             kép.setPixel(x, y, qRgb(2 * x, 2 * y, (x * y) % 256));
     const PictureBox::Picture kifeszítve = [kép](QPainter& p, const QRectF& r) { p.drawImage(r, kép); };
 
-    QDialog ablak;
-    ablak.resize(400, 300);
-    PictureBox előre(&ablak);
-    PictureBox festéskor(&ablak);
-    for (PictureBox* b : {&előre, &festéskor})
-        windows::place(b, 120, 120, 1650, 1650);
+    Párban pár(1650);
+    QDialog& ablak = pár.ablak;
+    PictureBox& előre = pár.egyik;
+    PictureBox& festéskor = pár.másik;
     ablak.show();
     előre.setPictureDrawnAhead(kifeszítve, QSizeF());
     festéskor.setPicture(kifeszítve, QSizeF());
@@ -159,12 +169,10 @@ TEST(PictureBoxDrawing, PrintedBeforeOrAfterShowingLooksTheSame)
          }},
     };
     for (const Case& c : cases) {
-        QDialog ablak;
-        ablak.resize(400, 300);
-        PictureBox előbb(&ablak);
-        PictureBox utóbb(&ablak);
-        for (PictureBox* b : {&előbb, &utóbb})
-            windows::place(b, 120, 120, 1800, 1800);
+        Párban pár(1800);
+        QDialog& ablak = pár.ablak;
+        PictureBox& előbb = pár.egyik;
+        PictureBox& utóbb = pár.másik;
         utóbb.hide();
         c.rajz(előbb);
         ablak.show();
@@ -176,12 +184,10 @@ TEST(PictureBoxDrawing, PrintedBeforeOrAfterShowingLooksTheSame)
 
     // Printed again once the drawing ahead began: the later text is not lost.
     {
-        QDialog ablak;
-        ablak.resize(400, 300);
-        PictureBox kétszer(&ablak);
-        PictureBox egyszer(&ablak);
-        for (PictureBox* b : {&kétszer, &egyszer})
-            windows::place(b, 120, 120, 1800, 1800);
+        Párban pár(1800);
+        QDialog& ablak = pár.ablak;
+        PictureBox& kétszer = pár.egyik;
+        PictureBox& egyszer = pár.másik;
         kétszer.print(10, 10, QStringLiteral("első"));
         ablak.show();
         kétszer.print(10, 500, QStringLiteral("második"));
