@@ -2,6 +2,7 @@
 
 #include "zendro/terkepesz/terkepkepek.h"
 
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 
@@ -11,17 +12,21 @@ void Térképrajz::méretezés(QSize méret)
 {
     kép_ = QImage(méret.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     kép_.fill(kUtca);
-    bélyegek_.clear();
 }
 
 void Térképrajz::cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház)
 {
     if (r.isEmpty())
         return;
+    static QHash<QString, QImage> bélyegek;
     const QString kulcs = QString::number(int(fajta)) + QLatin1Char('|') + QString::number(ház) + QLatin1Char('|')
                           + QString::number(r.width()) + QLatin1Char('x') + QString::number(r.height());
-    auto it = bélyegek_.find(kulcs);
-    if (it == bélyegek_.end()) {
+    auto it = bélyegek.find(kulcs);
+    if (it == bélyegek.end()) {
+        // Every kind at the few cell sizes of a screen; this many means
+        // windows of many sizes, and all are let go.
+        if (bélyegek.size() >= 1024)
+            bélyegek.clear();
         QImage bélyeg(r.size(), QImage::Format_RGB32);
         bélyeg.fill(fajta == Fajta::ház ? kHázdoboz : kUtca);
         QPainter bp(&bélyeg);
@@ -38,7 +43,7 @@ void Térképrajz::cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház)
             break;
         }
         bp.end();
-        it = bélyegek_.insert(kulcs, bélyeg);
+        it = bélyegek.insert(kulcs, bélyeg);
     }
     p.drawImage(r.topLeft(), *it);
 }

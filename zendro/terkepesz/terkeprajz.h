@@ -3,7 +3,6 @@
 #include "zendro/terkepesz/jatekmenet.h"
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QRect>
 
@@ -44,11 +43,12 @@ private:
     // over its background. A map has dozens of coins and houses of a few
     // dozen kinds, each a handful of smooth shapes: each kind is drawn once
     // a cell size and copied to its other cells, which lie on whole pixels,
-    // so every copy is the same pixels wherever it is drawn.
-    void cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház = 0);
+    // so every copy is the same pixels wherever it is drawn. The drawn kinds
+    // are kept for the run: every new map, and every opening, has cells of
+    // the sizes the last one had.
+    static void cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház = 0);
 
     QImage kép_;
-    QHash<QString, QImage> bélyegek_;
 };
 
 } // namespace térképész
