@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/text/short_search.h"
 #include "shared/text/trimla.h"
 
 #include <QHash>
@@ -29,10 +30,8 @@ Betűk betűkre(const QString& szó)
     return {int(t.MAGYARBETŰKSZÁMA().toNumber()), t.VesszősSzöveg()};
 }
 
-bool tartalmaz(const Betűk& b, const QString& betű)
-{
-    return b.vesszős.contains(QLatin1Char(',') + betű + QLatin1Char(','));
-}
+// Every picture is tried against both sides of every pair in the list.
+bool tartalmaz(const Betűk& b, const QString& betű) { return short_search::inCommaList(b.vesszős, betű); }
 
 bool illik(const Betűk& b, const Betűpár& pár, int oldal, int leghosszabb)
 {

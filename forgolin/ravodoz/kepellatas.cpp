@@ -3,26 +3,11 @@
 #include "platform/paths.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/leirasfajl.h"
+#include "shared/text/short_search.h"
 
-#include <string_view>
 #include <vector>
 
 namespace ravodoz {
-
-namespace {
-
-// Whether `rész` stands anywhere in `szöveg`. Every file's name is looked
-// for in the short list of the names shown, at each picture drawn: QString's
-// search readies itself for long texts, a plain search is several times
-// quicker here.
-bool benne_van(const QString& szöveg, const QString& rész)
-{
-    const std::u16string_view sz(reinterpret_cast<const char16_t*>(szöveg.utf16()), std::size_t(szöveg.size()));
-    const std::u16string_view r(reinterpret_cast<const char16_t*>(rész.utf16()), std::size_t(rész.size()));
-    return sz.find(r) != std::u16string_view::npos;
-}
-
-} // namespace
 
 Képellátás::Képellátás(QString mappa) : mappa_(std::move(mappa)) {}
 
@@ -60,7 +45,7 @@ std::optional<Húzott> Képellátás::húzás(const QString& láthatók, int max
         // A blank is the board's empty cell: a name holding one would
         // drop a letter that reads as a hole.
         if (!név || név->isEmpty() || név->size() > maxhossz || név->contains(QLatin1Char(' ')) ||
-            benne_van(láthatók, *név))
+            short_search::contains(láthatók, *név))
             continue;
         jelöltek.push_back(f);
     }
