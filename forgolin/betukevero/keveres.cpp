@@ -46,7 +46,10 @@ QStringList elérhető_írásmódok(const QString& szó, bool magyar, int legtö
             for (int q = p + 1; q < b.size() && talált.size() < legtöbb; ++q) {
                 if (b[p - 1] == b[q - 1])
                     continue;
-                const QString új = betűcsere(s, p, q, magyar);
+                // As betűcsere would give, from the letters split once.
+                QStringList csere = b;
+                csere.swapItemsAt(p - 1, q - 1);
+                const QString új = csere.join(QString());
                 if (látott.contains(új))
                     continue;
                 látott.insert(új);
