@@ -5,6 +5,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
 
+#include <QHash>
 #include <QSet>
 #include <vector>
 
@@ -15,7 +16,15 @@ namespace {
 // A character whose other case the picture set's code page can hold.
 bool írható(QChar c)
 {
-    return textfile::decode(textfile::encode(QString(c))) == QString(c);
+    // Asked of every letter of every picture's name, as a task is drawn:
+    // the answer for a character is kept.
+    static QHash<char16_t, bool> ismert;
+    const auto it = ismert.constFind(c.unicode());
+    if (it != ismert.cend())
+        return *it;
+    const bool igen = textfile::decode(textfile::encode(QString(c))) == QString(c);
+    ismert.insert(c.unicode(), igen);
+    return igen;
 }
 
 template <class Váltás>
