@@ -4,6 +4,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
@@ -76,10 +77,42 @@ void ékezet_rajzolás(windows::PictureBox& doboz, int fajta)
     doboz.ForeColor = előtér;
 }
 
+namespace {
+
+// All that a picture box without a picture is drawn from: its size, edge,
+// colours and font, and what was printed into it.
+QString rajzleírás(const windows::PictureBox& doboz)
+{
+    QString leírás = QStringLiteral("%1x%2|%3|%4|%5").arg(doboz.width()).arg(doboz.height())
+                         .arg(doboz.bordered()).arg(windows::backColor(&doboz).rgba()).arg(doboz.Font.toString());
+    for (const windows::PictureBox::Printed& p : doboz.printed())
+        leírás += QStringLiteral("|%1,%2,%3,%4,%5,%6,%7,%8,%9")
+                      .arg(p.at.x()).arg(p.at.y()).arg(p.text).arg(p.color.rgba()).arg(p.points)
+                      .arg(p.filled).arg(p.outline).arg(p.size.width()).arg(p.size.height());
+    return leírás;
+}
+
+} // namespace
+
 QImage belső_kép(const windows::PictureBox& doboz)
 {
+    // Every opening draws the same four marks in boxes of the same size,
+    // and drawing one here, at once, cost the window's opening more than
+    // all else: each is kept for the run.
+    static QHash<QString, QImage> rajzoltak;
+    const QString kulcs = doboz.hasPicture() ? QString() : rajzleírás(doboz);
+    if (!kulcs.isEmpty()) {
+        if (const auto it = rajzoltak.constFind(kulcs); it != rajzoltak.cend())
+            return *it;
+    }
     const int e = szél(doboz);
-    return doboz.render().copy(QRect(e, e, doboz.width() - 2 * e, doboz.height() - 2 * e));
+    const QImage kép = doboz.render().copy(QRect(e, e, doboz.width() - 2 * e, doboz.height() - 2 * e));
+    if (!kulcs.isEmpty()) {
+        if (rajzoltak.size() >= 64)
+            rajzoltak.clear();
+        rajzoltak.insert(kulcs, kép);
+    }
+    return kép;
 }
 
 void betű_rajzolás(Betűdoboz& doboz, const Kezdet& kezdet, const QFont& betű)

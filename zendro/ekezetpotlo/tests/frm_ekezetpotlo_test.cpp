@@ -298,4 +298,27 @@ TEST_F(EkezetAblak, F1InTheGameAndTheDialogOpensItsHelpAndClosingUnloadsTheSetti
     EXPECT_FALSE(windows::isLoaded<frm_ékezetpótló_beáll>());
 }
 
+// A box's inner picture is kept for the run by all the box is drawn from:
+// a box printed alike gives the kept picture, one printed otherwise its own.
+TEST(EkezetBelsoKep, KeptByAllTheBoxIsDrawnFrom)
+{
+    QWidget ablak;
+    windows::PictureBox a(&ablak);
+    windows::PictureBox b(&ablak);
+    windows::PictureBox c(&ablak);
+    for (windows::PictureBox* d : {&a, &b, &c}) {
+        windows::place(d, 0, 0, 900, 900);
+        d->Font.setPointSize(24);
+    }
+    a.print(60, 60, QStringLiteral("á"));
+    b.print(60, 60, QStringLiteral("á"));
+    c.print(60, 60, QStringLiteral("ö"));
+    const QImage á = belső_kép(a);
+    EXPECT_TRUE(belső_kép(b) == á);
+    EXPECT_FALSE(belső_kép(c) == á);
+    c.Cls();
+    c.print(60, 60, QStringLiteral("á"));
+    EXPECT_TRUE(belső_kép(c) == á);
+}
+
 } // namespace
