@@ -6,6 +6,7 @@
 #include "shared/text/blanks.h"
 #include "shared/text/trimla.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace zendro {
@@ -38,6 +39,26 @@ QStringList betűegységek(const QString& mondat)
     return egységek;
 }
 
+namespace {
+
+// A statement's letter units, split once a run: every task is drawn among
+// all the pictures, and splitting all their statements again made each
+// opening slow.
+const QSet<QString>& egységhalmaz(const QString& mondat)
+{
+    static QHash<QString, QSet<QString>> halmazok;
+    auto it = halmazok.find(mondat);
+    if (it == halmazok.end()) {
+        if (halmazok.size() >= 16384)
+            halmazok.clear();
+        const QStringList egységek = betűegységek(mondat);
+        it = halmazok.insert(mondat, QSet<QString>(egységek.begin(), egységek.end()));
+    }
+    return *it;
+}
+
+} // namespace
+
 std::optional<Vadászfeladat> vadászfeladat_választás(const Betűjelölések& bejelölve)
 {
     const QStringList& betűk = vadászbetűk();
@@ -48,13 +69,12 @@ std::optional<Vadászfeladat> vadászfeladat_választás(const Betűjelölések&
     if (keresett.isEmpty())
         return std::nullopt;
 
-    // Each statement is split once; a letter's pictures are those whose
-    // statement holds it as written, small, as a whole unit.
+    // Each statement is split once a run; a letter's pictures are those
+    // whose statement holds it as written, small, as a whole unit.
     std::array<std::vector<int>, kVadászbetűszám> képei;
     for (int r : játékkészlet::képjelöltek({})) {
-        const QStringList egységek =
-            betűegységek(Module_hasznos::képadatbázis[std::size_t(r)][Module_hasznos::mező_igaz]);
-        const QSet<QString> benne(egységek.begin(), egységek.end());
+        const QSet<QString>& benne =
+            egységhalmaz(Module_hasznos::képadatbázis[std::size_t(r)][Module_hasznos::mező_igaz]);
         for (int k = 0; k < kVadászbetűszám; ++k)
             if (bejelölve[std::size_t(k)] && benne.contains(betűk[k]))
                 képei[std::size_t(k)].push_back(r);
