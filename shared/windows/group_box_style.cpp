@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace windows {
@@ -22,13 +23,15 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element != PE_FrameGroupBox || option->rect.isEmpty()) {
+        // Strips of whole device pixels only: at a fractional scale they
+        // would be stretched, and their seams could show.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        if (element != PE_FrameGroupBox || option->rect.isEmpty() || ratio != std::round(ratio)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QPixmap& frame = drawn(option, painter, widget);
+        const QPixmap frame = drawn(option, ratio, widget);
         const QRect& r = option->rect;
-        const qreal ratio = frame.devicePixelRatio();
         for (int y = 0; y < r.height(); y += kStrip)
             painter->drawPixmap(QPointF(r.x(), r.y() + y), frame,
                                 QRectF(0, y * ratio, r.width() * ratio, std::min(kStrip, r.height() - y) * ratio));
@@ -40,7 +43,7 @@ private:
     // there are gaps between them: four lines leave room for 23 a line.
     static constexpr int kStrip = 4;
 
-    // The style draws the frame from the box's size, its title's font and
+    // Fusion draws the frame from the box's size, its title's font and
     // whether it has a title or a check box; nothing of its colours.
     struct Key {
         QSize size;
@@ -72,26 +75,31 @@ private:
         return brush.color();
     }
 
-    const QPixmap& drawn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    QPixmap drawn(const QStyleOption* option, qreal ratio, const QWidget* widget) const
     {
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
         const std::optional<QColor> ground = groundOf(widget);
         const Key key{option->rect.size(), option->fontMetrics.height(), box && !box->title().isEmpty(),
                       box && box->isCheckable(), ratio, ground.has_value(), ground ? ground->rgba() : 0};
         if (const QPixmap* kept = frames_.object(key))
             return *kept;
-        auto* frame = new QPixmap(option->rect.size() * ratio);
-        frame->setDevicePixelRatio(ratio);
-        frame->fill(ground.value_or(Qt::transparent));
-        QPainter p(frame);
-        QStyleOption moved = *option;
+        QPixmap frame(option->rect.size() * ratio);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(ground.value_or(Qt::transparent));
+        QPainter p(&frame);
+        QStyleOptionFrame moved;
+        if (const auto* own = qstyleoption_cast<const QStyleOptionFrame*>(option))
+            moved = *own;
+        else
+            static_cast<QStyleOption&>(moved) = *option;
         moved.rect.moveTopLeft(QPoint(0, 0));
         QProxyStyle::drawPrimitive(PE_FrameGroupBox, &moved, &p, widget);
         p.end();
-        const int kilobytes = std::max(1, int(qint64(frame->width()) * frame->height() * 4 / 1024));
-        frames_.insert(key, frame, kilobytes);
-        return *frames_.object(key);
+        // A frame larger than the whole cache is not kept (the cache drops
+        // it at once); it is drawn all the same.
+        const int kilobytes = std::max(1, int(qint64(frame.width()) * frame.height() * 4 / 1024));
+        frames_.insert(key, new QPixmap(frame), kilobytes);
+        return frame;
     }
 
     // A game's two frames at the largest screen size, and the settings
@@ -102,8 +110,12 @@ private:
 QStyle* quickFrameStyle()
 {
     // Held for the run: group boxes of windows kept to the end use it.
+    // Only Fusion's frame is known to be drawn from nothing but what the
+    // kept frames are told apart by; other styles draw their own way.
     static QStyle* style = [] () -> QStyle* {
-        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        if (QApplication::style()->name() != QLatin1String("fusion"))
+            return nullptr;
+        QStyle* base = QStyleFactory::create(QStringLiteral("fusion"));
         return base ? new QuickFrameStyle(base) : nullptr;
     }();
     return style;

@@ -11,7 +11,7 @@ namespace windows {
 // the hand-over cost seven times the drawing, a tenth of a game window's
 // opening for two large frames. The frame is drawn once per size as the
 // style draws it, then copied in strips short enough to stay on the
-// window's thread.
+// window's thread. Under another style than Fusion the box is left as it is.
 void quickGroupBoxFrame(QGroupBox& groupBox);
 
 } // namespace windows

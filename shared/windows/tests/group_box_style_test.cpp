@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,21 +45,28 @@ TEST(QuickGroupBoxFrame, LooksAsTheApplicationsStyleDraws)
         QSize size;
         bool checkable = false;
         int points = 0;
-        bool ownGround = true;
+        // The box's own ground; none: it shows the window's.
+        std::optional<QColor> ground = QColor(255, 255, 192);
+        QColor window = QColor(255, 255, 192);
     } cases[] = {
         {"titled", QStringLiteral("A képek"), {420, 260}},
         {"untitled", QString(), {420, 260}},
         {"checkable", QStringLiteral("Hang"), {300, 200}, true},
         {"too small for a middle", QStringLiteral("Kicsi"), {20, 30}},
         {"a large title", QStringLiteral("A szólánc"), {500, 300}, false, 28},
-        {"on the window's ground", QStringLiteral("A képek"), {420, 260}, false, 0, false},
+        {"larger than all the frames kept", QStringLiteral("Nagy"), {2600, 2600}},
+        // The same sizes again, on other grounds: what was kept for one
+        // ground must not show on another.
+        {"on a ground of its own", QStringLiteral("A képek"), {420, 260}, false, 0, QColor(192, 224, 255)},
+        {"on the window's ground", QStringLiteral("A képek"), {420, 260}, false, 0, std::nullopt,
+         QColor(255, 208, 160)},
     };
     for (const Case& c : cases) {
         QImage rajzolt[2];
         for (int gyors = 0; gyors < 2; ++gyors) {
             QDialog ablak;
             ablak.resize(c.size + QSize(40, 40));
-            windows::setBackColor(&ablak, QColor(255, 255, 192));
+            windows::setBackColor(&ablak, c.window);
             QGroupBox keret(c.title, &ablak);
             keret.setGeometry(QRect(QPoint(20, 20), c.size));
             keret.setCheckable(c.checkable);
@@ -67,8 +75,8 @@ TEST(QuickGroupBoxFrame, LooksAsTheApplicationsStyleDraws)
                 f.setPointSize(c.points);
                 keret.setFont(f);
             }
-            if (c.ownGround)
-                windows::setBackColor(&keret, QColor(255, 255, 192));
+            if (c.ground)
+                windows::setBackColor(&keret, *c.ground);
             QPushButton gomb(QStringLiteral("Balra"), &keret);
             gomb.setGeometry(c.size.width() / 3, c.size.height() / 2, 80, 28);
             if (gyors)
