@@ -79,16 +79,18 @@ void ékezet_rajzolás(windows::PictureBox& doboz, int fajta)
 
 namespace {
 
-// All that a picture box without a picture is drawn from: its size, edge,
-// colours and font, and what was printed into it.
+// All that a mark box is drawn from: its size, edge, colours and font, and
+// what was printed into it. A mark is printed in the box's one font, so the
+// font the box has stands for the font of every print.
 QString rajzleírás(const windows::PictureBox& doboz)
 {
-    QString leírás = QStringLiteral("%1x%2|%3|%4|%5").arg(doboz.width()).arg(doboz.height())
-                         .arg(doboz.bordered()).arg(windows::backColor(&doboz).rgba()).arg(doboz.Font.toString());
+    const auto szám = [](double d) { return QString::number(d, 'g', 17); };
+    QString leírás = szám(doboz.width()) + u'x' + szám(doboz.height()) + u'|' + szám(doboz.bordered()) + u'|'
+                     + szám(windows::backColor(&doboz).rgba()) + u'|' + doboz.Font.toString();
     for (const windows::PictureBox::Printed& p : doboz.printed())
-        leírás += QStringLiteral("|%1,%2,%3,%4,%5,%6,%7,%8,%9")
-                      .arg(p.at.x()).arg(p.at.y()).arg(p.text).arg(p.color.rgba()).arg(p.points)
-                      .arg(p.filled).arg(p.outline).arg(p.size.width()).arg(p.size.height());
+        leírás += u'|' + szám(p.at.x()) + u',' + szám(p.at.y()) + u',' + szám(p.color.rgba()) + u','
+                  + szám(p.points) + u',' + szám(p.filled) + u',' + szám(p.outline) + u',' + szám(p.size.width())
+                  + u',' + szám(p.size.height()) + u',' + QString::number(p.text.size()) + u':' + p.text;
     return leírás;
 }
 
