@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,21 +28,27 @@ TEST(DobozVászon, KeepsWhatItDrewUntilTheFileChanges)
         ASSERT_TRUE(kép.save(fájl, "PNG"));
     };
     ír(QSize(16, 16), Qt::red);
+    {
+        const std::optional<windows::ReadPicture> piros = windows::recentPicture(fájl);
+        ASSERT_TRUE(piros && !piros->picture.isNull());
+        dobozoló::Vászon első;
+        első.resize(40, 30);
+        első.kép(*piros);
+        EXPECT_EQ(középe(első), QColor(Qt::red));
 
-    dobozoló::Vászon első;
-    első.resize(40, 30);
-    első.kép(*windows::recentPicture(fájl));
-    EXPECT_EQ(középe(első), QColor(Qt::red));
-
-    dobozoló::Vászon nagyobb;
-    nagyobb.resize(80, 60);
-    nagyobb.kép(*windows::recentPicture(fájl));
-    EXPECT_EQ(nagyobb.grab().size(), QSize(80, 60));
-    EXPECT_EQ(középe(nagyobb), QColor(Qt::red));
-
+        // Another size is drawn at its own: red to its corners.
+        dobozoló::Vászon nagyobb;
+        nagyobb.resize(80, 60);
+        nagyobb.kép(*piros);
+        EXPECT_EQ(nagyobb.grab().toImage().pixelColor(79, 59), QColor(Qt::red));
+    }
+    // The boxes are gone, and with them the picture read first: the new
+    // one may be given the same place in memory.
     ír(QSize(24, 24), Qt::blue);
+    const std::optional<windows::ReadPicture> kék = windows::recentPicture(fájl);
+    ASSERT_TRUE(kék && !kék->picture.isNull());
     dobozoló::Vászon újra;
     újra.resize(40, 30);
-    újra.kép(*windows::recentPicture(fájl));
+    újra.kép(*kék);
     EXPECT_EQ(középe(újra), QColor(Qt::blue));
 }
