@@ -23,12 +23,19 @@ bool keverhető(const QString& szó, bool magyar)
     return elsők.size() >= 3;
 }
 
-QString betűcsere(const QString& szó, int p, int q, bool magyar)
+namespace {
+
+// The word of letters `betűk` with its p-th and q-th letters (from 1)
+// exchanged.
+QString csere(QStringList betűk, int p, int q)
 {
-    QStringList b = keverőbetűk(szó, magyar);
-    b.swapItemsAt(p - 1, q - 1);
-    return b.join(QString());
+    betűk.swapItemsAt(p - 1, q - 1);
+    return betűk.join(QString());
 }
+
+} // namespace
+
+QString betűcsere(const QString& szó, int p, int q, bool magyar) { return csere(keverőbetűk(szó, magyar), p, q); }
 
 QStringList elérhető_írásmódok(const QString& szó, bool magyar, int legtöbb)
 {
@@ -47,9 +54,7 @@ QStringList elérhető_írásmódok(const QString& szó, bool magyar, int legtö
                 if (b[p - 1] == b[q - 1])
                     continue;
                 // As betűcsere would give, from the letters split once.
-                QStringList csere = b;
-                csere.swapItemsAt(p - 1, q - 1);
-                const QString új = csere.join(QString());
+                const QString új = csere(b, p, q);
                 if (látott.contains(új))
                     continue;
                 látott.insert(új);
