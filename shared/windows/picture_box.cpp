@@ -75,7 +75,6 @@ void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
     update();
 }
 
-
 bool PictureBox::loadPicture(const QString& path)
 {
     clearPicture();
