@@ -1,18 +1,20 @@
 #include "zendro/mozaik/betukep.h"
 
 #include "platform/form.h"
-#include "platform/picture/picture.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
+#include "shared/windows/recent_pictures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -217,10 +219,12 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     p.scale(kx, ky);
     if (!háttérképfájl.isEmpty()) {
         // A picture that cannot be read is left out; the letter still comes.
-        const picture::Picture háttérkép = picture::load(háttérképfájl);
-        if (!háttérkép.isNull()) {
+        // Read through the pictures read lately: the picture boxes show the
+        // same pictures, and a metafile is slow to read.
+        if (const std::optional<windows::ReadPicture> háttérkép = windows::recentPicture(háttérképfájl)) {
+            const std::lock_guard<std::mutex> sorban(*háttérkép->turn);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            háttérkép.draw(p, QRectF(0, 0, W, H));
+            háttérkép->picture.draw(p, QRectF(0, 0, W, H));
         }
     }
     p.resetTransform();

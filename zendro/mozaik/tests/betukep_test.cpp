@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <set>
 
 namespace mozaik = zendro::mozaik;
@@ -237,6 +238,25 @@ TEST_F(HatterkepTeszt, APictureThatCannotBeReadIsLeftOut)
     const QImage kép = mozaik::képbeír(doboz, a, {false, true, 32, true}, 30);
     EXPECT_FALSE(kép.isNull());
     EXPECT_TRUE(doboz.hasPicture());
+}
+
+// A picture that can be read lies under the letter, over the whole box: a
+// corner, far from the letter, shows the picture's colour.
+TEST_F(HatterkepTeszt, APictureThatCanBeReadLiesUnderTheLetter)
+{
+    QTemporaryDir mappa;
+    const QString fájl = mappa.filePath(QStringLiteral("alma.png"));
+    QImage piros(QSize(8, 8), QImage::Format_RGB32);
+    piros.fill(Qt::red);
+    ASSERT_TRUE(piros.save(fájl, "PNG"));
+    nevek({"alma"});
+    Module_hasznos::képadatbázis[0][Module_hasznos::mező_kép] = fájl;
+    windows::PictureBox doboz;
+    windows::place(&doboz, 0, 0, 1500, 1500);
+    QString a = QStringLiteral("a");
+    const QImage kép = mozaik::képbeír(doboz, a, {false, true, 32, false}, 30);
+    ASSERT_FALSE(kép.isNull());
+    EXPECT_EQ(kép.pixelColor(1, 1), QColor(Qt::red));
 }
 
 TEST_F(HatterkepTeszt, TheRememberedPatternChangesOnlyWithItsSwitch)
