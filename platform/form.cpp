@@ -56,6 +56,8 @@ double screenDotsPerInch()
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
+int screenDotsPerMeter() { return static_cast<int>(std::lround(screenDotsPerInch() / 0.0254)); }
+
 int twips(int n) { return twips(n, screenDotsPerInch()); }
 
 int pixelsToTwips(int pixels)

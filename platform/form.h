@@ -18,6 +18,9 @@ int twips(int n);
 // Pixels back to twips on the primary screen.
 int pixelsToTwips(int pixels);
 double screenDotsPerInch();
+// The same in whole dots per metre, as an image records its resolution: a
+// drawing made at it measures text as the screen does.
+int screenDotsPerMeter();
 
 // Lets events run for `ms` milliseconds without busy waiting. Returns early,
 // with false, when `watched` (if given) is closed or destroyed meanwhile;

@@ -181,10 +181,7 @@ QPointF PictureBox::toDrawing(double x, double y) const
 namespace {
 
 // The drawing's own resolution, which its text is measured and set at.
-int drawingDotsPerMeter()
-{
-    return static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
-}
+int drawingDotsPerMeter() { return form::screenDotsPerMeter(); }
 
 // The lines in `font` and `color`, the first line's top-left corner at `at`,
 // measured as in a drawing of `metricsDevice`'s resolution; within `clip`

@@ -177,7 +177,7 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
     };
     static std::vector<std::pair<Kulcs, QImage>> rajzoltak;
 
-    const int pontperméter = static_cast<int>(std::lround(form::screenDotsPerInch() / 0.0254));
+    const int pontperméter = form::screenDotsPerMeter();
     const bool mintás = minta && lap.W > 0 && lap.H > 0;
     const Kulcs kulcs{lap.képpontok, lap.W, lap.H, lap.háttér.rgba(), kinézet.szürke, mintás ? *minta : -1,
                       pontperméter};
