@@ -37,6 +37,7 @@ kikérdező::kikérdező(const Szószedet& szószedet)
     cmd_kilép.setAutoDefault(false);
     connect(&cmd_ok, &QPushButton::clicked, this, &kikérdező::cmd_ok_Click);
     connect(&cmd_kilép, &QPushButton::clicked, this, &kikérdező::cmd_kilép_Click);
+    connect(&txt_megoldás, &QLineEdit::textChanged, this, &kikérdező::txt_megoldás_Change);
 
     // Load.
     const Nyelvirány irány = nyelvirány(beállítás_olvasás(*this, QStringLiteral("nyelv"), 1));
@@ -73,10 +74,27 @@ void kikérdező::kérdez()
     betű.setPointSize(std::max(1, Pic_kérdés.Font.pointSize()));
     txt_megoldás.setFont(betű);
     // The question's box is twice as high as the answer's: at the question's
-    // size what the child types would lose its tops and tails.
-    const int keret = txt_megoldás.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &txt_megoldás);
-    betű_a_helyhez(txt_megoldás, QSize(QWIDGETSIZE_MAX, txt_megoldás.height() - 2 * keret), QString());
+    // size what the child types would lose its tops and tails, and a long
+    // answer its ends.
+    betű_a_helyhez(txt_megoldás, válaszhely(), játék_->megoldás());
     txt_megoldás.clear();
+}
+
+QSize kikérdező::válaszhely() const
+{
+    const int keret = txt_megoldás.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &txt_megoldás);
+    // A line edit keeps a few pixels beside its text, and room for the cursor.
+    constexpr int kBelsőMargó = 2;
+    constexpr int kKurzor = 2;
+    const QMargins margók = txt_megoldás.textMargins();
+    return {txt_megoldás.width() - 2 * (keret + kBelsőMargó) - margók.left() - margók.right() - kKurzor,
+            txt_megoldás.height() - 2 * keret};
+}
+
+void kikérdező::txt_megoldás_Change()
+{
+    // A child who types past the expected answer still sees all that is typed.
+    betű_a_helyhez(txt_megoldás, válaszhely(), txt_megoldás.text());
 }
 
 void kikérdező::cmd_ok_Click()

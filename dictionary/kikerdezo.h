@@ -43,6 +43,9 @@ private:
     Nyelvirány választott_irány() const;
     void kérdez();
     void bezárás();
+    // The answer box's inside, where a typed text must fit whole.
+    QSize válaszhely() const;
+    void txt_megoldás_Change();
 
     std::optional<Kikérdezés> játék_;
     bool bezárva_ = false;

@@ -7,6 +7,7 @@
 #include "dictionary/frm_kirako.h"
 #include "dictionary/frm_memory.h"
 #include "dictionary/kikerdezo.h"
+#include "dictionary/oszlopos_lista.h"
 #include "dictionary/szotarkereses.h"
 #include "dictionary/tanulas.h"
 #include "dictionary/uzenet.h"
@@ -44,15 +45,6 @@ double alsó_él(const QWidget& vezérlő)
 {
     const windows::Twips hely = windows::placeOf(&vezérlő);
     return hely.top + hely.height;
-}
-
-// A list whose items run down a column and then into the next.
-void oszlopos(QListWidget& lista)
-{
-    lista.setFlow(QListView::TopToBottom);
-    lista.setWrapping(true);
-    lista.setResizeMode(QListView::Adjust);
-    lista.setUniformItemSizes(true);
 }
 
 } // namespace
@@ -99,7 +91,6 @@ zivera::zivera()
     ablak_formázás(*this);
     // The window starts small, ending under the button row.
     kliensmagasság(alsó_él(Ok) + 120);
-    oszlopok_igazítása();
 }
 
 void zivera::vezérlők_elhelyezése()
@@ -156,7 +147,7 @@ void zivera::vezérlők_elhelyezése()
     keresés_időzítő_.setInterval(0);
     connect(&keresés_időzítő_, &QTimer::timeout, this, &zivera::keresés_folytatása);
     windows::place(&magyarlist, 3360, 960, 4095, 2010);
-    oszlopos(magyarlist);
+    oszlopos_lista(magyarlist, 2);
     connect(&magyarlist, &QListWidget::currentRowChanged, this, &zivera::magyarlist_Click);
 
     const struct {
@@ -186,7 +177,7 @@ void zivera::vezérlők_elhelyezése()
         w->installEventFilter(this);
 
     windows::place(&szószedet, 120, 3840, 7335, 1620);
-    oszlopos(szószedet);
+    oszlopos_lista(szószedet, 5);
     connect(&szószedet, &QListWidget::currentRowChanged, this, &zivera::szószedet_Click);
     for (auto [doboz, bal] : {std::pair{&szóangtext, 120.0}, std::pair{&szómagytext, 3840.0}}) {
         windows::place(doboz, bal, 5520, 3615, 975);
@@ -263,17 +254,6 @@ void zivera::kliensmagasság(double twips)
 {
     windows::setClientSize(this, windows::scaleWidth(this), twips);
     menü_igazítás();
-}
-
-void zivera::oszlopok_igazítása()
-{
-    for (auto [lista, oszlopok] : {std::pair{&magyarlist, 2}, std::pair{&szószedet, 5}}) {
-        const int sor = lista->fontMetrics().height() + 2;
-        // The viewport takes its width only when the list is first shown;
-        // the list's inside is known as soon as it is placed. Items run
-        // down a column, so no vertical scroll bar takes from it.
-        lista->setGridSize(QSize(std::max(1, lista->contentsRect().width() / oszlopok), sor));
-    }
 }
 
 QString zivera::szótárfájl() const

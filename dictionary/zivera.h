@@ -156,7 +156,6 @@ private:
     void menük_felépítése();
     void kliensmagasság(double twips);
     void menü_igazítás();
-    void oszlopok_igazítása();
     void hibaüzenet(const QString& szöveg);
     void listák_frissítése(std::optional<int> kijelölés);
     void cím_fájllal();

@@ -81,6 +81,21 @@ QIcon gombkép(QStyle* stílus, const QString& kulcs)
     return stílus->standardIcon(képek.value(kulcs, QStyle::SP_TitleBarMenuButton));
 }
 
+// What a toolbar button says of itself: the buttons keep their English
+// keys, the child and the adult read Hungarian.
+QString gombfelirat(const QString& kulcs)
+{
+    static const QHash<QString, QString> feliratok{
+        {QStringLiteral("Back"), QStringLiteral("Vissza")},
+        {QStringLiteral("Forward"), QStringLiteral("Előre")},
+        {QStringLiteral("Stop"), QStringLiteral("Leállítás")},
+        {QStringLiteral("Refresh"), QStringLiteral("Frissítés")},
+        {QStringLiteral("Home"), QStringLiteral("Kezdőlap")},
+        {QStringLiteral("Search"), QStringLiteral("Keresés")},
+    };
+    return feliratok.value(kulcs, kulcs);
+}
+
 // The address box hands Enter to the window, as the box's key handler did.
 class EnterFigyelő : public QObject {
 public:
@@ -148,7 +163,7 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
     windows::place(&tbToolBar, 0, 0, 12360, 540);
     tbToolBar.setIconSize(QSize(windows::toPixels(330), windows::toPixels(330)));
     for (const QString& kulcs : gombkulcsok()) {
-        QAction* a = tbToolBar.addAction(gombkép(style(), kulcs), kulcs);
+        QAction* a = tbToolBar.addAction(gombkép(style(), kulcs), gombfelirat(kulcs));
         a->setData(kulcs);
         connect(a, &QAction::triggered, this, [this, kulcs] { tbToolBar_ButtonClick(kulcs); });
     }

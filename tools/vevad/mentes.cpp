@@ -16,6 +16,9 @@ constexpr qsizetype kNévhossz = 100;
 std::optional<QString> párbeszéd(QWidget* szülő, QFileDialog::AcceptMode mód, const QString& javaslat)
 {
     QFileDialog d(szülő);
+    // Qt's own titles for its dialog are English even with its Hungarian
+    // texts loaded.
+    d.setWindowTitle(mód == QFileDialog::AcceptSave ? QStringLiteral("Mentés másként") : QStringLiteral("Megnyitás"));
     // Names only: in the detailed view the dates did not fit their column.
     d.setViewMode(QFileDialog::List);
     d.setAcceptMode(mód);

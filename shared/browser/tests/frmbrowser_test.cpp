@@ -171,6 +171,11 @@ TEST_F(FrmBrowserTest, TheWebWindowKeepsItsToolbarAndAddressRow)
     EXPECT_TRUE(web.tbToolBar.isVisible());
     EXPECT_TRUE(web.lblAddress.isVisible());
     EXPECT_TRUE(web.cboAddress.isVisible());
+    // The buttons keep their keys and tell the user, in Hungarian, what they do.
+    QStringList súgók;
+    for (const QString& kulcs : frmBrowser::gombkulcsok())
+        súgók << web.gomb(kulcs)->toolTip();
+    EXPECT_EQ(súgók, QStringList({"Vissza", "Előre", "Leállítás", "Frissítés", "Kezdőlap", "Keresés"}));
 }
 
 // Minimised or dragged smaller than the margins, the window keeps its last

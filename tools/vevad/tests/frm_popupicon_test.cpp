@@ -237,6 +237,8 @@ Modálisok::Lépés fájlpárbeszéd(QString* javaslat, const QString& mappa, co
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->nameFilters(), QStringList{kSzűrő});
         EXPECT_EQ(d->defaultSuffix(), QStringLiteral("vevad"));
+        EXPECT_EQ(d->windowTitle(), d->acceptMode() == QFileDialog::AcceptSave ? QStringLiteral("Mentés másként")
+                                                                                : QStringLiteral("Megnyitás"));
         if (javaslat)
             *javaslat = QDir(d->directory()).filePath(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
         if (név.isEmpty()) {
