@@ -62,6 +62,8 @@ frm_lóugrás_beáll::frm_lóugrás_beáll()
     }
     windows::place(&chktöltelékbetűk, 120, 2280, 3135, 255);
     chktöltelékbetűk.setText(QStringLiteral("&Töltelék-betűk beszúrása"));
+    // A click ticks a greyed box, and from then on it only ticks and clears.
+    connect(&chktöltelékbetűk, &QCheckBox::clicked, this, [this] { chktöltelékbetűk.setTristate(false); });
     windows::place(&Label2, 120, 2640, 1335, 255);
     Label2.setText(QStringLiteral("Töltel&ékkarakter:"));
     Label2.setBuddy(&txt_töltelékkarakter);
@@ -158,7 +160,11 @@ void frm_lóugrás_beáll::vezérlőkbe()
     const std::array<int*, 4> sz = számok(beállítások);
     for (std::size_t i = 0; i < 4; ++i)
         ud[i].setValue(*sz[i]);
-    chktöltelékbetűk.setChecked(beállítások.chktöltelékbetűk);
+    // A greyed box, which only a file can give, stays greyed until clicked.
+    chktöltelékbetűk.setTristate(beállítások.chktöltelékbetűk == 2);
+    chktöltelékbetűk.setCheckState(beállítások.chktöltelékbetűk == 2   ? Qt::PartiallyChecked
+                                   : beállítások.chktöltelékbetűk == 1 ? Qt::Checked
+                                                                       : Qt::Unchecked);
     txt_töltelékkarakter.setText(beállítások.txt_töltelékkarakter);
     chk_képekbemutatása.setChecked(beállítások.chk_képekbemutatása);
     befejezés_után_olvasás.setChecked(beállítások.befejezés_után_olvasás);
@@ -176,7 +182,9 @@ void frm_lóugrás_beáll::vezérlőkből()
     const std::array<int*, 4> sz = számok(beállítások);
     for (std::size_t i = 0; i < 4; ++i)
         *sz[i] = ud[i].Value();
-    beállítások.chktöltelékbetűk = chktöltelékbetűk.isChecked();
+    beállítások.chktöltelékbetűk = chktöltelékbetűk.checkState() == Qt::PartiallyChecked ? 2
+                                   : chktöltelékbetűk.isChecked()                      ? 1
+                                                                                       : 0;
     beállítások.txt_töltelékkarakter = töltelékkarakter(txt_töltelékkarakter.text());
     beállítások.chk_képekbemutatása = chk_képekbemutatása.isChecked();
     beállítások.befejezés_után_olvasás = befejezés_után_olvasás.isChecked();

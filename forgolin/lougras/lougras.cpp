@@ -22,7 +22,7 @@ void LóugrásBeállítások::mezők(játékkészlet::Beállításmezők& m)
         .szám(udképekszáma, INT_MIN, INT_MAX)
         .szám(nyelv, kNyelvMagyar, kNyelvAngol)
         .jelölő(befejezés_után_olvasás)
-        .jelölő(chktöltelékbetűk)
+        .szám_ha_tartományban(chktöltelékbetűk, 0, 2)
         .szöveg(txt_töltelékkarakter)
         .jelölő(chk_képekbemutatása)
         .jelölő(chk_segítség_engedélyezése)
@@ -40,6 +40,11 @@ void LóugrásBeállítások::kapcsolatok()
         nyelv = nyelv == kNyelvAngol ? kNyelvAngol : kNyelvMagyar;
     optnyelv = nyelv == kNyelvAngol ? 1 : 0;
     txt_töltelékkarakter = töltelékkarakter(txt_töltelékkarakter);
+}
+
+bool LóugrásBeállítások::töltelékbetűk() const
+{
+    return nyelv == kNyelvAngol ? chktöltelékbetűk == 0 : chktöltelékbetűk == 1;
 }
 
 QString töltelékkarakter(const QString& szöveg) { return (szöveg + QLatin1Char('.')).left(1); }
@@ -198,9 +203,7 @@ void töltelék_kitöltés(Lóugrástábla& tábla, const LóugrásBeállításo
     for (const QString& név : nevek)
         készlet += letters::split(név, letters::Rules{});
     const bool magyar = b.nyelv != kNyelvAngol;
-    // The English switch works the other way round: ticked gives the filler
-    // character there, as the game always did.
-    const bool betűk = magyar ? b.chktöltelékbetűk : !b.chktöltelékbetűk;
+    const bool betűk = b.töltelékbetűk();
     for (int r = 0; r < b.udsorokszáma; ++r) {
         for (int c = 0; c < b.udoszlopokszáma; ++c) {
             Mező& m = tábla.mező(c, r);

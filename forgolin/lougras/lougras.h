@@ -33,7 +33,8 @@ struct LóugrásBeállítások {
     int udképekszáma = 4;
     int nyelv = kNyelvMagyar;
     bool befejezés_után_olvasás = false;
-    bool chktöltelékbetűk = true;
+    // The filler box as the file sets it: 0 off, 1 ticked, 2 greyed.
+    int chktöltelékbetűk = 1;
     QString txt_töltelékkarakter = QStringLiteral(".");
     bool chk_képekbemutatása = false;
     bool chk_segítség_engedélyezése = false;
@@ -47,6 +48,10 @@ struct LóugrásBeállítások {
     // line 5 does; the filler box holds one character.
     void kapcsolatok();
     bool lólépés() const { return optszabály == 0; }
+    // Whether the free cells take letters: in Hungarian only a ticked box
+    // gives them; in English the box works the other way round, and any
+    // value but 0 counts as ticked there, so only an empty box gives them.
+    bool töltelékbetűk() const;
 };
 
 // The filler box's rule: the first character of the text, "." for none.

@@ -388,7 +388,7 @@ void frmverem::eltávolítás(const Megfejtés& m)
 
 void frmverem::lejátszás(const Jelentés& j)
 {
-    const bool kiemelve = kiemelt_;
+    const bool kiemelve = kurzor_kiemelve();
     kiemelés_levétele();
     cellák_frissítése();
     // The cells already hold the letters after the move; they start a
@@ -484,14 +484,14 @@ void frmverem::kurzor_kiemelés()
     b.setFrameStyle(QFrame::Box | QFrame::Plain);
     b.setAutoFillBackground(true);
     b.raise();
-    kiemelt_ = true;
+    kiemelt_cella_ = cella(kOlvasósor, tábla.kurzor());
 }
 
 void frmverem::kiemelés_levétele()
 {
-    if (!kiemelt_)
+    if (kiemelt_cella_ < 0)
         return;
-    const int c = cella(kOlvasósor, tábla.kurzor());
+    const int c = std::exchange(kiemelt_cella_, -1);
     auto& b = betű[std::size_t(c)];
     cella_helyre(c);
     QFont f = b.font();
@@ -499,7 +499,6 @@ void frmverem::kiemelés_levétele()
     b.setFont(f);
     b.setFrameStyle(QFrame::NoFrame);
     b.setAutoFillBackground(false);
-    kiemelt_ = false;
 }
 
 void frmverem::cellák_frissítése()

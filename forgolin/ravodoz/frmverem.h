@@ -58,7 +58,9 @@ public:
 
     // Whether a slide, a show or a cursor walk is running; input waits.
     bool elfoglalt() const { return elfoglalt_; }
-    bool kurzor_kiemelve() const { return kiemelt_; }
+    bool kurzor_kiemelve() const { return kiemelt_cella_ >= 0; }
+    // The cell that wears the cursor's look, -1 for none.
+    int kiemelt_cella() const { return kiemelt_cella_; }
     // Ends the running show or slide at once, as its timer would.
     void bemutatás_vége();
     void animáció_vége();
@@ -97,7 +99,9 @@ private:
     std::deque<std::function<void()>> teendők_;
     bool elfoglalt_ = false;
     bool fut_ = false;
-    bool kiemelt_ = false;
+    // Where the look was drawn: the cursor has often moved on by the time
+    // it comes off.
+    int kiemelt_cella_ = -1;
     bool nincs_kép_jelezve_ = false;
     bool bezárva_ = false;
     windows::Twips cella0_;

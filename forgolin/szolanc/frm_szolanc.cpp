@@ -141,7 +141,12 @@ void frm_szólánc::rajzolás(windows::PictureBox& doboz, int index) const
     }
     // A picture that cannot be read leaves an empty box with the name; the
     // others are drawn all the same.
-    kép_felirattal(doboz, std::int16_t(index), b.pontos_betűháttér, b.szótagolt_felirat(), false);
+    kép_felirattal(doboz, std::int16_t(index), b.pontos_betűháttér, szótagolt_felirat(), false);
+}
+
+bool frm_szólánc::szótagolt_felirat() const
+{
+    return beáll().szavak_szótagolva && feladat_kapcsolás_ == szólánc::Kapcsolás::szótag;
 }
 
 void frm_szólánc::tábla_törlés()
@@ -164,14 +169,15 @@ void frm_szólánc::új_feladat()
     frm_szólánc_keret.hide();
     tábla_törlés();
     const SzóláncBeállítások b = beáll();
-    szólánc::Láncépítő építő(b.kapcsolás(), b.betűszám);
+    feladat_kapcsolás_ = b.kapcsolás();
+    szólánc::Láncépítő építő(feladat_kapcsolás_, b.betűszám);
     const std::optional<szólánc::Feladat> f = építő.feladat(b.képekszáma);
     van_feladat_ = bool(f);
     int kártyák = b.képekszáma;
     if (f) {
         // Drawn as this task's settings say, whenever the hint is looked at.
         windows::window<frm_szólánc_segítő>().lánc_beállítása(
-            f->lánc, [betűháttér = b.pontos_betűháttér, szótagolva = b.szótagolt_felirat()](
+            f->lánc, [betűháttér = b.pontos_betűháttér, szótagolva = szótagolt_felirat()](
                          windows::PictureBox& doboz, int index) {
                 kép_felirattal(doboz, std::int16_t(index), betűháttér, szótagolva, false);
             });
@@ -230,7 +236,7 @@ void frm_szólánc::elrendezés(int kártyák)
     lánc.top = képek.top + képek.height + 20;
     windows::place(&frm_szólánc_keret, lánc);
 
-    lbl_feladat.setText(szólánc::feladatszöveg(b.kapcsolás()));
+    lbl_feladat.setText(szólánc::feladatszöveg(feladat_kapcsolás_));
     szöveg_illesztés(lbl_feladat, QString());
     cmd_kérdőjel.setVisible(b.segítség_engedélyezése);
     méretezés(0.95);
@@ -276,7 +282,7 @@ bool frm_szólánc::láncellenőrzés() const
     szólánc::Lánc sor{};
     for (std::size_t i = 0; i < sor.size(); ++i)
         sor[i] = tag(pic_eredménykép[i]);
-    return szólánc::láncellenőrzés(beáll().kapcsolás(), sor);
+    return szólánc::láncellenőrzés(feladat_kapcsolás_, sor);
 }
 
 void frm_szólánc::pic_eredménykép_DragDrop(int Index, int kártya)
@@ -315,7 +321,7 @@ void frm_szólánc::kép_MouseDown(int Index, Qt::MouseButton Button)
     const int t = tag(kép[std::size_t(Index)]);
     if (Button != Qt::RightButton || t < 0)
         return;
-    const bool szótagolva = beáll().szótagolt_felirat();
+    const bool szótagolva = szótagolt_felirat();
     üzenet::megjelenítés(rekord(t)[mh::mező_kép], rekord(t)[szótagolva ? mh::mező_szótagolva : mh::mező_név]);
 }
 

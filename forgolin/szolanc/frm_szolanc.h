@@ -55,6 +55,7 @@ protected:
 private:
     static SzóláncBeállítások beáll();
     bool láncellenőrzés() const;
+    bool szótagolt_felirat() const;
     void visszaadás(int hely);
     void rajzolás(windows::PictureBox& doboz, int index) const;
     void tábla_törlés();
@@ -63,6 +64,11 @@ private:
 
     játékkészlet::Vonszoló vonszoló_;
     bool van_feladat_ = false;
+    // The link rule the task was built with. "Mégsem" without a settings
+    // file keeps a rule changed in the dialog, and the cards dealt for the
+    // old rule seldom hold a chain under the new one: the task is judged,
+    // captioned and hinted by its own rule until the next task.
+    szólánc::Kapcsolás feladat_kapcsolás_ = szólánc::Kapcsolás::szótag;
 };
 
 } // namespace forgolin

@@ -16,17 +16,8 @@ namespace forgolin {
 
 void SzóláncBeállítások::kapcsolatok()
 {
-    if (std::count(típus.begin(), típus.end(), true) != 1)
-        típus = {true, false, false};
-}
-
-szólánc::Kapcsolás SzóláncBeállítások::kapcsolás() const
-{
-    if (típus[1] && !típus[0])
-        return szólánc::Kapcsolás::két_betű;
-    if (típus[2] && !típus[0] && !típus[1])
-        return szólánc::Kapcsolás::egy_betű;
-    return szólánc::Kapcsolás::szótag;
+    if (típus < 0 || típus > 2)
+        típus = 0;
 }
 
 frm_szólánc_beállítások::frm_szólánc_beállítások()
@@ -149,7 +140,8 @@ void frm_szólánc_beállítások::vezérlőkbe()
 void frm_szólánc_beállítások::vezérlőkből()
 {
     for (std::size_t i = 0; i < 3; ++i)
-        beállítások.típus[i] = opt_típus[i].isChecked();
+        if (opt_típus[i].isChecked())
+            beállítások.típus = int(i);
     beállítások.szavak_szótagolva = chk_szavak_megjelenítése_szótagolva.isChecked();
     beállítások.betűszám = udbetszám.Value();
     beállítások.képekszáma = ud_képekszáma.Value();

@@ -19,8 +19,9 @@ struct SzóláncBeállítások {
     static constexpr int kLegrövidebbMaximum = 4;
     static constexpr int kLeghosszabbMaximum = 17;
 
-    // The three link rules as the file has them, one switch a line.
-    std::array<bool, 3> típus{true, false, false};
+    // The chosen link rule, 0 to 2 as the option buttons; the file holds
+    // one switch a line, and -1 while it has turned every one off.
+    int típus = 0;
     int betűszám = 12;
     int képekszáma = szólánc::kLegtöbbKártya;
     bool kezdőszó_felfedése = true;
@@ -30,17 +31,18 @@ struct SzóláncBeállítások {
 
     void mezők(játékkészlet::Beállításmezők& m)
     {
-        m.igaz_hamis(típus[0]).igaz_hamis(típus[1]).igaz_hamis(típus[2])
-            .szám(betűszám, kLegrövidebbMaximum, kLeghosszabbMaximum)
-            .szám(képekszáma, szólánc::kLáncszavak, szólánc::kLegtöbbKártya)
+        // The buttons are set in turn, so a later "True" turns an earlier one
+        // off; a number the spinner does not take leaves its value.
+        m.opció(típus, 0).opció(típus, 1).opció(típus, 2)
+            .szám_ha_tartományban(betűszám, kLegrövidebbMaximum, kLeghosszabbMaximum)
+            .szám_ha_tartományban(képekszáma, szólánc::kLáncszavak, szólánc::kLegtöbbKártya)
             .jelölő(kezdőszó_felfedése).jelölő(segítség_engedélyezése).jelölő(szavak_szótagolva)
             .jelölő(pontos_betűháttér);
     }
-    // A file that leaves no rule on, or more than one, plays by syllables:
-    // the game needs exactly one.
+    // A file that leaves no rule on plays by syllables: the game needs one.
     void kapcsolatok();
 
-    szólánc::Kapcsolás kapcsolás() const;
+    szólánc::Kapcsolás kapcsolás() const { return szólánc::Kapcsolás(típus < 0 ? 0 : típus); }
     // Captions are syllabified only under the syllable rule.
     bool szótagolt_felirat() const { return szavak_szótagolva && kapcsolás() == szólánc::Kapcsolás::szótag; }
 };

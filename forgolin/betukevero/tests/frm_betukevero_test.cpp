@@ -153,6 +153,20 @@ TEST_F(KeveroTeszt, AWrongSpellingBeepsAndKeepsTheTask)
     EXPECT_FALSE(j.Timer1.isActive());
 }
 
+// With no picture at all, as with none that fits, the game says so and
+// leaves no choice to click.
+TEST_F(KeveroTeszt, AnEmptyPictureSetSaysSo)
+{
+    készlet(testsupport::Képkészlet::üres);
+    {
+        Modálisok m{testsupport::nincs_feladat_üzenet()};
+        látható_játék();
+    }
+    EXPECT_FALSE(játék().van_feladat());
+    EXPECT_TRUE(feliratok().join(QString()).isEmpty());
+    EXPECT_FALSE(játék().kép.hasPicture());
+}
+
 TEST_F(KeveroTeszt, TheFileIsClampedAndFalseMeansHungarian)
 {
     ini({" 2 ", " 30 ", " 1 ", " 9 ", "False"});

@@ -84,6 +84,36 @@ TEST_F(LóugrásTeszt, DesignValuesShippedDefaultAndTheUsersFileAfterOk)
     EXPECT_EQ(beállító().beállítások.udsorokszáma, 7);
 }
 
+// A greyed filler box from the file shows greyed and is written back so;
+// a click ticks it, and from then on it only ticks and clears.
+TEST_F(LóugrásTeszt, AGreyedFillerBoxStaysGreyedUntilClicked)
+{
+    ini({" 8 ", " 8 ", " 12 ", " 4 ", " 2 ", " 0 ", " 2 ", ".", " 0 ", " 0 ", "True", "False", "True", "False"});
+    frm_lóugrás_beáll& d = beállító();
+    const auto ok = [](QWidget* w, int kattintás) {
+        auto* d = dynamic_cast<frm_lóugrás_beáll*>(w);
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < kattintás; ++i)
+            QTest::mouseClick(&d->chktöltelékbetűk, Qt::LeftButton);
+        d->OKButton.click();
+    };
+    const struct {
+        int kattintás;
+        const char* sor;
+        Qt::CheckState állapot;
+    } lépések[] = {{0, " 2 ", Qt::PartiallyChecked}, {1, " 1 ", Qt::Checked}, {2, " 1 ", Qt::Checked},
+                   {1, " 0 ", Qt::Unchecked}};
+    for (const auto& l : lépések) {
+        SCOPED_TRACE(l.kattintás);
+        {
+            Modálisok m{[&](QWidget* w) { ok(w, l.kattintás); }};
+            d.megjelenítés();
+        }
+        EXPECT_EQ(ini_sorai().value_or(QStringList{}).value(6), QString::fromLatin1(l.sor));
+        EXPECT_EQ(d.chktöltelékbetűk.checkState(), l.állapot);
+    }
+}
+
 TEST_F(LóugrásTeszt, FillerBoxHoldsExactlyOneCharacter)
 {
     frm_lóugrás_beáll& d = beállító();

@@ -122,17 +122,18 @@ TEST(LóugrásÚtvonal, NoChainFitsReportsFailureWithinTheBudget)
     EXPECT_TRUE(t.rejtett.empty());
 }
 
-TEST(LóugrásTöltelék, TheFourCasesOfLanguageAndSwitch)
+// The switch's value 2 (a greyed box, from the file) is no tick in
+// Hungarian and a tick in English.
+TEST(LóugrásTöltelék, TheCasesOfLanguageAndSwitch)
 {
     struct Eset {
         int nyelv;
-        bool pipa;
+        int pipa;
         enum { készletből, karakter, angol_betű } várt;
     };
-    const Eset esetek[] = {{kNyelvMagyar, true, Eset::készletből},
-                           {kNyelvMagyar, false, Eset::karakter},
-                           {kNyelvAngol, true, Eset::karakter},
-                           {kNyelvAngol, false, Eset::angol_betű}};
+    const Eset esetek[] = {{kNyelvMagyar, 1, Eset::készletből}, {kNyelvMagyar, 0, Eset::karakter},
+                           {kNyelvMagyar, 2, Eset::karakter},   {kNyelvAngol, 1, Eset::karakter},
+                           {kNyelvAngol, 2, Eset::karakter},    {kNyelvAngol, 0, Eset::angol_betű}};
     const QStringList nevek{QStringLiteral("asszony"), QStringLiteral("kutya")};
     const QStringList készlet = betűk("a,ssz,o,ny,k,u,ty,a");
     for (const Eset& e : esetek) {
@@ -330,6 +331,30 @@ TEST_F(LóugrásFájl, FourteenLinesReadAndWrittenInTheirOrder)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(" 6 \r\n 10 \r\n 9 \r\n 2 \r\n 4 \r\n 1 \r\n 0 \r\nx\r\n 1 \r\n 1 \r\nFalse\r\nTrue\r\n"
                                       "False\r\nTrue\r\n"));
+}
+
+// Line 7 is the filler box's value: 0, 1 or a greyed 2 are taken, and
+// written back as read; any other number leaves the value in force. A
+// greyed box in a Hungarian game gives the filler character.
+TEST_F(LóugrásFájl, TheFillerSwitchTakesTheBoxsThreeValues)
+{
+    const struct {
+        const char* sor;
+        int várt;
+        bool betűk;
+    } esetek[] = {{" 0 ", 0, false}, {" 1 ", 1, true}, {" 2 ", 2, false}, {" 3 ", 1, true}, {" -1 ", 1, true}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.sor);
+        LóugrásBeállítások b;
+        const QString út = írj(QByteArray(" 8 \r\n 8 \r\n 12 \r\n 4 \r\n 2 \r\n 0 \r\n") + e.sor + "\r\n");
+        ASSERT_TRUE(lóugrás_olvasás(b, út));
+        EXPECT_EQ(b.chktöltelékbetűk, e.várt);
+        EXPECT_EQ(b.töltelékbetűk(), e.betűk);
+        ASSERT_TRUE(játékkészlet::írás(b, út));
+        QFile f(út);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().split('\n').value(6), QByteArray(" %1 \r").replace("%1", QByteArray::number(e.várt)));
+    }
 }
 
 TEST_F(LóugrásFájl, SizesOutsideTheSpinnersAreRefusedNotClamped)

@@ -351,6 +351,62 @@ TEST_F(VeremAblak, CursorWalkStepsByTimerAndEndsWithTheWindow)
     EXPECT_EQ(w.tábla.kurzor(), 0);
 }
 
+// The cursor's look (a larger letter, a frame, a filled ground, the cell
+// grown over its neighbours) stands on one cell only: a step takes it off
+// the cell left exactly, also off column 9 at the board's right edge, and
+// a new game takes it off until "Új játék" draws it again.
+TEST_F(VeremAblak, TheCursorsLookStandsOnOneCellOnly)
+{
+    frmverem& w = látható_játék();
+    const windows::Twips c0 = windows::placeOf(&w.betű[0]);
+    const double betűméret = w.betű[0].font().pointSizeF();
+    // The cells with the look, each other cell checked to be plain.
+    const auto kiemeltek = [&] {
+        std::vector<int> v;
+        for (int c = 0; c < kCellák; ++c) {
+            const auto& b = w.betű[std::size_t(c)];
+            if (b.frameShape() != QFrame::NoFrame) {
+                v.push_back(c);
+                continue;
+            }
+            SCOPED_TRACE(c);
+            const windows::Twips t = windows::placeOf(&b);
+            EXPECT_NEAR(t.left, c0.left + (c % kOszlopok) * c0.width, 1);
+            EXPECT_NEAR(t.top, c0.top + (c / kOszlopok) * c0.height, 1);
+            EXPECT_NEAR(t.width, c0.width, 1);
+            EXPECT_NEAR(t.height, c0.height, 1);
+            EXPECT_EQ(b.font().pointSizeF(), betűméret);
+            EXPECT_FALSE(b.autoFillBackground());
+        }
+        return v;
+    };
+    using Cellák = std::vector<int>;
+    ASSERT_EQ(kiemeltek(), Cellák{cella(kOlvasósor, 4)});
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&w, Qt::Key_Right);
+    ASSERT_EQ(w.tábla.kurzor(), 7);
+    EXPECT_EQ(kiemeltek(), Cellák{cella(kOlvasósor, 7)});
+    const auto& kurzor = w.betű[std::size_t(cella(kOlvasósor, 7))];
+    EXPECT_EQ(kurzor.font().pointSizeF(), betűméret + 4);
+    EXPECT_TRUE(kurzor.autoFillBackground());
+
+    QTest::keyClick(&w, Qt::Key_End);
+    EXPECT_EQ(kiemeltek(), Cellák{cella(kOlvasósor, 9)});
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(w.tábla.kurzor(), 0);
+    EXPECT_EQ(kiemeltek(), Cellák{cella(kOlvasósor, 0)});
+    QTest::keyClick(&w, Qt::Key_Right, Qt::ControlModifier);
+    if (w.elfoglalt())
+        w.animáció_vége();
+    EXPECT_EQ(kiemeltek(), Cellák{cella(kOlvasósor, 0)});
+
+    w.új_játék();
+    EXPECT_FALSE(w.kurzor_kiemelve());
+    EXPECT_EQ(kiemeltek(), Cellák{});
+    w.újjáték_Click();
+    EXPECT_EQ(kiemeltek(), Cellák{cella(kOlvasósor, 0)});
+}
+
 TEST_F(VeremAblak, CursorStepSoundAndPictureViewPausesTheTimer)
 {
     frmverem& w = látható_játék();

@@ -56,9 +56,12 @@ TEST_F(SzolancBeallitasok, OkWritesTheNineLinesAndTheCardsStepBySeven)
     EXPECT_TRUE(d().opt_típus[2].isChecked());
 }
 
-// A hand-edited file: no rule or every rule on plays by syllables, numbers
-// are taken into their ranges, a card count between the steps stays.
-TEST_F(SzolancBeallitasok, AnEditedFileIsReadIntoSoundValues)
+// A hand-edited file is read as the controls would take it, line by line:
+// each "True" turns the rule buttons before it off, so the last one wins,
+// and a file that turns them all off plays by syllables; a number its
+// spinner does not take leaves the value in force, and a card count
+// between the steps stays.
+TEST_F(SzolancBeallitasok, AnEditedFileIsReadAsTheControlsTakeIt)
 {
     struct Eset {
         QStringList sorok;
@@ -66,9 +69,13 @@ TEST_F(SzolancBeallitasok, AnEditedFileIsReadIntoSoundValues)
         int betűk, kártyák;
     };
     const Eset esetek[] = {
-        {{"False", "False", "False", " 40 ", " 3 "}, Kapcsolás::szótag, 17, 7},
-        {{"True", "True", "True", " 2 ", " 99 "}, Kapcsolás::szótag, 4, 28},
+        {{"False", "False", "False", " 40 ", " 3 "}, Kapcsolás::szótag, 12, 28},
+        {{"True", "True", "True", " 2 ", " 99 "}, Kapcsolás::egy_betű, 12, 28},
+        {{"True", "True", "False", " 20 ", " 6 "}, Kapcsolás::két_betű, 12, 28},
+        {{"True", "False", "True", " 3 ", " 29 "}, Kapcsolás::egy_betű, 12, 28},
         {{"False", "True", "False", " 9 ", " 25 "}, Kapcsolás::két_betű, 9, 25},
+        {{"True", "False", "False", " 4 ", " 7 "}, Kapcsolás::szótag, 4, 7},
+        {{"False", "False", "True", " 17 ", " 28 "}, Kapcsolás::egy_betű, 17, 28},
         {{"szemét"}, Kapcsolás::szótag, 12, 28},
     };
     for (const Eset& e : esetek) {

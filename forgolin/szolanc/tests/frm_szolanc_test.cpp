@@ -169,11 +169,8 @@ TEST_F(FrmSzolanc, ARightClickShowsThePictureWithItsName)
     EXPECT_EQ(tag(w.pic_eredménykép[0]), 0) << "a right click gives nothing back";
 }
 
-// Any seven linked pictures win: the panel, then a new task. Mégsem in the
-// dialog without a file keeps a changed rule without a new task, and the
-// task is then judged by the new rule: a full row that breaks it stays
-// without a sound or the panel.
-TEST_F(FrmSzolanc, ALinkedRowWinsAndABrokenOneStaysSilent)
+// Any seven linked pictures win: the panel, then a new task.
+TEST_F(FrmSzolanc, ALinkedRowWins)
 {
     szavak(kA_k);
     ini({"False", "False", "True", " 12 ", " 7 ", " 0 ", " 1 ", " 0 ", " 1 "});
@@ -184,31 +181,55 @@ TEST_F(FrmSzolanc, ALinkedRowWinsAndABrokenOneStaysSilent)
             ejtés(c, hely++);
     EXPECT_EQ(panelek, 1);
     EXPECT_EQ(sor(), (std::vector<int>(7, -1))) << "a new task";
-    std::vector<int> lánc;
-    for (const windows::PictureBox& p : windows::window<frm_szólánc_segítő>().pic_eredménykép)
-        lánc.push_back(tag(p));
-    QFile::remove(iniútvonal());
+    EXPECT_TRUE(rec->actions().isEmpty());
+    EXPECT_EQ(rec->beeps(), 0);
+    képernyőkép(w, "forgolin_szolanc_teli_sor");
+}
+
+// "Mégsem" without a settings file keeps a rule changed in the dialog and
+// starts no task. The task on the board keeps the rule it was built with,
+// in its caption and in the check: its own chain still wins, and a full
+// row that breaks that rule stays silent. The next task takes the new rule.
+TEST_F(FrmSzolanc, AfterMegsemTheTaskKeepsTheRuleItWasBuiltWith)
+{
+    // One chain by syllables, none by the last letter.
+    szavak(testsupport::szótagpárok({"ka-ba", "ba-ce", "ce-di", "di-fe", "fe-gi", "gi-ho", "ho-ju"}));
+    frm_szólánc& w = látható_játék();
+    ASSERT_TRUE(w.van_feladat());
+    ASSERT_EQ(tag(w.pic_eredménykép[0]), 0);
+    const QString felirat = w.lbl_feladat.text();
     {
         Modálisok m{[](QWidget*) {
-            beállító().opt_típus[0].click();
+            beállító().opt_típus[2].click();
             beállító().CancelButton.click();
         }};
         w.mnu_fájl_beállítások_Click();
     }
-    std::vector<int> kártyasor;
-    for (windows::PictureBox& c : w.kép)
-        if (c.isVisibleTo(&w.frm_rejtvény) && kártyasor.size() < 7)
-            kártyasor.push_back(tag(c));
-    EXPECT_NE(kártyasor, lánc) << "the cards are shuffled";
-    rec->clear();
-    hely = 0;
-    for (const int k : kártyasor)
-        ejtés(kártyája(k), hely++);
-    EXPECT_EQ(sor(), kártyasor);
+    ASSERT_EQ(beállító().beállítások.kapcsolás(), forgolin::szólánc::Kapcsolás::egy_betű);
+    EXPECT_EQ(w.lbl_feladat.text(), felirat);
+
+    const int rossz[] = {2, 1, 3, 4, 5, 6};
+    for (int i = 0; i < 6; ++i)
+        ejtés(kártyája(rossz[i]), i + 1);
+    EXPECT_EQ(sor(), (std::vector<int>{0, 2, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(panelek, 0);
+    kattintás(1, Qt::LeftButton);
+    kattintás(2, Qt::LeftButton);
+    ejtés(kártyája(1), 1);
+    QString üzenet;
+    {
+        Modálisok m{[&](QWidget* ablak) {
+            auto* ü = dynamic_cast<közös::frm_szövegüzenet*>(ablak);
+            ASSERT_NE(ü, nullptr);
+            üzenet = ü->pic_üzenet.Tag.toString();
+            ü->cmd_ok.click();
+        }};
+        ejtés(kártyája(2), 2);
+    }
     EXPECT_EQ(panelek, 1);
-    EXPECT_TRUE(rec->actions().isEmpty());
-    EXPECT_EQ(rec->beeps(), 0);
-    képernyőkép(w, "forgolin_szolanc_teli_sor");
+    EXPECT_FALSE(w.van_feladat()) << "no chain by the last letter";
+    EXPECT_TRUE(üzenet.contains("utolsó betűje")) << üzenet.toStdString();
+    EXPECT_TRUE(w.lbl_feladat.text().contains("utolsó betűje"));
 }
 
 // The reveal off leaves every card out and the row empty; "?" is shown
