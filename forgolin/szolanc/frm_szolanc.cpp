@@ -54,8 +54,8 @@ QPixmap körvonal(QSize méret)
 
 frm_szólánc::frm_szólánc()
     : mnu_fájl(QStringLiteral("&Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),
-      frm_rejtvény(&ügyfélterület), lbl_nincs_lánc(&frm_rejtvény), frm_szólánc_keret(&ügyfélterület), cmd_kérdőjel(&frm_szólánc_keret),
-      vonszoló_(*this)
+      frm_rejtvény(&ügyfélterület), lbl_nincs_lánc(&frm_rejtvény), frm_szólánc_keret(&ügyfélterület),
+      cmd_kérdőjel(&frm_szólánc_keret), vonszoló_(*this)
 {
     setWindowTitle(QStringLiteral("Forgolin - Szólánc"));
     windows::setupWindow(this, 8505, 7680);
