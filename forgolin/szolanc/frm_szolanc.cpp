@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -53,8 +54,8 @@ QPixmap körvonal(QSize méret)
 
 frm_szólánc::frm_szólánc()
     : mnu_fájl(QStringLiteral("&Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),
-      frm_rejtvény(&ügyfélterület), frm_szólánc_keret(&ügyfélterület), cmd_kérdőjel(&frm_szólánc_keret),
-      vonszoló_(*this)
+      frm_rejtvény(&ügyfélterület), lbl_nincs_lánc(&frm_rejtvény), frm_szólánc_keret(&ügyfélterület),
+      cmd_kérdőjel(&frm_szólánc_keret), vonszoló_(*this)
 {
     setWindowTitle(QStringLiteral("Forgolin - Szólánc"));
     windows::setupWindow(this, 8505, 7680);
@@ -84,6 +85,9 @@ frm_szólánc::frm_szólánc()
         windows::setBackColor(&k, ablakszín);
         k.installEventFilter(this);
     }
+    lbl_nincs_lánc.setAlignment(Qt::AlignCenter);
+    lbl_nincs_lánc.setWordWrap(true);
+    lbl_nincs_lánc.hide();
     windows::place(&frm_szólánc_keret, 120, 5280, 8535, 1980);
     frm_szólánc_keret.setTitle(QStringLiteral("A szólánc"));
     for (std::size_t i = 0; i < pic_eredménykép.size(); ++i) {
@@ -167,6 +171,7 @@ void frm_szólánc::új_feladat()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     frm_rejtvény.hide();
     frm_szólánc_keret.hide();
+    lbl_nincs_lánc.hide();
     tábla_törlés();
     const SzóláncBeállítások b = beáll();
     feladat_kapcsolás_ = b.kapcsolás();
@@ -208,10 +213,39 @@ void frm_szólánc::új_feladat()
         }
     }
     frm_rejtvény.show();
-    frm_szólánc_keret.show();
+    // Without a chain the row and its hint would be an empty game: the
+    // message stands in their place once its window has closed.
+    frm_szólánc_keret.setVisible(bool(f));
+    if (!f)
+        nincs_lánc_kiírás(szólánc::nincs_lánc_szöveg(b.kapcsolás()));
     QApplication::restoreOverrideCursor();
     if (!f)
         játékkészlet::nincs_feladat(szólánc::nincs_lánc_szöveg(b.kapcsolás()));
+}
+
+void frm_szólánc::nincs_lánc_kiírás(const QString& szöveg)
+{
+    // Over the cards' rows, as wide as a row of seven.
+    const windows::Twips első = windows::placeOf(&kép[0]);
+    const windows::Twips hetedik = windows::placeOf(&kép[szólánc::kLáncszavak - 1]);
+    const windows::Twips keret = windows::placeOf(&frm_rejtvény);
+    windows::place(&lbl_nincs_lánc, első.left, első.top, hetedik.left + hetedik.width - első.left,
+                   std::max(keret.height - első.top - első.top / 2, első.height));
+    lbl_nincs_lánc.setText(szöveg);
+    // The largest size at which the wrapped lines fit whole: the text is
+    // long, and a single row of cards leaves it little height.
+    QFont betű(QStringLiteral("Times New Roman"));
+    betű.setBold(true);
+    for (int pont = 20; pont > 8; --pont) {
+        betű.setPointSize(pont);
+        const QRect kell = QFontMetrics(betű).boundingRect(lbl_nincs_lánc.contentsRect(),
+                                                           Qt::AlignCenter | Qt::TextWordWrap, szöveg);
+        if (kell.height() <= lbl_nincs_lánc.contentsRect().height()
+            && kell.width() <= lbl_nincs_lánc.contentsRect().width())
+            break;
+    }
+    lbl_nincs_lánc.setFont(betű);
+    lbl_nincs_lánc.show();
 }
 
 void frm_szólánc::elrendezés(int kártyák)
@@ -341,6 +375,11 @@ void frm_szólánc::cmd_elcsúsztat_Click(int Index)
 
 void frm_szólánc::cmd_kérdőjel_Click()
 {
+    // No chain, nothing to hint at: the reason, not seven empty boxes.
+    if (!van_feladat_) {
+        játékkészlet::nincs_feladat(lbl_nincs_lánc.text());
+        return;
+    }
     segítséghang_lejátszás();
     windows::window<frm_szólánc_segítő>().exec();
 }

@@ -29,6 +29,9 @@ public:
     QLabel lbl_feladat;
     QGroupBox frm_rejtvény;
     std::array<windows::PictureBox, szólánc::kLegtöbbKártya> kép;
+    // In place of the cards while no chain can be built: why, and what to
+    // change. It stays until a task is built.
+    QLabel lbl_nincs_lánc;
     // The frame "A szólánc", which bears the window's own name in the design.
     QGroupBox frm_szólánc_keret;
     std::array<windows::PictureBox, szólánc::kLáncszavak> pic_eredménykép;
@@ -61,6 +64,7 @@ private:
     void tábla_törlés();
     void új_feladat();
     void elrendezés(int kártyák);
+    void nincs_lánc_kiírás(const QString& szöveg);
 
     játékkészlet::Vonszoló vonszoló_;
     bool van_feladat_ = false;

@@ -345,28 +345,61 @@ TEST_F(FrmSzolanc, AnUnreadablePictureLeavesOnlyItsOwnCardEmpty)
     EXPECT_EQ(üres, 1);
 }
 
-// No chain: the message names the rule over an empty board, and "Új játék"
-// or OK in the settings tries again. Closing by the close box unloads the game, the dialog and
-// the hint window alike.
-TEST_F(FrmSzolanc, NoChainShowsTheMessageAndClosingUnloadsAllThree)
+// No chain: the message names the rule and, once its window has closed,
+// stays in place of the cards, with no chain row and no hint of seven
+// empty boxes; "Új játék" or OK in the settings tries again, and a task
+// takes the message away. Closing by the close box unloads the game, the
+// dialog and the hint window alike.
+TEST_F(FrmSzolanc, NoChainLeavesTheMessageOnTheScreenAndClosingUnloadsAllThree)
 {
+    const QString szöveg = QStringLiteral("Nem találtam hét képből álló szóláncot, melyben az egyik szó utolsó "
+                                          "szótagja megegyezik a következő szó első szótagjával. Változtass a "
+                                          "beállításokon!");
     szavak(kA_k);
-    beállítás(0, 28);
-    QString üzenet;
+    std::vector<QString> üzenetek;
     const auto ok = [&](QWidget* ablak) {
         auto* ü = dynamic_cast<közös::frm_szövegüzenet*>(ablak);
         ASSERT_NE(ü, nullptr);
-        üzenet = ü->pic_üzenet.Tag.toString();
+        üzenetek.push_back(ü->pic_üzenet.Tag.toString());
         ü->cmd_ok.click();
     };
-    {
-        Modálisok m{ok, ok};
-        frm_szólánc& w = látható_játék();
-        EXPECT_FALSE(w.van_feladat());
-        EXPECT_TRUE(látható_kártyák().empty());
-        w.mnu_fájl_újjáték_Click();
+    // One row of cards leaves the message the least room.
+    for (const int kártyák : {28, 7}) {
+        SCOPED_TRACE(kártyák);
+        beállítás(0, kártyák);
+        windows::unload<frm_szólánc_beállítások>();
+        üzenetek.clear();
+        {
+            Modálisok m{ok, ok, ok};
+            frm_szólánc& w = látható_játék();
+            EXPECT_FALSE(w.van_feladat());
+            EXPECT_TRUE(látható_kártyák().empty());
+            w.mnu_fájl_újjáték_Click();
+            // "?" cannot be seen; called all the same, it gives the reason.
+            w.cmd_kérdőjel_Click();
+        }
+        EXPECT_EQ(üzenetek, std::vector<QString>(3, szöveg));
+        EXPECT_FALSE(windows::isLoaded<frm_szólánc_segítő>() && windows::window<frm_szólánc_segítő>().isVisible());
+        frm_szólánc& w = játék();
+        ASSERT_TRUE(w.lbl_nincs_lánc.isVisibleTo(&w));
+        EXPECT_EQ(w.lbl_nincs_lánc.text(), szöveg);
+        EXPECT_FALSE(w.frm_szólánc_keret.isVisibleTo(&w));
+        EXPECT_FALSE(w.cmd_kérdőjel.isVisibleTo(&w));
+        const QRect hely = w.lbl_nincs_lánc.contentsRect();
+        const QRect kell = QFontMetrics(w.lbl_nincs_lánc.font())
+                               .boundingRect(hely, Qt::AlignCenter | Qt::TextWordWrap, szöveg);
+        EXPECT_TRUE(hely.contains(kell)) << "the message is read whole";
+        EXPECT_GE(w.lbl_nincs_lánc.font().pointSize(), 10);
+        EXPECT_TRUE(w.frm_rejtvény.geometry().contains(w.lbl_nincs_lánc.geometry().translated(w.frm_rejtvény.pos())));
+        if (kártyák == 7)
+            képernyőkép(w, "forgolin_szolanc_nincs_lanc");
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_TRUE(üzenet.contains("utolsó szótagja megegyezik")) << üzenet.toStdString();
+    {
+        Modálisok m{ok};
+        látható_játék();
+    }
     {
         Modálisok m{[](QWidget*) {
             beállító().opt_típus[2].click();
@@ -376,6 +409,8 @@ TEST_F(FrmSzolanc, NoChainShowsTheMessageAndClosingUnloadsAllThree)
     }
     EXPECT_TRUE(játék().van_feladat()) << "OK builds a new task";
     EXPECT_EQ(látható_kártyák().size(), 6u);
+    EXPECT_FALSE(játék().lbl_nincs_lánc.isVisibleTo(&játék()));
+    EXPECT_TRUE(játék().frm_szólánc_keret.isVisibleTo(&játék()));
     EXPECT_TRUE(windows::isLoaded<frm_szólánc_segítő>());
     játék().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
