@@ -4,7 +4,6 @@
 // installed and its start-up done.
 #include "forgolin/shell/global.h"
 #include "forgolin/shell/jatektabla.h"
-#include "forgolin/szolanc/frm_szolanc_beallitasok.h"
 #include "forgolin/zaduzevuzu/beallitasok.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "testsupport/megnyitas.h"
@@ -24,17 +23,12 @@ int main(int argc, char** argv)
     return testsupport::megnyitás_program(argc, argv, Module_hasznos::Olvasásmód::második(), [] {
         Indulás lépések;
         lépések.gyűjtemény_beállítás();
-        // Two games ask something of the child before their first paint
-        // with their own defaults on the starter set: Zaduzevuzu shows each
-        // pair first, and Szólánc finds no chain of syllables. Timed is the
-        // opening, so these two play without the pairs shown and by single
-        // letters.
+        // Zaduzevuzu, on its defaults, shows each pair to the child before
+        // its first paint. Timed is the opening, so it plays without the
+        // pairs shown.
         forgolin::zaduzevuzu::Beállítások párok;
         párok.bemutatás = false;
         játékkészlet::írás(párok, játékkészlet::beállításfájl(QStringLiteral("móbrit.ini")));
-        forgolin::SzóláncBeállítások lánc;
-        lánc.típus = {false, false, true};
-        játékkészlet::írás(lánc, játékkészlet::beállításfájl(QStringLiteral("szólánc.ini")));
         játékkészlet::közös_indulás(lépések);
         lépések.referencia_betűtípus();
         std::vector<testsupport::Megnyitandó> játékok;
