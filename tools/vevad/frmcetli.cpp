@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +86,17 @@ QString darabok_nélkül(QString szöveg)
     szöveg.remove(kDarabjel);
     return szöveg;
 }
+
+} // namespace
+
+QMimeData* Jegyzetdoboz::createMimeDataFromSelection() const
+{
+    auto* adat = new QMimeData;
+    adat->setText(darabok_nélkül(textCursor().selection().toPlainText()));
+    return adat;
+}
+
+namespace {
 
 QFont times(double pont, bool dőlt = false, bool félkövér = false)
 {

@@ -22,6 +22,13 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// The note's text box: what it copies or drags out is the note's text,
+// without the marks that show a long line in pieces.
+class Jegyzetdoboz : public QPlainTextEdit {
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+};
+
 // The note: one per process, borderless, on top of other windows and out of
 // the taskbar; its title strip moves it, the grip in its corner resizes it.
 class frmcetli : public QWidget {
@@ -35,7 +42,7 @@ public:
     QLabel Label_kicsi;
     QLabel Label_súgó;
     QLabel Label_bezár;
-    QPlainTextEdit Txt_feljegyzés;
+    Jegyzetdoboz Txt_feljegyzés;
     QLabel Label_idő;
     QLabel label_átméretez;
     QLabel Label_próba;

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -376,6 +377,11 @@ TEST_F(Cetli, ALongLineIsShownInPiecesAndReadBackWhole)
     QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_Return);
     EXPECT_EQ(c.szöveg(), szó.left(1010) + QStringLiteral("\r\n") + szó.mid(1010));
     EXPECT_EQ(c.windowTitle(), szó.left(1010) + QStringLiteral("\n") + szó.mid(1010));
+
+    // What is copied out is the note's text, not its pieces.
+    c.Txt_feljegyzés.selectAll();
+    c.Txt_feljegyzés.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), szó.left(1010) + QStringLiteral("\n") + szó.mid(1010));
 }
 
 TEST_F(Cetli, TheTextGetsTheFocusWithAllOfItSelectedFromTheStart)
