@@ -1,8 +1,10 @@
 #include "shared/gamekit/frmhatter.h"
 
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -59,6 +61,7 @@ frmháttér::frmháttér()
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), label_óra(this)
 {
     setWindowTitle(QStringLiteral("frmháttér"));
+    windows::keepWindowsWithinReach();
     setWindowModality(Qt::ApplicationModal);
     windows::keepOutOfTaskbar(*this);
     setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -83,6 +86,25 @@ frmháttér::frmháttér()
 
     Timer_óra.setInterval(30000);
     connect(&Timer_óra, &QTimer::timeout, this, &frmháttér::Timer_óra_Timer);
+}
+
+bool frmháttér::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && frm)
+        QTimer::singleShot(0, this, &frmháttér::játék_előre);
+    return QDialog::event(event);
+}
+
+void frmháttér::játék_előre()
+{
+    // Only a game that is on: the backdrop is activated first while a game
+    // opens, before the game is shown.
+    if (!isVisible() || !frm || !frm->isVisible())
+        return;
+    windows::bringForward(*frm);
+    QWidget* felül = QApplication::activeModalWidget();
+    if (felül && felül != this && felül != frm && felül->isVisible())
+        windows::bringForward(*felül);
 }
 
 void frmháttér::showEvent(QShowEvent* event)

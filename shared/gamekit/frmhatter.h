@@ -39,6 +39,10 @@ protected:
     // The close request of the desktop and Esc do nothing: only the game's
     // end takes the backdrop away.
     void closeEvent(QCloseEvent* event) override;
+    // Activated (clicked, or reached through the desktop's window list)
+    // while a game is on, it hands the focus back to the game, or to the
+    // dialog over it, restoring them where a manager minimised them.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +50,7 @@ protected:
 
 private:
     void óra_frissítés();
+    void játék_előre();
     // The size the screen's copy was last painted black at.
     QSize feketére_festve_;
 };
