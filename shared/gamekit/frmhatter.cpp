@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace közös {
 
@@ -111,6 +112,22 @@ void frmháttér::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Timer_óra.start();
+    qApp->installEventFilter(this);
+}
+
+bool frmháttér::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        QWindow* ablak = w->isWindow() ? w->windowHandle() : nullptr;
+        // Shown before it is modal: the top modal window is still the one
+        // it will stand over.
+        QWidget* alatta = w == frm ? this : QApplication::activeModalWidget();
+        const bool modális = w == frm || w->isModal() || w->windowModality() != Qt::NonModal;
+        if (ablak && modális && !ablak->transientParent() && alatta && alatta != w && alatta->windowHandle())
+            ablak->setTransientParent(alatta->windowHandle());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmháttér::paintEvent(QPaintEvent* event)
@@ -131,6 +148,7 @@ void frmháttér::paintEvent(QPaintEvent* event)
 
 void frmháttér::hideEvent(QHideEvent* event)
 {
+    qApp->removeEventFilter(this);
     Timer_óra.stop();
     QDialog::hideEvent(event);
 }

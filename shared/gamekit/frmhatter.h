@@ -45,6 +45,10 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // While the backdrop is on, the game is shown as its window's own and
+    // every modal window as the one's below it, so that the desktop, raising
+    // the backdrop on a click, raises them with it, never over them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}
 

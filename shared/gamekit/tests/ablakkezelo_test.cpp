@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <thread>
@@ -100,6 +101,9 @@ public:
         const std::vector<uint32_t> állapot = tulajdonság(w, "WM_STATE");
         return leképezve && !állapot.empty() && állapot[0] == 1;
     }
+
+    // Bottom to top, as the manager stacks them.
+    std::vector<uint32_t> rend() { return tulajdonság(root_, "_NET_CLIENT_LIST_STACKING"); }
 
     bool kicsinyíthető(xcb_window_t w)
     {
@@ -213,6 +217,41 @@ protected:
 
 const QString kJáték = QStringLiteral("Próbajáték");
 const QString kPárbeszéd = QStringLiteral("Próbajáték - Beállítások");
+const QString kHáttér = QStringLiteral("frmháttér");
+
+// Where a window stands in the manager's stacking, bottom first; -1: nowhere.
+int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
+{
+    const auto i = std::find(rend.begin(), rend.end(), w);
+    return i == rend.end() ? -1 : int(i - rend.begin());
+}
+
+// A click on the backdrop, which openbox answers by raising it, keeps the
+// game and the dialog over the game above it: else the dialog would stand
+// alone on black with its game hidden.
+TEST_F(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = indítás({QStringLiteral("--parbeszed")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, 5000));
+    QProcess kattintás;
+    kattintás.setProcessEnvironment(próba_.processEnvironment());
+    // The lower left corner: the game stands in the middle, the clock right.
+    kattintás.start(xdotool, {QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765"),
+                              QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(kattintás.waitForFinished(5000));
+    const auto rendben = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return helye(r, háttér) >= 0 && helye(r, háttér) < helye(r, játék) && helye(r, játék) < helye(r, párbeszéd);
+    };
+    // The manager restacks at once or not at all: look again a while.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(rendben());
+}
 
 TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
 {

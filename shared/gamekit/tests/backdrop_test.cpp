@@ -69,6 +69,8 @@ TEST_F(JatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
             EXPECT_FALSE(h.isEnabled());  // clicks beside the game reach nothing
             EXPECT_EQ(h.frm, &windows::window<TesztJáték>());
             EXPECT_EQ(QApplication::activeModalWidget(), &windows::window<TesztJáték>());
+            // The desktop raises the game with the backdrop, never under it.
+            EXPECT_EQ(windows::window<TesztJáték>().windowHandle()->transientParent(), h.windowHandle());
             EXPECT_EQ(h.label_óra.text(), "08:07");
             EXPECT_EQ(h.label_óra.geometry().bottomRight(), h.rect().bottomRight());
             EXPECT_TRUE(h.Timer_óra.isActive());
@@ -166,6 +168,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
             if (e.mi == Mi::párbeszéd) {
                 QTimer::singleShot(0, [&] {
                     ASSERT_TRUE(QTest::qWaitForWindowExposed(&párbeszéd));
+                    EXPECT_EQ(párbeszéd.windowHandle()->transientParent(), játék.windowHandle());
                     kicsinyítés(párbeszéd);
                     if (e.hogyan == Hogyan::hátteret_aktiválva)
                         kicsinyítés(játék);
