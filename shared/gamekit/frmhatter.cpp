@@ -124,8 +124,13 @@ bool frmháttér::eventFilter(QObject* watched, QEvent* event)
         // it will stand over.
         QWidget* alatta = w == frm ? this : QApplication::activeModalWidget();
         const bool modális = w == frm || w->isModal() || w->windowModality() != Qt::NonModal;
-        if (ablak && modális && !ablak->transientParent() && alatta && alatta != w && alatta->windowHandle())
+        if (ablak && modális && alatta && alatta != w && alatta->windowHandle()
+            && ablak->transientParent() != alatta->windowHandle()) {
+            // What it belonged to before goes back when the game ends: a
+            // window shared by the games must not stay with one of them.
+            eredeti_gazdák_.append(qMakePair(QPointer<QWindow>(ablak), QPointer<QWindow>(ablak->transientParent())));
             ablak->setTransientParent(alatta->windowHandle());
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -149,6 +154,12 @@ void frmháttér::paintEvent(QPaintEvent* event)
 void frmháttér::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
+    // Undone last change first: each window ends with the owner it had
+    // before the game.
+    for (auto i = eredeti_gazdák_.crbegin(); i != eredeti_gazdák_.crend(); ++i)
+        if (i->first)
+            i->first->setTransientParent(i->second);
+    eredeti_gazdák_.clear();
     Timer_óra.stop();
     QDialog::hideEvent(event);
 }

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QWindow>
 #include <QTime>
 #include <QTimer>
 #include <functional>
@@ -55,6 +58,9 @@ protected:
 private:
     void óra_frissítés();
     void játék_előre();
+    // The windows given an owner while the backdrop was on, with the owner
+    // each had before.
+    QList<QPair<QPointer<QWindow>, QPointer<QWindow>>> eredeti_gazdák_;
     // The size the screen's copy was last painted black at.
     QSize feketére_festve_;
 };

@@ -193,6 +193,11 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
         közös::játék_megjelenítés(játék);
         EXPECT_TRUE(látta);
         EXPECT_FALSE(közös::háttér_látszik());
+        // Owned only while the game was on: the dialog may serve another.
+        EXPECT_EQ(játék.windowHandle()->transientParent(), nullptr);
+        if (párbeszéd.windowHandle()) {
+            EXPECT_EQ(párbeszéd.windowHandle()->transientParent(), nullptr);
+        }
         windows::unload<TesztJáték>();
     }
 }
