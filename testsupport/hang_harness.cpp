@@ -3,6 +3,7 @@
 #include "shared/gamekit/frmhatter.h"
 #include "shared/rewards/frm_gratulacio.h"
 #include "shared/rewards/jutalom.h"
+#include "shared/windows/caption_buttons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -268,17 +270,16 @@ void elutasítás(QWidget* ablak)
 
 } // namespace
 
-Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek)
+void játék_ablakai(const játékkészlet::Játék& játék, const std::function<void(QWidget& ablak)>& vizsgálat,
+                   bool* beállításokkal)
 {
-    Őrkutya őr(QStringLiteral("elrendezés"), 120);
-    Elrendezéslelet lelet;
+    Őrkutya őr(QStringLiteral("ablakok"), 120);
     QPointer<QWidget> őrzött;
-    const auto vizsgálat = [&](QWidget& w) {
+    const auto megáll = [&](QWidget& w) {
         if (!QTest::qWaitForWindowExposed(&w))
             ADD_FAILURE() << w.windowTitle().toStdString() << " never showed";
         QCoreApplication::processEvents();
-        lelet.ablakok << w.windowTitle();
-        lelet.leletek << layoutFindings(&w, kivételek ? kivételek(w) : LayoutExceptions{});
+        vizsgálat(w);
     };
     // Whatever stands modal over the game: the settings dialog, or a
     // message on the way to it.
@@ -293,7 +294,7 @@ Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, c
             return;
         QPointer<QWidget> p(modális);
         vizsgál = true;
-        vizsgálat(*p);
+        megáll(*p);
         vizsgál = false;
         if (p && p->isVisible())
             elutasítás(p);
@@ -304,21 +305,48 @@ Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, c
     QWidget* ablak = játék.betöltés();
     if (!ablak) {
         ADD_FAILURE() << "the game window did not load";
-        return lelet;
+        return;
     }
     őrzött = ablak;
     QTimer::singleShot(0, [&] {
         if (!őrzött)
             return;
-        vizsgálat(*őrzött);
+        megáll(*őrzött);
+        if (!őrzött)
+            return;
         if (QAction* beáll = menüpont(őrzött, QStringLiteral("Beállítások"))) {
-            lelet.beállításokkal = true;
+            if (beállításokkal)
+                *beállításokkal = true;
             beáll->trigger();
         }
         pihen();
         bezárás(őrzött);
     });
     futtatás(*ablak, játék);
+}
+
+void elérhető_marad(QWidget& ablak)
+{
+    SCOPED_TRACE(ablak.windowTitle().toStdString());
+    const windows::CaptionButtons gombok = windows::captionButtons(ablak.windowFlags());
+    EXPECT_FALSE(gombok.minimise);
+    EXPECT_FALSE(gombok.maximise);
+    // As the desktop minimises it: through the platform window.
+    ablak.windowHandle()->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&ablak] { return !ablak.isMinimized(); }, 1000)) << "stayed minimised";
+    EXPECT_TRUE(ablak.isVisible());
+}
+
+Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek)
+{
+    Elrendezéslelet lelet;
+    játék_ablakai(
+        játék,
+        [&](QWidget& w) {
+            lelet.ablakok << w.windowTitle();
+            lelet.leletek << layoutFindings(&w, kivételek ? kivételek(w) : LayoutExceptions{});
+        },
+        &lelet.beállításokkal);
     return lelet;
 }
 

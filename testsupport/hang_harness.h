@@ -18,6 +18,19 @@ namespace testsupport {
 // that were answered.
 int játékpróba(const játékkészlet::Játék& játék, const QString& név, int másodperc = 120);
 
+// Opens the game over the backdrop and calls `vizsgálat` with its window once
+// it stands, then opens its settings ("Beállítások" in its menus) and calls
+// it with that dialog too, and with every message on the way, leaving each
+// with its own "Mégsem" (or what else says no) and then closing the game.
+// `beállításokkal`, when given, learns whether the menus offer settings.
+void játék_ablakai(const játékkészlet::Játék& játék, const std::function<void(QWidget& ablak)>& vizsgálat,
+                   bool* beállításokkal = nullptr);
+
+// A window as a window manager treats it: its caption bar asks for no
+// minimise or maximise button, and minimised by the desktop all the same it
+// comes straight back. Reports what fails.
+void elérhető_marad(QWidget& ablak);
+
 // The overlaps and cuts a window of a game means to have, given the window
 // (the game's own or its settings dialog) once it stands.
 using Elrendezéskivételek = std::function<LayoutExceptions(const QWidget& ablak)>;

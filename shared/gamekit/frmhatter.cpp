@@ -1,8 +1,10 @@
 #include "shared/gamekit/frmhatter.h"
 
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace közös {
 
@@ -59,6 +62,7 @@ frmháttér::frmháttér()
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), label_óra(this)
 {
     setWindowTitle(QStringLiteral("frmháttér"));
+    windows::keepWindowsWithinReach();
     setWindowModality(Qt::ApplicationModal);
     windows::keepOutOfTaskbar(*this);
     setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -85,10 +89,50 @@ frmháttér::frmháttér()
     connect(&Timer_óra, &QTimer::timeout, this, &frmháttér::Timer_óra_Timer);
 }
 
+bool frmháttér::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && frm)
+        QTimer::singleShot(0, this, &frmháttér::játék_előre);
+    return QDialog::event(event);
+}
+
+void frmháttér::játék_előre()
+{
+    // Only a game that is on: the backdrop is activated first while a game
+    // opens, before the game is shown.
+    if (!isVisible() || !frm || !frm->isVisible())
+        return;
+    windows::bringForward(*frm);
+    QWidget* felül = QApplication::activeModalWidget();
+    if (felül && felül != this && felül != frm && felül->isVisible())
+        windows::bringForward(*felül);
+}
+
 void frmháttér::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Timer_óra.start();
+    qApp->installEventFilter(this);
+}
+
+bool frmháttér::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        QWindow* ablak = w->isWindow() ? w->windowHandle() : nullptr;
+        // Shown before it is modal: the top modal window is still the one
+        // it will stand over.
+        QWidget* alatta = w == frm ? this : QApplication::activeModalWidget();
+        const bool modális = w == frm || w->isModal() || w->windowModality() != Qt::NonModal;
+        if (ablak && modális && alatta && alatta != w && alatta->windowHandle()
+            && ablak->transientParent() != alatta->windowHandle()) {
+            // What it belonged to before goes back when the game ends: a
+            // window shared by the games must not stay with one of them.
+            eredeti_gazdák_.append(qMakePair(QPointer<QWindow>(ablak), QPointer<QWindow>(ablak->transientParent())));
+            ablak->setTransientParent(alatta->windowHandle());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmháttér::paintEvent(QPaintEvent* event)
@@ -109,6 +153,13 @@ void frmháttér::paintEvent(QPaintEvent* event)
 
 void frmháttér::hideEvent(QHideEvent* event)
 {
+    qApp->removeEventFilter(this);
+    // Undone last change first: each window ends with the owner it had
+    // before the game.
+    for (auto i = eredeti_gazdák_.crbegin(); i != eredeti_gazdák_.crend(); ++i)
+        if (i->first)
+            i->first->setTransientParent(i->second);
+    eredeti_gazdák_.clear();
     Timer_óra.stop();
     QDialog::hideEvent(event);
 }

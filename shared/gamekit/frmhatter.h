@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QWindow>
 #include <QTime>
 #include <QTimer>
 #include <functional>
@@ -39,13 +42,25 @@ protected:
     // The close request of the desktop and Esc do nothing: only the game's
     // end takes the backdrop away.
     void closeEvent(QCloseEvent* event) override;
+    // Activated (clicked, or reached through the desktop's window list)
+    // while a game is on, it hands the focus back to the game, or to the
+    // dialog over it, restoring them where a manager minimised them.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // While the backdrop is on, the game is shown as its window's own and
+    // every modal window as the one's below it, so that the desktop, raising
+    // the backdrop on a click, raises them with it, never over them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}
 
 private:
     void óra_frissítés();
+    void játék_előre();
+    // The windows given an owner while the backdrop was on, with the owner
+    // each had before.
+    QList<QPair<QPointer<QWindow>, QPointer<QWindow>>> eredeti_gazdák_;
     // The size the screen's copy was last painted black at.
     QSize feketére_festve_;
 };

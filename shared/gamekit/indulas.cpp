@@ -10,6 +10,7 @@
 #include "shared/drawing/frm_rajz.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/rewards/jutalom.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/single_window.h"
 
@@ -75,6 +76,9 @@ void Indulás::indító_újraindítás() { játékkészlet::indító_újraindít
 
 void közös_indulás(Indulás& l)
 {
+    // No window of the collection can be lost by minimising it, main
+    // windows and their dialogs included, whether or not a game is on.
+    windows::keepWindowsWithinReach();
     l.adatgyökér_rögzítés();
     l.véletlen_magozás();
     l.jutalom_kezdet();

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -68,6 +69,8 @@ TEST_F(JatekInditas, ShowsTheGameModallyOverTheBackdropUntilItCloses)
             EXPECT_FALSE(h.isEnabled());  // clicks beside the game reach nothing
             EXPECT_EQ(h.frm, &windows::window<TesztJáték>());
             EXPECT_EQ(QApplication::activeModalWidget(), &windows::window<TesztJáték>());
+            // The desktop raises the game with the backdrop, never under it.
+            EXPECT_EQ(windows::window<TesztJáték>().windowHandle()->transientParent(), h.windowHandle());
             EXPECT_EQ(h.label_óra.text(), "08:07");
             EXPECT_EQ(h.label_óra.geometry().bottomRight(), h.rect().bottomRight());
             EXPECT_TRUE(h.Timer_óra.isActive());
@@ -119,6 +122,84 @@ TEST_F(JatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
     EXPECT_TRUE(látta);
     EXPECT_FALSE(játék.isVisible());
     EXPECT_FALSE(közös::háttér_látszik());
+}
+
+// A game or the dialog over it that a window manager minimised all the same
+// (the backdrop leaves nothing else to click) comes back: at once where the
+// desktop minimised it, else as soon as the backdrop is activated.
+TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
+{
+    enum class Mi { játék, párbeszéd };
+    enum class Hogyan { asztal, hátteret_aktiválva };
+    struct Eset {
+        const char* név;
+        Mi mi;
+        Hogyan hogyan;
+    };
+    const Eset esetek[] = {
+        {"game minimised by the desktop", Mi::játék, Hogyan::asztal},
+        {"dialog minimised by the desktop", Mi::párbeszéd, Hogyan::asztal},
+        {"game minimised, backdrop clicked", Mi::játék, Hogyan::hátteret_aktiválva},
+        {"dialog and game minimised, backdrop clicked", Mi::párbeszéd, Hogyan::hátteret_aktiválva},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        TesztJáték& játék = windows::window<TesztJáték>();
+        játék.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        QDialog párbeszéd(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        párbeszéd.resize(200, 100);
+        bool látta = false;
+        const auto kicsinyítés = [&e](QWidget& w) {
+            if (e.hogyan == Hogyan::asztal)
+                w.windowHandle()->setWindowState(Qt::WindowMinimized);
+            else  // a manager the guard does not hear: only the backdrop's click helps
+                w.setWindowState(w.windowState() | Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+        };
+        const auto vissza = [&](QWidget& w) {
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isMinimized(); }, 1000)) << qPrintable(w.windowTitle());
+            EXPECT_TRUE(w.isVisible());
+        };
+        játék.amikor_látszik = [&] {
+            // Coming back from minimised is a showing too.
+            játék.amikor_látszik = nullptr;
+            látta = true;
+            frmháttér& h = windows::window<frmháttér>();
+            if (e.mi == Mi::párbeszéd) {
+                QTimer::singleShot(0, [&] {
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&párbeszéd));
+                    EXPECT_EQ(párbeszéd.windowHandle()->transientParent(), játék.windowHandle());
+                    kicsinyítés(párbeszéd);
+                    if (e.hogyan == Hogyan::hátteret_aktiválva)
+                        kicsinyítés(játék);
+                    if (e.hogyan == Hogyan::hátteret_aktiválva)
+                        h.activateWindow();
+                    vissza(játék);
+                    vissza(párbeszéd);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &párbeszéd; }, 1000));
+                    párbeszéd.accept();
+                });
+                párbeszéd.exec();
+            } else {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&játék));
+                kicsinyítés(játék);
+                if (e.hogyan == Hogyan::hátteret_aktiválva)
+                    h.activateWindow();
+                vissza(játék);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &játék; }, 1000));
+            }
+            játék.close();
+        };
+        közös::játék_megjelenítés(játék);
+        EXPECT_TRUE(látta);
+        EXPECT_FALSE(közös::háttér_látszik());
+        // Owned only while the game was on: the dialog may serve another.
+        EXPECT_EQ(játék.windowHandle()->transientParent(), nullptr);
+        if (párbeszéd.windowHandle()) {
+            EXPECT_EQ(párbeszéd.windowHandle()->transientParent(), nullptr);
+        }
+        windows::unload<TesztJáték>();
+    }
 }
 
 TEST_F(JatekInditas, TheClockMovesOnlyAtTheTimersTickAndStaysInTheCorner)

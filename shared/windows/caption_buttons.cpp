@@ -1,0 +1,211 @@
+#include "shared/windows/caption_buttons.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#ifdef OZVEL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace windows {
+
+namespace {
+
+bool& extraTypesEnabled()
+{
+    static bool enabled = true;
+    return enabled;
+}
+
+#ifdef OZVEL_HAVE_XCB
+xcb_connection_t* xcbConnection()
+{
+    // Only the xcb platform's windows are X windows: the offscreen one may
+    // answer for X11 too, with no connection behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// The 32-bit items of a window's property, empty when it has none.
+std::vector<uint32_t> property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
+{
+    std::vector<uint32_t> items;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 64), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        items.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return items;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    return screens.rem ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Announces the extra types ahead of those the toolkit set: the manager reads
+// the first type it knows. Done before the window is mapped, which is when a
+// manager reads the types.
+void announceTypes(QWidget& window, const QByteArrayList& extra)
+{
+    xcb_connection_t* c = xcbConnection();
+    if (!c || extra.isEmpty() || !window.internalWinId())
+        return;
+    const auto native = xcb_window_t(window.internalWinId());
+    const xcb_atom_t typeProperty = atom(c, "_NET_WM_WINDOW_TYPE");
+    std::vector<uint32_t> types = property32(c, native, typeProperty, XCB_ATOM_ATOM);
+    std::vector<uint32_t> announced;
+    for (const QByteArray& name : extra)
+        announced.push_back(atom(c, name));
+    if (types.size() >= announced.size() && std::equal(announced.begin(), announced.end(), types.begin()))
+        return;
+    for (uint32_t t : types) {
+        if (std::find(announced.begin(), announced.end(), t) == announced.end())
+            announced.push_back(t);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, typeProperty, XCB_ATOM_ATOM, 32,
+                        uint32_t(announced.size()), announced.data());
+    xcb_flush(c);
+}
+#endif
+
+void announceExtraTypes(QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (!extraTypesEnabled() || !xcbConnection())
+        return;
+    announceTypes(window, extraWindowTypes(windowManagerName(), window.windowFlags()));
+#else
+    (void)window;
+#endif
+}
+
+class WithinReach : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && !captionButtons(window->windowFlags()).minimise) {
+                if (type == QEvent::Show)
+                    announceExtraTypes(*window);
+                // Only the desktop's own minimising comes as a spontaneous
+                // change; the program's own (a start state) does not.
+                else if (event->spontaneous() && window->isMinimized() && window->isVisible())
+                    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+                        if (w && w->isVisible() && w->isMinimized())
+                            bringForward(*w);
+                    });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+bool hasCaptionBar(Qt::WindowFlags flags)
+{
+    if (flags.testFlag(Qt::FramelessWindowHint))
+        return false;
+    const auto type = Qt::WindowType(int(flags & Qt::WindowType_Mask));
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop
+        || type == Qt::SubWindow || type == Qt::Widget)
+        return false;
+    return !(flags.testFlag(Qt::CustomizeWindowHint) && !flags.testFlag(Qt::WindowTitleHint));
+}
+
+CaptionButtons captionButtons(Qt::WindowFlags flags)
+{
+    if (!hasCaptionBar(flags))
+        return {};
+    const Qt::WindowFlags named = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                                  | Qt::WindowCloseButtonHint;
+    // Hints chosen name exactly the buttons wanted, none at all included;
+    // without them a window that names no button leaves all to the manager.
+    if (!flags.testFlag(Qt::CustomizeWindowHint) && !(flags & named))
+        return {true, true, true};
+    return {flags.testFlag(Qt::WindowMinimizeButtonHint), flags.testFlag(Qt::WindowMaximizeButtonHint),
+            flags.testFlag(Qt::WindowCloseButtonHint)};
+}
+
+QByteArrayList extraWindowTypes(const QString& windowManager, Qt::WindowFlags flags)
+{
+    const CaptionButtons buttons = captionButtons(flags);
+    if (windowManager.compare(QLatin1String("Openbox"), Qt::CaseInsensitive) == 0 && hasCaptionBar(flags)
+        && !buttons.minimise && !buttons.maximise)
+        return {QByteArrayLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR")};
+    return {};
+}
+
+void bringForward(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void keepWindowsWithinReach()
+{
+    static QPointer<WithinReach> guard;
+    if (guard || !qApp)
+        return;
+    guard = new WithinReach(qApp);
+    qApp->installEventFilter(guard);
+}
+
+void setExtraWindowTypesEnabled(bool enabled) { extraTypesEnabled() = enabled; }
+
+QString windowManagerName()
+{
+#ifdef OZVEL_HAVE_XCB
+    xcb_connection_t* c = xcbConnection();
+    if (!c)
+        return {};
+    const std::vector<uint32_t> check =
+        property32(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.empty())
+        return {};
+    QString name;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, check.front(), atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64),
+        nullptr);
+    if (reply && reply->format == 8)
+        name = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                 xcb_get_property_value_length(reply));
+    std::free(reply);
+    return name;
+#else
+    return {};
+#endif
+}
+
+} // namespace windows

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+// The buttons on a window's caption bar, and keeping a window the child
+// cannot minimise on the screen. The games and their dialogs have no
+// minimise or maximise button: a game that vanished would leave the child
+// before a black full-screen backdrop with nothing to click.
+namespace windows {
+
+struct CaptionButtons {
+    bool minimise = false;
+    bool maximise = false;
+    bool close = false;
+    bool operator==(const CaptionButtons&) const = default;
+};
+
+// Whether the window has a caption bar at all.
+bool hasCaptionBar(Qt::WindowFlags flags);
+
+// The caption buttons the flags ask the window manager for, as the X11
+// platform passes them on: chosen hints (CustomizeWindowHint) name exactly
+// the buttons wanted; without them, flags that name none of the three leave
+// all of them to the manager.
+CaptionButtons captionButtons(Qt::WindowFlags flags);
+
+// Window types announced to the manager ahead of the toolkit's own. Openbox
+// reads none of the Motif hints that take minimising and maximising away (it
+// keeps every button whatever a window asks); it draws neither button only
+// for a toolbar, which it otherwise treats as it treats the dialogs and tool
+// windows, focus and keys included. Other managers honour the Motif hints
+// and are told nothing more.
+QByteArrayList extraWindowTypes(const QString& windowManager, Qt::WindowFlags flags);
+
+// Restores a minimised window and brings it to the front with the focus.
+void bringForward(QWidget& window);
+
+// From the first call on, for the whole program: every window without a
+// minimise button is announced to the window manager so that it draws none,
+// and one that a manager minimises all the same (a key of its own, a
+// taskbar's menu) comes straight back. Minimising the program itself asks
+// for (a window state it was started with) is left alone.
+void keepWindowsWithinReach();
+
+// Tests: leave out the extra window types, so that a manager that can
+// minimise the window shows the window coming back.
+void setExtraWindowTypesEnabled(bool enabled);
+
+// The name the running window manager gives itself ("Openbox"); empty off
+// X11 or without a manager.
+QString windowManagerName();
+
+} // namespace windows
