@@ -70,6 +70,11 @@ void szövegüzenet::Form_Load()
 
 void szövegüzenet::szöveg_Change()
 {
+    // The games end lines with a lone CR (character 13), which the label
+    // would show as a blank: every line end the family knows becomes one.
+    const QString sorokkal = windows::textLines(szöveg.text()).join(QLatin1Char('\n'));
+    if (sorokkal != szöveg.text())
+        szöveg.setText(sorokkal);
     const windows::Twips hely = windows::placeOf(&szöveg);
     Tördelve mérő(szöveg);
     // The label must end more than 60 twips above the button and be no

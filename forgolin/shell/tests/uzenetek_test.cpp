@@ -6,11 +6,13 @@
 #include "forgolin/kozos/uzenet.h"
 #include "forgolin/lougras/frm_lougras.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/layout_guard.h"
+#include "testsupport/modalis.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -104,10 +106,17 @@ TEST_P(ForgolinUzenetek, EveryLineOfEveryMessageStandsWithinItsBoxAboveOk)
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         const QLabel& c = w.szöveg;
+        // A lone CR ends a line as LF does; the label would show it blank.
+        EXPECT_EQ(c.text(), windows::textLines(szöveg).join(QLatin1Char('\n')));
         const QRect sorok = QFontMetrics(c.font(), &c).boundingRect(c.contentsRect(),
-                                                                    int(c.alignment()) | Qt::TextWordWrap, szöveg);
+                                                                    int(c.alignment()) | Qt::TextWordWrap, c.text());
         egészben(w, c, sorok, w.Command1, szöveg);
         EXPECT_GE(c.font().pointSize(), 7);
+        képernyőkép(w, QStringLiteral("forgolin_szoveguzenet_%1_%2")
+                           .arg(GetParam().width())
+                           .arg(&szöveg - szövegek.data())
+                           .toUtf8()
+                           .constData());
         w.Command1_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
