@@ -283,8 +283,10 @@ PLACES = {
 }
 MAP = (8445, 6105)
 # The name labels as the main window lays them out once their captions are
-# fitted: left, top and width in the same twips (the width the widest the
-# window gives them at 1024 × 768 and 1280 × 1024, rounded up); 240 high.
+# fitted: left, top and width in the same twips, 240 high (the widths the
+# widest the window gives them on a 1024 × 768 and a 1280 × 1024 screen,
+# with some room to spare). A picture's drawing keeps clear of every label
+# that lies on it.
 LABELS = {
     "00_betunezegeto": (120, 3840, 1040), "01_betufelesleg": (120, 5400, 900),
     "02_betuhiany": (480, 5640, 800), "03_betuvalogato": (3360, 5640, 960),
