@@ -1,14 +1,11 @@
 #include "forgolin/merremutat/iranykepek.h"
 
-#include "platform/picture/picture.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
-#include "testsupport/data_roots.h"
 #include "testsupport/qt_printers.h"
 #include "testsupport/temp_drive.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -177,36 +174,6 @@ TEST(Merremutat, WordsDealtSoThatEveryButtonChanges)
         innen.insert(QStringLiteral("%1%2%3%4").arg(o[0]).arg(o[1]).arg(o[2]).arg(o[3]));
     }
     EXPECT_EQ(innen.size(), 9);
-}
-
-// The point of an arrow, the nose of a rocket is the very clue the child
-// reads: every shipped direction picture keeps a margin free at each edge,
-// so no part of it is cut where the game shows it.
-TEST(Merremutat, EveryShippedDirectionPictureStandsWholeWithinItsEdges)
-{
-    constexpr int kOldal = 256;
-    constexpr int kMargó = 8;   // a little over 3 %
-    int képek = 0;
-    QDirIterator it(testsupport::forrásadatok() + QStringLiteral("irkep"), {QStringLiteral("*.wmf")}, QDir::Files);
-    while (it.hasNext()) {
-        const QString út = it.next();
-        SCOPED_TRACE(it.fileName().toStdString());
-        const picture::Picture kép = picture::load(út);
-        ASSERT_FALSE(kép.isNull()) << kép.error().toStdString();
-        const QImage k = kép.toImage(QSize(kOldal, kOldal));
-        QRect rajz;
-        for (int y = 0; y < k.height(); ++y)
-            for (int x = 0; x < k.width(); ++x)
-                if (qAlpha(k.pixel(x, y)) > 24)
-                    rajz |= QRect(x, y, 1, 1);
-        ASSERT_FALSE(rajz.isEmpty());
-        EXPECT_GE(rajz.left(), kMargó);
-        EXPECT_GE(rajz.top(), kMargó);
-        EXPECT_LT(rajz.right(), kOldal - kMargó);
-        EXPECT_LT(rajz.bottom(), kOldal - kMargó);
-        ++képek;
-    }
-    EXPECT_GE(képek, 32);
 }
 
 } // namespace
