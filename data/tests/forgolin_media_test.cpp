@@ -144,7 +144,9 @@ TEST(ForgolinMainWindowPictures, FitTheirPlacesAndTheSilhouettesShowAsABlueRim)
                 uncovered += qAlpha(p) == 255 && qAlpha(s) < 128;
                 notBlue += qAlpha(s) == 255 && (qRed(s) > 40 || qGreen(s) > 40 || qBlue(s) < 200);
             }
-        EXPECT_GT(pictureInk, size.width() * size.height() / 8) << "hardly any drawing";
+        // A drawing that gives way to a name label lying on it fills less of
+        // its place; an empty one is still caught.
+        EXPECT_GT(pictureInk, size.width() * size.height() / 16) << "hardly any drawing";
         EXPECT_LE(uncovered, pictureInk / 200) << "the silhouette does not cover its picture";
         EXPECT_GT(rimInk, pictureInk * 11 / 10) << "no rim shows round the picture";
         EXPECT_EQ(notBlue, 0) << "the silhouette is not blue";
@@ -211,6 +213,31 @@ TEST(ForgolinDirectionSets, EachAsksAQuestionAndShowsItsSubjectPointingTheWayIts
     EXPECT_GE(partial, 2) << "the game's path for a missing direction is never used";
     // A picture no question file names is never shown.
     EXPECT_EQ(listing("irkep", {"*.wmf"}), pictures);
+}
+
+// The point of an arrow, the nose of a rocket is the very clue the child
+// reads: every direction picture keeps a margin free at each edge, so no
+// part of it is cut where the game shows it.
+TEST(ForgolinDirectionSets, EveryPictureStandsWholeWithinItsEdges)
+{
+    constexpr int side = 256;
+    constexpr int margin = 8;   // a little over 3 %
+    const QSet<QString> pictures = listing("irkep", {"*.wmf"});
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& name : pictures) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage image = drawn(picture::load(installed + "irkep/" + name), {side, side});
+        QRect ink;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (qAlpha(image.pixel(x, y)) > 24)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), margin);
+        EXPECT_GE(ink.top(), margin);
+        EXPECT_LT(ink.right(), side - margin);
+        EXPECT_LT(ink.bottom(), side - margin);
+    }
 }
 
 // Which way a picture points is for the eye to check; but a picture copied

@@ -5,6 +5,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
 
@@ -36,8 +37,9 @@ frm_betűválogatás_beállítás::frm_betűválogatás_beállítás()
     elhelyez(labszóhossz, &frm_szavak, 3480, 240, 360, 495);
     labszóhossz.setAlignment(Qt::AlignCenter);
     labszóhossz.setFrameShape(QFrame::Box);
-    labszóhossz.setAutoFillBackground(true);
-    labszóhossz.setBackgroundRole(QPalette::Base);
+    // White as designed: styling keeps a white label's ground and makes any
+    // other label see-through.
+    windows::setBackColor(&labszóhossz, Qt::white);
     elhelyez(udszóhossz, &frm_szavak, 3841, 240, 255, 495);
     udszóhossz.setMax(BetűválogatóBeállítások::kLeghosszabb);
     udszóhossz.setMin(BetűválogatóBeállítások::kLegrövidebb);
@@ -54,6 +56,11 @@ frm_betűválogatás_beállítás::frm_betűválogatás_beállítás()
     }
     elhelyez(chk_szótagolva, &frm_nyelv, 360, 600, 2055, 375);
     chk_szótagolva.setText(QStringLiteral("Szótagolva"));
+    // The value and its spinner reach 15 twips into the language frame
+    // below them, as designed; drawn over the frame's ground, not under it,
+    // they keep their lower edges.
+    labszóhossz.raise();
+    udszóhossz.raise();
 
     elhelyez(frm_tábla, this, 4680, 120, 3495, 2055);
     frm_tábla.setTitle(QStringLiteral("A játéktábla beállításai"));

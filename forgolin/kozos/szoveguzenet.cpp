@@ -1,46 +1,43 @@
 #include "forgolin/kozos/szoveguzenet.h"
 
 #include "forgolin/kozos/hasznos.h"
+#include "platform/form.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
 #include <QEvent>
-#include <QStringList>
+#include <QFontMetrics>
 
 namespace forgolin {
 
 namespace {
 
-// The label wraps its words at its own width and grows downwards; this
-// measures a text the way it then stands.
+// The label wraps its words at its own width and grows downwards: a text is
+// measured here exactly as the label lays it out and paints it, line breaks,
+// line spacing and a word too long for a line included, so that the size
+// chosen is one at which every line really stands above the button.
 class Tördelve : public windows::FontMeasurer {
 public:
-    explicit Tördelve(double szélesség) : szélesség_(szélesség) {}
+    explicit Tördelve(const QLabel& címke) : címke_(címke) {}
 
     windows::TextSize measure(const QFont& font, int points, const QString& text) override
     {
-        windows::FontMeasurer& m = windows::measurer();
-        QStringList sorok;
-        for (const QString& bekezdés : text.split(QLatin1Char('\n'))) {
-            QString sor;
-            for (const QString& szó : bekezdés.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const QString próba = sor.isEmpty() ? szó : sor + QLatin1Char(' ') + szó;
-                if (!sor.isEmpty() && m.measure(font, points, próba).width > szélesség_) {
-                    sorok << sor;
-                    sor = szó;
-                } else {
-                    sor = próba;
-                }
-            }
-            sorok << sor;
-        }
-        return m.measure(font, points, sorok.join(QLatin1Char('\n')));
+        QFont f = font;
+        f.setPointSize(points);
+        const QSize tér = képpontban(f, text);
+        return {double(form::pixelsToTwips(tér.width())), double(form::pixelsToTwips(tér.height()))};
+    }
+    QSize képpontban(const QFont& font, const QString& text) const
+    {
+        return QFontMetrics(font, &címke_)
+            .boundingRect(QRect(0, 0, címke_.width(), 1 << 20), int(címke_.alignment()) | Qt::TextWordWrap, text)
+            .size();
     }
 
 private:
-    double szélesség_;
+    const QLabel& címke_;
 };
 
 } // namespace
@@ -73,22 +70,31 @@ void szövegüzenet::Form_Load()
 
 void szövegüzenet::szöveg_Change()
 {
+    // The games end lines with a lone CR (character 13), which the label
+    // would show as a blank: every line end the family knows becomes one.
+    const QString sorokkal = windows::textLines(szöveg.text()).join(QLatin1Char('\n'));
+    if (sorokkal != szöveg.text())
+        szöveg.setText(sorokkal);
     const windows::Twips hely = windows::placeOf(&szöveg);
-    const windows::Twips gomb = windows::placeOf(&Command1);
-    Tördelve mérő(hely.width);
+    Tördelve mérő(szöveg);
     // The label must end more than 60 twips above the button and be no
-    // wider than the inner width less 240; the shared fitter keeps the
-    // growth bounded however short the text.
-    const double legszélesebb = windows::scaleWidth(this) - 240;
-    const double legmagasabb = gomb.top - 60 - hely.top - 0.001;
+    // wider than the inner width less 240 (nor than itself: a word longer
+    // than a line would be cut at its sides); the shared fitter keeps the
+    // growth bounded however short the text. Measured in whole pixels, as
+    // the label and the button stand on the screen.
+    const double legszélesebb =
+        std::min(windows::scaleWidth(this) - 240, double(form::pixelsToTwips(szöveg.width())));
+    const double legmagasabb =
+        form::pixelsToTwips(Command1.y() - szöveg.y()) - 60 - 0.001;
     const int pont = std::max(1, windows::fitPoints(mérő, szöveg.font(), szöveg.text(), legszélesebb,
                                                     legmagasabb, windows::FitRule{8, true}));
     QFont f = szöveg.font();
     f.setPointSize(pont);
     szöveg.setFont(f);
-    // The label sizes itself to its text.
-    const windows::TextSize méret = mérő.measure(f, pont, szöveg.text());
-    windows::place(&szöveg, hely.left, hely.top, hely.width, méret.height);
+    // The label sizes itself to its text, to the pixel.
+    const QSize méret = mérő.képpontban(f, szöveg.text());
+    windows::place(&szöveg, hely.left, hely.top, hely.width, form::pixelsToTwips(méret.height()));
+    szöveg.resize(szöveg.width(), méret.height());
 }
 
 void szövegüzenet::szöveg_Click() { szöveg_Change(); }

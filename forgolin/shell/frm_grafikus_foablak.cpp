@@ -3,6 +3,7 @@
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/shell/foablak_menu.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
+#include "platform/form.h"
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/audio/hang.h"
 #include "shared/core/adatgyoker.h"
@@ -95,8 +96,7 @@ frm_grafikus_főablak::frm_grafikus_főablak()
         }
         windows::place(&h, f.kép_hely);
         windows::place(&p, f.kép_hely);
-        // Its width follows its text once the caption is fitted; until then
-        // the caption is fitted to its height.
+        // Wide enough for any caption until the caption is fitted.
         windows::place(&c, f.felirat_hely.left, f.felirat_hely.top, 1800, f.felirat_hely.height);
         h.setScaledContents(true);
         p.setScaledContents(true);
@@ -119,9 +119,34 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     for (QLabel& c : lbl_feladat)
         c.raise();
 
+    // The window is fitted to its controls, the names among them: sized
+    // first as they will stand, so that the map takes its share of the
+    // screen and no name stretches the layout past its pictures.
+    feladatnevek_illesztése();
+    for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
+        const Feladat& f = tábla[k];
+        windows::place(&lbl_feladat[k], f.felirat_hely.left, f.felirat_hely.top,
+                       form::pixelsToTwips(lbl_feladat[k].width()), f.felirat_hely.height);
+    }
     ablak_méretezés(*this, 0.8);
     ablak_formázás(*this);
     feladatnevek_illesztése();
+    // Fitted to the scaled places, a name may still come out a few pixels
+    // wider than its layout width foretold: the map then grows to hold it
+    // rather than cut it at its edge.
+    QRect nevek;
+    for (const QLabel& c : lbl_feladat)
+        nevek |= c.geometry();
+    const double jobbra = form::pixelsToTwips(nevek.right() + 1) + 120;
+    const double lent = form::pixelsToTwips(nevek.bottom() + 1) + 120;
+    if (jobbra > windows::scaleWidth(this) || lent > windows::scaleHeight(this)) {
+        const QSizeF volt(windows::scaleWidth(this), windows::scaleHeight(this));
+        windows::setClientSize(this, std::max(jobbra, volt.width()), std::max(lent, volt.height()));
+        // Still centred as styling left it.
+        windows::moveWindow(this,
+                            std::max(0.0, windows::windowLeft(this) - (windows::scaleWidth(this) - volt.width()) / 2),
+                            std::max(0.0, windows::windowTop(this) - (windows::scaleHeight(this) - volt.height()) / 2));
+    }
     windows::placeMenuBar(this, menüsor, ügyfélterület);
 }
 

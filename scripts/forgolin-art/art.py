@@ -22,9 +22,11 @@ import json
 import math
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "picture-set"))
@@ -93,24 +95,26 @@ def svg(w, h, body):
             'width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>' % (w, h, w, h, body))
 
 
-def spread_text(match):
+def spread_text(match, radius):
     # Letters get their rim as copies moved round a circle, as in text().
     element = match.group(0)
-    return "".join('<g transform="translate(%.1f %.1f)">%s</g>' % (dx, dy, element) for dx, dy in circle(HALO, 12))
+    return "".join('<g transform="translate(%.1f %.1f)">%s</g>' % (dx, dy, element) for dx, dy in circle(radius, 12))
 
 
-def silhouette(body):
-    """Every fill and line of the drawing in one blue, widened by HALO."""
+def silhouette(body, grow=1.0):
+    """Every fill and line of the drawing in one blue, widened by HALO; a
+    drawing that is shrunk by 1 / grow where it is used gets a rim wider by
+    grow, so that its rim is as wide as every other's."""
     # The rim copies of text() lie within HALO of the letters; the letters
     # themselves, spread round HALO, cover them.
     body = re.sub(r'<text class="rim"[^>]*>[^<]*</text>', "", body)
-    body = re.sub(r"<text[^>]*>[^<]*</text>", spread_text, body)
+    body = re.sub(r"<text[^>]*>[^<]*</text>", lambda m: spread_text(m, HALO * grow), body)
     body = re.sub(r'(fill|stroke|stop-color)="(?!none)[^"]*"', lambda g: '%s="%s"' % (g.group(1), BLUE), body)
     body = re.sub(r'fill="none"', 'fill="%s"' % BLUE, body)
     body = re.sub(r'stroke-width="[^"]*"', "", body)
-    body = re.sub(r'data-rim="([^"]*)"', r'stroke-width="\1"', body)
-    return '<g fill="%s" stroke="%s" stroke-width="%d" stroke-linejoin="round" stroke-linecap="round">%s</g>' % (
-        BLUE, BLUE, 2 * HALO, body)
+    body = re.sub(r'data-rim="([^"]*)"', lambda g: 'stroke-width="%.2f"' % (float(g.group(1)) * grow), body)
+    return '<g fill="%s" stroke="%s" stroke-width="%.1f" stroke-linejoin="round" stroke-linecap="round">%s</g>' % (
+        BLUE, BLUE, 2 * HALO * grow, body)
 
 
 # ------------------------------------------------------------ the twenty games
@@ -190,8 +194,10 @@ def flashed_word(w, h):
 
 def word_chain(w, h):
     # Pictures joined into a chain: the last letter of one begins the next.
-    return (icon("cat-face", w / 2, h * 0.18, w * 0.56) + icon("link", w / 2, h * 0.42, w * 0.42)
-            + icon("red-apple", w / 2, h * 0.64, w * 0.56) + text("a…", w / 2, h * 0.86, w * 0.28))
+    # On the map the name lies across the picture from 0.62 to 0.87 of its
+    # height: the chain runs above it, the letter handed on stands below.
+    return (icon("cat-face", w * 0.3, h * 0.19, w * 0.46) + icon("link", w * 0.52, h * 0.32, w * 0.3, 45)
+            + icon("red-apple", w * 0.7, h * 0.47, w * 0.46) + text("a…", w / 2, h * 0.925, w * 0.17))
 
 
 def scramble(w, h):
@@ -201,9 +207,11 @@ def scramble(w, h):
 
 
 def knights_move(w, h):
-    # A knight on a chequered board.
-    side = min(w * 0.62, h - 2 * MARGIN)
-    x0, y0 = MARGIN, (h - side) / 2
+    # A knight beside a chequered board. On the map the name lies on the
+    # lower left of the picture: the board stands right, the knight above
+    # the name.
+    side = w * 0.33
+    x0, y0 = w - MARGIN - side, (h - side) / 2
     cell = side / 4
     board = rect(x0, y0, side, side, "#f3e2c0", 0, "#7a5230", 14)
     for r in range(4):
@@ -212,7 +220,7 @@ def knights_move(w, h):
                 board += rect(x0 + c * cell, y0 + r * cell, cell, cell, "#a87849")
     letters = "".join(text(ch, x0 + (c + 0.5) * cell, y0 + (r + 0.5) * cell, cell * 0.7)
                       for ch, r, c in (("L", 0, 0), ("Ó", 2, 1)))
-    return board + letters + icon("horse-face", w - MARGIN - (w - side - 2 * MARGIN) / 2, h / 2, w - side - 2 * MARGIN)
+    return board + letters + icon("horse-face", w * 0.32, h * 0.28, h * 0.38)
 
 
 def stack_game(w, h):
@@ -274,6 +282,67 @@ PLACES = {
     "18_zaduzevuzu": (2760, 960, 1410, 1185), "19_mondatparosito": (4560, 360, 1215, 1620),
 }
 MAP = (8445, 6105)
+# The name labels as the main window lays them out once their captions are
+# fitted: left, top and width in the same twips, 240 high (the widths the
+# widest the window gives them on a 1024 × 768 and a 1280 × 1024 screen,
+# with some room to spare). A picture's drawing keeps clear of every label
+# that lies on it.
+LABELS = {
+    "00_betunezegeto": (120, 3840, 1040), "01_betufelesleg": (120, 5400, 900),
+    "02_betuhiany": (480, 5640, 800), "03_betuvalogato": (3360, 5640, 960),
+    "04_betukevero": (1800, 1680, 890), "05_rovid_hosszu": (7440, 2640, 990),
+    "06_hol_van": (6960, 5760, 710), "07_merre_mutat": (6360, 2640, 980),
+    "08_mondat_kep": (5520, 5640, 940), "09_kephatarozo": (480, 1200, 980),
+    "10_igaz_hamis": (4440, 5520, 860), "11_szotagolo": (2040, 4920, 780),
+    "12_szovillam": (7365, 360, 820), "13_szolanc": (1200, 4080, 630),
+    "14_forgolin": (5370, 1920, 680), "15_lougras": (2880, 3360, 650),
+    "16_ravodoz": (4440, 2520, 700), "17_szotagkereso": (6060, 360, 960),
+    "18_zaduzevuzu": (2760, 840, 930), "19_mondatparosito": (4320, 240, 1130),
+}
+LABEL_HEIGHT = 240
+# What a label keeps clear round itself of any picture's drawing.
+GAP = 60
+
+
+def covered_parts(name):
+    """Where name labels, with GAP round them, lie on a game's picture: one
+    box (x0, y0, x1, y1) a label, in the picture's own twips."""
+    left, top, w, h = PLACES[name]
+    parts = []
+    for lx, ly, lw in LABELS.values():
+        x0, y0 = max(0, lx - GAP - left), max(0, ly - GAP - top)
+        x1, y1 = min(w, lx + lw + GAP - left), min(h, ly + LABEL_HEIGHT + GAP - top)
+        if x0 < x1 and y0 < y1:
+            parts.append((x0, y0, x1, y1))
+    return parts
+
+
+def free_box(name, covered):
+    """The roomiest box of a game's picture that no covered part reaches
+    into, as left, top, width, height, with the share the drawing is shrunk
+    to in order to fit into it."""
+    _, _, w, h = PLACES[name]
+    xs = sorted({0, w} | {x for p in covered for x in (p[0], p[2])})
+    ys = sorted({0, h} | {y for p in covered for y in (p[1], p[3])})
+    best, share = (0, 0, 0, 0), 0.0
+    for i, x0 in enumerate(xs):
+        for x1 in xs[i + 1:]:
+            for j, y0 in enumerate(ys):
+                for y1 in ys[j + 1:]:
+                    if any(x0 < p[2] and p[0] < x1 and y0 < p[3] and p[1] < y1 for p in covered):
+                        continue
+                    s = min(1.0, (x1 - x0) / w, (y1 - y0) / h)
+                    if s > share:
+                        best, share = (x0, y0, x1 - x0, y1 - y0), s
+    return best, share
+
+
+def fitted(body, w, h, box, share):
+    """The drawing made for the whole w × h picture, shrunk by `share` and
+    centred in `box`."""
+    bx, by, bw, bh = box
+    return '<g transform="translate(%.1f %.1f) scale(%.4f)">%s</g>' % (
+        bx + (bw - w * share) / 2, by + (bh - h * share) / 2, share, body)
 # The order in which the map's path visits the games, from the bottom left
 # round to the top and down again.
 TRAIL = ["01_betufelesleg", "02_betuhiany", "11_szotagolo", "03_betuvalogato", "10_igaz_hamis", "08_mondat_kep",
@@ -355,19 +424,102 @@ HAND = {"bal": "backhand-index-pointing-left", "fel": "backhand-index-pointing-u
 
 def road_sign(angle):
     arrow = ('<path d="M-210 -55 H40 V-150 L220 0 L40 150 V55 H-210 Z" fill="#ffffff" transform="rotate(%d)"/>' % angle)
-    return ('<g transform="translate(512 512)"><rect x="-30" y="300" width="60" height="200" fill="#9b9b9b"/>'
+    # The post ends as far above the edge as the other pictures keep.
+    return ('<g transform="translate(512 512)"><rect x="-30" y="300" width="60" height="150" fill="#9b9b9b"/>'
             '<circle r="330" fill="#1f6fb2" stroke="#ffffff" stroke-width="30"/>'
             '<circle r="360" fill="none" stroke="#c0392b" stroke-width="0"/>%s</g>' % arrow)
 
 
-def direction_picture(emoji, natural, how, suffix, target):
+# A direction picture is drawn within this many of its 1024 units, so a
+# margin stays free at every edge: the point of an arrow or the nose of a
+# rocket is the very clue.
+DIRECTION_SIZE = 900
+
+
+def turned_size(angle):
+    """The size of an icon that, turned by `angle`, still stays within
+    DIRECTION_SIZE: a drawing that runs from corner to corner of its square
+    (the rocket, the pencil) would otherwise lose both ends."""
+    a = math.radians(angle)
+    return DIRECTION_SIZE / (abs(math.cos(a)) + abs(math.sin(a)))
+
+
+def direction_picture(emoji, natural, how, suffix, target, size=None):
+    """The picture of one direction; an emoji `size` across its square, by
+    default the largest whose square, turned, stays within DIRECTION_SIZE."""
     if emoji is None:
-        return svg(1024, 1024, icon(HAND[suffix], 512, 512, 900))
+        return svg(1024, 1024, icon(HAND[suffix], 512, 512, size or DIRECTION_SIZE))
     if emoji == "sign":
         return svg(1024, 1024, road_sign(target))
     if how == "mirror" and target in (0, 180):
-        return svg(1024, 1024, icon(emoji, 512, 512, 900, 0, flip=(target != natural)))
-    return svg(1024, 1024, icon(emoji, 512, 512, 900, target - natural))
+        return svg(1024, 1024, icon(emoji, 512, 512, size or DIRECTION_SIZE, 0, flip=(target != natural)))
+    return svg(1024, 1024, icon(emoji, 512, 512, size or turned_size(target - natural), target - natural))
+
+
+def png_pixels(path):
+    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG, as
+    the converter's previews are written; enough to find a drawing's edges."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunk = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", chunk[:10])
+        elif kind == b"IDAT":
+            idat += chunk
+        at += 12 + length
+    if depth != 8 or colour not in (2, 6):
+        raise ValueError("%s: not an 8-bit RGB(A) PNG" % path)
+    n = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = w * n
+    rows, previous = [], bytearray(stride)
+    for y in range(h):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - n] if x >= n else 0
+            b = previous[x]
+            c = previous[x - n] if x >= n else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * n:x * n + 3]) for x in range(w)])
+        previous = line
+    return w, h, rows
+
+
+def inked(png, w, h, part):
+    """Whether the drawing of a w × h picture, previewed on white, has
+    anything within `part` (x0, y0, x1, y1 in the picture's units)."""
+    pw, ph, rows = png_pixels(png)
+    x0, y0, x1, y1 = part
+    for y in range(max(0, int(y0 * ph / h)), min(ph, int(math.ceil(y1 * ph / h)))):
+        for x in range(max(0, int(x0 * pw / w)), min(pw, int(math.ceil(x1 * pw / w)))):
+            if min(rows[y][x]) < 235:
+                return True
+    return False
+
+
+def reach(png):
+    """How far the drawing on white reaches from the picture's centre, as a
+    share of the picture's side."""
+    w, h, rows = png_pixels(png)
+    far = 0.0
+    for y, row in enumerate(rows):
+        for x, (r, g, b) in enumerate(row):
+            if min(r, g, b) < 235:
+                far = max(far, abs(x + 0.5 - w / 2) / w, abs(y + 0.5 - h / 2) / h)
+    return far
 
 
 # ------------------------------------------------------------ conversion
@@ -421,17 +573,40 @@ def main():
         for name, draw in GAMES.items():
             _, _, w, h = PLACES[name]
             body = draw(w, h)
-            make(svg(w, h, body), os.path.join(foablak, name + ".wmf"), w, h, name,
-                 os.path.join(args.help_pictures, name + ".jpg"))
-            make(svg(w, h, silhouette(body)), os.path.join(foablak, name + "_kiemelés.wmf"), w, h,
+            # The help pages show the drawing whole; on the map it gives
+            # way to the name labels, which would hide its letters.
+            convert(args.converter, svg(w, h, body), tmp, os.path.join(tmp, "help.wmf"), inch_for(w, h),
+                    os.path.join(args.help_pictures, name + ".jpg"), None)
+            on_map, share = body, 1.0
+            covered = covered_parts(name)
+            if covered:
+                trial = os.path.join(tmp, "trial.png")
+                convert(args.converter, svg(w, h, body), tmp, os.path.join(tmp, "trial.wmf"), inch_for(w, h),
+                        None, trial)
+                covered = [part for part in covered if inked(trial, w, h, part)]
+            if covered:
+                box, share = free_box(name, covered)
+                on_map = fitted(body, w, h, box, share)
+            make(svg(w, h, on_map), os.path.join(foablak, name + ".wmf"), w, h, name)
+            make(svg(w, h, silhouette(on_map, 1 / share)), os.path.join(foablak, name + "_kiemelés.wmf"), w, h,
                  name + "_kiemelés")
         for base, question, emoji, natural, how, left_out in SETS:
             write_lines(os.path.join(irkep, base + ".swm"), [question])
             for suffix, target in DIRECTIONS:
                 if suffix in left_out:
                     continue
-                make(direction_picture(emoji, natural, how, suffix, target),
-                     os.path.join(irkep, "%s_%s.wmf" % (base, suffix)), 6495, 6495, "%s_%s" % (base, suffix))
+                picture = direction_picture(emoji, natural, how, suffix, target)
+                if emoji not in (None, "sign"):
+                    # An emoji's drawing seldom fills its square: grown
+                    # about the centre until its farthest point stands at
+                    # the margin, the rocket's nose and flame both whole.
+                    trial = os.path.join(tmp, "trial.png")
+                    convert(args.converter, picture, tmp, os.path.join(tmp, "trial.wmf"), inch_for(1024, 1024),
+                            None, trial)
+                    size = turned_size(0 if how == "mirror" and target in (0, 180) else target - natural)
+                    size *= (DIRECTION_SIZE / 2048) / reach(trial)
+                    picture = direction_picture(emoji, natural, how, suffix, target, size)
+                make(picture, os.path.join(irkep, "%s_%s.wmf" % (base, suffix)), 6495, 6495, "%s_%s" % (base, suffix))
     return 0
 
 

@@ -2,6 +2,8 @@
 
 #include "platform/textfile.h"
 
+#include <QTest>
+
 namespace {
 
 using forgolin::frm_betűválogatás_beállítás;
@@ -129,6 +131,26 @@ TEST_F(ValogatoBeallitasTeszt, TheFinenessHasANameAndRestsWithTheAnimation)
     EXPECT_EQ(d.scrollbar_finomság.value(), 5);
     d.chk_animáció.click();
     EXPECT_TRUE(d.scrollbar_finomság.isEnabled());
+}
+
+// The word length shows white in its box, as designed, and the box and its
+// spinner reach into the language frame below: drawn over the frame, their
+// lower edges stay whole.
+TEST_F(ValogatoBeallitasTeszt, TheWordLengthStandsWhiteAndWholeOverTheLanguageFrame)
+{
+    auto& d = beállító();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (QWidget* w : std::initializer_list<QWidget*>{&d.labszóhossz, &d.udszóhossz}) {
+        const QPoint alja(w->geometry().center().x(), w->geometry().bottom());
+        ASSERT_TRUE(d.frm_nyelv.geometry().contains(alja)) << "the design's overlap is gone";
+        QWidget* fölül = d.frm_szavak.childAt(alja);
+        EXPECT_TRUE(fölül == w || w->isAncestorOf(fölül));
+    }
+    const QImage kép = d.grab().toImage();
+    const QPoint belül = d.labszóhossz.mapTo(&d, QPoint(3, d.labszóhossz.height() / 2));
+    EXPECT_EQ(kép.pixelColor(belül), QColor(Qt::white));
+    d.hide();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forgolin/kozos/uzenet.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
@@ -276,7 +277,8 @@ TEST_F(LóugrásTeszt, SolvingWithTheReadingShowGivesTheMessageThenEveryPicture)
         kattint(r.back());
     }
     ASSERT_EQ(látott.size(), 3);
-    EXPECT_EQ(látott[0], frm_lóugrás::bemutatószöveg(true, 2));
+    // Its lone CRs shown as the line ends they are.
+    EXPECT_EQ(látott[0], windows::textLines(frm_lóugrás::bemutatószöveg(true, 2)).join(QLatin1Char('\n')));
     EXPECT_EQ(látott.mid(1), nevek);
     EXPECT_EQ(panelek, 1);
 }

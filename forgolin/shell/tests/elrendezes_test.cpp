@@ -62,6 +62,92 @@ TEST_F(ForgolinElrendezes, TheMapShowsEveryGamesNameWhole)
     EXPECT_TRUE(leletek.empty()) << describe(leletek);
 }
 
+// The map on both screens the collection meets.
+class ForgolinTerkep : public ForgolinElrendezes, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        ForgolinElrendezes::SetUp();
+        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+    }
+};
+
+// The map is designed 8445 twips wide and takes four fifths of the screen's
+// width: each game stands where the design puts it, scaled so, and the game
+// whose centre it is gets the click there, not a neighbour.
+TEST_P(ForgolinTerkep, TheGamesStandWhereTheDesignPutsThem)
+{
+    const struct {
+        const char* játék;
+        QPointF közép;   // the centre of its picture, in the design's twips
+    } tábla[] = {
+        {"Merre mutat?", {6900, 3495}}, {"Mondat-kép", {6045, 4845}},   {"Forgolin", {6007.5, 2865}},
+        {"Szótagkereső", {6390, 1155}}, {"SzóVillám", {7567.5, 1357.5}}, {"Rövid-hosszú", {7860, 3615}},
+        {"Hol van?", {7357.5, 5160}},   {"Betűfelesleg", {517.5, 4890}},
+    };
+    forgolin::frm_grafikus_főablak w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const double képpont_twipenként = 0.8 * GetParam().width() / 8445.0;
+    for (const auto& sor : tábla) {
+        SCOPED_TRACE(sor.játék);
+        int i = 0;
+        while (i < forgolin::kFeladatszám && forgolin::feladatok()[std::size_t(i)].felirat != QString::fromUtf8(sor.játék))
+            ++i;
+        ASSERT_LT(i, forgolin::kFeladatszám);
+        const QPointF várt = sor.közép * képpont_twipenként;
+        const QPointF van = QRectF(w.img_játék[std::size_t(i)].geometry()).center();
+        EXPECT_NEAR(van.x(), várt.x(), 0.025 * várt.x() + 2);
+        EXPECT_NEAR(van.y(), várt.y(), 0.025 * várt.y() + 2);
+        // The topmost picture there is the game's own.
+        int fölül = -1;
+        for (int j = 0; j < forgolin::kFeladatszám; ++j)
+            if (w.img_játék[std::size_t(j)].geometry().contains(várt.toPoint()))
+                fölül = j;
+        EXPECT_EQ(fölül, i);
+    }
+    // No empty strip at the right: the map ends just past its last game.
+    int jobb = 0;
+    for (int j = 0; j < forgolin::kFeladatszám; ++j)
+        jobb = std::max({jobb, w.img_játék[std::size_t(j)].geometry().right(),
+                         w.lbl_feladat[std::size_t(j)].geometry().right()});
+    EXPECT_LE(w.ügyfélterület.width() - jobb, 0.03 * w.ügyfélterület.width());
+    EXPECT_LE(w.width(), 0.8 * GetParam().width() + 2);
+}
+
+// A name label must not hide a picture's own letters nor any busy part of
+// it: where a label lies on a picture, the picture leaves that place blank
+// (the map shows there), on both screens.
+TEST_P(ForgolinTerkep, NoNameLiesOnAnyPartOfAPicture)
+{
+    forgolin::frm_grafikus_főablak w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (int j = 0; j < forgolin::kFeladatszám; ++j) {
+        const QLabel& kép = w.img_játék[std::size_t(j)];
+        ASSERT_FALSE(kép.pixmap().isNull()) << forgolin::feladatok()[std::size_t(j)].kép.toStdString();
+        const QImage látszik =
+            kép.pixmap().toImage().scaled(kép.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const QLabel& név : w.lbl_feladat) {
+            const QRect közös = név.geometry().intersected(kép.geometry()).translated(-kép.pos());
+            if (közös.isEmpty())
+                continue;
+            int festett = 0;
+            for (int y = közös.top(); y <= közös.bottom(); ++y)
+                for (int x = közös.left(); x <= közös.right(); ++x)
+                    festett += qAlpha(látszik.pixel(x, y)) > 48;
+            EXPECT_LE(festett, közös.width() * közös.height() / 100)
+                << név.text().toStdString() << " over the picture of "
+                << forgolin::feladatok()[std::size_t(j)].felirat.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ForgolinTerkep, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
 // The name under the decoration is fitted to its box whenever the picture
 // changes: each of the starter set's names, the longest included, is read
 // whole there, and the twenty buttons around it keep their captions whole.
