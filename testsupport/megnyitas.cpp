@@ -25,6 +25,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_DUMP_STATS_AT(x)
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 namespace testsupport {
@@ -306,7 +307,9 @@ void főablak_megjelenítése(QWidget& ablak)
     ablak.show();
     QElapsedTimer óra;
     óra.start();
-    while (óra.elapsed() < 1500)
+    // Under valgrind everything runs some fifty times slower.
+    const int várakozás = RUNNING_ON_VALGRIND ? 40000 : 1500;
+    while (óra.elapsed() < várakozás)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -332,6 +335,8 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
     form::FontPreload betűk;
     QApplication app(argc, argv);
     form::installFontSubstitutes();
+    form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
+                               QFont(QStringLiteral("Times New Roman CE"))});
     form::installHungarianQtTexts();
     sdl_hang();
     const bool első_nyitás = saját_kapcsoló(argc, argv, "--elso_nyitas");
