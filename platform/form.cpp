@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <dlfcn.h>
 #include <future>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace form {
@@ -148,6 +151,18 @@ void installFontSubstitutes()
 namespace {
 std::mutex preloadMutex;
 std::shared_future<void> preloading;
+std::shared_future<void> warming;
+
+void waitForWarmUp()
+{
+    std::shared_future<void> w;
+    {
+        std::lock_guard lock(preloadMutex);
+        w = std::exchange(warming, {});
+    }
+    if (w.valid())
+        w.wait();
+}
 } // namespace
 
 FontPreload::FontPreload()
@@ -176,6 +191,29 @@ void FontPreload::wait()
     }
     if (reading.valid())
         reading.wait();
+}
+
+void FontPreload::warmUp(const QList<QFont>& fonts)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    std::shared_future<void> configuration;
+    {
+        std::lock_guard lock(preloadMutex);
+        if (warming.valid())
+            return;
+        configuration = preloading;
+        warming = std::async(std::launch::async, [configuration, fonts] {
+                      if (configuration.valid())
+                          configuration.wait();
+                      (void)QFontDatabase::families();
+                      // A text with accents, as the windows' are: the
+                      // stand-ins are looked up per script.
+                      for (const QFont& f : fonts)
+                          (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral("Árvíztűrő"));
+                  }).share();
+    }
+    qAddPostRoutine(waitForWarmUp);
 }
 
 } // namespace form

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -53,6 +55,15 @@ public:
 
     // Waits until a preload under way has ended; returns at once when none is.
     static void wait();
+
+    // Once the application exists (and the substitutes are installed): reads
+    // Qt's font database and, for each of `fonts`, the list of fonts that
+    // stand in for its missing letters, on a thread of its own while the
+    // start-up goes on. Both are kept for the whole process and are the
+    // dearest part of the first text in a family; the font engines
+    // themselves belong to each thread and are not made here for the window
+    // thread. Waited for before the application goes.
+    static void warmUp(const QList<QFont>& fonts);
 };
 
 } // namespace form

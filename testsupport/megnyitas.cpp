@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/gamekit/frmhatter.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/sdl_hang.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
@@ -17,7 +19,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(x)
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 namespace testsupport {
 
@@ -138,8 +147,26 @@ private:
 
 } // namespace
 
+namespace {
+
+// Under callgrind each opening is a profile of its own: the counts before
+// and after it are dumped apart. Nothing outside valgrind.
+class Szakasz {
+public:
+    explicit Szakasz(const char* név) : név_(név) { CALLGRIND_DUMP_STATS_AT("előtte"); }
+    ~Szakasz() { CALLGRIND_DUMP_STATS_AT(név_); }
+    Szakasz(const Szakasz&) = delete;
+    Szakasz& operator=(const Szakasz&) = delete;
+
+private:
+    [[maybe_unused]] const char* név_;
+};
+
+} // namespace
+
 Megnyitás játék_megnyitása(const játékkészlet::Játék& játék)
 {
+    const Szakasz szakasz("játék megnyitása");
     QElapsedTimer óra;
     ElsőFestés festés(óra);
     Őrszem őr(festés.eredmény);
@@ -158,6 +185,7 @@ Megnyitás játék_megnyitása(const játékkészlet::Játék& játék)
 
 Megnyitás üres_párbeszéd_megnyitása(QSize méret)
 {
+    const Szakasz szakasz("üres párbeszédablak");
     QElapsedTimer óra;
     ElsőFestés festés(óra);
     Őrszem őr(festés.eredmény);
@@ -177,8 +205,17 @@ namespace {
 
 // The game windows' sizes, from their first opening: the yardstick needs
 // them whichever of the pair runs first.
+// Set by --meret: every row's yardstick has that size.
+QSize& kért_méret()
+{
+    static QSize méret;
+    return méret;
+}
+
 QSize méret_hozzá(int sor, const Megnyitandó& m, QHash<int, QSize>& méretek)
 {
+    if (kért_méret().isValid())
+        return kért_méret();
     if (!méretek.contains(sor)) {
         const Megnyitás próba = játék_megnyitása(m.játék);
         méretek.insert(sor, próba.hiba.isEmpty() ? próba.méret : QSize());
@@ -241,8 +278,46 @@ void megnyitás_benchmarkok(const std::vector<Megnyitandó>& játékok)
     }
 }
 
+namespace {
+
+// Takes the program's own options out of the arguments, so that the
+// benchmark library does not refuse them.
+bool saját_kapcsoló(int& argc, char** argv, const char* név, QString* érték = nullptr)
+{
+    const QByteArray előtag = QByteArray(név) + '=';
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg != név && !(érték && arg.startsWith(előtag)))
+            continue;
+        if (érték)
+            *érték = QString::fromUtf8(arg.mid(előtag.size()));
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
+
+// Shows the main window and lets it paint and settle (what its first paint
+// sets going, the picture table's take-over, the music's start a second
+// after the start-up): a child's first click comes seconds later.
+void főablak_megjelenítése(QWidget& ablak)
+{
+    ablak.show();
+    QElapsedTimer óra;
+    óra.start();
+    // Under valgrind everything runs some fifty times slower.
+    const int várakozás = RUNNING_ON_VALGRIND ? 40000 : 1500;
+    while (óra.elapsed() < várakozás)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
 int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód& mód,
-                      const std::function<std::vector<Megnyitandó>()>& indulás)
+                      const std::function<std::vector<Megnyitandó>()>& indulás,
+                      const std::function<std::unique_ptr<QWidget>()>& főablak)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -260,10 +335,45 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
     form::FontPreload betűk;
     QApplication app(argc, argv);
     form::installFontSubstitutes();
+    form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
+                               QFont(QStringLiteral("Times New Roman CE"))});
     form::installHungarianQtTexts();
     sdl_hang();
-    adatgyökér_készítés(mappa.path() + QStringLiteral("/ozvel/"), Képkészlet::kezdő, mód);
+    const bool első_nyitás = saját_kapcsoló(argc, argv, "--elso_nyitas");
+    QString méret;
+    if (saját_kapcsoló(argc, argv, "--meret", &méret)) {
+        const QStringList wh = méret.split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            kért_méret() = QSize(wh[0].toInt(), wh[1].toInt());
+        if (!kért_méret().isValid() || kért_méret().isEmpty()) {
+            std::fprintf(stderr, "--meret: szélesség x magasság kell, például 800x600\n");
+            return 2;
+        }
+    }
+    // Making the data root writes each picture's description safely, a
+    // wait on the disk for each: processes that open one window each share
+    // one root, made by the first.
+    QString gyökér;
+    if (saját_kapcsoló(argc, argv, "--adatgyoker", &gyökér) && !gyökér.isEmpty()) {
+        gyökér = QDir(gyökér).absolutePath() + QLatin1Char('/');
+        const QString kész = gyökér + QStringLiteral(".kész");
+        if (QFile::exists(kész)) {
+            adatgyökér_beállítás(gyökér);
+            Module_hasznos::képadatbázis_betöltés(gyökér, {}, mód);
+            Module_hasznos::kategóriák_betöltés(gyökér);
+        } else {
+            adatgyökér_készítés(gyökér, Képkészlet::kezdő, mód);
+            QFile(kész).open(QIODevice::WriteOnly);
+        }
+    } else {
+        adatgyökér_készítés(mappa.path() + QStringLiteral("/ozvel/"), Képkészlet::kezdő, mód);
+    }
     megnyitás_benchmarkok(indulás());
+    std::unique_ptr<QWidget> fő;
+    if (első_nyitás && főablak) {
+        fő = főablak();
+        főablak_megjelenítése(*fő);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What a benchmark of opening games measures: a game opened the way its tile
@@ -46,7 +47,17 @@ void megnyitás_benchmarkok(const std::vector<Megnyitandó>& játékok);
 // unless the caller set them, a data root with the starter set whose picture
 // table is read the way `mód` says; then `indulás` takes the collection's
 // start-up steps and gives its games, and the benchmarks run.
+//
+// Two options of its own time a child's first opening, one a process:
+//   --elso_nyitas   before the benchmark, `főablak` makes the collection's
+//                   main window, which is shown and painted and stays shown,
+//                   as a child sees it before the first click;
+//   --meret=WxH     the size of the empty dialog ("ures/<n>"), so that the
+//                   yardstick need not open the game first to learn it.
+// With a filter that picks one benchmark, the process opens that one window
+// once, the first window it opens after the main window.
 int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód& mód,
-                      const std::function<std::vector<Megnyitandó>()>& indulás);
+                      const std::function<std::vector<Megnyitandó>()>& indulás,
+                      const std::function<std::unique_ptr<QWidget>()>& főablak = {});
 
 } // namespace testsupport

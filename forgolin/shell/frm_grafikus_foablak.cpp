@@ -150,7 +150,12 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     windows::placeMenuBar(this, menüsor, ügyfélterület);
 }
 
-void frm_grafikus_főablak::képek_előkészítése() { előre_dekódolt().előkészítés(képkérések()); }
+void frm_grafikus_főablak::képek_előkészítése()
+{
+    std::vector<játékkészlet::Képkérés> kérések = képkérések();
+    QString gyorstár = játékkészlet::főablakképek_gyorstára(QStringLiteral("forgolin"), kérések);
+    előre_dekódolt().előkészítés(std::move(kérések), std::move(gyorstár));
+}
 
 void frm_grafikus_főablak::feladatnevek_illesztése()
 {

@@ -2,7 +2,14 @@
 
 #include "platform/picture/picture.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace játékkészlet {
@@ -42,12 +49,138 @@ std::vector<QImage> főablakképek_dekódolása(const std::vector<Képkérés>& 
     return képek;
 }
 
-void Képelőkészítés::előkészítés(std::vector<Képkérés> kérések)
+namespace {
+
+constexpr char kGyorstárJel[8] = {'O', 'Z', 'V', 'K', 'E', 'P', '1', '\n'};
+
+// What the cache knows a picture's file by.
+struct Fájlnyom {
+    qint64 méret = -1;
+    qint64 módosítva = 0;  // milliseconds since the epoch
+};
+
+Fájlnyom nyoma(const QString& fájl)
+{
+    const QFileInfo f(fájl);
+    if (!f.isFile())
+        return {};
+    return {f.size(), f.lastModified().toMSecsSinceEpoch()};
+}
+
+template <class T>
+bool olvas(QFile& f, T& érték)
+{
+    return f.read(reinterpret_cast<char*>(&érték), sizeof(T)) == qint64(sizeof(T));
+}
+
+template <class T>
+bool ír(QFile& f, const T& érték)
+{
+    return f.write(reinterpret_cast<const char*>(&érték), sizeof(T)) == qint64(sizeof(T));
+}
+
+} // namespace
+
+std::vector<QImage> gyorstár_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések)
+{
+    QFile f(gyorstár);
+    // Unbuffered: the pixels are read straight into the images.
+    if (gyorstár.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    char jel[sizeof kGyorstárJel];
+    quint32 darab = 0;
+    if (f.read(jel, sizeof jel) != qint64(sizeof jel) || std::memcmp(jel, kGyorstárJel, sizeof jel) != 0
+        || !olvas(f, darab) || darab != kérések.size())
+        return {};
+    std::vector<QImage> képek;
+    képek.reserve(kérések.size());
+    for (const Képkérés& kérés : kérések) {
+        quint32 hossz = 0;
+        if (!olvas(f, hossz) || hossz > 65536)
+            return {};
+        const QByteArray út = f.read(hossz);
+        Fájlnyom nyom;
+        quint8 halvány = 0;
+        qint32 w = 0, h = 0;
+        if (út.size() != qint64(hossz) || QString::fromUtf8(út) != kérés.fájl || !olvas(f, nyom.méret)
+            || !olvas(f, nyom.módosítva) || !olvas(f, halvány) || bool(halvány) != kérés.halvány || !olvas(f, w)
+            || !olvas(f, h) || w < 0 || h < 0 || w > 16384 || h > 16384)
+            return {};
+        const Fájlnyom most = nyoma(kérés.fájl);
+        if (most.méret != nyom.méret || most.módosítva != nyom.módosítva)
+            return {};
+        if (w == 0 || h == 0) {
+            képek.emplace_back();
+            continue;
+        }
+        QImage kép(w, h, QImage::Format_ARGB32_Premultiplied);
+        if (kép.isNull() || kép.bytesPerLine() != qsizetype(w) * 4)
+            return {};
+        const qint64 bájtok = qint64(w) * h * 4;
+        if (f.read(reinterpret_cast<char*>(kép.bits()), bájtok) != bájtok)
+            return {};
+        képek.push_back(std::move(kép));
+    }
+    return képek;
+}
+
+bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& kérések,
+                   const std::vector<QImage>& képek)
+{
+    if (gyorstár.isEmpty() || kérések.size() != képek.size())
+        return false;
+    QDir().mkpath(QFileInfo(gyorstár).absolutePath());
+    // A cache may be lost with the machine's power, never read half: it is
+    // renamed into place whole, and what it says is checked when read.
+    const QString ideiglenes = gyorstár + QStringLiteral(".új");
+    QFile f(ideiglenes);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    bool jó = f.write(kGyorstárJel, sizeof kGyorstárJel) == qint64(sizeof kGyorstárJel)
+              && ír(f, quint32(kérések.size()));
+    for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
+        const QByteArray út = kérések[i].fájl.toUtf8();
+        const Fájlnyom nyom = nyoma(kérések[i].fájl);
+        QImage kép = képek[i];
+        if (!kép.isNull() && kép.format() != QImage::Format_ARGB32_Premultiplied)
+            kép.convertTo(QImage::Format_ARGB32_Premultiplied);
+        jó = ír(f, quint32(út.size())) && f.write(út) == út.size() && ír(f, nyom.méret)
+             && ír(f, nyom.módosítva) && ír(f, quint8(kérések[i].halvány)) && ír(f, qint32(kép.width()))
+             && ír(f, qint32(kép.height()));
+        for (int y = 0; jó && y < kép.height(); ++y)
+            jó = f.write(reinterpret_cast<const char*>(kép.constScanLine(y)), qint64(kép.width()) * 4)
+                 == qint64(kép.width()) * 4;
+    }
+    f.close();
+    jó = jó && f.error() == QFileDevice::NoError
+         && std::rename(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(gyorstár).constData()) == 0;
+    if (!jó)
+        QFile::remove(ideiglenes);
+    return jó;
+}
+
+QString főablakképek_gyorstára(const QString& program, const std::vector<Képkérés>& kérések)
+{
+    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (mappa.isEmpty())
+        return {};
+    QCryptographicHash utak(QCryptographicHash::Sha1);
+    for (const Képkérés& k : kérések)
+        utak.addData(k.fájl.toUtf8() + (k.halvány ? "\1" : "\0"));
+    return mappa + QStringLiteral("/ozvel/") + program + QLatin1Char('-')
+           + QString::fromLatin1(utak.result().toHex().left(16)) + QStringLiteral(".kepek");
+}
+
+void Képelőkészítés::előkészítés(std::vector<Képkérés> kérések, QString gyorstár)
 {
     if (csomag_.valid())
         return;
-    csomag_ = std::async(std::launch::async, [k = std::move(kérések)]() mutable {
-        std::vector<QImage> képek = főablakképek_dekódolása(k);
+    csomag_ = std::async(std::launch::async, [k = std::move(kérések), gyorstár]() mutable {
+        std::vector<QImage> képek = gyorstár_olvasás(gyorstár, k);
+        if (képek.size() != k.size()) {
+            képek = főablakképek_dekódolása(k);
+            gyorstár_írás(gyorstár, k, képek);
+        }
         return Csomag{std::move(k), std::move(képek)};
     });
 }

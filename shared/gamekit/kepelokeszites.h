@@ -27,10 +27,28 @@ QImage főablakkép_dekódolás(const Képkérés& kérés);
 // its own).
 std::vector<QImage> főablakképek_dekódolása(const std::vector<Képkérés>& kérések);
 
+// The decoded pictures kept between runs: a program's main window shows the
+// same few dozen pictures at every start, and decoding them is most of the
+// processor time its start costs. The file holds each picture's path, size
+// and time of change beside its pixels; read back, a picture counts only
+// while its file is still the one decoded, else all are decoded afresh.
+// Written whole under a temporary name and then renamed; a file cut short
+// or of another form is not read.
+std::vector<QImage> gyorstár_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések);
+bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& kérések,
+                   const std::vector<QImage>& képek);
+
+// Where `program`'s main window keeps its pictures for these requests: the
+// user's cache folder (XDG_CACHE_HOME), a file for each set of paths, so
+// that two installations do not undo each other's.
+QString főablakképek_gyorstára(const QString& program, const std::vector<Képkérés>& kérések);
+
 class Képelőkészítés {
 public:
-    // Starts decoding in the background, unless a decode waits already.
-    void előkészítés(std::vector<Képkérés> kérések);
+    // Starts decoding in the background, unless a decode waits already;
+    // with `gyorstár`, reads the pictures from there when they are still
+    // those of the files, and else keeps them there once decoded.
+    void előkészítés(std::vector<Képkérés> kérések, QString gyorstár = {});
     // The pictures decoded ahead when they are of these very requests, else
     // decoded now.
     std::vector<QImage> képek(const std::vector<Képkérés>& kérések);

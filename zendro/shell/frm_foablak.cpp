@@ -148,7 +148,9 @@ frm_főablak::frm_főablak()
 
 void frm_főablak::képek_előkészítése()
 {
-    előre_dekódolt().előkészítés(képfájlok());
+    std::vector<játékkészlet::Képkérés> kérések = képfájlok();
+    QString gyorstár = játékkészlet::főablakképek_gyorstára(QStringLiteral("zendro"), kérések);
+    előre_dekódolt().előkészítés(std::move(kérések), std::move(gyorstár));
 }
 
 void frm_főablak::menü_igazítás() { windows::placeMenuBar(this, menüsor, ügyfélterület); }

@@ -1,7 +1,9 @@
 // Every game of the collection opened as its picture on the map opens it,
 // until its window is painted, against an empty modal dialog of the same
 // size in the same process, on the starter set with the collection
-// installed and its start-up done.
+// installed and its start-up done. With --elso_nyitas, over the picture map,
+// as a child's first opening.
+#include "forgolin/shell/frm_grafikus_foablak.h"
 #include "forgolin/shell/global.h"
 #include "forgolin/shell/jatektabla.h"
 #include "forgolin/zaduzevuzu/beallitasok.h"
@@ -36,5 +38,5 @@ int main(int argc, char** argv)
             if (f.játék)
                 játékok.push_back({f.felirat, f.játék});
         return játékok;
-    });
+    }, [] { return std::make_unique<forgolin::frm_grafikus_főablak>(); });
 }

@@ -1,7 +1,12 @@
 #include "platform/picture/picture.h"
 #include "shared/gamekit/kepelokeszites.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +55,108 @@ TEST(FoablakkepDekodolas, GivesThePixelsOfThePictureDrawnOverTransparency)
         }
     }
     EXPECT_TRUE(játékkészlet::főablakkép_dekódolás({mappa.filePath("nincs.png")}).isNull());
+}
+
+// Three pictures and a missing one, as a main window asks for them.
+struct Gyorstárpróba {
+    QTemporaryDir mappa;
+    std::vector<játékkészlet::Képkérés> kérések;
+    QString gyorstár;
+
+    Gyorstárpróba()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QImage kép(10 + i, 7, QImage::Format_ARGB32);
+            kép.fill(QColor(40 * i, 200, 30, 100 + 50 * i));
+            const QString fájl = mappa.filePath(QStringLiteral("kép%1.png").arg(i));
+            EXPECT_TRUE(kép.save(fájl));
+            kérések.push_back({fájl, i == 1});
+        }
+        kérések.push_back({mappa.filePath(QStringLiteral("nincs.png"))});
+        gyorstár = mappa.filePath(QStringLiteral("gyorstár/kepek"));
+    }
+    std::vector<QImage> dekódolva() const { return játékkészlet::főablakképek_dekódolása(kérések); }
+};
+
+TEST(FoablakkepGyorstar, GivesBackWhatWasDecodedWhileTheFilesStayTheSame)
+{
+    Gyorstárpróba p;
+    const std::vector<QImage> képek = p.dekódolva();
+    EXPECT_TRUE(játékkészlet::gyorstár_olvasás(p.gyorstár, p.kérések).empty());  // none yet
+    ASSERT_TRUE(játékkészlet::gyorstár_írás(p.gyorstár, p.kérések, képek));
+    EXPECT_FALSE(QFile::exists(p.gyorstár + QStringLiteral(".új")));
+    const std::vector<QImage> olvasva = játékkészlet::gyorstár_olvasás(p.gyorstár, p.kérések);
+    ASSERT_EQ(olvasva.size(), képek.size());
+    for (std::size_t i = 0; i < képek.size(); ++i) {
+        EXPECT_EQ(olvasva[i].format(), képek[i].isNull() ? QImage::Format_Invalid : QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(olvasva[i], képek[i]) << i;
+    }
+}
+
+// Whatever no longer matches sends every picture back to decoding: a file
+// changed, other requests, a file cut short or of another kind.
+TEST(FoablakkepGyorstar, IsNotReadWhenItNoLongerMatches)
+{
+    struct Eset {
+        const char* név;
+        std::function<void(Gyorstárpróba&)> változás;
+    };
+    const Eset esetek[] = {
+        {"a kép fájlja más idejű",
+         [](Gyorstárpróba& p) {
+             QFile f(p.kérések[0].fájl);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+         }},
+        {"a kép más lett",
+         [](Gyorstárpróba& p) {
+             QImage más(30, 30, QImage::Format_RGB32);
+             más.fill(Qt::red);
+             ASSERT_TRUE(más.save(p.kérések[2].fájl));
+         }},
+        {"a hiányzó kép megjött",
+         [](Gyorstárpróba& p) { ASSERT_TRUE(QFile::copy(p.kérések[0].fájl, p.kérések[3].fájl)); }},
+        {"más halványság", [](Gyorstárpróba& p) { p.kérések[0].halvány = true; }},
+        {"kevesebb kép", [](Gyorstárpróba& p) { p.kérések.pop_back(); }},
+        {"elvágott fájl",
+         [](Gyorstárpróba& p) {
+             QFile f(p.gyorstár);
+             ASSERT_TRUE(f.resize(f.size() - 5));
+         }},
+        {"más formájú fájl",
+         [](Gyorstárpróba& p) {
+             QFile f(p.gyorstár);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write("OZVKEP9\n");
+         }},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        Gyorstárpróba p;
+        ASSERT_TRUE(játékkészlet::gyorstár_írás(p.gyorstár, p.kérések, p.dekódolva()));
+        e.változás(p);
+        EXPECT_TRUE(játékkészlet::gyorstár_olvasás(p.gyorstár, p.kérések).empty());
+
+        // The window gets the pictures as they are now, and the cache is
+        // made again for the next start.
+        játékkészlet::Képelőkészítés előkészítés;
+        előkészítés.előkészítés(p.kérések, p.gyorstár);
+        const std::vector<QImage> kapott = előkészítés.képek(p.kérések);
+        EXPECT_EQ(kapott, p.dekódolva());
+        EXPECT_EQ(játékkészlet::gyorstár_olvasás(p.gyorstár, p.kérések), p.dekódolva());
+    }
+}
+
+TEST(FoablakkepGyorstar, EachSetOfPathsHasAFileOfItsOwnInTheUsersCacheFolder)
+{
+    Gyorstárpróba p;
+    const QString egyik = játékkészlet::főablakképek_gyorstára(QStringLiteral("zendro"), p.kérések);
+    EXPECT_TRUE(egyik.contains(QStringLiteral("/ozvel/zendro-"))) << egyik.toStdString();
+    EXPECT_EQ(egyik, játékkészlet::főablakképek_gyorstára(QStringLiteral("zendro"), p.kérések));
+    std::vector<játékkészlet::Képkérés> máshol = p.kérések;
+    máshol[0].fájl += QStringLiteral("x");
+    EXPECT_NE(egyik, játékkészlet::főablakképek_gyorstára(QStringLiteral("zendro"), máshol));
+    EXPECT_NE(egyik, játékkészlet::főablakképek_gyorstára(QStringLiteral("forgolin"), p.kérések));
 }
 
 } // namespace
