@@ -26,12 +26,14 @@ std::function<void()> főablak_megjelenítés(Főablak ablak)
         return [] {
             frm_grafikus_főablak térkép;
             process::applyRequestedState(&térkép);
+            process::exitWhenShown(&térkép);
             térkép.exec();
         };
     case Főablak::szöveges:
         return [] {
             frm_főablak ablak;
             process::applyRequestedState(&ablak);
+            process::exitWhenShown(&ablak);
             ablak.exec();
         };
     }
