@@ -8,9 +8,6 @@
 
 int main(int argc, char** argv)
 {
-    // The web window's engine is loaded late, from a library, and shares
-    // its drawing contexts only when told so before the application starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     form::installFontSubstitutes();
     form::installHungarianQtTexts();

@@ -41,6 +41,15 @@ frm_főablak_beállítások::frm_főablak_beállítások()
 
 QString frm_főablak_beállítások::fájl() { return gyűjtemény().beállításmappa + QStringLiteral("főablak.ini"); }
 
+Főablak_beállítások frm_főablak_beállítások::tárolt()
+{
+    Főablak_beállítások b;
+    játékkészlet::Beállításmezők m;
+    b.mezők(m);
+    m.olvasás_első_hibáig(fájl());
+    return b;
+}
+
 void frm_főablak_beállítások::Form_Load()
 {
     beállítások_betöltése();

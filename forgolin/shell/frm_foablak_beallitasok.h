@@ -44,6 +44,9 @@ public:
 
     // c:\ozvel\forgol\főablak.ini
     static QString fájl();
+    // The switches as the file gives them to a dialog loaded now, without
+    // loading it.
+    static Főablak_beállítások tárolt();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

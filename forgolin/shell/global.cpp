@@ -26,12 +26,14 @@ std::function<void()> főablak_megjelenítés(Főablak ablak)
         return [] {
             frm_grafikus_főablak térkép;
             process::applyRequestedState(&térkép);
+            process::exitWhenShown(&térkép);
             térkép.exec();
         };
     case Főablak::szöveges:
         return [] {
             frm_főablak ablak;
             process::applyRequestedState(&ablak);
+            process::exitWhenShown(&ablak);
             ablak.exec();
         };
     }
@@ -41,7 +43,12 @@ std::function<void()> főablak_megjelenítés(Főablak ablak)
 void Indulás::adatgyökér_rögzítés()
 {
     játékkészlet::Indulás::adatgyökér_rögzítés();
-    frm_grafikus_főablak::képek_előkészítése();
+    // Decoded ahead only when the graphic main window comes first: the text
+    // one would keep them unused all along (some 8 MB at its first paint).
+    // The graphic window decodes them itself when the switch is turned
+    // over later.
+    if (frm_főablak_beállítások::tárolt().grafikus_főablak)
+        frm_grafikus_főablak::képek_előkészítése();
 }
 
 void Indulás::gyűjtemény_beállítás()

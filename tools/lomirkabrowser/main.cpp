@@ -1,5 +1,6 @@
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
+#include "platform/process.h"
 #include "shared/browser/cim.h"
 #include "shared/browser/frmbrowser.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
                           << ablak.brwWebBrowser.url().toString(QUrl::PreferLocalFile) << "|"
                           << ablak.LocationName();
     });
+    process::exitWhenShown(&ablak);
     ablak.Form_Load(böngésző::böngésző_parancssor(QCoreApplication::arguments().mid(1)));
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
+#include "platform/process.h"
 #include "platform/rnd.h"
 #include "tools/mobrit/zaduzevuzu.h"
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv)
     form::installHungarianQtTexts();
     rnd::randomize();
     mobrit::Zaduzevuzu ablak(app.arguments().mid(1));
+    // The window shows itself; its first paint comes with the event loop.
+    process::exitWhenShown(&ablak);
     return app.exec();
 }

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     if (ended || !window.betöltve())
         return 0;
     process::applyRequestedState(&window);
+    process::exitWhenShown(&window);
     window.show();
     return app.exec();
 }

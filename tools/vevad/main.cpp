@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     form::installHungarianQtTexts();
     vevad::frmcetli cetli(vevad::vevad_parancssor(QCoreApplication::arguments().mid(1)));
     process::applyRequestedState(&cetli);
+    process::exitWhenShown(&cetli);
     cetli.show();
     return app.exec();
 }

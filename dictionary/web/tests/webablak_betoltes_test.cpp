@@ -6,16 +6,10 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QTest>
 
 namespace {
-
-// What zivera's main does before its application starts, which the common
-// test main does not: a web engine loaded late needs it.
-const bool megosztott_rajzolás = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
 
 bool betöltve(const char* könyvtár)
 {
@@ -61,8 +55,12 @@ TEST_F(WebablakBetöltés, AMissingLibraryIsReportedInHungarianAndTheDictionaryG
     EXPECT_TRUE(üzenet.startsWith("A webablak nem nyitható meg")) << üzenet.toStdString();
     EXPECT_TRUE(webablakok().isEmpty());
     EXPECT_TRUE(fő->isVisible());
+    // Nor is the graphics driver loaded for it.
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
 }
 
+// The engine's shared drawing context (and with it the graphics driver)
+// comes with the web window too, not with the dictionary's start.
 TEST_F(WebablakBetöltés, TheWebEngineLoadsOnlyWhenTheWebWindowFirstOpens)
 {
     szótár::webablak_könyvtár_beállítása(QStringLiteral(ZIVERA_WEB_LIBRARY));
@@ -71,15 +69,21 @@ TEST_F(WebablakBetöltés, TheWebEngineLoadsOnlyWhenTheWebWindowFirstOpens)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fő.get()));
     EXPECT_FALSE(betöltve("libQt6WebEngine"));
     EXPECT_FALSE(betöltve("libzivera_web"));
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
 
     QTest::mouseClick(&fő->Label4, Qt::LeftButton);
     EXPECT_TRUE(betöltve("libQt6WebEngineCore"));
+    QOpenGLContext* közös = QOpenGLContext::globalShareContext();
+    EXPECT_NE(közös, nullptr);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     ASSERT_EQ(webablakok().size(), 1);
     QWidget* web = webablakok().first();
     EXPECT_TRUE(web->isMaximized());
     // A second opening reuses the window where it stands.
     fő->mnu_honlap->trigger();
     EXPECT_EQ(webablakok(), QList<QWidget*>{web});
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), közös);
     web->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

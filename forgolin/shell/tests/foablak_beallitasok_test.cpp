@@ -62,6 +62,9 @@ TEST_F(FoablakBeallitasok, ReadsTheThreeLinesUpToTheFirstBadOne)
             writeFile(settingsFile(), *e.fájl);
         reload();
         EXPECT_EQ(switches(window<frm_főablak_beállítások>()), e.várt);
+        // The start reads the same without loading the dialog.
+        const forgolin::Főablak_beállítások t = frm_főablak_beállítások::tárolt();
+        EXPECT_EQ(QStringLiteral("%1%2%3").arg(t.grafikus_főablak).arg(t.rajz).arg(t.forgolinázás), e.várt);
     }
 }
 
