@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace vevad {
 
@@ -88,6 +90,50 @@ QString darabok_nélkül(QString szöveg)
 }
 
 } // namespace
+
+namespace {
+
+// Whether the block ends in a piece's mark: its break is not the text's.
+bool darabvég(const QTextBlock& b) { return b.isValid() && b.text().endsWith(kDarabjel); }
+
+} // namespace
+
+Jegyzetdoboz::Jegyzetdoboz()
+{
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &Jegyzetdoboz::kurzor_a_jel_elé);
+}
+
+void Jegyzetdoboz::kurzor_a_jel_elé()
+{
+    QTextCursor c = textCursor();
+    const int előző = std::exchange(előző_hely_, c.position());
+    if (c.hasSelection() || !darabvég(c.block()) || c.positionInBlock() != c.block().length() - 1)
+        return;
+    // Moving right from before the mark goes on to the next piece.
+    c.setPosition(előző == c.position() - 1 ? c.position() + 1 : c.position() - 1);
+    setTextCursor(c);
+}
+
+void Jegyzetdoboz::keyPressEvent(QKeyEvent* e)
+{
+    QTextCursor c = textCursor();
+    const bool üres = !c.hasSelection() && e->modifiers() == Qt::NoModifier;
+    if (üres && e->key() == Qt::Key_Delete && darabvég(c.block())
+        && c.positionInBlock() == c.block().length() - 2 && c.block().next().length() > 1) {
+        // The mark, its break and the letter after them.
+        c.setPosition(c.position() + 3, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        return;
+    }
+    if (üres && e->key() == Qt::Key_Backspace && c.atBlockStart() && darabvég(c.block().previous())
+        && c.block().previous().length() > 2) {
+        // The letter before the mark, the mark and its break.
+        c.setPosition(c.position() - 3, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
 
 QMimeData* Jegyzetdoboz::createMimeDataFromSelection() const
 {

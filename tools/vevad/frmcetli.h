@@ -24,9 +24,20 @@ protected:
 
 // The note's text box: what it copies or drags out is the note's text,
 // without the marks that show a long line in pieces.
+// The cursor never rests between a piece's mark and its break, and Delete
+// or Backspace across that break takes the letter beyond it, as across a
+// wrapped line, so what the child sees as one line stays one line.
 class Jegyzetdoboz : public QPlainTextEdit {
+public:
+    Jegyzetdoboz();
+
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void kurzor_a_jel_elé();
+    int előző_hely_ = 0;
 };
 
 // The note: one per process, borderless, on top of other windows and out of

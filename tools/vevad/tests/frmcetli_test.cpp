@@ -384,6 +384,36 @@ TEST_F(Cetli, ALongLineIsShownInPiecesAndReadBackWhole)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), szó.left(1010) + QStringLiteral("\n") + szó.mid(1010));
 }
 
+// Where a long line is cut into pieces, the child sees one line: typing,
+// Delete, Backspace and the arrows there act as within a line, and no line
+// break creeps into the note.
+TEST_F(Cetli, EditingWhereALongLineIsCutChangesOnlyTheLetters)
+{
+    frmcetli c;
+    const QString szó = QString(1500, QLatin1Char('x'));
+    c.szöveg_beállítás(szó);
+    ASSERT_EQ(c.Txt_feljegyzés.blockCount(), 2);
+    c.Txt_feljegyzés.setFocus();
+    c.Txt_feljegyzés.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_End);
+    QTest::keyClicks(&c.Txt_feljegyzés, "yz");
+    EXPECT_EQ(c.szöveg(), szó.left(1000) + "yz" + szó.mid(1000));
+
+    // Right from the end of the piece goes on to the next one.
+    QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_Right);
+    EXPECT_EQ(c.Txt_feljegyzés.textCursor().blockNumber(), 1);
+    EXPECT_EQ(c.Txt_feljegyzés.textCursor().positionInBlock(), 0);
+    QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_Backspace);
+    EXPECT_EQ(c.szöveg(), szó.left(1000) + "y" + szó.mid(1000));
+
+    c.szöveg_beállítás(szó);
+    c.Txt_feljegyzés.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_End);
+    QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_Delete);
+    EXPECT_EQ(c.szöveg(), szó.left(1000) + szó.mid(1001));
+    EXPECT_FALSE(c.szöveg().contains(QLatin1Char('\n')));
+}
+
 TEST_F(Cetli, TheTextGetsTheFocusWithAllOfItSelectedFromTheStart)
 {
     ASSERT_TRUE(cetlifájl_írás(út("j.vevad"), jegyzet(3000, 2000, 2200, 2600)));
