@@ -102,34 +102,34 @@ const std::vector<Játékfájl>& játékfájlok()
 
 } // namespace
 
-// Input: the settings files of the second collection's games and of its main
-// windows, in the order of the table above. Each is read as its game reads
-// it and written back; the written file, read and written again, must come
-// out the same byte for byte, so that no value drifts from one run of a game
-// to the next.
+// Input: a letter choosing the file, then the file: "A" the first file of
+// the table above, "S" the last (any byte chooses one, counted from "A"
+// round the table). The file is read as its game reads it and written back;
+// the written file, read and written again, must come out the same byte for
+// byte, so that no value drifts from one run of a game to the next. One
+// file an input, so that each of them is fuzzed at the speed of one.
 void gamesettings(const QByteArray& input)
 {
-    const Parts parts(input);
-    const QString folder = freshFolder(QStringLiteral("forgol"));
-    paths::makeFolder(folder + QStringLiteral("/ki"));
+    if (input.isEmpty())
+        return;
     const std::vector<Játékfájl>& fájlok = játékfájlok();
-    for (std::size_t i = 0; i < fájlok.size(); ++i) {
-        const QString név = QString::fromUtf8(fájlok[i].név);
-        if (!writeRaw(folder + QLatin1Char('/') + név, parts[qsizetype(i)]))
-            continue;
-        const QString első = kMappa + QStringLiteral("ki\\1-") + név;
-        const QString második = kMappa + QStringLiteral("ki\\2-") + név;
-        fájlok[i].átírás(kMappa + név, első);
-        fájlok[i].átírás(első, második);
-        const std::optional<QByteArray> a = textfile::readBytes(első);
-        const std::optional<QByteArray> b = textfile::readBytes(második);
-        if (!check(a && b, "written game settings can be read"))
-            continue;
-        if (*a != *b) {
-            std::fprintf(stderr, "%s:\n%s\n---\n%s\n", fájlok[i].név, a->toHex(' ').constData(),
-                         b->toHex(' ').constData());
-            check(false, "game settings read back write the same file");
-        }
+    const auto választó = static_cast<unsigned char>(input[0] - 'A');
+    const Játékfájl& fájl = fájlok[választó % fájlok.size()];
+    const QString folder = freshFolder(QStringLiteral("forgol"));
+    const QString név = QString::fromUtf8(fájl.név);
+    if (!writeRaw(folder + QLatin1Char('/') + név, input.mid(1)) || !paths::makeFolder(folder + QStringLiteral("/ki")))
+        return;
+    const QString első = kMappa + QStringLiteral("ki\\1-") + név;
+    const QString második = kMappa + QStringLiteral("ki\\2-") + név;
+    fájl.átírás(kMappa + név, első);
+    fájl.átírás(első, második);
+    const std::optional<QByteArray> a = textfile::readBytes(első);
+    const std::optional<QByteArray> b = textfile::readBytes(második);
+    if (!check(a && b, "written game settings can be read"))
+        return;
+    if (*a != *b) {
+        std::fprintf(stderr, "%s:\n%s\n---\n%s\n", fájl.név, a->toHex(' ').constData(), b->toHex(' ').constData());
+        check(false, "game settings read back write the same file");
     }
 }
 
