@@ -16,7 +16,7 @@ namespace legutóbbiak {
 QStringList olvas(const QString& fájl)
 {
     QStringList utak;
-    const std::optional<QStringList> sorok = textfile::readLines(paths::local(fájl), 1024 * 1024);
+    const std::optional<QStringList> sorok = textfile::readLines(paths::local(fájl), textfile::kSettingsMaxBytes);
     if (!sorok)
         return utak;
     for (const QString& sor : *sorok) {

@@ -15,11 +15,12 @@ int Szószedet::hozzáad(const QString& angol, const QString& magyar)
             continue;
         // Whole meanings only: "cica" is not in "macska, cicamica".
         const QString jelentések = QStringLiteral(", ") + p.magyar + QLatin1Char(',');
-        if (!jelentések.contains(QStringLiteral(", ") + magyar + QLatin1Char(',')))
+        if (!jelentések.contains(QStringLiteral(", ") + magyar + QLatin1Char(','))
+            && p.magyar.size() + 2 + magyar.size() <= kLeghosszabbOldal)
             p.magyar += QStringLiteral(", ") + magyar;
         return int(i);
     }
-    párok_.push_back({angol, magyar});
+    párok_.push_back({angol.left(kLeghosszabbOldal), magyar.left(kLeghosszabbOldal)});
     return darab() - 1;
 }
 
@@ -46,7 +47,8 @@ std::optional<int> Szószedet::töröl(int i)
 
 bool Szószedet::módosítható(const QString& angol, const QString& magyar, const Pár* kijelölt)
 {
-    if (!kijelölt || angol.isEmpty() || magyar.isEmpty())
+    if (!kijelölt || angol.isEmpty() || magyar.isEmpty() || angol.size() > kLeghosszabbOldal
+        || magyar.size() > kLeghosszabbOldal)
         return false;
     return angol != kijelölt->angol || magyar != kijelölt->magyar;
 }
@@ -88,9 +90,22 @@ Olvasás beolvas(const QString& útvonal)
         o.hiba = QStringLiteral("A szószedet fájl nem olvasható:\n%1").arg(útvonal);
         return o;
     }
-    for (const QString& sor : *sorok)
-        if (!sor.trimmed().isEmpty())
-            o.párok.push_back(sorból(sor));
+    for (qsizetype i = 0; i < sorok->size(); ++i) {
+        const QString& sor = sorok->at(i);
+        if (sor.trimmed().isEmpty())
+            continue;
+        Szószedet::Pár pár = sorból(sor);
+        if (pár.angol.size() > Szószedet::kLeghosszabbOldal || pár.magyar.size() > Szószedet::kLeghosszabbOldal) {
+            o.párok.clear();
+            o.hiba = QStringLiteral("A szószedet fájl %1. sorában túl hosszú a szó vagy a fordítás: "
+                                    "legfeljebb %2 betűs lehet.\n%3")
+                         .arg(i + 1)
+                         .arg(Szószedet::kLeghosszabbOldal)
+                         .arg(útvonal);
+            return o;
+        }
+        o.párok.push_back(std::move(pár));
+    }
     return o;
 }
 

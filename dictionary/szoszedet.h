@@ -23,10 +23,18 @@ public:
     const Pár& pár(int i) const { return párok_[std::size_t(i)]; }
     const std::vector<Pár>& párok() const { return párok_; }
 
+    // No side of a pair grows longer than this: a word of the dictionary
+    // is a few dozen letters, a Hungarian side of many gathered meanings a
+    // few hundred, and the edit boxes and lists take seconds to lay out a
+    // text of many thousands.
+    static constexpr qsizetype kLeghosszabbOldal = 1000;
+
     // A pair from the look-up: the first pair with the same English side
     // (exact comparison, the whole glossary searched) takes the meaning
     // unless it already holds it, else the pair is appended. The index of
-    // the pair that holds the meaning afterwards.
+    // the pair that holds the meaning afterwards. A meaning that would make
+    // the side longer than the limit is not taken; a new pair's sides are
+    // cut to it.
     int hozzáad(const QString& angol, const QString& magyar);
     // Appends as read from a file: no merging.
     void hozzáfűz(const Pár& pár) { párok_.push_back(pár); }
@@ -38,7 +46,8 @@ public:
     void kiürít() { párok_.clear(); }
 
     // Whether the edited sides may be written back into the selected pair:
-    // both filled, at least one changed. None selected: never.
+    // both filled, neither longer than the limit, at least one changed. None
+    // selected: never.
     static bool módosítható(const QString& angol, const QString& magyar, const Pár* kijelölt);
 
 private:
@@ -59,7 +68,8 @@ inline constexpr qint64 kLegnagyobbMéret = 8 * 1024 * 1024;
 
 struct Olvasás {
     std::vector<Szószedet::Pár> párok;
-    // Empty when the file was read; otherwise the Hungarian reason.
+    // Empty when the file was read; otherwise the Hungarian reason. A file
+    // with a side longer than a pair's limit is refused whole.
     QString hiba;
 };
 // Reads the file (a path in either style).

@@ -75,6 +75,12 @@ void editor(const QString& windowsFolder, const QString& writeTo, int readableCo
         const auto twice = képleírás_olvasás(writeTo);
         if (!check(twice.has_value(), "the editor reads what it wrote"))
             continue;
+        // Control characters become blanks on writing; every other word
+        // list reads back as it was read, its final commas too.
+        for (const auto field : {&szerkesztő_képadat::kapcsolódó_szavak, &szerkesztő_képadat::nem_kapcsolódó_szavak}) {
+            if (egy_sorba(once.*field) == once.*field)
+                check((*twice).*field == once.*field, "a word list reads back as it was read");
+        }
         szerkesztő_képadat again = *twice;
         again.leírásútvonal = writeTo;
         if (!check(képleírás_írás(again), "the editor writes it again"))

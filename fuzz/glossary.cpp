@@ -17,11 +17,21 @@ void glossary(const QString& folder, const QByteArray& file)
 {
     writeRaw(folder + QStringLiteral("/szavak.szs"), file);
     const szószedetfájl::Olvasás read = szószedetfájl::beolvas(QStringLiteral("c:\\fuzz\\szoszedet\\SZAVAK.szs"));
-    if (!read.hiba.isEmpty())
+    if (file.size() > szószedetfájl::kLegnagyobbMéret) {
+        check(!read.hiba.isEmpty(), "a file too large is refused");
         return;
+    }
     qsizetype filled = 0;
-    for (const QString& line : textfile::splitLines(textfile::decode(file)))
+    bool fits = true;
+    for (const QString& line : textfile::splitLines(textfile::decode(file))) {
         filled += line.trimmed().isEmpty() ? 0 : 1;
+        const Szószedet::Pár p = szószedetfájl::sorból(line);
+        fits = fits && (line.trimmed().isEmpty() || (p.angol.size() <= Szószedet::kLeghosszabbOldal
+                                                     && p.magyar.size() <= Szószedet::kLeghosszabbOldal));
+    }
+    // A side longer than the edit boxes can lay out at once refuses the file.
+    if (!check(read.hiba.isEmpty() == fits, "only a file with too long a side is refused") || !fits)
+        return;
     check(qsizetype(read.párok.size()) == filled, "every line that holds something is a pair");
     for (const Szószedet::Pár& p : read.párok)
         check(!p.angol.contains(QLatin1Char(':')), "the English side ends at the first colon");

@@ -35,6 +35,10 @@ void tips(const QString& folder, const QByteArray& file)
     writeRaw(folder + '/' + zizava::kÖtletfájl, file);
     const auto lines = textfile::readLines(folder + '/' + zizava::kÖtletfájl);
     zizava::frmTip tip(nullptr, QStringLiteral("c:\\fuzz\\lista"));
+    if (file.size() > textfile::kSettingsMaxBytes) {
+        check(tip.TipList.isEmpty(), "a tips file too large to be one is not read");
+        return;
+    }
     if (!check(lines && tip.TipList == *lines, "every line of the file is a tip"))
         return;
     for (int i = 0; i < 3 && !tip.TipList.isEmpty(); ++i) {

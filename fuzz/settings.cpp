@@ -2,6 +2,7 @@
 #include "shared/editor_support/bongeszo.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
+#include "platform/textfile.h"
 #include "shared/audio/hangfajlok.h"
 #include "shared/gamekit/beallitasfajl.h"
 #include "tools/vevad/cetlifajl.h"
@@ -118,7 +119,11 @@ void soundLists(const QString& folder, const Parts& parts)
     writeRaw(local + QStringLiteral("/forgol/hibahang.ini"), parts[5]);
 
     const közös::Hanglista_olvasás first = közös::hanglisták_olvasása(root);
-    if (!check(first.kapcsolók && first.gratula && first.helyes && first.hiba, "every sound list is read"))
+    const bool fit = parts[3].size() <= textfile::kSettingsMaxBytes && parts[4].size() <= textfile::kSettingsMaxBytes
+                     && parts[5].size() <= textfile::kSettingsMaxBytes;
+    if (!check(!fit || (first.kapcsolók && first.gratula && first.helyes && first.hiba),
+               "every sound list is read unless too large to be one")
+        || !fit)
         return;
     for (const auto* list : {&first.gratula, &first.helyes, &first.hiba}) {
         for (const QString& name : **list) {
@@ -145,7 +150,10 @@ void music(const QByteArray& file)
 {
     writeRaw(paths::local(QStringLiteral("c:\\ozvel\\forgol\\")) + QStringLiteral("/zenebeáll.ini"), file);
     const közös::Zenebeállítás_olvasás first = közös::zenebeállítás_olvasása(QStringLiteral("c:\\fuzz\\"));
-    check(first.van_fájl, "the music file is found");
+    if (!check(first.van_fájl == (file.size() <= textfile::kSettingsMaxBytes),
+               "the music file is read unless too large to be one")
+        || !first.van_fájl)
+        return;
     check(allSafe(first.lejátszólista), "the playlist holds bare file names only");
     const bool on = first.zene_enged.value_or(false);
     if (!check(közös::zenebeállítás_írása(on, first.lejátszólista), "the music file can be written"))

@@ -178,9 +178,9 @@ Writer& Writer::boolean(bool value) { return line(formatBool(value)); }
 
 bool Writer::save(const QString& path) const { return writeBytes(path, bytes_); }
 
-std::optional<Reader> Reader::open(const QString& path)
+std::optional<Reader> Reader::open(const QString& path, qint64 maxBytes)
 {
-    auto lines = readLines(path);
+    auto lines = readLines(path, maxBytes);
     if (!lines)
         return std::nullopt;
     return Reader(std::move(*lines));

@@ -20,6 +20,11 @@ QByteArray encode(const QString& text);
 // and a final line end does not make an extra empty line.
 QStringList splitLines(const QString& text);
 
+// Settings files and the small tables beside them hold a few values, a few
+// hundred bytes; one of many megabytes is none, and reading it whole would
+// slow every start. Their readers refuse a larger file as a missing one.
+inline constexpr qint64 kSettingsMaxBytes = 64 * 1024;
+
 // Reads a whole file (path in either style) as lines; nullopt when it
 // cannot be opened. Files over `maxBytes` are refused the same way.
 std::optional<QStringList> readLines(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
@@ -57,7 +62,7 @@ private:
 class Reader {
 public:
     explicit Reader(QStringList lines) : lines_(std::move(lines)) {}
-    static std::optional<Reader> open(const QString& path);
+    static std::optional<Reader> open(const QString& path, qint64 maxBytes = kSettingsMaxBytes);
 
     bool atEnd() const { return next_ >= lines_.size(); }
     QString line();

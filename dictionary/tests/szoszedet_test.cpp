@@ -112,7 +112,47 @@ TEST(Szoszedet, ChangingIsOfferedWhenBothSidesAreFilledAndOneDiffers)
             << e.angol << " / " << e.magyar;
 }
 
+// Long sides take the edit boxes seconds to lay out: no side grows past the
+// limit by adding or changing.
+TEST(Szoszedet, NoSideGrowsPastTheLimit)
+{
+    const qsizetype határ = Szószedet::kLeghosszabbOldal;
+    Szószedet sz;
+    sz.hozzáad("cat", QString(határ - 6, QLatin1Char('m')));
+    sz.hozzáad("cat", "cica");
+    EXPECT_EQ(sz.pár(0).magyar.size(), határ) << "a meaning that fits is taken";
+    sz.hozzáad("cat", "x");
+    EXPECT_EQ(sz.pár(0).magyar.size(), határ) << "one that does not is left out";
+    sz.hozzáad(QString(határ + 1, QLatin1Char('e')), QString(3 * határ, QLatin1Char('h')));
+    EXPECT_EQ(sz.pár(1).angol.size(), határ);
+    EXPECT_EQ(sz.pár(1).magyar.size(), határ);
+
+    const Szószedet::Pár p{"cat", "macska"};
+    EXPECT_TRUE(Szószedet::módosítható(QString(határ, QLatin1Char('e')), "macska", &p));
+    EXPECT_FALSE(Szószedet::módosítható(QString(határ + 1, QLatin1Char('e')), "macska", &p));
+    EXPECT_FALSE(Szószedet::módosítható("cat", QString(határ + 1, QLatin1Char('h')), &p));
+}
+
 class Szoszedetfajl : public testsupport::TempDriveTest {};
+
+// A glossary of one word of a megabyte once froze the window for minutes:
+// such a file is refused at once, naming the line; a side at the limit
+// reads.
+TEST_F(Szoszedetfajl, ASideLongerThanThePairsLimitRefusesTheFile)
+{
+    const QString út = driveC() + "/hosszú.szs";
+    const QByteArray határon = QByteArray(Szószedet::kLeghosszabbOldal, 'e') + ":"
+                               + QByteArray(Szószedet::kLeghosszabbOldal, 'h') + "\r\n";
+    writeFile(út, "cat:macska\r\n" + határon);
+    EXPECT_TRUE(fájl::beolvas(út).hiba.isEmpty());
+    for (const QByteArray& hosszú :
+         {QByteArray(1024 * 1024, 'e'), "cat:" + QByteArray(Szószedet::kLeghosszabbOldal + 1, 'h')}) {
+        writeFile(út, "cat:macska\r\n" + hosszú + "\r\n");
+        const fájl::Olvasás o = fájl::beolvas(út);
+        EXPECT_TRUE(o.hiba.contains(u8("2. sorában túl hosszú"))) << o.hiba.toStdString();
+        EXPECT_TRUE(o.párok.empty());
+    }
+}
 
 // A line splits at its first ":"; the Hungarian side keeps the rest.
 TEST_F(Szoszedetfajl, ReadsPairsSplitAtTheFirstColon)

@@ -97,7 +97,7 @@ std::optional<Betűpár> betűpár_sorból(const QString& sor)
 std::vector<Betűpár> betűpárok_olvasása(const QString& útvonal)
 {
     std::vector<Betűpár> párok;
-    const std::optional<QStringList> sorok = textfile::readLines(útvonal);
+    const std::optional<QStringList> sorok = textfile::readLines(útvonal, textfile::kSettingsMaxBytes);
     if (!sorok)
         return párok;
     for (qsizetype i = 0; i < std::min<qsizetype>(sorok->size(), kBetűpársorok); ++i)

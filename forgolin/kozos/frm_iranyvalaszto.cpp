@@ -23,6 +23,8 @@ namespace {
 const QString kJobbra = QStringLiteral("Jobbra");
 const QString kBalra = QStringLiteral("Balra");
 const QString kVége = QStringLiteral("Vége");
+// The window's width less the three labels' width, in twips.
+constexpr double kCímkeszegély = 100;
 
 // The window's place in twips, in the order of the file.
 struct Irányhely {
@@ -38,12 +40,19 @@ struct Irányhely {
 };
 
 // A place saved on another screen, or edited by hand, could put the window
-// where nobody can reach it: then the default place is taken.
+// where nobody can reach it: then the default place is taken. The window
+// must also be wider than its border and the labels' margin, or the labels
+// would have no width to lay the words out in. The sums are taken in 64
+// bits: numbers near the limit of the file's values must not wrap round
+// into a place that looks as if it were on the screen.
 bool a_képernyőn(const Irányhely& h)
 {
     const QSizeF képernyő = windows::screenTwips();
-    return h.szélesség > 0 && h.magasság > 0 && h.bal >= 0 && h.fent >= 0 && h.bal + h.szélesség <= képernyő.width()
-           && h.fent + h.magasság <= képernyő.height();
+    const QSizeF keret = windows::frameOf(windows::BorderStyle::sizable);
+    const qint64 jobb = qint64(h.bal) + h.szélesség;
+    const qint64 lent = qint64(h.fent) + h.magasság;
+    return h.szélesség > keret.width() + kCímkeszegély && h.magasság > keret.height() && h.bal >= 0
+           && h.fent >= 0 && double(jobb) <= képernyő.width() && double(lent) <= képernyő.height();
 }
 
 } // namespace
@@ -108,7 +117,7 @@ void frm_irányválasztó::címkeszínek()
 void frm_irányválasztó::elrendezés()
 {
     elrendezés_közben_ = true;
-    const double szélesség = (windows::outerWidth(this) - 100) / 3;
+    const double szélesség = (windows::outerWidth(this) - kCímkeszegély) / 3;
     const QFont& alap = cmd_iránygomb[0].font();
     const int pont = windows::fitPoints(windows::measurer(), alap, kJobbra, 0.9 * szélesség,
                                         std::numeric_limits<double>::max(), {6, false});

@@ -20,6 +20,21 @@ const std::array<Irány, kIrányszám>& irányok()
     return t;
 }
 
+namespace {
+
+// The question's line ends at CR LF, LF or a lone CR, as the word lists'
+// lines do: a file saved with lone CRs would otherwise show them, and the
+// lines after, in the question.
+QString első_sor(const QByteArray& bájtok)
+{
+    qsizetype vég = 0;
+    while (vég < bájtok.size() && bájtok[vég] != '\r' && bájtok[vég] != '\n')
+        ++vég;
+    return textfile::decode(bájtok.left(vég));
+}
+
+} // namespace
+
 std::vector<Irányképkészlet> képkészletek_betöltés(const QString& adatgyökér)
 {
     std::vector<Irányképkészlet> készletek;
@@ -31,11 +46,14 @@ std::vector<Irányképkészlet> képkészletek_betöltés(const QString& adatgy�
         if (!QFileInfo(kérdésfájl).isFile())
             continue;
         const qsizetype vég = név.indexOf(QLatin1String(".swm"), 0, Qt::CaseInsensitive);
-        const std::optional<QStringList> sorok = textfile::readLines(kérdésfájl, 64 * 1024);
-        if (vég <= 0 || !sorok || sorok->isEmpty() || sorok->front().trimmed().isEmpty())
+        const std::optional<QByteArray> bájtok = textfile::readBytes(kérdésfájl, 64 * 1024);
+        if (vég <= 0 || !bájtok)
+            continue;
+        const QString kérdés = első_sor(*bájtok);
+        if (kérdés.trimmed().isEmpty())
             continue;
         Irányképkészlet k;
-        k.kérdés = sorok->front();
+        k.kérdés = kérdés;
         bool van = false;
         for (int d = 0; d < kIrányszám; ++d) {
             const QString kép = paths::local(mappa + QLatin1Char('/') + név.left(vég) + QLatin1Char('_')

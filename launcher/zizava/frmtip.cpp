@@ -106,7 +106,7 @@ bool frmTip::LoadTips(const QString& sFile)
 {
     if (sFile.isEmpty() || !QFileInfo(sFile).isFile())
         return false;
-    const auto lines = textfile::readLines(sFile);
+    const auto lines = textfile::readLines(sFile, textfile::kSettingsMaxBytes);
     if (!lines)
         return false;
     TipList.append(*lines);

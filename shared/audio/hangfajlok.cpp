@@ -66,7 +66,7 @@ Hangkapcsolók kapcsolók_sorokból(const QStringList& sorok)
 
 std::optional<QStringList> grathang_sorai(const QString& adatgyökér)
 {
-    return textfile::readLines(paths::local(forgol(adatgyökér, "grathang.ini")));
+    return textfile::readLines(paths::local(forgol(adatgyökér, "grathang.ini")), textfile::kSettingsMaxBytes);
 }
 
 } // namespace
@@ -85,9 +85,10 @@ Hanglista_olvasás hanglisták_olvasása(const QString& adatgyökér)
         r.kapcsolók = kapcsolók_sorokból(*sorok);
         r.gratula = létező_hangok(adatgyökér, sorok->size() > 5 ? sorok->mid(5) : QStringList());
     }
-    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "helyeshang.ini"))))
+    const qint64 határ = textfile::kSettingsMaxBytes;
+    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "helyeshang.ini")), határ))
         r.helyes = létező_hangok(adatgyökér, *sorok);
-    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "hibahang.ini"))))
+    if (const auto sorok = textfile::readLines(paths::local(forgol(adatgyökér, "hibahang.ini")), határ))
         r.hiba = létező_hangok(adatgyökér, *sorok);
     return r;
 }
@@ -120,7 +121,7 @@ Zenebeállítás_olvasás zenebeállítás_olvasása(const QString& adatgyökér
     QString fájl = paths::local(zenebeállítás_fájl());
     if (!QFileInfo(fájl).isFile())
         fájl = paths::local(forgol(adatgyökér, "zenebeáll.ini"));
-    const auto sorok = textfile::readLines(fájl);
+    const auto sorok = textfile::readLines(fájl, textfile::kSettingsMaxBytes);
     if (!sorok)
         return r;
     r.van_fájl = true;

@@ -173,7 +173,7 @@ bool Beállításmezők::olvasás_első_hibáig(const QString& útvonal) { retur
 
 bool Beállításmezők::olvasás(const QString& útvonal, bool első_hibáig)
 {
-    const std::optional<QStringList> sorok = textfile::readLines(útvonal);
+    const std::optional<QStringList> sorok = textfile::readLines(útvonal, textfile::kSettingsMaxBytes);
     if (!sorok)
         return false;
     olvasás(*sorok, első_hibáig);

@@ -23,6 +23,17 @@ QString lista_sor(QString sor)
     return sor;
 }
 
+// The inverse of `lista_sor` for what it can give: a list that ends in a
+// comma gets one more, which the reader takes off again. Written as it
+// stands, every save would lose one of its final commas.
+QString lista_sor_írásra(const QString& lista)
+{
+    QString sor = egy_sorba(lista);
+    if (sor.endsWith(QLatin1Char(',')))
+        sor += QLatin1Char(',');
+    return sor;
+}
+
 } // namespace
 
 QString új_képútvonal(const QString& mappa)
@@ -47,7 +58,9 @@ bool képleírás_írás(const szerkesztő_képadat& adat)
     textfile::Writer író;
     for (const QString& sor : első_nyolc_sor_írásra(adat))
         író.line(sor);
-    író.line(kategória).line(egy_sorba(adat.kapcsolódó_szavak)).line(egy_sorba(adat.nem_kapcsolódó_szavak));
+    író.line(kategória)
+        .line(lista_sor_írásra(adat.kapcsolódó_szavak))
+        .line(lista_sor_írásra(adat.nem_kapcsolódó_szavak));
     return író.save(adat.leírásútvonal);
 }
 

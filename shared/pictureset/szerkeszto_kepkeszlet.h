@@ -33,9 +33,11 @@ extern std::int32_t szerkesztő_utolsó_index;
 QString új_képútvonal(const QString& mappa = szerkesztő_mappa);
 
 // Writes the record's description file whole, eleven lines, each field as
-// it stands except the category, which is trimmed ("egyéb" when blank). A
-// line break inside a field would shift every later line, so it becomes a
-// blank. False when the file could not be written; an old file stays intact.
+// it stands except the category, which is trimmed ("egyéb" when blank), and
+// a word list that ends in a comma, which gets one more for the reader to
+// take off. A line break inside a field would shift every later line, so it
+// becomes a blank. False when the file could not be written; an old file
+// stays intact.
 bool képleírás_írás(const szerkesztő_képadat& adat);
 
 // The description fields of a file by the editor's reading rules (the paths

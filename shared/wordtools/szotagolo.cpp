@@ -47,12 +47,12 @@ QString átír(const QString& t, const QString& keresett, const QString& csere)
 void Szótagoló::szótagolási_táblák_betöltés(const QString& máscsere, const QString& magánmással)
 {
     QVector<Cserepár> párok;
-    if (const auto sorok = textfile::readLines(máscsere)) {
+    if (const auto sorok = textfile::readLines(máscsere, textfile::kSettingsMaxBytes)) {
         for (int k = 0; k < kCserepárok && 2 * k + 1 < sorok->size(); ++k)
             párok.append({sorok->at(2 * k), sorok->at(2 * k + 1)});
     }
     QVector<Betűosztály> osztályok;
-    if (const auto sorok = textfile::readLines(magánmással)) {
+    if (const auto sorok = textfile::readLines(magánmással, textfile::kSettingsMaxBytes)) {
         for (int k = 0; k < kBetűosztályok && 2 * k + 1 < sorok->size(); ++k)
             osztályok.append({sorok->at(2 * k), sorok->at(2 * k + 1) == QStringLiteral("magánhangzó")});
     }

@@ -110,7 +110,7 @@ void DobozBeállítások::kapcsolatok()
 
 bool DobozBeállítások::olvasás(const QString& útvonal)
 {
-    const std::optional<QStringList> sorok = textfile::readLines(útvonal);
+    const std::optional<QStringList> sorok = textfile::readLines(útvonal, textfile::kSettingsMaxBytes);
     if (!sorok)
         return false;
     constexpr qsizetype kFej = 4;

@@ -60,6 +60,9 @@ TEST_F(Iranykepek, SetsAreReadFromTheQuestionFilesWithTheirPicturesInListingOrde
     // An upper-case extension names its base just the same.
     fájl(QStringLiteral("HAL.SWM"), textfile::encode(QString::fromUtf8("Merre úszik a hal\r\n")));
     fájl(QStringLiteral("HAL_le.wmf"));
+    // Lone CRs end the question's line as CR LF does.
+    fájl(QStringLiteral("ló.swm"), textfile::encode(QString::fromUtf8("Merre fut a ló\rmásodik sor\r")));
+    fájl(QStringLiteral("ló_jobb.wmf"));
     // No question, no picture, an empty question, a folder: no set.
     fájl(QStringLiteral("béka_bal.wmf"));
     készlet(QStringLiteral("kígyó"), QString::fromUtf8("Merre kúszik"), {});
@@ -69,6 +72,7 @@ TEST_F(Iranykepek, SetsAreReadFromTheQuestionFilesWithTheirPicturesInListingOrde
     EXPECT_EQ(leírás(), (QStringList{QString::fromUtf8("Merre mászik a csiga:023"),
                                      QStringLiteral("Merre repül a galamb:012"),
                                      QString::fromUtf8("Merre úszik a hal:3"),
+                                     QString::fromUtf8("Merre fut a ló:2"),
                                      QString::fromUtf8("Merre mutat a nyíl:0123")}));
     QDir(gyökér + QStringLiteral("irkep")).removeRecursively();
     EXPECT_TRUE(leírás().isEmpty());

@@ -133,8 +133,12 @@ TEST_F(Iranyvalaszto, TheCloseBoxReturnsNothingAndKeepsThePlaceForTheNextLoad)
 
 TEST_F(Iranyvalaszto, APlaceOffTheScreenOrUnreadableGivesTheDefaultPlace)
 {
-    for (const QStringList& sorok : {QStringList{"-5000", "200", "2000", "800"},
-                                     QStringList{"100", "200", "99999", "800"}, QStringList{"semmi"}}) {
+    // The largest numbers once wrapped round in the sums and passed as on
+    // the screen; a width within the border leaves the labels none.
+    for (const QStringList& sorok :
+         {QStringList{"-5000", "200", "2000", "800"}, QStringList{"100", "200", "99999", "800"},
+          QStringList{"semmi"}, QStringList{" 1 ", " 1 ", " 2147483647 ", " 2147483647 "},
+          QStringList{" 2147483647 ", " 2147483647 ", " 2000 ", " 800 "}, QStringList{"100", "200", "200", "800"}}) {
         SCOPED_TRACE(sorok.join(',').toStdString());
         windows::unload<frm_irányválasztó>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -142,6 +146,7 @@ TEST_F(Iranyvalaszto, APlaceOffTheScreenOrUnreadableGivesTheDefaultPlace)
         auto& v = ablak();
         EXPECT_EQ(windows::windowTop(&v), 0);
         EXPECT_NEAR(windows::windowLeft(&v) + windows::outerWidth(&v) / 2, 15360 / 2, 60);
+        EXPECT_LT(windows::outerWidth(&v), 15360);
     }
 }
 

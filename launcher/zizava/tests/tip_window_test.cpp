@@ -72,6 +72,13 @@ TEST_F(TipWindow, MissingTipFileGivesTheNoticeAndNextChangesNothing)
     EXPECT_TRUE(notice.endsWith("Then place it in the same directory as the application. "));
     QTest::mouseClick(&tip.cmdNextTip, Qt::LeftButton);
     EXPECT_EQ(tip.lblTipText.text(), notice);
+
+    // A file of megabytes, read at every start of the launcher, is no tips
+    // file: it counts as missing.
+    tips({"Első", QString(textfile::kSettingsMaxBytes, QLatin1Char('x'))});
+    frmTip large;
+    EXPECT_TRUE(large.TipList.isEmpty());
+    EXPECT_EQ(large.lblTipText.text(), notice);
 }
 
 TEST_F(TipWindow, TheSwitchReadsMissingAsOnWritesItBackAndSavesClicks)

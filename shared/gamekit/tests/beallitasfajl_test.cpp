@@ -103,6 +103,12 @@ TEST_F(BeallitasfajlTest, AMissingFileLeavesEveryValueAndSaysSo)
     EXPECT_EQ(m.szint, 2);
     EXPECT_FALSE(m.jelölt);
     EXPECT_EQ(m.név, "x");
+
+    // A file far larger than settings can be, however sound its first
+    // lines, is not read at every start: it counts as missing.
+    writeFile(helyi(), " 4 \r\n 1 \r\n" + QByteArray(textfile::kSettingsMaxBytes, 'x'));
+    EXPECT_FALSE(játékkészlet::olvasás(m, fájl()));
+    EXPECT_EQ(m.szint, 2);
 }
 
 struct Kapcsolt {

@@ -104,6 +104,31 @@ TEST_F(SzerkesztőFájlok, NyolcSorosFájlMentveTizenegySor)
     EXPECT_EQ(keszlet_teszt::olvas(mappa() + "8.wms"), crlf(nyolc + QStringList{"egyéb", "", ""}));
 }
 
+// A word list as read is written so that it reads back the same: the reader
+// takes one final comma off, so a list ending in commas gets one more.
+// Written as it stood, every save of "macska,,," lost a comma.
+TEST_F(SzerkesztőFájlok, SzólistaMentveUgyanúgyOlvasható)
+{
+    QDir().mkpath(mappa());
+    const std::pair<const char*, const char*> esetek[] = {
+        // the list as read, line 10 as written
+        {"macska,,", "macska,,,"}, {"a,", "a,,"}, {",", ",,"}, {"a, b , ", "a, b , "}, {"a", "a"}, {"", ""}};
+    for (const auto& [lista, sor] : esetek) {
+        szerkesztő_képadat a;
+        a.leírásútvonal = mappa() + "1.wms";
+        a.kapcsolódó_szavak = QString::fromUtf8(lista);
+        a.nem_kapcsolódó_szavak = QString::fromUtf8(lista);
+        ASSERT_TRUE(képleírás_írás(a));
+        const auto sorok = leírás_sorai(a.leírásútvonal);
+        ASSERT_TRUE(sorok.has_value() && sorok->size() == 11);
+        EXPECT_EQ((*sorok)[9], QString::fromUtf8(sor));
+        const auto vissza = képleírás_olvasás(a.leírásútvonal);
+        ASSERT_TRUE(vissza.has_value());
+        EXPECT_EQ(vissza->kapcsolódó_szavak, a.kapcsolódó_szavak);
+        EXPECT_EQ(vissza->nem_kapcsolódó_szavak, a.nem_kapcsolódó_szavak);
+    }
+}
+
 TEST_F(SzerkesztőFájlok, ÍráskorKategóriaVágvaSortörésNélkül)
 {
     QDir().mkpath(mappa());

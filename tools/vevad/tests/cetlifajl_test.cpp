@@ -203,6 +203,12 @@ TEST_F(Cetlifájl, TheDefaultLookRoundTripsAndNeedsItsMark)
     EXPECT_EQ(alapértelmezés_olvasás(út("vevad.def"), más), Olvasás::félbeszakadt);
     EXPECT_EQ(más.szélesség, 3000);
     EXPECT_EQ(más.betűméret, 12);
+
+    // Read at every start: a look of megabytes is none, and is not read.
+    sorok[5] = QStringLiteral(" 14,5 ");
+    sorok << QString(textfile::kSettingsMaxBytes, QLatin1Char('x'));
+    ASSERT_TRUE(textfile::writeLines(út("vevad.def"), sorok));
+    EXPECT_EQ(alapértelmezés_olvasás(út("vevad.def"), más), Olvasás::nem_olvasható);
 }
 
 } // namespace

@@ -123,6 +123,22 @@ TEST_F(TomziSzóbeszúrás, TheWordGoesToItsPlaceInCodePointOrder)
     EXPECT_TRUE(textfile::readBytes(lista())->endsWith("\r\n"));
 }
 
+// The look-up ends lines at a lone CR or LF too: the insertion reads them so,
+// finds the word's place among them and writes the list back with CR LF.
+TEST_F(TomziSzóbeszúrás, LinesEndAsTheLookUpEndsThem)
+{
+    for (const QByteArray& előtte : {QByteArray("alma\rzab\r"), QByteArray("alma\nzab"), QByteArray("alma\r\nzab\r")}) {
+        SCOPED_TRACE(előtte.toStdString());
+        QFile f(lista());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(előtte) == előtte.size());
+        f.close();
+        const tomzi::Beszúrás b = tomzi::szó_beszúrása(u8("kéz"), lista(), lista());
+        EXPECT_TRUE(b.sikerült) << b.hiba.toStdString();
+        EXPECT_EQ(*textfile::readBytes(lista()), cp("alma\r\nkéz\r\nzab\r\n"));
+        EXPECT_TRUE(tomzi::szó_beszúrása(u8("zab"), lista(), lista()).megvolt);
+    }
+}
+
 TEST_F(TomziSzóbeszúrás, AListedWordOrAFailingWriteLeavesTheListAsItWas)
 {
     ír({u8("alma"), u8("kéz"), u8("zab")});
@@ -131,6 +147,13 @@ TEST_F(TomziSzóbeszúrás, AListedWordOrAFailingWriteLeavesTheListAsItWas)
     EXPECT_TRUE(megvolt.megvolt);
     EXPECT_FALSE(megvolt.sikerült);
     EXPECT_EQ(*textfile::readBytes(lista()), előtte);
+
+    // Further on in a list that is not sorted: its place comes first.
+    ír({u8("b"), u8("a")});
+    const QByteArray rendezetlen = *textfile::readBytes(lista());
+    EXPECT_TRUE(tomzi::szó_beszúrása(u8("a"), lista(), lista()).megvolt);
+    EXPECT_EQ(*textfile::readBytes(lista()), rendezetlen);
+    ír({u8("alma"), u8("kéz"), u8("zab")});
 
     const tomzi::Beszúrás hiba =
         tomzi::szó_beszúrása(u8("láb"), lista(), driveC() + QStringLiteral("/nincs/ilyen/mappa/ms.skt"));
