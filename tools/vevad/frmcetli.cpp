@@ -39,6 +39,52 @@ constexpr double kFogó = 255;
 // The note's own window flags: no border, above other windows.
 constexpr Qt::WindowFlags kAlapjelzők = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
+// A line of many thousand characters takes the text box seconds to lay
+// out, since it lays out a paragraph whole. Such a line is shown as pieces,
+// each but the last ended by an invisible mark and a paragraph break, after
+// a blank where one lies near the piece's end, as the wrapping would break
+// it. The code page of the files has no such mark, so no text holds it: the
+// text is the box's with every mark and the break after it taken out.
+constexpr qsizetype kDarabhossz = 1000;
+const QChar kDarabjel(0x200B); // zero width space
+const QString kDarabvég = QString(kDarabjel) + QLatin1Char('\n');
+
+QString darabolva(const QString& szöveg)
+{
+    QString ki;
+    ki.reserve(szöveg.size() + szöveg.size() / kDarabhossz * 2);
+    qsizetype sorkezdet = 0;
+    for (qsizetype i = 0; i < szöveg.size(); ++i) {
+        if (szöveg[i] == QLatin1Char('\n')) {
+            ki += szöveg.mid(sorkezdet, i + 1 - sorkezdet);
+            sorkezdet = i + 1;
+            continue;
+        }
+        if (i + 1 - sorkezdet < kDarabhossz || i + 1 >= szöveg.size() || szöveg[i + 1] == QLatin1Char('\n'))
+            continue;
+        qsizetype vég = i + 1;
+        for (qsizetype j = i; j > sorkezdet + kDarabhossz / 2; --j) {
+            if (szöveg[j] == QLatin1Char(' ')) {
+                vég = j + 1;
+                break;
+            }
+        }
+        ki += szöveg.mid(sorkezdet, vég - sorkezdet);
+        ki += kDarabvég;
+        sorkezdet = vég;
+        i = vég - 1;
+    }
+    ki += szöveg.mid(sorkezdet);
+    return ki;
+}
+
+QString darabok_nélkül(QString szöveg)
+{
+    szöveg.remove(kDarabvég);
+    szöveg.remove(kDarabjel);
+    return szöveg;
+}
+
 QFont times(double pont, bool dőlt = false, bool félkövér = false)
 {
     QFont f(QStringLiteral("Times New Roman"));
@@ -236,7 +282,7 @@ void frmcetli::szövegszín_beállítás(qint32 kód)
 
 QString frmcetli::szöveg() const
 {
-    QString s = Txt_feljegyzés.toPlainText();
+    QString s = darabok_nélkül(Txt_feljegyzés.toPlainText());
     s.replace('\n', QStringLiteral("\r\n"));
     return s;
 }
@@ -245,8 +291,8 @@ void frmcetli::szöveg_beállítás(const QString& crlf)
 {
     QString s = crlf;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (s != Txt_feljegyzés.toPlainText())
-        Txt_feljegyzés.setPlainText(s);
+    if (s != darabok_nélkül(Txt_feljegyzés.toPlainText()))
+        Txt_feljegyzés.setPlainText(darabolva(s));
 }
 
 Cetliadat frmcetli::cetliadat() const
@@ -269,7 +315,7 @@ void frmcetli::fókusz_a_szövegre()
 
 void frmcetli::Txt_feljegyzés_Change()
 {
-    const QString felirat = szóközök_nélkül(Txt_feljegyzés.toPlainText());
+    const QString felirat = szóközök_nélkül(darabok_nélkül(Txt_feljegyzés.toPlainText()));
     setWindowTitle(felirat.isEmpty() ? kCím : felirat);
     változott = true;
 }

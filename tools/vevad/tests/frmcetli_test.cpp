@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTextBlock>
 #include <QWindow>
 
 namespace vevad {
@@ -345,6 +346,36 @@ TEST_F(Cetli, TheCaptionIsTheTextWithoutItsBlanks)
         EXPECT_EQ(c.windowTitle(), QString::fromUtf8(e.felirat)) << e.szöveg;
         EXPECT_TRUE(változott);
     }
+}
+
+// A note of one long line froze the box for a minute: the box shows such a
+// line in pieces of a few hundred characters, and the text is read back
+// whole, also after an edit.
+TEST_F(Cetli, ALongLineIsShownInPiecesAndReadBackWhole)
+{
+    frmcetli c;
+    const QString szavak = QStringLiteral("alma körte ").repeated(300);
+    const QString szó = QString(2500, QLatin1Char('x'));
+    const QString vegyes = QStringLiteral("eleje\r\n") + szó + QStringLiteral("\r\n\r\nvége ") + szavak;
+    for (const QString& szöveg : {szavak, szó, vegyes}) {
+        c.szöveg_beállítás(szöveg);
+        EXPECT_EQ(c.szöveg(), szöveg);
+        EXPECT_GT(c.Txt_feljegyzés.blockCount(), 2);
+        for (QTextBlock b = c.Txt_feljegyzés.document()->begin(); b.isValid(); b = b.next())
+            EXPECT_LE(b.length(), 1002);
+    }
+    c.szöveg_beállítás(szavak);
+    EXPECT_TRUE(c.Txt_feljegyzés.document()->begin().text().endsWith(QStringLiteral("alma ") + QChar(0x200B)))
+        << "a piece ends after a blank, as the wrapping would";
+
+    // A line break typed inside a piece is the only change.
+    c.szöveg_beállítás(szó);
+    QTextCursor kurzor(c.Txt_feljegyzés.document()->findBlockByNumber(1));
+    kurzor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
+    c.Txt_feljegyzés.setTextCursor(kurzor);
+    QTest::keyClick(&c.Txt_feljegyzés, Qt::Key_Return);
+    EXPECT_EQ(c.szöveg(), szó.left(1010) + QStringLiteral("\r\n") + szó.mid(1010));
+    EXPECT_EQ(c.windowTitle(), szó.left(1010) + QStringLiteral("\n") + szó.mid(1010));
 }
 
 TEST_F(Cetli, TheTextGetsTheFocusWithAllOfItSelectedFromTheStart)
