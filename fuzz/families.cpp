@@ -23,6 +23,11 @@ const std::vector<Family>& families()
         {"wordsearch", wordsearch},
         {"tomzi", tomzi},
         {"glossary", glossary},
+        {"gamesettings", gamesettings},
+        {"directionplace", directionplace},
+        {"directionsets", directionsets},
+        {"letterpairs", letterpairs},
+        {"insertion", insertion},
     };
     return all;
 }

@@ -66,5 +66,10 @@ void lists(const QByteArray& input);
 void wordsearch(const QByteArray& input);
 void tomzi(const QByteArray& input);
 void glossary(const QByteArray& input);
+void gamesettings(const QByteArray& input);
+void directionplace(const QByteArray& input);
+void directionsets(const QByteArray& input);
+void letterpairs(const QByteArray& input);
+void insertion(const QByteArray& input);
 
 } // namespace fuzz

@@ -257,7 +257,11 @@ Tartalom olvasás(const QString& fájlnév)
         jelentés(fájlnév, QStringLiteral("túl nagy, egy értékét sem olvasom"));
         return tartalom;
     }
-    const QString szöveg = QString::fromUtf8(fájl.read(kLegnagyobbFájl));
+    // Asking for the whole limit at once would reserve a megabyte for every
+    // look-up of a small file; a device that reports no size is read up to
+    // the limit.
+    const QString szöveg =
+        QString::fromUtf8(fájl.read(fájl.isSequential() ? kLegnagyobbFájl : std::min(fájl.size(), kLegnagyobbFájl)));
     QString szakasz;
     bool kihagyott = false;
     for (QStringView sor : QStringView(szöveg).split(QLatin1Char('\n'))) {

@@ -126,10 +126,12 @@ std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor)
     QFile fájl;
     if (!megnyit(fájl, útvonal))
         return std::nullopt;
-    // A device or pipe reports size 0; the read below is bounded either way.
+    // A device or pipe reports size 0 and is read up to one byte past the
+    // limit; a plain file is read as large as it is, since asking for the
+    // whole limit reserves a megabyte for every small description.
     if (fájl.size() > leírás_max_bájt)
         return std::nullopt;
-    const QByteArray bájtok = fájl.read(leírás_max_bájt + 1);
+    const QByteArray bájtok = fájl.read(fájl.isSequential() ? leírás_max_bájt + 1 : fájl.size());
     if (fájl.error() != QFileDevice::NoError)
         return std::nullopt;
     return leírás_sorai_bájtokból(bájtok, maxSor);
