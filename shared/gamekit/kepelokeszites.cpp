@@ -2,13 +2,14 @@
 
 #include "platform/picture/picture.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -67,14 +68,21 @@ Fájlnyom nyoma(const QString& fájl)
     return {f.size(), f.lastModified().toMSecsSinceEpoch()};
 }
 
+// The program that drew the pictures: another build may draw them otherwise.
+const Fájlnyom& programnyom()
+{
+    static const Fájlnyom nyom = nyoma(QCoreApplication::applicationFilePath());
+    return nyom;
+}
+
 template <class T>
-bool olvas(QFile& f, T& érték)
+bool olvas(QIODevice& f, T& érték)
 {
     return f.read(reinterpret_cast<char*>(&érték), sizeof(T)) == qint64(sizeof(T));
 }
 
 template <class T>
-bool ír(QFile& f, const T& érték)
+bool ír(QIODevice& f, const T& érték)
 {
     return f.write(reinterpret_cast<const char*>(&érték), sizeof(T)) == qint64(sizeof(T));
 }
@@ -89,8 +97,10 @@ std::vector<QImage> gyorstár_olvasás(const QString& gyorstár, const std::vect
         return {};
     char jel[sizeof kGyorstárJel];
     quint32 darab = 0;
+    Fájlnyom program;
     if (f.read(jel, sizeof jel) != qint64(sizeof jel) || std::memcmp(jel, kGyorstárJel, sizeof jel) != 0
-        || !olvas(f, darab) || darab != kérések.size())
+        || !olvas(f, program.méret) || !olvas(f, program.módosítva) || program.méret != programnyom().méret
+        || program.módosítva != programnyom().módosítva || !olvas(f, darab) || darab != kérések.size())
         return {};
     std::vector<QImage> képek;
     képek.reserve(kérések.size());
@@ -130,14 +140,14 @@ bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& 
     if (gyorstár.isEmpty() || kérések.size() != képek.size())
         return false;
     QDir().mkpath(QFileInfo(gyorstár).absolutePath());
-    // A cache may be lost with the machine's power, never read half: it is
-    // renamed into place whole, and what it says is checked when read.
-    const QString ideiglenes = gyorstár + QStringLiteral(".új");
-    QFile f(ideiglenes);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A cache may be lost with the machine's power, never read half, and two
+    // programs starting at once each write a file of their own: it is put in
+    // place whole, and what it says is checked when read.
+    QSaveFile f(gyorstár);
+    if (!f.open(QIODevice::WriteOnly))
         return false;
     bool jó = f.write(kGyorstárJel, sizeof kGyorstárJel) == qint64(sizeof kGyorstárJel)
-              && ír(f, quint32(kérések.size()));
+              && ír(f, programnyom().méret) && ír(f, programnyom().módosítva) && ír(f, quint32(kérések.size()));
     for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
         const QByteArray út = kérések[i].fájl.toUtf8();
         const Fájlnyom nyom = nyoma(kérések[i].fájl);
@@ -151,12 +161,11 @@ bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& 
             jó = f.write(reinterpret_cast<const char*>(kép.constScanLine(y)), qint64(kép.width()) * 4)
                  == qint64(kép.width()) * 4;
     }
-    f.close();
-    jó = jó && f.error() == QFileDevice::NoError
-         && std::rename(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(gyorstár).constData()) == 0;
-    if (!jó)
-        QFile::remove(ideiglenes);
-    return jó;
+    if (!jó) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
 QString főablakképek_gyorstára(const QString& program, const std::vector<Képkérés>& kérések)
