@@ -3,6 +3,7 @@
 #include "testsupport/sdl_hang.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -11,6 +12,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
+    // What the programs keep between runs (decoded pictures) stays with the
+    // test run, not in the user's cache folder.
+    QTemporaryDir gyorstár;
+    if (gyorstár.isValid())
+        qputenv("XDG_CACHE_HOME", gyorstár.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     testsupport::sdl_hang();
