@@ -44,30 +44,40 @@ public:
     ColumnKeeper(QListWidget& lista, int oszlopok) : QObject(&lista), lista_(lista), oszlopok_(oszlopok)
     {
         QAbstractItemModel* modell = lista.model();
-        const auto igazít = [this] { igazítás(); };
-        connect(modell, &QAbstractItemModel::rowsInserted, this, igazít);
-        connect(modell, &QAbstractItemModel::rowsRemoved, this, igazít);
-        connect(modell, &QAbstractItemModel::modelReset, this, igazít);
-        connect(modell, &QAbstractItemModel::dataChanged, this, igazít);
+        const auto újramér = [this] { igazítás(true); };
+        // A list filled one item at a time is measured one item at a time.
+        connect(modell, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int első, int utolsó) { mér(első, utolsó); igazítás(false); });
+        connect(modell, &QAbstractItemModel::rowsRemoved, this, újramér);
+        connect(modell, &QAbstractItemModel::modelReset, this, újramér);
+        connect(modell, &QAbstractItemModel::dataChanged, this, újramér);
         lista.installEventFilter(this);
-        igazítás();
+        igazítás(true);
     }
 
     bool eventFilter(QObject* figyelt, QEvent* esemény) override
     {
         if (figyelt == &lista_ && (esemény->type() == QEvent::Resize || esemény->type() == QEvent::FontChange))
-            igazítás();
+            igazítás(esemény->type() == QEvent::FontChange);
         return false;
     }
 
 private:
-    void igazítás()
+    void mér(int első, int utolsó)
     {
         const QFontMetrics fm = lista_.fontMetrics();
-        int legszélesebb = 0;
-        for (int i = 0; i < lista_.count(); ++i)
-            legszélesebb = std::max(legszélesebb, fm.horizontalAdvance(lista_.item(i)->text()));
-        legszélesebb += szövegmargó(lista_);
+        for (int i = std::max(0, első); i <= utolsó && i < lista_.count(); ++i)
+            szövegszélesség_ = std::max(szövegszélesség_, fm.horizontalAdvance(lista_.item(i)->text()));
+    }
+
+    void igazítás(bool mindet_mér)
+    {
+        if (mindet_mér) {
+            szövegszélesség_ = 0;
+            mér(0, lista_.count() - 1);
+        }
+        const QFontMetrics fm = lista_.fontMetrics();
+        const int legszélesebb = szövegszélesség_ + szövegmargó(lista_);
         // The viewport takes its width only when the list is first shown;
         // the list's inside is known as soon as it is placed. Items run
         // down a column, so no vertical scroll bar takes from it.
@@ -79,6 +89,7 @@ private:
 
     QListWidget& lista_;
     int oszlopok_;
+    int szövegszélesség_ = 0;  // the widest item's text, in pixels
 };
 
 } // namespace
