@@ -11,6 +11,7 @@
 #include <vector>
 
 #ifdef OZVEL_HAVE_XCB
+#include <QHash>
 #include <xcb/xcb.h>
 #endif
 
@@ -35,12 +36,19 @@ xcb_connection_t* xcbConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom stays the same for the server's whole life: each name is asked
+// for once, not at every window shown.
 xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name)
 {
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (const auto it = known.constFind(name); it != known.constEnd())
+        return *it;
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
+    if (a != XCB_ATOM_NONE)
+        known.insert(name, a);
     return a;
 }
 
