@@ -1,4 +1,4 @@
-#include "forgolin_fixture.h"
+#include "elrendezes_fixture.h"
 
 #include "forgolin/forgolin/forgolinfeladat.h"
 #include "forgolin/kozos/gyujtemeny.h"
@@ -29,17 +29,12 @@ std::string téglalap(const QRect& r)
     return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-class ForgolinUzenetek : public ForgolinTest, public ::testing::WithParamInterface<QSize> {
+class ForgolinUzenetek : public ForgolinElrendezes, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override
     {
-        forgolin::Indulás().gyűjtemény_beállítás();
-        ForgolinTest::SetUp();
-        ASSERT_EQ(testsupport::useFamilyFonts(), "");
-        testsupport::adatgyökér_készítés(root, testsupport::Képkészlet::kezdő,
-                                         Module_hasznos::Olvasásmód::második());
+        ForgolinElrendezes::SetUp();
         windows::setScreenTwips(QSizeF(GetParam()) * 15);
-        windows::setPanelTwips(QSizeF(0, 40 * 15));
     }
     void TearDown() override
     {
@@ -47,9 +42,7 @@ protected:
         windows::unload<forgolin::üzenet>();
         windows::unload<közös::frm_szövegüzenet>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        windows::setScreenTwips(QSizeF());
-        windows::setPanelTwips(QSizeF());
-        ForgolinTest::TearDown();
+        ForgolinElrendezes::TearDown();
     }
 
     // The longest of a field over the starter pictures.
