@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -53,13 +54,29 @@ double szálidő()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// The kernel's share of the calling thread's time and the pages it had to
+// find memory for: a window's images and buffers cost there, not in its
+// own instructions.
+struct Rendszeridő {
+    double másodperc = 0;
+    long laphibák = 0;
+};
+
+Rendszeridő rendszeridő()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return {double(r.ru_stime.tv_sec) + double(r.ru_stime.tv_usec) / 1e6, r.ru_minflt + r.ru_majflt};
+}
+
 // Sees the first paint of a window, whichever of its widgets Qt paints
 // first, and ends the opening once that whole round of painting (the
 // window's own paint, its children's and the flush to the screen) has been
 // handled: a queued call runs only after the event that carries the round.
 class ElsőFestés : public QObject {
 public:
-    explicit ElsőFestés(QElapsedTimer& óra) : óra_(óra), szálidő_kezdet_(szálidő())
+    explicit ElsőFestés(QElapsedTimer& óra)
+        : óra_(óra), szálidő_kezdet_(szálidő()), rendszer_kezdet_(rendszeridő())
     {
         qApp->installEventFilter(this);
     }
@@ -98,6 +115,12 @@ protected:
                 [this] {
                     eredmény.másodperc = double(óra_.nsecsElapsed()) / 1e9;
                     eredmény.szál_másodperc = szálidő() - szálidő_kezdet_;
+                    const Rendszeridő rendszer = rendszeridő();
+                    eredmény.rendszer_másodperc = rendszer.másodperc - rendszer_kezdet_.másodperc;
+                    eredmény.laphibák = rendszer.laphibák - rendszer_kezdet_.laphibák;
+                    // Under callgrind, what came before the first paint apart
+                    // from the hiding and unloading after it.
+                    CALLGRIND_DUMP_STATS_AT("első festésig");
                     if (ablak_) {
                         eredmény.méret = ablak_->size();
                         ablak_->hide();
@@ -111,6 +134,7 @@ protected:
 private:
     QElapsedTimer& óra_;
     double szálidő_kezdet_;
+    Rendszeridő rendszer_kezdet_;
     QPointer<QWidget> ablak_;
     bool látta_ = false;
 };
@@ -172,8 +196,11 @@ Megnyitás játék_megnyitása(const játékkészlet::Játék& játék)
     Őrszem őr(festés.eredmény);
     óra.start();
     QWidget* ablak = játék.betöltés();
-    if (!ablak)
-        return {0, 0, 0, {}, QStringLiteral("a játék nem töltődött be")};
+    if (!ablak) {
+        Megnyitás hiba;
+        hiba.hiba = QStringLiteral("a játék nem töltődött be");
+        return hiba;
+    }
     festés.eredmény.betöltés_másodperc = double(óra.nsecsElapsed()) / 1e9;
     festés.figyel(ablak);
     közös::játék_megjelenítés(*ablak, játék.kiürítés);
@@ -235,6 +262,8 @@ void mér(benchmark::State& state, F&& megnyitás)
         state.SetIterationTime(m.másodperc);
         state.counters["ablakszal_ms"] = m.szál_másodperc * 1e3;
         state.counters["betoltes_ms"] = m.betöltés_másodperc * 1e3;
+        state.counters["rendszer_ms"] = m.rendszer_másodperc * 1e3;
+        state.counters["laphibak"] = double(m.laphibák);
         state.counters["szelesseg"] = m.méret.width();
         state.counters["magassag"] = m.méret.height();
     }

@@ -19,6 +19,8 @@ struct Megnyitás {
     double másodperc = 0;  // from the load until the first paint was handled
     double szál_másodperc = 0;  // the window thread's processor time meanwhile
     double betöltés_másodperc = 0;  // of which the load, before the window shows
+    double rendszer_másodperc = 0;  // of the thread's time, what the kernel worked
+    long laphibák = 0;     // pages the thread touched for the first time
     QSize méret;           // the window's size when it was painted
     QString hiba;          // empty when the window was painted
 };
