@@ -15,10 +15,8 @@
 #include "zendro/dobozolo/frm_dobozolo_beall.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <cmath>
-#include <mutex>
 
 namespace dobozoló {
 
@@ -199,31 +197,20 @@ void frm_dobozoló::dobozfelirat_elrendezés()
 
 void frm_dobozoló::szalag_rajzolás()
 {
-    if (rajz.kép.isNull())
-        return;
     const double x = kerekítve(-0.1 * W());
-    const double szélesség = kerekítve(W() + std::abs(x));
-    const double magasság = kerekítve(0.12 * H());
-    QPainter p(&rajz.kép);
-    const auto téglalap = [&](double y) {
-        return QRectF(windows::toPixels(x), windows::toPixels(y), windows::toPixels(szélesség),
-                      windows::toPixels(magasság));
+    const QSize méret(windows::toPixels(kerekítve(W() + std::abs(x))), windows::toPixels(kerekítve(0.12 * H())));
+    const QColor háttér = windows::backColor(this);
+    const auto rajzol = [&](std::size_t szalag, const windows::ReadPicture& k, double y) {
+        rajz.szalag(szalag, kitöltve(k, méret, háttér), QPoint(windows::toPixels(x), windows::toPixels(y)));
     };
-    const auto rajzol = [&](const windows::ReadPicture& k, double y) {
-        if (k.picture.isNull())
-            return;
-        const std::lock_guard<std::mutex> sorban(*k.turn);
-        k.picture.draw(p, téglalap(y));
-    };
-    rajzol(szalagkép(szalagfázis), kerekítve(0.43 * H()));
-    rajzol(szalagkép(5 - szalagfázis), kerekítve(0.135 * H()));
-    p.end();
-    rajz.update();
+    rajzol(0, szalagkép(szalagfázis), kerekítve(0.43 * H()));
+    rajzol(1, szalagkép(5 - szalagfázis), kerekítve(0.135 * H()));
 }
 
 // The window opens with the two frames of the belt's first phase: the
 // others wait for the belt's first turns, one picture a tick. They are the
-// window's largest pictures, and kept decoded from one opening to the next.
+// window's largest pictures, and kept decoded and drawn at their size from
+// one opening to the next.
 const windows::ReadPicture& frm_dobozoló::szalagkép(int fázis)
 {
     std::optional<windows::ReadPicture>& k = szalagképek_[std::size_t(fázis)];

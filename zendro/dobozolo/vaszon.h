@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 
 namespace dobozoló {
 
@@ -36,18 +38,38 @@ public:
     QLabel felirat;
 };
 
-// The window's persistent drawing: an image the belts are painted into,
-// which stays until it is painted over.
+// The picture drawn at `méret` on an opaque `háttér`, as the belts show
+// theirs: kept for the run, as long as the picture read from its file is the
+// one in use, so that a belt turning or a window opened anew puts it in
+// place without scaling it again.
+QImage kitöltve(const windows::ReadPicture& kép, QSize méret, const QColor& háttér);
+
+// The window's drawing under the jars: its background colour, and on it the
+// two belts, each showing the picture last put on it (a belt that has not
+// had one shows the background). It paints every pixel of itself, so what
+// lies beneath it is not painted at all.
 class Rajzfelület : public QWidget {
 public:
+    static constexpr std::size_t kSzalagok = 2;
+
     explicit Rajzfelület(QWidget* parent = nullptr);
 
-    QImage kép;
-    // Makes the image as large as the control, filled with `szín`.
+    // The background colour; the belts are cleared.
     void előkészítés(const QColor& szín);
-
+    // Shows `kép` on belt `melyik` with its top left corner at `hol`. A null
+    // picture leaves what the belt showed.
+    void szalag(std::size_t melyik, const QImage& kép, QPoint hol);
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Szalag {
+        QImage kép;
+        QPoint hol;
+        QRect téglalap() const { return {hol, kép.size()}; }
+    };
+    QColor háttér_;
+    std::array<Szalag, kSzalagok> szalagok_;
 };
 
 } // namespace dobozoló

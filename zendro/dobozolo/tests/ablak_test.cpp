@@ -1,16 +1,21 @@
 #include "doboz_fixture.h"
 
+#include "shared/core/adatgyoker.h"
 #include "shared/records/frm_rekord_nevbekeres.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/frm_uzenet.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/jatek_segedek.h"
 #include "zendro/dobozolo/frm_dobozolo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <cmath>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -440,6 +445,51 @@ TEST_F(DobozAblak, MissingPicturesLeaveTheirPlacesEmptyAndTheGameRuns)
         a.Timer_szalag_Timer();
     átkelés(a);
     EXPECT_TRUE(a.Pic_befőtt.isVisibleTo(&a));
+}
+
+// The belts look as they always have: at every turn the phase's frames are
+// drawn scaled into the belts' places over what the last turn left (a
+// missing frame leaves it), on the window's background; at the window's
+// next opening too, and with frames missing.
+TEST_F(DobozAblak, TheBeltsShowEachTurnsFramesDrawnOverTheLastOnes)
+{
+    for (const bool hiányos : {false, false, true}) {
+        SCOPED_TRACE(hiányos ? "frames missing" : "every frame");
+        if (hiányos) {
+            QDir kep(root + QStringLiteral("/zendro/kep"));
+            for (const QString& f : {QStringLiteral("0.jpg"), QStringLiteral("3.jpg")})
+                ASSERT_TRUE(kep.remove(f)) << f.toStdString();
+        }
+        frm_dobozoló& a = látható();
+        kézi(a);
+        QImage várt(a.rajz.size(), QImage::Format_RGB32);
+        várt.fill(windows::backColor(&a));
+        const auto rárajzol = [&](int fázis) {
+            const double W = windows::outerWidth(&a);
+            const double H = windows::outerHeight(&a);
+            const double x = std::nearbyint(-0.1 * W);
+            QPainter p(&várt);
+            for (const auto& [kép, teteje] : {std::pair{fázis, 0.43}, std::pair{5 - fázis, 0.135}}) {
+                const auto k = windows::recentPicture(adatgyökér() + QStringLiteral("zendro\\kep\\")
+                                                      + QString::number(kép) + QStringLiteral(".jpg"));
+                if (!k)
+                    continue;
+                const std::lock_guard<std::mutex> sorban(*k->turn);
+                k->picture.draw(p, QRectF(windows::toPixels(x), windows::toPixels(std::nearbyint(teteje * H)),
+                                          windows::toPixels(std::nearbyint(W + std::abs(x))),
+                                          windows::toPixels(std::nearbyint(0.12 * H))));
+            }
+        };
+        const auto látszik = [&] { return a.rajz.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        rárajzol(0);
+        EXPECT_TRUE(látszik() == várt) << "at the opening";
+        for (int i = 1; i <= 7; ++i) {
+            a.Timer_szalag_Timer();
+            rárajzol(a.szalagfázis);
+            EXPECT_TRUE(látszik() == várt) << "turn " << i;
+        }
+        windows::unload<frm_dobozoló>();
+    }
 }
 
 TEST_F(DobozAblak, ExitAndTheCloseBoxUnloadTheSettingsThenTheWindow)

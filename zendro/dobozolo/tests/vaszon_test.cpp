@@ -52,3 +52,44 @@ TEST(DobozVászon, KeepsWhatItDrewUntilTheFileChanges)
     újra.kép(*kék);
     EXPECT_EQ(középe(újra), QColor(Qt::blue));
 }
+
+// A belt's drawing is opaque on its background, a jar's or a box's shows
+// what lies behind it: the same picture at the same size is kept once for
+// each, and a changed file is drawn anew for the belts too.
+TEST(DobozVászon, AnOpaqueDrawingIsKeptApartFromTheTransparentOneAndFollowsTheFile)
+{
+    QTemporaryDir mappa;
+    const QString fájl = mappa.filePath(QStringLiteral("szalag.png"));
+    const auto ír = [&](const QColor& szín) {
+        QImage kép(QSize(8, 8), QImage::Format_ARGB32);
+        kép.fill(Qt::transparent);
+        for (int i = 2; i < 6; ++i)
+            for (int j = 2; j < 6; ++j)
+                kép.setPixelColor(i, j, szín);
+        ASSERT_TRUE(kép.save(fájl, "PNG"));
+    };
+    ír(Qt::red);
+    const QSize méret(16, 16);
+    {
+        const std::optional<windows::ReadPicture> piros = windows::recentPicture(fájl);
+        ASSERT_TRUE(piros && !piros->picture.isNull());
+        const QImage zöldön = dobozoló::kitöltve(*piros, méret, Qt::green);
+        ASSERT_EQ(zöldön.size(), méret);
+        EXPECT_FALSE(zöldön.hasAlphaChannel());
+        EXPECT_EQ(zöldön.pixelColor(0, 0), QColor(Qt::green));
+        EXPECT_EQ(zöldön.pixelColor(8, 8), QColor(Qt::red));
+        EXPECT_EQ(dobozoló::kitöltve(*piros, méret, Qt::blue).pixelColor(0, 0), QColor(Qt::blue));
+
+        dobozoló::Vászon átlátszó;
+        átlátszó.resize(méret);
+        átlátszó.kép(*piros);
+        const QImage látszik = átlátszó.grab().toImage();
+        EXPECT_NE(látszik.pixelColor(0, 0), QColor(Qt::green));
+        EXPECT_EQ(látszik.pixelColor(8, 8), QColor(Qt::red));
+    }
+    ír(Qt::yellow);
+    const std::optional<windows::ReadPicture> sárga = windows::recentPicture(fájl);
+    ASSERT_TRUE(sárga && !sárga->picture.isNull());
+    EXPECT_EQ(dobozoló::kitöltve(*sárga, méret, Qt::green).pixelColor(8, 8), QColor(Qt::yellow));
+    EXPECT_TRUE(dobozoló::kitöltve({}, méret, Qt::green).isNull()) << "no picture, nothing to show";
+}
