@@ -4,6 +4,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace ékezetpótló {
@@ -73,9 +74,18 @@ Kezdet kezdőállapot(const QString& betű, const Betűválasztás& gyakorolt)
 
 int betűszám(const QString& név)
 {
+    // Every new task weighs every name of the picture set: each is split
+    // into its letters once a run.
+    static QHash<QString, int> számok;
+    if (const auto it = számok.constFind(név); it != számok.cend())
+        return *it;
     trimla t;
     t.value(név);
-    return int(t.MAGYARBETŰKSZÁMA().toNumber());
+    const int n = int(t.MAGYARBETŰKSZÁMA().toNumber());
+    if (számok.size() >= 65536)
+        számok.clear();
+    számok.insert(név, n);
+    return n;
 }
 
 QString feladatszó(int kép, bool szótagolva)

@@ -81,16 +81,35 @@ namespace {
 
 // All that a mark box is drawn from: its size, edge, colours and font, and
 // what was printed into it. A mark is printed in the box's one font, so the
-// font the box has stands for the font of every print.
-QString rajzleírás(const windows::PictureBox& doboz)
+// font the box has stands for the font of every print. The numbers go in as
+// they are held, bit for bit: written out as text, they cost the opening
+// more than the drawing they spare.
+QByteArray rajzleírás(const windows::PictureBox& doboz)
 {
-    const auto szám = [](double d) { return QString::number(d, 'g', 17); };
-    QString leírás = szám(doboz.width()) + u'x' + szám(doboz.height()) + u'|' + szám(doboz.bordered()) + u'|'
-                     + szám(windows::backColor(&doboz).rgba()) + u'|' + doboz.Font.toString();
-    for (const windows::PictureBox::Printed& p : doboz.printed())
-        leírás += u'|' + szám(p.at.x()) + u',' + szám(p.at.y()) + u',' + szám(p.color.rgba()) + u','
-                  + szám(p.points) + u',' + szám(p.filled) + u',' + szám(p.outline) + u',' + szám(p.size.width())
-                  + u',' + szám(p.size.height()) + u',' + QString::number(p.text.size()) + u':' + p.text;
+    QByteArray leírás;
+    const auto tesz = [&leírás](const auto& érték) {
+        leírás.append(reinterpret_cast<const char*>(&érték), qsizetype(sizeof érték));
+    };
+    const auto szöveg = [&](const QString& s) {
+        tesz(s.size());
+        leírás.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+    };
+    tesz(doboz.width());
+    tesz(doboz.height());
+    tesz(doboz.bordered());
+    tesz(windows::backColor(&doboz).rgba());
+    szöveg(doboz.Font.toString());
+    for (const windows::PictureBox::Printed& p : doboz.printed()) {
+        tesz(p.at.x());
+        tesz(p.at.y());
+        tesz(p.color.rgba());
+        tesz(p.points);
+        tesz(p.filled);
+        tesz(p.outline);
+        tesz(p.size.width());
+        tesz(p.size.height());
+        szöveg(p.text);
+    }
     return leírás;
 }
 
@@ -101,8 +120,8 @@ QImage belső_kép(const windows::PictureBox& doboz)
     // Every opening draws the same four marks in boxes of the same size,
     // and drawing one here, at once, cost the window's opening more than
     // all else: each is kept for the run.
-    static QHash<QString, QImage> rajzoltak;
-    const QString kulcs = doboz.hasPicture() ? QString() : rajzleírás(doboz);
+    static QHash<QByteArray, QImage> rajzoltak;
+    const QByteArray kulcs = doboz.hasPicture() ? QByteArray() : rajzleírás(doboz);
     if (!kulcs.isEmpty()) {
         if (const auto it = rajzoltak.constFind(kulcs); it != rajzoltak.cend())
             return *it;
@@ -154,6 +173,12 @@ QImage jelcsík(const QImage& jelkép, const QSize& betűméret)
 
 QPixmap húzókép(const QImage& jelkép)
 {
+    // The marks' images are kept from one opening to the next (see
+    // belső_kép), and so are their dragged pictures: an image changed or
+    // drawn anew has another key.
+    static QHash<qint64, QPixmap> húzóképek;
+    if (const auto it = húzóképek.constFind(jelkép.cacheKey()); it != húzóképek.cend())
+        return *it;
     // The mark alone on a see-through ground, with a thin frame around it.
     QImage k = jelkép.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < k.height(); ++y) {
@@ -166,7 +191,12 @@ QPixmap húzókép(const QImage& jelkép)
     QPainter p(&k);
     p.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
     p.drawRect(k.rect().adjusted(0, 0, -1, -1));
-    return QPixmap::fromImage(k);
+    p.end();
+    const QPixmap kép = QPixmap::fromImage(k);
+    if (húzóképek.size() >= 64)
+        húzóképek.clear();
+    húzóképek.insert(jelkép.cacheKey(), kép);
+    return kép;
 }
 
 } // namespace ékezetpótló

@@ -321,4 +321,22 @@ TEST(EkezetBelsoKep, KeptByAllTheBoxIsDrawnFrom)
     EXPECT_TRUE(belső_kép(c) == á);
 }
 
+// A mark's dragged picture is kept with the mark's image: the same image
+// gives it again, a changed image its own.
+TEST(EkezetHuzokep, FollowsTheMarksImage)
+{
+    QImage jel(20, 20, QImage::Format_RGB32);
+    jel.fill(Qt::white);
+    for (int y = 5; y < 15; ++y)
+        for (int x = 5; x < 15; ++x)
+            jel.setPixelColor(x, y, Qt::black);
+    const QPixmap első = húzókép(jel);
+    EXPECT_EQ(húzókép(jel).cacheKey(), első.cacheKey());
+    EXPECT_EQ(első.toImage().pixelColor(10, 10).alpha(), 255) << "ink shows";
+    EXPECT_EQ(első.toImage().pixelColor(3, 3).alpha(), 0) << "paper is see-through";
+
+    jel.fill(Qt::white);
+    EXPECT_EQ(húzókép(jel).toImage().pixelColor(10, 10).alpha(), 0) << "the mark is gone";
+}
+
 } // namespace
