@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <cmath>
+#include <utility>
 
 namespace dobozoló {
 
@@ -40,6 +41,20 @@ void helyre(QWidget* c, double left, double top)
     t.left = left;
     t.top = top;
     windows::place(c, t);
+}
+
+// The reference window's pointing hand as a mouse pointer, made again only
+// when the hand's picture is another: a pointer made from a picture is a
+// new X cursor, with its mask worked out pixel by pixel, at every opening.
+QCursor mutatókéz()
+{
+    const közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
+    // Never destroyed: a pointer may not outlive the application's end.
+    static auto* const kéz = new std::pair<qint64, QCursor>(0, QCursor());
+    const qint64 kép = referencia.image_mutatókéz.pixmap().cacheKey();
+    if (kéz->first != kép)
+        *kéz = {kép, referencia.mutatókéz()};
+    return kéz->second;
 }
 
 // Rounded to the nearest twip, halves to the even neighbour.
@@ -168,7 +183,7 @@ void frm_dobozoló::elrendezés()
     windows::setClientSize(this, windows::scaleWidth(this), kijelzőtető + kijelző.height + 120);
     windows::place(&rajz, 0, 0, windows::scaleWidth(this), windows::scaleHeight(this));
 
-    const QCursor kéz = windows::window<közös::frm_referencia>().mutatókéz();
+    const QCursor kéz = mutatókéz();
     for (QLabel* l : {&cmd_beáll, &cmd_súgó}) {
         l->setCursor(kéz);
         l->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/records/frm_rekord_nevbekeres.h"
 #include "shared/rewards/jutalom.h"
+#include "shared/windows/frm_referencia.h"
 #include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/frm_uzenet.h"
 #include "shared/windows/geometry.h"
@@ -490,6 +491,31 @@ TEST_F(DobozAblak, TheBeltsShowEachTurnsFramesDrawnOverTheLastOnes)
         }
         windows::unload<frm_dobozoló>();
     }
+}
+
+// The settings and help labels point with the reference window's hand, at
+// every opening, and with its new hand once it has another.
+TEST_F(DobozAblak, TheLinksPointWithTheReferenceHand)
+{
+    közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
+    const auto mutat = [](const frm_dobozoló& a, const QPixmap& kéz) {
+        for (const QLabel* l : {&a.cmd_beáll, &a.cmd_súgó}) {
+            EXPECT_EQ(l->cursor().shape(), Qt::BitmapCursor);
+            EXPECT_TRUE(l->cursor().pixmap().toImage() == kéz.toImage());
+            EXPECT_EQ(l->cursor().hotSpot(), QPoint(kéz.width() * 3 / 32, kéz.width() * 3 / 32));
+        }
+    };
+    const QPixmap eredeti = referencia.image_mutatókéz.pixmap();
+    mutat(látható(), eredeti);
+    windows::unload<frm_dobozoló>();
+    mutat(látható(), eredeti);
+    windows::unload<frm_dobozoló>();
+
+    QPixmap másik(64, 64);
+    másik.fill(Qt::red);
+    referencia.image_mutatókéz.setPixmap(másik);
+    mutat(látható(), másik);
+    referencia.image_mutatókéz.setPixmap(eredeti);
 }
 
 TEST_F(DobozAblak, ExitAndTheCloseBoxUnloadTheSettingsThenTheWindow)
