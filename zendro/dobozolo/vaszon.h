@@ -59,6 +59,7 @@ public:
     // Shows `kép` on belt `melyik` with its top left corner at `hol`. A null
     // picture leaves what the belt showed.
     void szalag(std::size_t melyik, const QImage& kép, QPoint hol);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -176,8 +176,9 @@ QPixmap húzókép(const QImage& jelkép)
     // The marks' images are kept from one opening to the next (see
     // belső_kép), and so are their dragged pictures: an image changed or
     // drawn anew has another key.
-    static QHash<qint64, QPixmap> húzóképek;
-    if (const auto it = húzóképek.constFind(jelkép.cacheKey()); it != húzóképek.cend())
+    // Never destroyed: a pixmap may not outlive the application's end.
+    static auto* const húzóképek = new QHash<qint64, QPixmap>();
+    if (const auto it = húzóképek->constFind(jelkép.cacheKey()); it != húzóképek->cend())
         return *it;
     // The mark alone on a see-through ground, with a thin frame around it.
     QImage k = jelkép.convertToFormat(QImage::Format_ARGB32);
@@ -193,9 +194,9 @@ QPixmap húzókép(const QImage& jelkép)
     p.drawRect(k.rect().adjusted(0, 0, -1, -1));
     p.end();
     const QPixmap kép = QPixmap::fromImage(k);
-    if (húzóképek.size() >= 64)
-        húzóképek.clear();
-    húzóképek.insert(jelkép.cacheKey(), kép);
+    if (húzóképek->size() >= 64)
+        húzóképek->clear();
+    húzóképek->insert(jelkép.cacheKey(), kép);
     return kép;
 }
 
