@@ -65,46 +65,113 @@ const QString& mutatott(const Module_hasznos::képadat& r, bool szótagolva)
     return r[szótagolva ? Module_hasznos::mező_szótagolva : Module_hasznos::mező_név];
 }
 
-// The plain name decides whether a picture may come at all; the member is
-// sought in what the child sees, since only there can it become the gap
-// (the hyphen of "köz-ség" splits the "zs" of "község").
-bool megfelelő_név(const Module_hasznos::képadat& r, const HosszrövidBeállítások& b)
-{
-    const QString& név = r[Module_hasznos::mező_név];
-    if (név.contains(u'-'))
-        return false;
-    const int hossz = int(betűi(név).size());
-    return hossz >= b.minbetűszám && hossz <= b.maxbetűszám;
-}
-
 struct Tag {
     int pár;
     QString betű;
     std::vector<int> képek;
 };
 
+// A pair's members one after the other, the upper first: member `2p` and
+// `2p + 1` of pair p.
+constexpr std::size_t kTagszám = 2 * kPárszám;
+
+// What a picture may serve, whatever the settings: the letters of its plain
+// name decide whether it may come at all (a name with "-" never may); a
+// member is sought in what the child sees, since only there can it become
+// the gap (the hyphen of "köz-ség" splits the "zs" of "község").
+struct Képtagok {
+    int kép;
+    int betűszám;
+    bool kötőjeles;
+};
+
+// Every picture's letters, for every task: cutting each name into its
+// letters anew cost more than all else the window does before it shows. The
+// table's names seldom change; the lists are made again when any name or
+// syllabified name, or the number of pictures, differs from what they were
+// made from.
+class Képtagolás {
+public:
+    struct Lista {
+        std::vector<Képtagok> képek;
+        // For each member, the places in `képek` of the pictures whose
+        // name, or syllabified name, holds it, in table order.
+        std::array<std::vector<int>, kTagszám> a_névben;
+        std::array<std::vector<int>, kTagszám> szótagolva;
+    };
+
+    const Lista& mostani()
+    {
+        if (!illik()) {
+            sorok_.clear();
+            lista_ = {};
+            for (int i : játékkészlet::képjelöltek({})) {
+                const Module_hasznos::képadat& r = képadatbázis[std::size_t(i)];
+                const QString& név = r[Module_hasznos::mező_név];
+                const QString& szótagolt = r[Module_hasznos::mező_szótagolva];
+                sorok_.emplace_back(név, szótagolt);
+                const int hely = int(lista_.képek.size());
+                lista_.képek.push_back({i, int(betűi(név).size()), név.contains(u'-')});
+                tagok(név, hely, lista_.a_névben);
+                tagok(szótagolt, hely, lista_.szótagolva);
+            }
+        }
+        return lista_;
+    }
+
+private:
+    static void tagok(const QString& szöveg, int hely, std::array<std::vector<int>, kTagszám>& listák)
+    {
+        const QStringList l = betűi(szöveg);
+        const QSet<QString> betűk(l.begin(), l.end());
+        for (std::size_t p = 0; p < std::size_t(kPárszám); ++p) {
+            const Hosszpár pár = pár_bontás(betűpárok()[p]);
+            if (betűk.contains(pár.felső))
+                listák[2 * p].push_back(hely);
+            if (betűk.contains(pár.alsó))
+                listák[2 * p + 1].push_back(hely);
+        }
+    }
+
+    bool illik() const
+    {
+        const std::size_t db = std::size_t(std::max(
+            std::min<int>(Module_hasznos::utolsó_képindex, int(képadatbázis.size()) - 1) + 1, 0));
+        if (db != sorok_.size())
+            return false;
+        for (std::size_t i = 0; i < db; ++i)
+            if (sorok_[i].first != képadatbázis[i][Module_hasznos::mező_név]
+                || sorok_[i].second != képadatbázis[i][Module_hasznos::mező_szótagolva])
+                return false;
+        return true;
+    }
+
+    std::vector<std::pair<QString, QString>> sorok_;
+    Lista lista_;
+};
+
 // For each ticked pair, its members with the pictures that hold them.
 std::vector<std::vector<Tag>> felhasználható_párok(const HosszrövidBeállítások& b, int kizárt)
 {
-    std::vector<std::pair<int, QSet<QString>>> képbetűk;
-    for (int i : játékkészlet::képjelöltek({})) {
-        const Module_hasznos::képadat& r = képadatbázis[std::size_t(i)];
-        if (i == kizárt || !megfelelő_név(r, b))
-            continue;
-        const QStringList l = betűi(mutatott(r, b.szótagolva));
-        képbetűk.emplace_back(i, QSet<QString>(l.begin(), l.end()));
+    static Képtagolás tagolás;
+    const Képtagolás::Lista& lista = tagolás.mostani();
+    std::vector<char> jó(lista.képek.size());
+    for (std::size_t h = 0; h < lista.képek.size(); ++h) {
+        const Képtagok& k = lista.képek[h];
+        jó[h] = k.kép != kizárt && !k.kötőjeles && k.betűszám >= b.minbetűszám && k.betűszám <= b.maxbetűszám;
     }
+    const std::array<std::vector<int>, kTagszám>& tartók = b.szótagolva ? lista.szótagolva : lista.a_névben;
     std::vector<std::vector<Tag>> párok;
     for (int p = 0; p < kPárszám; ++p) {
         if (!b.párok[std::size_t(p)])
             continue;
         const Hosszpár pár = pár_bontás(betűpárok()[std::size_t(p)]);
         std::vector<Tag> tagok;
-        for (const QString& betű : {pár.felső, pár.alsó}) {
-            Tag t{p, betű, {}};
-            for (const auto& [i, betűk] : képbetűk)
-                if (betűk.contains(betű))
-                    t.képek.push_back(i);
+        for (const std::size_t tag : {std::size_t(2 * p), std::size_t(2 * p + 1)}) {
+            Tag t{p, tag % 2 == 0 ? pár.felső : pár.alsó, {}};
+            for (const int h : tartók[tag])
+                if (jó[std::size_t(h)])
+                    t.képek.push_back(lista.képek[std::size_t(h)].kép);
             if (!t.képek.empty())
                 tagok.push_back(std::move(t));
         }
