@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace forgolin {
 
@@ -85,52 +86,72 @@ struct Képtagok {
     bool kötőjeles;
 };
 
+// The members in the order of their numbers.
+const std::array<QString, kTagszám>& tagok()
+{
+    static const std::array<QString, kTagszám> tagok = [] {
+        std::array<QString, kTagszám> t;
+        for (std::size_t p = 0; p < std::size_t(kPárszám); ++p) {
+            const Hosszpár pár = pár_bontás(betűpárok()[p]);
+            t[2 * p] = pár.felső;
+            t[2 * p + 1] = pár.alsó;
+        }
+        return t;
+    }();
+    return tagok;
+}
+
 // Every picture's letters, for every task: cutting each name into its
 // letters anew cost more than all else the window does before it shows. The
 // table's names seldom change; the lists are made again when any name or
 // syllabified name, or the number of pictures, differs from what they were
-// made from.
+// made from, and the syllabified names are cut only once a game shows them.
 class Képtagolás {
 public:
-    struct Lista {
-        std::vector<Képtagok> képek;
-        // For each member, the places in `képek` of the pictures whose
-        // name, or syllabified name, holds it, in table order.
-        std::array<std::vector<int>, kTagszám> a_névben;
-        std::array<std::vector<int>, kTagszám> szótagolva;
-    };
+    // For each member, the places in `képek` of the pictures whose name, or
+    // syllabified name, holds it, in table order.
+    using Tartók = std::array<std::vector<int>, kTagszám>;
 
-    const Lista& mostani()
+    const std::vector<Képtagok>& képek()
     {
         if (!illik()) {
             sorok_.clear();
-            lista_ = {};
+            képek_.clear();
+            a_névben_ = {};
+            szótagolva_.reset();
             for (int i : játékkészlet::képjelöltek({})) {
                 const Module_hasznos::képadat& r = képadatbázis[std::size_t(i)];
                 const QString& név = r[Module_hasznos::mező_név];
-                const QString& szótagolt = r[Module_hasznos::mező_szótagolva];
-                sorok_.emplace_back(név, szótagolt);
-                const int hely = int(lista_.képek.size());
-                lista_.képek.push_back({i, int(betűi(név).size()), név.contains(u'-')});
-                tagok(név, hely, lista_.a_névben);
-                tagok(szótagolt, hely, lista_.szótagolva);
+                sorok_.emplace_back(név, r[Module_hasznos::mező_szótagolva]);
+                const int hely = int(képek_.size());
+                const QStringList betűk = betűi(név);
+                képek_.push_back({i, int(betűk.size()), név.contains(u'-')});
+                tartóiba(betűk, hely, a_névben_);
             }
         }
-        return lista_;
+        return képek_;
+    }
+
+    // Call after `képek`.
+    const Tartók& tartók(bool szótagolva)
+    {
+        if (!szótagolva)
+            return a_névben_;
+        if (!szótagolva_) {
+            szótagolva_.emplace();
+            for (std::size_t hely = 0; hely < sorok_.size(); ++hely)
+                tartóiba(betűi(sorok_[hely].second), int(hely), *szótagolva_);
+        }
+        return *szótagolva_;
     }
 
 private:
-    static void tagok(const QString& szöveg, int hely, std::array<std::vector<int>, kTagszám>& listák)
+    static void tartóiba(const QStringList& l, int hely, Tartók& tartók)
     {
-        const QStringList l = betűi(szöveg);
         const QSet<QString> betűk(l.begin(), l.end());
-        for (std::size_t p = 0; p < std::size_t(kPárszám); ++p) {
-            const Hosszpár pár = pár_bontás(betűpárok()[p]);
-            if (betűk.contains(pár.felső))
-                listák[2 * p].push_back(hely);
-            if (betűk.contains(pár.alsó))
-                listák[2 * p + 1].push_back(hely);
-        }
+        for (std::size_t t = 0; t < kTagszám; ++t)
+            if (betűk.contains(tagok()[t]))
+                tartók[t].push_back(hely);
     }
 
     bool illik() const
@@ -147,36 +168,37 @@ private:
     }
 
     std::vector<std::pair<QString, QString>> sorok_;
-    Lista lista_;
+    std::vector<Képtagok> képek_;
+    Tartók a_névben_;
+    std::optional<Tartók> szótagolva_;
 };
 
 // For each ticked pair, its members with the pictures that hold them.
 std::vector<std::vector<Tag>> felhasználható_párok(const HosszrövidBeállítások& b, int kizárt)
 {
     static Képtagolás tagolás;
-    const Képtagolás::Lista& lista = tagolás.mostani();
-    std::vector<char> jó(lista.képek.size());
-    for (std::size_t h = 0; h < lista.képek.size(); ++h) {
-        const Képtagok& k = lista.képek[h];
+    const std::vector<Képtagok>& képek = tagolás.képek();
+    std::vector<char> jó(képek.size());
+    for (std::size_t h = 0; h < képek.size(); ++h) {
+        const Képtagok& k = képek[h];
         jó[h] = k.kép != kizárt && !k.kötőjeles && k.betűszám >= b.minbetűszám && k.betűszám <= b.maxbetűszám;
     }
-    const std::array<std::vector<int>, kTagszám>& tartók = b.szótagolva ? lista.szótagolva : lista.a_névben;
+    const Képtagolás::Tartók& tartók = tagolás.tartók(b.szótagolva);
     std::vector<std::vector<Tag>> párok;
     for (int p = 0; p < kPárszám; ++p) {
         if (!b.párok[std::size_t(p)])
             continue;
-        const Hosszpár pár = pár_bontás(betűpárok()[std::size_t(p)]);
-        std::vector<Tag> tagok;
+        std::vector<Tag> tagjai;
         for (const std::size_t tag : {std::size_t(2 * p), std::size_t(2 * p + 1)}) {
-            Tag t{p, tag % 2 == 0 ? pár.felső : pár.alsó, {}};
+            Tag t{p, tagok()[tag], {}};
             for (const int h : tartók[tag])
                 if (jó[std::size_t(h)])
-                    t.képek.push_back(lista.képek[std::size_t(h)].kép);
+                    t.képek.push_back(képek[std::size_t(h)].kép);
             if (!t.képek.empty())
-                tagok.push_back(std::move(t));
+                tagjai.push_back(std::move(t));
         }
-        if (!tagok.empty())
-            párok.push_back(std::move(tagok));
+        if (!tagjai.empty())
+            párok.push_back(std::move(tagjai));
     }
     return párok;
 }
