@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace forgolin {
 
@@ -65,51 +66,139 @@ const QString& mutatott(const Module_hasznos::képadat& r, bool szótagolva)
     return r[szótagolva ? Module_hasznos::mező_szótagolva : Module_hasznos::mező_név];
 }
 
-// The plain name decides whether a picture may come at all; the member is
-// sought in what the child sees, since only there can it become the gap
-// (the hyphen of "köz-ség" splits the "zs" of "község").
-bool megfelelő_név(const Module_hasznos::képadat& r, const HosszrövidBeállítások& b)
-{
-    const QString& név = r[Module_hasznos::mező_név];
-    if (név.contains(u'-'))
-        return false;
-    const int hossz = int(betűi(név).size());
-    return hossz >= b.minbetűszám && hossz <= b.maxbetűszám;
-}
-
 struct Tag {
     int pár;
     QString betű;
     std::vector<int> képek;
 };
 
+// A pair's members one after the other, the upper first: member `2p` and
+// `2p + 1` of pair p.
+constexpr std::size_t kTagszám = 2 * kPárszám;
+
+// What a picture may serve, whatever the settings: the letters of its plain
+// name decide whether it may come at all (a name with "-" never may); a
+// member is sought in what the child sees, since only there can it become
+// the gap (the hyphen of "köz-ség" splits the "zs" of "község").
+struct Képtagok {
+    int kép;
+    int betűszám;
+    bool kötőjeles;
+};
+
+// The members in the order of their numbers.
+const std::array<QString, kTagszám>& tagok()
+{
+    static const std::array<QString, kTagszám> tagok = [] {
+        std::array<QString, kTagszám> t;
+        for (std::size_t p = 0; p < std::size_t(kPárszám); ++p) {
+            const Hosszpár pár = pár_bontás(betűpárok()[p]);
+            t[2 * p] = pár.felső;
+            t[2 * p + 1] = pár.alsó;
+        }
+        return t;
+    }();
+    return tagok;
+}
+
+// Every picture's letters, for every task: cutting each name into its
+// letters anew cost more than all else the window does before it shows. The
+// table's names seldom change; the lists are made again when any name or
+// syllabified name, or the number of pictures, differs from what they were
+// made from, and the syllabified names are cut only once a game shows them.
+class Képtagolás {
+public:
+    // For each member, the places in `képek` of the pictures whose name, or
+    // syllabified name, holds it, in table order.
+    using Tartók = std::array<std::vector<int>, kTagszám>;
+
+    const std::vector<Képtagok>& képek()
+    {
+        if (!illik()) {
+            sorok_.clear();
+            képek_.clear();
+            a_névben_ = {};
+            szótagolva_.reset();
+            for (int i : játékkészlet::képjelöltek({})) {
+                const Module_hasznos::képadat& r = képadatbázis[std::size_t(i)];
+                const QString& név = r[Module_hasznos::mező_név];
+                sorok_.emplace_back(név, r[Module_hasznos::mező_szótagolva]);
+                const int hely = int(képek_.size());
+                const QStringList betűk = betűi(név);
+                képek_.push_back({i, int(betűk.size()), név.contains(u'-')});
+                tartóiba(betűk, hely, a_névben_);
+            }
+        }
+        return képek_;
+    }
+
+    // Call after `képek`.
+    const Tartók& tartók(bool szótagolva)
+    {
+        if (!szótagolva)
+            return a_névben_;
+        if (!szótagolva_) {
+            szótagolva_.emplace();
+            for (std::size_t hely = 0; hely < sorok_.size(); ++hely)
+                tartóiba(betűi(sorok_[hely].second), int(hely), *szótagolva_);
+        }
+        return *szótagolva_;
+    }
+
+private:
+    static void tartóiba(const QStringList& l, int hely, Tartók& tartók)
+    {
+        const QSet<QString> betűk(l.begin(), l.end());
+        for (std::size_t t = 0; t < kTagszám; ++t)
+            if (betűk.contains(tagok()[t]))
+                tartók[t].push_back(hely);
+    }
+
+    bool illik() const
+    {
+        const std::size_t db = std::size_t(std::max(
+            std::min<int>(Module_hasznos::utolsó_képindex, int(képadatbázis.size()) - 1) + 1, 0));
+        if (db != sorok_.size())
+            return false;
+        for (std::size_t i = 0; i < db; ++i)
+            if (sorok_[i].first != képadatbázis[i][Module_hasznos::mező_név]
+                || sorok_[i].second != képadatbázis[i][Module_hasznos::mező_szótagolva])
+                return false;
+        return true;
+    }
+
+    std::vector<std::pair<QString, QString>> sorok_;
+    std::vector<Képtagok> képek_;
+    Tartók a_névben_;
+    std::optional<Tartók> szótagolva_;
+};
+
 // For each ticked pair, its members with the pictures that hold them.
 std::vector<std::vector<Tag>> felhasználható_párok(const HosszrövidBeállítások& b, int kizárt)
 {
-    std::vector<std::pair<int, QSet<QString>>> képbetűk;
-    for (int i : játékkészlet::képjelöltek({})) {
-        const Module_hasznos::képadat& r = képadatbázis[std::size_t(i)];
-        if (i == kizárt || !megfelelő_név(r, b))
-            continue;
-        const QStringList l = betűi(mutatott(r, b.szótagolva));
-        képbetűk.emplace_back(i, QSet<QString>(l.begin(), l.end()));
+    static Képtagolás tagolás;
+    const std::vector<Képtagok>& képek = tagolás.képek();
+    std::vector<char> jó(képek.size());
+    for (std::size_t h = 0; h < képek.size(); ++h) {
+        const Képtagok& k = képek[h];
+        jó[h] = k.kép != kizárt && !k.kötőjeles && k.betűszám >= b.minbetűszám && k.betűszám <= b.maxbetűszám;
     }
+    const Képtagolás::Tartók& tartók = tagolás.tartók(b.szótagolva);
     std::vector<std::vector<Tag>> párok;
     for (int p = 0; p < kPárszám; ++p) {
         if (!b.párok[std::size_t(p)])
             continue;
-        const Hosszpár pár = pár_bontás(betűpárok()[std::size_t(p)]);
-        std::vector<Tag> tagok;
-        for (const QString& betű : {pár.felső, pár.alsó}) {
-            Tag t{p, betű, {}};
-            for (const auto& [i, betűk] : képbetűk)
-                if (betűk.contains(betű))
-                    t.képek.push_back(i);
+        std::vector<Tag> tagjai;
+        for (const std::size_t tag : {std::size_t(2 * p), std::size_t(2 * p + 1)}) {
+            Tag t{p, tagok()[tag], {}};
+            for (const int h : tartók[tag])
+                if (jó[std::size_t(h)])
+                    t.képek.push_back(képek[std::size_t(h)].kép);
             if (!t.képek.empty())
-                tagok.push_back(std::move(t));
+                tagjai.push_back(std::move(t));
         }
-        if (!tagok.empty())
-            párok.push_back(std::move(tagok));
+        if (!tagjai.empty())
+            párok.push_back(std::move(tagjai));
     }
     return párok;
 }

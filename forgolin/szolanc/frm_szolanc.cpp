@@ -8,6 +8,7 @@
 #include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/gamekit/orok.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -78,11 +79,18 @@ frm_szólánc::frm_szólánc()
     windows::place(&frm_rejtvény, 120, 240, 8535, 5055);
     frm_rejtvény.setTitle(QStringLiteral("A képek"));
     const QColor ablakszín = palette().color(QPalette::Base);
+    // The window and its two frames take the collection's colour before the
+    // boxes go in, as the styling would give it them later: given then, it
+    // was sent down to each of the 35 boxes again. Each box has its own
+    // colour before it has a parent, so that only its joining resolves it.
+    windows::setBackColor(this, windows::window<közös::frm_referencia>().backColor());
+    for (QGroupBox* keret : {&frm_rejtvény, &frm_szólánc_keret})
+        windows::setBackColor(keret, windows::backColor(this));
     for (std::size_t i = 0; i < kép.size(); ++i) {
         windows::PictureBox& k = kép[i];
+        windows::setBackColor(&k, ablakszín);
         k.setParent(&frm_rejtvény);
         windows::place(&k, 120 + 1200 * double(i % 7), 240 + 1200 * double(i / 7), 1095, 1095);
-        windows::setBackColor(&k, ablakszín);
         k.installEventFilter(this);
     }
     lbl_nincs_lánc.setAlignment(Qt::AlignCenter);
@@ -92,9 +100,9 @@ frm_szólánc::frm_szólánc()
     frm_szólánc_keret.setTitle(QStringLiteral("A szólánc"));
     for (std::size_t i = 0; i < pic_eredménykép.size(); ++i) {
         windows::PictureBox& p = pic_eredménykép[i];
+        windows::setBackColor(&p, ablakszín);
         p.setParent(&frm_szólánc_keret);
         windows::place(&p, 120 + 1200 * double(i), 240, 1095, 1095);
-        windows::setBackColor(&p, ablakszín);
         p.installEventFilter(this);
         vonszoló_.célpont(&p);
     }

@@ -156,36 +156,92 @@ void keverés(std::vector<int>& kártyák, const Véletlen& véletlen)
     }
 }
 
-Láncépítő::Láncépítő(Kapcsolás k, int leghosszabb, Véletlen véletlen)
-    : kapcsolás_(k), véletlen_(std::move(véletlen))
-{
-    const int utolsó = std::min<int>(mh::utolsó_képindex, int(mh::képadatbázis.size()) - 1);
-    helyek_.assign(std::size_t(std::max(utolsó + 1, 0)), -1);
-    QHash<QString, int> névszámok;
-    for (int i = 0; i <= utolsó; ++i) {
-        const QStringList betűk = betűi(név(i));
-        if (betűk.size() < 3 || betűk.size() > leghosszabb)
-            continue;
-        const int hely = int(szavak_.size());
-        if (!névszámok.contains(név(i)))
-            névszámok.insert(név(i), int(névszámok.size()));
-        const int névszám = névszámok.value(név(i));
-        szavak_.push_back({i, név(i), kulcs_betűkből(k, betűk, szótagolt(i)), névszám, név(i).contains(',')});
-        fejek_[fej_betűkből(k, betűk, szótagolt(i))].push_back(hely);
-        helyek_[std::size_t(i)] = hely;
+struct Láncépítő::Index {
+    struct Szó {
+        int kép;
+        QString név;
+        QString kulcs;
+        // The same name has the same number.
+        int névszám;
+        bool vesszős;
+    };
+
+    Index(Kapcsolás k, int leghosszabb) : kapcsolás(k), leghosszabb(leghosszabb)
+    {
+        const int utolsó = utolsó_kép();
+        helyek.assign(std::size_t(std::max(utolsó + 1, 0)), -1);
+        sorok.reserve(helyek.size());
+        QHash<QString, int> névszámok;
+        for (int i = 0; i <= utolsó; ++i) {
+            sorok.emplace_back(név(i), szótagolt(i));
+            const QStringList betűk = betűi(név(i));
+            if (betűk.size() < 3 || betűk.size() > leghosszabb)
+                continue;
+            const int hely = int(szavak.size());
+            auto névszám = névszámok.constFind(név(i));
+            if (névszám == névszámok.cend())
+                névszám = névszámok.insert(név(i), int(névszámok.size()));
+            szavak.push_back({i, név(i), kulcs_betűkből(k, betűk, szótagolt(i)), *névszám, név(i).contains(',')});
+            fejek[fej_betűkből(k, betűk, szótagolt(i))].push_back(hely);
+            helyek[std::size_t(i)] = hely;
+        }
+        nevek = int(névszámok.size());
     }
+
+    static int utolsó_kép() { return std::min<int>(mh::utolsó_képindex, int(mh::képadatbázis.size()) - 1); }
+
+    // Whether the index stands for the table as it is now.
+    bool illik(Kapcsolás k, int hossz) const
+    {
+        if (k != kapcsolás || hossz != leghosszabb || int(sorok.size()) != utolsó_kép() + 1)
+            return false;
+        for (std::size_t i = 0; i < sorok.size(); ++i)
+            if (sorok[i].first != név(int(i)) || sorok[i].second != szótagolt(int(i)))
+                return false;
+        return true;
+    }
+
+    // The index of the table as it is now: the last one built while it
+    // still fits, else a new one.
+    static std::shared_ptr<const Index> a_táblához(Kapcsolás k, int leghosszabb)
+    {
+        static std::shared_ptr<const Index> utolsó;
+        if (!utolsó || !utolsó->illik(k, leghosszabb))
+            utolsó = std::make_shared<const Index>(k, leghosszabb);
+        return utolsó;
+    }
+
+    Kapcsolás kapcsolás;
+    int leghosszabb;
+    // Each record's name and syllabified name as the index was built from
+    // them: all that decides what it holds.
+    std::vector<std::pair<QString, QString>> sorok;
+    std::vector<Szó> szavak;
+    // Picture index -> place in `szavak`, -1 when the picture is unusable.
+    std::vector<int> helyek;
+    // Head -> the places of the words with that head, in table order.
+    QHash<QString, std::vector<int>> fejek;
+    // Different names among the words.
+    int nevek = 0;
+};
+
+Láncépítő::Láncépítő(Kapcsolás k, int leghosszabb, Véletlen véletlen)
+    : kapcsolás_(k), véletlen_(std::move(véletlen)), index_(Index::a_táblához(k, leghosszabb))
+{
 }
 
 bool Láncépítő::használható(int kép) const
 {
-    return kép >= 0 && std::size_t(kép) < helyek_.size() && helyek_[std::size_t(kép)] >= 0;
+    return kép >= 0 && std::size_t(kép) < index_->helyek.size() && index_->helyek[std::size_t(kép)] >= 0;
 }
+
+int Láncépítő::használhatók() const { return int(index_->szavak.size()); }
 
 bool Láncépítő::lánckeresés(int kezdő, Lánc& lánc, int& maradt, int keret)
 {
     if (!használható(kezdő))
         return false;
-    const int szó = helyek_[std::size_t(kezdő)];
+    const int szó = index_->helyek[std::size_t(kezdő)];
     int lépések = std::min(keret, maradt);
     const int volt = lépések;
     út_[0] = szó;
@@ -194,11 +250,13 @@ bool Láncépítő::lánckeresés(int kezdő, Lánc& lánc, int& maradt, int ker
     return siker;
 }
 
-bool Láncépítő::láncban(const Szó& jelölt, int mélység) const
+bool Láncépítő::láncban(int hely, int mélység) const
 {
+    const std::vector<Index::Szó>& szavak = index_->szavak;
+    const Index::Szó& jelölt = szavak[std::size_t(hely)];
     bool vesszős = jelölt.vesszős;
     for (int i = 0; i < mélység; ++i) {
-        const Szó& s = szavak_[std::size_t(út_[std::size_t(i)])];
+        const Index::Szó& s = szavak[std::size_t(út_[std::size_t(i)])];
         if (s.névszám == jelölt.névszám)
             return true;
         vesszős = vesszős || s.vesszős;
@@ -209,14 +267,15 @@ bool Láncépítő::láncban(const Szó& jelölt, int mélység) const
     // anywhere in the names joined by commas.
     QString láncszöveg;
     for (int i = 0; i < mélység; ++i)
-        láncszöveg += QLatin1Char(',') + szavak_[std::size_t(út_[std::size_t(i)])].név;
+        láncszöveg += QLatin1Char(',') + szavak[std::size_t(út_[std::size_t(i)])].név;
     return (láncszöveg + QLatin1Char(',')).contains(QLatin1Char(',') + jelölt.név + QLatin1Char(','));
 }
 
 bool Láncépítő::keresés(int szó, int mélység, Lánc& lánc, int& keret)
 {
-    const auto fejűek = fejek_.constFind(szavak_[std::size_t(szó)].kulcs);
-    if (fejűek == fejek_.cend())
+    const Index& x = *index_;
+    const auto fejűek = x.fejek.constFind(x.szavak[std::size_t(szó)].kulcs);
+    if (fejűek == x.fejek.cend())
         return false;
     // A name already in the chain is never taken again, so a name that
     // stands twice in the table never stands twice in a chain.
@@ -231,7 +290,7 @@ bool Láncépítő::keresés(int szó, int mélység, Lánc& lánc, int& keret)
     std::vector<int>& jelöltek = jelöltek_[std::size_t(mélység)];
     jelöltek.clear();
     for (const int h : *fejűek)
-        if (!láncban(szavak_[std::size_t(h)], mélység))
+        if (!láncban(h, mélység))
             jelöltek.push_back(h);
     if (jelöltek.empty())
         return false;
@@ -243,25 +302,51 @@ bool Láncépítő::keresés(int szó, int mélység, Lánc& lánc, int& keret)
         const int h = jelöltek[std::size_t((kezdet + j) % n)];
         út_[std::size_t(mélység)] = h;
         if (mélység == kLáncszavak - 1 || keresés(h, mélység + 1, lánc, keret)) {
-            lánc[std::size_t(mélység)] = szavak_[std::size_t(h)].kép;
+            lánc[std::size_t(mélység)] = x.szavak[std::size_t(h)].kép;
             return true;
         }
     }
     return false;
 }
 
+std::vector<int> Láncépítő::töltelékek(const Lánc& lánc, int kell) const
+{
+    const std::vector<Index::Szó>& szavak = index_->szavak;
+    // A name of the chain or one drawn already is no longer a candidate.
+    std::vector<char> foglalt(std::size_t(index_->nevek), 0);
+    for (const int k : lánc)
+        foglalt[std::size_t(szavak[std::size_t(index_->helyek[std::size_t(k)])].névszám)] = 1;
+    const auto foglalt_név = [&](int h) { return foglalt[std::size_t(szavak[std::size_t(h)].névszám)] != 0; };
+    std::vector<int> jelöltek;
+    for (int h = 0; h < int(szavak.size()); ++h)
+        if (!foglalt_név(h))
+            jelöltek.push_back(h);
+    std::vector<int> húzott;
+    while (int(húzott.size()) < kell) {
+        std::erase_if(jelöltek, foglalt_név);
+        const std::optional<int> i = játékkészlet::egyenletes(int(jelöltek.size()));
+        if (!i)
+            return {};
+        const Index::Szó& s = szavak[std::size_t(jelöltek[std::size_t(*i)])];
+        húzott.push_back(s.kép);
+        foglalt[std::size_t(s.névszám)] = 1;
+    }
+    return húzott;
+}
+
 std::optional<Feladat> Láncépítő::feladat(int kártyák)
 {
+    const std::vector<Index::Szó>& szavak = index_->szavak;
     kártyák = std::clamp(kártyák, kLáncszavak, kLegtöbbKártya);
     lépések_ = 0;
-    std::vector<int> kezdők(szavak_.size());
+    std::vector<int> kezdők(szavak.size());
     std::iota(kezdők.begin(), kezdők.end(), 0);
     int maradt = kFeladatkeret;
     Feladat f;
     bool van_lánc = false;
     while (!kezdők.empty() && maradt > 0 && !van_lánc) {
         const std::size_t i = std::size_t(véletlen_(int(kezdők.size())));
-        const int kezdő = szavak_[std::size_t(kezdők[i])].kép;
+        const int kezdő = szavak[std::size_t(kezdők[i])].kép;
         kezdők[i] = kezdők.back();
         kezdők.pop_back();
         f.lánc.fill(-1);
@@ -274,19 +359,16 @@ std::optional<Feladat> Láncépítő::feladat(int kártyák)
     if (!van_lánc)
         return std::nullopt;
 
-    QSet<QString> nevek;
+    // The names left for extras: all but the chain's, which differ.
+    QSet<int> lánc_nevei;
     for (const int k : f.lánc)
-        nevek.insert(név(k));
-    const auto töltelék = [&](int i) { return használható(i) && !nevek.contains(név(i)); };
-    QSet<QString> szabad;
-    for (const Szó& s : szavak_)
-        if (!nevek.contains(s.név))
-            szabad.insert(s.név);
+        lánc_nevei.insert(szavak[std::size_t(index_->helyek[std::size_t(k)])].névszám);
+    const int szabad = index_->nevek - int(lánc_nevei.size());
     int kell = kártyák - kLáncszavak;
-    if (kell > szabad.size())
-        kell = kLáncszavak * (int(szabad.size()) / kLáncszavak);
+    if (kell > szabad)
+        kell = kLáncszavak * (szabad / kLáncszavak);
     f.kártyák.assign(f.lánc.begin(), f.lánc.end());
-    for (const int k : játékkészlet::különböző_nevű_képek(kell, töltelék))
+    for (const int k : töltelékek(f.lánc, kell))
         f.kártyák.push_back(k);
     keverés(f.kártyák, véletlen_);
     return f;

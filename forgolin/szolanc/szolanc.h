@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,8 +65,11 @@ struct Feladat {
 };
 
 // One task's search: the usable pictures of the table (their names of 3 to
-// `leghosszabb` letters) indexed by their heads, built once, so each link
-// looks only at the words that may follow.
+// `leghosszabb` letters) indexed by their heads, so each link looks only at
+// the words that may follow. The index is built once for a table and a rule
+// and kept while the table's names and syllabified names, the rule and the
+// longest length stay the same: every task of a game, and every opening,
+// searches the same set.
 class Láncépítő {
 public:
     // The most steps (words looked at as candidates) one start word may
@@ -78,7 +82,7 @@ public:
     Láncépítő(Kapcsolás k, int leghosszabb, Véletlen véletlen = programvéletlen());
 
     bool használható(int kép) const;
-    int használhatók() const { return int(szavak_.size()); }
+    int használhatók() const;
 
     // The rest of a chain after start word `kezdő`, depth first: the
     // candidates of each link are tried once each in list order, starting
@@ -95,27 +99,21 @@ public:
     std::optional<Feladat> feladat(int kártyák);
 
 private:
-    struct Szó {
-        int kép;
-        QString név;
-        QString kulcs;
-        // The same name has the same number.
-        int névszám;
-        bool vesszős;
-    };
+    struct Index;
     bool keresés(int szó, int mélység, Lánc& lánc, int& keret);
-    bool láncban(const Szó& jelölt, int mélység) const;
+    bool láncban(int jelölt, int mélység) const;
+    // The extras: `kell` pictures whose names differ from each other and
+    // from the chain's, drawn one after the other from the usable pictures
+    // in table order, as the family's draw of pictures with different names
+    // draws them.
+    std::vector<int> töltelékek(const Lánc& lánc, int kell) const;
 
     Kapcsolás kapcsolás_;
     Véletlen véletlen_;
-    std::vector<Szó> szavak_;
-    // Picture index -> place in `szavak_`, -1 when the picture is unusable.
-    std::vector<int> helyek_;
-    // Head -> the places of the words with that head, in table order.
-    QHash<QString, std::vector<int>> fejek_;
+    std::shared_ptr<const Index> index_;
     int lépések_ = 0;
-    // The words of the chain being searched, by place in `szavak_`, and
-    // each link's candidates.
+    // The words of the chain being searched, by place among the index's
+    // words, and each link's candidates.
     std::array<int, kLáncszavak> út_{};
     std::array<std::vector<int>, kLáncszavak> jelöltek_;
 };

@@ -187,6 +187,42 @@ TEST_F(Feladatok, TheAnswerMatchesTheNameOrItsSyllabifiedForm)
     }
 }
 
+// The pictures' letters are kept from task to task: a table changed in
+// place, or grown or cut, gives the tasks of the table as it is now.
+TEST_F(Feladatok, ATableChangedInPlaceGivesTheTasksOfTheTableAsItIsNow)
+{
+    namespace mh = Module_hasznos;
+    képek({{"kalap", "ka-lap"}, {"kabát", "ka-bát"}});
+    const HosszrövidBeállítások b = csak({u8("a-á")});
+    EXPECT_EQ(rejtettek(b), (QSet<QString>{u8("a"), u8("á")}));
+    mh::képadatbázis[1][mh::mező_név] = u8("kulcs");
+    EXPECT_EQ(rejtettek(b), QSet<QString>{u8("a")});
+    mh::képadatbázis[0][mh::mező_név] = u8("kis-ló");
+    EXPECT_TRUE(rejtettek(b).isEmpty()) << "a name with a dash never comes";
+
+    // Only the syllabified name changed: the hyphen that split the "zs" is gone.
+    képek({{"község", "köz-ség"}});
+    const HosszrövidBeállítások szótagolva = csak({u8("zs-z")}, true);
+    EXPECT_EQ(rejtettek(szótagolva), QSet<QString>{u8("z")});
+    mh::képadatbázis[0][mh::mező_szótagolva] = u8("község");
+    EXPECT_EQ(rejtettek(szótagolva), QSet<QString>{u8("zs")});
+
+    // A last index below the table's end, then a record added after it.
+    képek({{"kalap", ""}, {"kabát", ""}});
+    mh::utolsó_képindex = 0;
+    EXPECT_EQ(rejtettek(b), QSet<QString>{u8("a")});
+    mh::utolsó_képindex = 1;
+    EXPECT_EQ(rejtettek(b), (QSet<QString>{u8("a"), u8("á")}));
+    mh::képadat r;
+    r[mh::mező_név] = u8("pálma");
+    mh::képadatbázis.push_back(r);
+    mh::utolsó_képindex = 2;
+    QSet<int> képek_;
+    for (int i = 0; i < 60; ++i)
+        képek_.insert(feladat_választás(b, -1)->kép);
+    EXPECT_EQ(képek_, (QSet<int>{0, 1, 2}));
+}
+
 TEST(Betuk_elrendezese, TheGapIsAsWideAsTheWiderMemberAndTheWordStaysCentred)
 {
     // "c-cs": the upper member is the narrower one.

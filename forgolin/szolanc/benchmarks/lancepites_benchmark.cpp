@@ -2,7 +2,9 @@
 // each link rule, as a ratio to one pass that splits every name of the table
 // into Hungarian letters. Goal: a median ratio of at most 20, and no task
 // that spends more than the search budget. The last case is the worst a set
-// can do: many records, no chain at all, the whole budget spent.
+// can do: many records, no chain at all, the whole budget spent. Each case's
+// first task indexes the table's words; the later ones find the index kept,
+// as a game's later tasks and openings do, and the worst ratio is the first.
 #include "forgolin/szolanc/szolanc.h"
 #include "platform/rnd.h"
 #include "shared/pictureset/kepadatbazis.h"

@@ -2,6 +2,7 @@
 #include "forgolin/szolanc/tests/szavak.h"
 
 #include "platform/rnd.h"
+#include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/forgolin_jatekteszt.h"
@@ -202,6 +203,99 @@ TEST_F(Szolanc, ExtrasHaveDistinctNamesAndTooFewNamesDealWholeRows)
         for (const int l : f->lánc)
             EXPECT_TRUE(std::find(f->kártyák.begin(), f->kártyák.end(), l) != f->kártyák.end());
     }
+}
+
+// The extras are the family's draw of pictures with different names: the
+// same draws from the program's random source pick the same pictures, among
+// the usable ones whose names are not the chain's.
+TEST_F(Szolanc, ExtrasAreTheFamilysDrawOfDifferentNames)
+{
+    std::vector<std::pair<QString, QString>> sorok = szótagpárok({"ka-ba", "ba-ce", "ce-di", "di-fe", "fe-gi",
+                                                                   "gi-ho", "ho-ju"});
+    for (int i = 0; i < 12; ++i) {
+        const QString n = QStringLiteral("mező%1").arg(QChar(u'a' + i));
+        sorok.emplace_back(n, n);
+        if (i % 3 == 0)
+            sorok.emplace_back(n, n);
+    }
+    // Unusable: too short, too long, a chain word's name again.
+    sorok.emplace_back("ló", "ló");
+    sorok.emplace_back("abcdefghijklmnop", "abcdefghijklmnop");
+    sorok.emplace_back("ceba", "ce-ba");
+    sorok.emplace_back("kaba", "ka-ba");
+    szavak(sorok);
+    const auto nulla = [](int) { return 0; };
+    for (const int n : {28, 14, 12}) {
+        for (const std::uint64_t mag : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << n << " " << mag);
+            // The chain and the shuffle draw from `nulla`: only the extras
+            // draw from the program's source.
+            rnd::seed(mag);
+            const std::optional<sz::Feladat> f = sz::Láncépítő(Kapcsolás::szótag, 12, nulla).feladat(n);
+            ASSERT_TRUE(f);
+            std::vector<int> töltelék;
+            for (const int k : f->kártyák)
+                if (std::find(f->lánc.begin(), f->lánc.end(), k) == f->lánc.end())
+                    töltelék.push_back(k);
+            const sz::Láncépítő é(Kapcsolás::szótag, 12);
+            const QStringList láncnevek = nevek({f->lánc.begin(), f->lánc.end()});
+            rnd::seed(mag);
+            std::vector<int> várt = játékkészlet::különböző_nevű_képek(int(töltelék.size()), [&](int i) {
+                return é.használható(i) && !láncnevek.contains(mh::képadatbázis[std::size_t(i)][mh::mező_név]);
+            });
+            std::sort(töltelék.begin(), töltelék.end());
+            std::sort(várt.begin(), várt.end());
+            EXPECT_EQ(töltelék, várt);
+            // Thirteen names besides the chain's ("ceba" among them): one
+            // row of extras for 28 and 14, five for 12.
+            EXPECT_EQ(int(töltelék.size()), n == 12 ? 5 : 7);
+        }
+    }
+}
+
+// The index of the words is kept from task to task, but a table changed in
+// place, lengthened or shortened, or another rule or longest length, gives
+// the task of the table and settings as they are now.
+TEST_F(Szolanc, TheKeptIndexFollowsTheTableAndTheSettings)
+{
+    szavak(szótagpárok({"ka-ba", "ba-ce", "ce-di", "di-fe", "fe-gi", "gi-ho", "ho-ju"}));
+    const sz::Lánc lánc{0, 1, 2, 3, 4, 5, 6};
+    const auto feladat = [](Kapcsolás k = Kapcsolás::szótag, int hossz = 12) {
+        return sz::Láncépítő(k, hossz).feladat(7);
+    };
+    ASSERT_TRUE(feladat());
+    EXPECT_EQ(feladat()->lánc, lánc);
+    EXPECT_FALSE(feladat(Kapcsolás::egy_betű)) << "no name begins with the letter another ends in";
+
+    // Only the syllabified name changed: the syllable rule breaks, the
+    // letter rules do not see it.
+    mh::képadatbázis[3][mh::mező_szótagolva] = QStringLiteral("dif-e");
+    EXPECT_FALSE(feladat());
+    mh::képadatbázis[3][mh::mező_szótagolva] = QStringLiteral("di-fe");
+    EXPECT_EQ(feladat()->lánc, lánc);
+
+    // A name of five letters left out and taken in by the longest length.
+    mh::képadatbázis[3][mh::mező_név] = QStringLiteral("difee");
+    EXPECT_FALSE(feladat(Kapcsolás::szótag, 4));
+    EXPECT_EQ(feladat(Kapcsolás::szótag, 5)->lánc, lánc);
+    EXPECT_TRUE(sz::Láncépítő(Kapcsolás::szótag, 4).használható(2));
+    EXPECT_FALSE(sz::Láncépítő(Kapcsolás::szótag, 4).használható(3));
+
+    // The last word gone, then a new last word in its place.
+    mh::képadatbázis.pop_back();
+    mh::utolsó_képindex = 5;
+    EXPECT_FALSE(feladat());
+    EXPECT_FALSE(sz::Láncépítő(Kapcsolás::szótag, 12).használható(6));
+    mh::képadat r = mh::képadatbázis[0];
+    r[mh::mező_név] = QStringLiteral("homo");
+    r[mh::mező_szótagolva] = QStringLiteral("ho-mo");
+    mh::képadatbázis.push_back(r);
+    mh::utolsó_képindex = 6;
+    ASSERT_TRUE(feladat());
+    EXPECT_EQ(nevek({feladat()->lánc[6]}), QStringList{"homo"});
+    // A record past the last index does not count.
+    mh::utolsó_képindex = 5;
+    EXPECT_FALSE(feladat());
 }
 
 // However the draws fall, at most (n - 1) / 6 cards keep the picture they
