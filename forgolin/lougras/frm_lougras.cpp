@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <algorithm>
 
 namespace forgolin {
 
@@ -190,16 +191,28 @@ void frm_lóugrás::beáll()
     segítség_elrejtése();
     const LóugrásBeállítások b = beállítások();
     feladat_ = lóugrás_feladat(b);
-    // Each cell is coloured once: a new palette costs a cell more than all
-    // else done to it here.
+    // Each cell is coloured once, its ground and its black letters in one
+    // palette shared by all cells of a colour: a new palette costs a cell
+    // more than all else done to it here. Only these two colours of a cell
+    // are its own; the rest it takes from the board.
+    const auto cellapaletta = [this](const QColor& háttér) {
+        QPalette p = ügyfélterület.palette();
+        p.setColor(QPalette::Window, háttér);
+        p.setColor(betű[0].backgroundRole(), háttér);
+        p.setColor(QPalette::WindowText, Qt::black);
+        return p;
+    };
+    const QPalette sötét = cellapaletta(kSötét);
+    const QPalette fényes = cellapaletta(világos());
+    const QPalette fehér = cellapaletta(Qt::white);
     for (int i = 0; i < kMezőszám; ++i) {
         QLabel& c = betű[std::size_t(i)];
         c.clear();
         c.hide();
         const int oszlop = i % kTáblaOszlop, sor = i / kTáblaOszlop;
         const bool táblán = feladat_ && oszlop < b.udoszlopokszáma && sor < b.udsorokszáma;
-        windows::setBackColor(&c, táblán ? mezőszín(oszlop, sor) : QColor(Qt::white));
-        betűszín(c, Qt::black);
+        c.setPalette(táblán ? (sötét_mező(oszlop, sor) ? sötét : fényes) : fehér);
+        c.setAutoFillBackground(true);
     }
     if (!feladat_) {
         for (std::size_t i = 0; i < 4; ++i) {
@@ -251,7 +264,9 @@ void frm_lóugrás::beáll()
     }
     kurzor_ = {0, 0};
     kijelölés_nagyítás();
-    képnév_betűméret();
+    // The name labels stay empty until the first letter is stepped on; their
+    // size is fitted then (see névcímkék), not before the board is shown.
+    névbetű_illesztve_ = false;
     const Pont s = feladat_->tábla.rejtett[0];
     betű_Click(s.sor * kTáblaOszlop + s.oszlop);
     képek_bemutatása(false);
@@ -282,6 +297,16 @@ void frm_lóugrás::képnév_betűméret()
 
 void frm_lóugrás::névcímkék()
 {
+    // Fitting a size the run has not drawn yet loads the font anew, which
+    // cost an opening more than laying the whole board; an empty label shows
+    // no size, so the fitting waits for the first letter.
+    if (!névbetű_illesztve_) {
+        const QStringList& f = séta_.feliratok();
+        if (std::any_of(f.cbegin(), f.cend(), [](const QString& s) { return !s.isEmpty(); })) {
+            képnév_betűméret();
+            névbetű_illesztve_ = true;
+        }
+    }
     for (int i = 0; i < képszám_; ++i)
         képnév[std::size_t(i)].setText(séta_.feliratok()[i]);
 }

@@ -101,6 +101,8 @@ private:
     Lóugrásséta séta_;
     Pont kurzor_;
     bool nagyított_ = false;
+    // Whether the name labels carry the size fitted to this task's names.
+    bool névbetű_illesztve_ = false;
     int képszám_ = 0;
     bool lólépés_ = true;
     QString feladatszöveg_;

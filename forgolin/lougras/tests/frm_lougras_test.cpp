@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -227,6 +228,39 @@ TEST_F(LóugrásTeszt, StepsStepBackAndClicksThatDoNothing)
     j.Command1.click();
     kattint(r[0]);
     EXPECT_EQ(j.séta().lépésszám(), 1);
+}
+
+// The name labels show their letters at the size at which the task's widest
+// name no longer fits them (the family's fitting rule from 8 points), from
+// the first letter on: each new task's names are fitted anew, never shown at
+// the size of the task before.
+TEST_F(LóugrásTeszt, NameLabelsShowTheirLettersAtTheSizeOfTheTasksWidestName)
+{
+    frm_lóugrás& j = látható_játék();
+    std::set<int> méretek;
+    for (int feladat = 0; feladat < 6; ++feladat) {
+        SCOPED_TRACE(feladat);
+        if (feladat > 0)
+            j.beáll();
+        ASSERT_TRUE(j.feladat().has_value());
+        kattint(rejtett()[1]);
+        ASSERT_FALSE(j.képnév[0].text().isEmpty());
+        QFont f = j.képnév[0].font();
+        f.setPointSize(8);
+        QString legszélesebb;
+        for (const QString& n : j.séta().nevek())
+            if (legszélesebb.isEmpty() || windows::measurer().measure(f, 8, n).width >
+                                              windows::measurer().measure(f, 8, legszélesebb).width)
+                legszélesebb = n;
+        const windows::Twips hely = windows::placeOf(&j.képnév[0]);
+        const int várt = windows::fitPointsStepwise(windows::measurer(), f, legszélesebb, 0.9 * hely.width,
+                                                    0.9 * hely.height, windows::FitRule{8, false});
+        for (int i = 0; i < j.képszám(); ++i)
+            EXPECT_EQ(j.képnév[std::size_t(i)].font().pointSize(), várt) << i;
+        méretek.insert(várt);
+    }
+    // The tasks differ in size, or a size kept from the task before would pass.
+    EXPECT_GE(méretek.size(), 2u);
 }
 
 // Walking the hidden path solves the task: the panel, then a new task. A
