@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace forgolin {
@@ -48,16 +50,100 @@ void betűszín(QLabel& l, const QColor& szín)
 
 } // namespace
 
-void Cellacímke::paintEvent(QPaintEvent* event)
+namespace {
+
+// Everything a plain cell's picture depends on.
+struct Cellakulcs {
+    QString szöveg;
+    QFont betű;
+    QSize méret;
+    int igazítás = 0;
+    QRgb háttér = 0;
+    QRgb szín = 0;
+    QRgb világos = 0;
+    bool engedélyezett = true;
+    qreal arány = 1;
+
+    bool operator==(const Cellakulcs&) const = default;
+};
+
+size_t qHash(const Cellakulcs& k, size_t seed = 0)
 {
-    Kattintható<QLabel>::paintEvent(event);
-    QPainter p(this);
+    return qHashMulti(seed, k.szöveg, k.betű, k.méret.width(), k.méret.height(), k.igazítás, k.háttér, k.szín,
+                      k.világos, k.engedélyezett);
+}
+
+// The pictures of the cells drawn this run. A board shows a few dozen
+// letters in two ground colours, and each opening draws them all again:
+// laying out and drawing a letter cost a cell ten times copying its picture.
+QHash<Cellakulcs, QImage>& cellaképek()
+{
+    static QHash<Cellakulcs, QImage> képek;
+    return képek;
+}
+
+bool tömör(const QBrush& b) { return b.style() == Qt::SolidPattern && b.color().alpha() == 255; }
+
+} // namespace
+
+void Cellacímke::keret(QPainter& p) const
+{
     const QColor szín = palette().color(foregroundRole());
     const QRect r = rect();
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), szín);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), szín);
     p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), szín);
     p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), szín);
+}
+
+void Cellacímke::paintEvent(QPaintEvent* event)
+{
+    const QPalette& pal = palette();
+    // Kept only where the picture covers the cell whole and is the label's
+    // plain text: an opaque ground of its own, no frame, margin or indent.
+    const bool tárolható = autoFillBackground() && tömör(pal.brush(backgroundRole())) &&
+                           tömör(pal.brush(foregroundRole())) && frameShape() == QFrame::NoFrame && margin() == 0 &&
+                           indent() == -1 && !wordWrap() && textFormat() == Qt::AutoText &&
+                           !Qt::mightBeRichText(text()) && !text().isRightToLeft() && !text().contains(QLatin1Char('&'));
+    if (!tárolható) {
+        Kattintható<QLabel>::paintEvent(event);
+        QPainter p(this);
+        keret(p);
+        return;
+    }
+    const Cellakulcs kulcs{text(),
+                           font(),
+                           size(),
+                           int(alignment()),
+                           pal.color(backgroundRole()).rgba(),
+                           pal.color(foregroundRole()).rgba(),
+                           pal.color(QPalette::Light).rgba(),
+                           isEnabled(),
+                           devicePixelRatioF()};
+    QHash<Cellakulcs, QImage>& képek = cellaképek();
+    auto kép = képek.constFind(kulcs);
+    if (kép == képek.cend()) {
+        if (képek.size() >= 1024)
+            képek.clear();
+        // Opaque, as the window's own image: copied, not blended.
+        QImage rajz(size() * kulcs.arány, QImage::Format_RGB32);
+        rajz.setDevicePixelRatio(kulcs.arány);
+        QPainter p(&rajz);
+        p.setFont(font());
+        p.setLayoutDirection(layoutDirection());
+        p.fillRect(rect(), pal.brush(backgroundRole()));
+        // As the label draws its plain text.
+        QStyleOption opt;
+        opt.initFrom(this);
+        style()->drawItemText(&p, rect(), int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
+                                                  Qt::TextForceLeftToRight,
+                              opt.palette, isEnabled(), text(), foregroundRole());
+        keret(p);
+        p.end();
+        kép = képek.insert(kulcs, rajz);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, *kép);
 }
 
 void Segítőréteg::paintEvent(QPaintEvent*)

@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+class QPainter;
+
 namespace forgolin {
 
 // The hint's lines, drawn over the cells.
@@ -28,10 +30,14 @@ protected:
 
 // A cell of the board, framed in a line of its text colour. The frame is
 // drawn as four strips: a label's own frame is a stroked rectangle, which
-// cost the board's 64 cells a tenth of the window's opening.
+// cost the board's 64 cells a tenth of the window's opening. A cell's
+// picture is kept for the run and copied wherever it recurs.
 class Cellacímke : public játékkészlet::Kattintható<QLabel> {
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void keret(QPainter& p) const;
 };
 
 // "Forgolin - Lóugrás": the names of the pictures lie letter by letter on a
