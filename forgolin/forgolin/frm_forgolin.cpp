@@ -14,6 +14,7 @@
 #include "shared/windows/single_window.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -116,7 +117,21 @@ QString frm_forgolin::név() const
 
 int frm_forgolin::szélesség(const QString& szöveg) const
 {
-    return QFontMetrics(betűtípus_).horizontalAdvance(szöveg);
+    // Each new word measures every picture's name in the tile font, which
+    // cost an opening more than drawing the window; the widths are kept for
+    // the run, by name, as long as the tile font stays the same.
+    static QFont betű;
+    static QHash<QString, int> ismert;
+    if (!(betű == betűtípus_) || ismert.size() >= 65536) {
+        betű = betűtípus_;
+        ismert.clear();
+    }
+    const auto it = ismert.constFind(szöveg);
+    if (it != ismert.cend())
+        return *it;
+    const int w = QFontMetrics(betűtípus_).horizontalAdvance(szöveg);
+    ismert.insert(szöveg, w);
+    return w;
 }
 
 void frm_forgolin::feladat_törlése()

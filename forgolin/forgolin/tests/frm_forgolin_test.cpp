@@ -4,6 +4,7 @@
 #include "shared/gamekit/elrendezes.h"
 #include "testsupport/egerhuzas.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace {
@@ -277,6 +278,31 @@ TEST_F(Forgolin, WithNoFittingNameTheGameSaysSoAndStaysOpen)
     EXPECT_FALSE(w->cmd_kész.isEnabled());
     w->cmd_kész.click();
     EXPECT_FALSE(w->megoldva());
+}
+
+// Only a name that fits the board in the tile font is dealt, judged by the
+// names the picture table holds now: the same indexes holding other names
+// deal by those names' widths, in a new window and in the same one.
+TEST_F(Forgolin, OnlyANameTheBoardHoldsIsDealtWhateverTheTableHeldBefore)
+{
+    const QString keskeny = QStringLiteral("ili");
+    const QString széles = QStringLiteral("mmmmmmmmmmmm");
+    for (const QStringList& tábla : {QStringList{keskeny, széles}, QStringList{széles, keskeny}}) {
+        SCOPED_TRACE(tábla.join(QLatin1Char(' ')).toStdString());
+        nevek(tábla);
+        frm_forgolin& w = látható_játék();
+        ASSERT_GT(QFontMetrics(w.betűtípus()).horizontalAdvance(széles), 0.9 * w.kép.width());
+        for (int osztás = 0; osztás < 10; ++osztás) {
+            if (osztás > 0)
+                w.beáll();
+            EXPECT_EQ(w.képindex(), tábla.indexOf(keskeny));
+        }
+        nevek({tábla[1], tábla[0]});
+        w.beáll();
+        EXPECT_EQ(w.képindex(), 1 - tábla.indexOf(keskeny));
+        játék().close();
+        windows::unload<frm_forgolin>();
+    }
 }
 
 TEST_F(Forgolin, SettingsOkWritesTheFileAndDealsUnderTheNewRule)
