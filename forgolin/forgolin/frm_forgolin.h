@@ -10,7 +10,22 @@
 #include <QPushButton>
 #include <QTimer>
 
+class QStyleOptionButton;
+
 namespace forgolin {
+
+// A push button that hands the style one palette object for the run while
+// its colours stay the same. The style keeps the faces it drew by the
+// palette's identity, and every new window gives its buttons a palette of
+// their own: each opening drew its four button faces anew, which cost it
+// more than all its other controls together.
+class Gomb : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
+};
 
 // "Forgolin": the letters of a picture's name lie scattered over the board;
 // the child drags them, or moves them with Space and the arrows, until they
@@ -31,10 +46,10 @@ public:
     // The template whose square gives the tiles' font size.
     QLabel betű_minta;
     QLabel lbl_megoldás;
-    QPushButton cmd_újrakever;
-    QPushButton cmd_rendez;
-    QPushButton cmd_kész;
-    QPushButton cmd_egybetűtfelfed;
+    Gomb cmd_újrakever;
+    Gomb cmd_rendez;
+    Gomb cmd_kész;
+    Gomb cmd_egybetűtfelfed;
     QTimer Timer1;
 
     // Abandons the word on the board and deals a new one.

@@ -2,6 +2,7 @@
 
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/gamekit/elrendezes.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/egerhuzas.h"
 
 #include <QFontMetrics>
@@ -350,4 +351,48 @@ TEST_F(Forgolin, TheDialogsCloseBoxUnloadsItSoTheFileIsReadAgain)
     EXPECT_EQ(beállító().udbetszám.Value(), 6);
 }
 
+// The game's buttons look as plain push buttons: in colours of their own and
+// on windows of different colours one after the other, default, greyed, and
+// drawn again.
+TEST(ForgolinGomb, LooksAsAPlainPushButton)
+{
+    struct Eset {
+        const char* mi;
+        QColor ablakszín;
+        QColor gombszín;  // none: the window's
+        bool alapértelmezett = false;
+        bool engedélyezett = true;
+    } esetek[] = {
+        {"on grey", QColor(192, 192, 192), {}},
+        {"on yellow", QColor(255, 255, 128), {}},
+        {"yellow on grey", QColor(192, 192, 192), QColor(255, 255, 128)},
+        {"blue on grey", QColor(192, 192, 192), QColor(128, 128, 255)},
+        {"the default, blue", QColor(192, 192, 192), QColor(128, 128, 255), true},
+        {"greyed, blue", QColor(192, 192, 192), QColor(128, 128, 255), false, false},
+        {"on grey again", QColor(192, 192, 192), {}},
+    };
+    for (const Eset& e : esetek) {
+        QImage rajzolt[3];
+        for (int fajta = 0; fajta < 3; ++fajta) {
+            QWidget ablak;
+            ablak.resize(140, 60);
+            windows::setBackColor(&ablak, e.ablakszín);
+            forgolin::Gomb gomb(&ablak);
+            QPushButton sima(&ablak);
+            QPushButton& b = fajta ? static_cast<QPushButton&>(gomb) : sima;
+            (fajta ? sima : static_cast<QPushButton&>(gomb)).hide();
+            b.setGeometry(10, 10, 120, 40);
+            b.setText(QStringLiteral("&Egy betűt felfed"));
+            if (e.gombszín.isValid())
+                windows::setBackColor(&b, e.gombszín);
+            b.setDefault(e.alapértelmezett);
+            b.setEnabled(e.engedélyezett);
+            rajzolt[fajta] = ablak.grab().toImage();
+        }
+        EXPECT_TRUE(rajzolt[0] == rajzolt[1]) << e.mi;
+        EXPECT_TRUE(rajzolt[0] == rajzolt[2]) << e.mi << " drawn again";
+    }
+}
+
 } // namespace
+
