@@ -16,7 +16,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
-#include <QStyleOptionButton>
 #include <cmath>
 
 namespace forgolin {
@@ -28,18 +27,6 @@ const QString kSúgóoldal = QStringLiteral("Forgolin - A feladat.mht");
 const KisforgolBeállítások& beállítások() { return windows::window<frm_forgolin_beáll>().beállítások; }
 
 } // namespace
-
-void Gomb::initStyleOption(QStyleOptionButton* option) const
-{
-    QPushButton::initStyleOption(option);
-    static QPalette közös;
-    const QPalette::ColorGroup csoport = option->palette.currentColorGroup();
-    if (option->palette == közös)
-        option->palette = közös;
-    else
-        közös = option->palette;
-    option->palette.setCurrentColorGroup(csoport);
-}
 
 frm_forgolin::frm_forgolin()
     : mnu_fájl(QStringLiteral("&Fájl"), this), mnu_súgó(QStringLiteral("&Súgó"), this), lbl_feladat(&ügyfélterület),

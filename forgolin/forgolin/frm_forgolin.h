@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forgolin/forgolin/forgolinfeladat.h"
+#include "forgolin/kozos/gomb.h"
 #include "forgolin/lapkatabla/lapkatabla_ablak.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/picture_box.h"
@@ -10,22 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-class QStyleOptionButton;
-
 namespace forgolin {
-
-// A push button that hands the style one palette object for the run while
-// its colours stay the same. The style keeps the faces it drew by the
-// palette's identity, and every new window gives its buttons a palette of
-// their own: each opening drew its four button faces anew, which cost it
-// more than all its other controls together.
-class Gomb : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void initStyleOption(QStyleOptionButton* option) const override;
-};
 
 // "Forgolin": the letters of a picture's name lie scattered over the board;
 // the child drags them, or moves them with Space and the arrows, until they

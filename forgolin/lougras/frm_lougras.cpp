@@ -249,9 +249,15 @@ void frm_lóugrás::mező_betűméret(QLabel& cella)
 {
     QFont f = cella.font();
     const windows::Twips hely = windows::placeOf(&cella);
-    const int pont = windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
-                                        windows::FitRule{8, false});
-    f.setPointSize(pont);
+    // The board's cells are fitted one after the other, nearly all of one
+    // size in one font: the size found for the one before serves.
+    Mezőillesztés& m = mezőillesztés_;
+    if (!(m.mérő == &windows::measurer() && m.betű == f && m.szél == hely.width && m.mag == hely.height)) {
+        m = {&windows::measurer(), f, hely.width, hely.height,
+             windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
+                                windows::FitRule{8, false})};
+    }
+    f.setPointSize(m.pont);
     cella.setFont(f);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "forgolin/kozos/gomb.h"
 #include "forgolin/lougras/lougras.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/gamekit/kattinthato.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/picture_box.h"
 
 #include <QLabel>
@@ -55,8 +57,8 @@ public:
     std::array<játékkészlet::Kattintható<windows::PictureBox>, 4> Kép;
     std::array<QLabel, 4> képnév;
     std::array<Cellacímke, kMezőszám> betű;
-    QPushButton Command1;
-    QPushButton cmd_súgó;
+    Gomb Command1;
+    Gomb cmd_súgó;
     Segítőréteg Line1;
     QTimer Timer1;
     QTimer Timer_segítő;
@@ -103,6 +105,14 @@ private:
     void képek_bemutatása(bool utána);
     void névcímkék();
 
+    struct Mezőillesztés {
+        windows::FontMeasurer* mérő = nullptr;
+        QFont betű;
+        double szél = -1;
+        double mag = -1;
+        int pont = 0;
+    };
+    Mezőillesztés mezőillesztés_;
     std::optional<Lóugrásfeladat> feladat_;
     Lóugrásséta séta_;
     Pont kurzor_;
