@@ -226,7 +226,8 @@ frm_lóugrás::frm_lóugrás()
     cmd_súgó.setVisible(d.beállítások.chk_segítség_engedélyezése);
     d.magyar_választása();
 
-    iránybeolvasás();
+    // The caption is fitted once the window has its size, not before too.
+    feladatszöveg_ = feladatszöveg(beállítások().lólépés());
     ablak_elrendezés();
     Timer1.start();
     beáll();
