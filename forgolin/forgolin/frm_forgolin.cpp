@@ -13,10 +13,12 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <cmath>
+#include <utility>
 
 namespace forgolin {
 
@@ -120,17 +122,25 @@ int frm_forgolin::szélesség(const QString& szöveg) const
     // Each new word measures every picture's name in the tile font, which
     // cost an opening more than drawing the window; the widths are kept for
     // the run, by name, as long as the tile font stays the same.
-    static QFont betű;
-    static QHash<QString, int> ismert;
-    if (!(betű == betűtípus_) || ismert.size() >= 65536) {
-        betű = betűtípus_;
-        ismert.clear();
+    struct Szélességek {
+        QFont betű;
+        QHash<QString, int> ismert;
+    };
+    static Szélességek* tár = nullptr;
+    if (!tár) {
+        tár = new Szélességek;
+        // The font goes with the application, not after it.
+        qAddPostRoutine([] { delete std::exchange(tár, nullptr); });
     }
-    const auto it = ismert.constFind(szöveg);
-    if (it != ismert.cend())
+    if (!(tár->betű == betűtípus_) || tár->ismert.size() >= 65536) {
+        tár->betű = betűtípus_;
+        tár->ismert.clear();
+    }
+    const auto it = tár->ismert.constFind(szöveg);
+    if (it != tár->ismert.cend())
         return *it;
     const int w = QFontMetrics(betűtípus_).horizontalAdvance(szöveg);
-    ismert.insert(szöveg, w);
+    tár->ismert.insert(szöveg, w);
     return w;
 }
 

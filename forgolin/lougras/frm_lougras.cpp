@@ -16,6 +16,7 @@
 #include "shared/windows/standard_icons.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace forgolin {
 
@@ -63,6 +65,7 @@ struct Cellakulcs {
     QRgb világos = 0;
     bool engedélyezett = true;
     qreal arány = 1;
+    const QStyle* stílus = nullptr;
 
     bool operator==(const Cellakulcs&) const = default;
 };
@@ -78,8 +81,13 @@ size_t qHash(const Cellakulcs& k, size_t seed = 0)
 // laying out and drawing a letter cost a cell ten times copying its picture.
 QHash<Cellakulcs, QImage>& cellaképek()
 {
-    static QHash<Cellakulcs, QImage> képek;
-    return képek;
+    static QHash<Cellakulcs, QImage>* képek = nullptr;
+    if (!képek) {
+        képek = new QHash<Cellakulcs, QImage>;
+        // The pictures and their fonts go with the application, not after it.
+        qAddPostRoutine([] { delete std::exchange(képek, nullptr); });
+    }
+    return *képek;
 }
 
 bool tömör(const QBrush& b) { return b.style() == Qt::SolidPattern && b.color().alpha() == 255; }
@@ -119,7 +127,8 @@ void Cellacímke::paintEvent(QPaintEvent* event)
                            pal.color(foregroundRole()).rgba(),
                            pal.color(QPalette::Light).rgba(),
                            isEnabled(),
-                           devicePixelRatioF()};
+                           devicePixelRatioF(),
+                           style()};
     QHash<Cellakulcs, QImage>& képek = cellaképek();
     auto kép = képek.constFind(kulcs);
     if (kép == képek.cend()) {
