@@ -502,6 +502,10 @@ TEST(LóugrásCella, LooksAsAFramedLabel)
         {"the same letter smaller", QStringLiteral("dzs"), QColor(0, 120, 0), Qt::black, {40, 40}, true, 12},
         {"the same letter on light", QStringLiteral("dzs"), QColor(255, 255, 192), Qt::black, {40, 40}, true, 12},
         {"the same letter wider", QStringLiteral("dzs"), QColor(255, 255, 192), Qt::black, {48, 40}, true, 12},
+        {"a letter too large for the glyph cache", QStringLiteral("W"), QColor(255, 255, 192), Qt::black, {120, 90},
+         true, 60},
+        {"a letter too large for its cell", QStringLiteral("dzs"), QColor(255, 255, 192), Qt::black, {40, 40}, true,
+         60},
     };
     for (const Eset& e : esetek) {
         QImage rajzolt[3];
