@@ -395,4 +395,3 @@ TEST(ForgolinGomb, LooksAsAPlainPushButton)
 }
 
 } // namespace
-
