@@ -6,6 +6,8 @@
 #include "shared/text/letters.h"
 #include "shared/wordtools/szotarban_van.h"
 
+#include <QHash>
+
 namespace forgolin {
 
 namespace {
@@ -52,6 +54,26 @@ bool betűszám_megfelel(int betűszám, Betűszabály szabály, int n)
     return false;
 }
 
+namespace {
+
+// How many tiles a name makes, kept by name for the run: every new word
+// looks over the whole picture table, and splitting each name anew cost an
+// opening of the game as much as laying out its window.
+int betűszám(const QString& szó)
+{
+    static QHash<QString, int> ismert;
+    const auto it = ismert.constFind(szó);
+    if (it != ismert.cend())
+        return *it;
+    if (ismert.size() >= 65536)
+        ismert.clear();
+    const int n = int(betűk(szó).size());
+    ismert.insert(szó, n);
+    return n;
+}
+
+} // namespace
+
 std::optional<int> szóválasztás(int előző, Betűszabály szabály, int n,
                                 const std::function<double(const QString&)>& szélesség, double határ)
 {
@@ -59,7 +81,7 @@ std::optional<int> szóválasztás(int előző, Betűszabály szabály, int n,
         const QString& szó = név(i);
         // An empty name deals no tile, and the empty board would read as
         // the name at once.
-        return !szó.isEmpty() && betűszám_megfelel(int(betűk(szó).size()), szabály, n) && szélesség(szó) <= határ;
+        return !szó.isEmpty() && betűszám_megfelel(betűszám(szó), szabály, n) && szélesség(szó) <= határ;
     });
 }
 

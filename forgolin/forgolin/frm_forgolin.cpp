@@ -13,9 +13,12 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <cmath>
+#include <utility>
 
 namespace forgolin {
 
@@ -116,7 +119,29 @@ QString frm_forgolin::név() const
 
 int frm_forgolin::szélesség(const QString& szöveg) const
 {
-    return QFontMetrics(betűtípus_).horizontalAdvance(szöveg);
+    // Each new word measures every picture's name in the tile font, which
+    // cost an opening more than drawing the window; the widths are kept for
+    // the run, by name, as long as the tile font stays the same.
+    struct Szélességek {
+        QFont betű;
+        QHash<QString, int> ismert;
+    };
+    static Szélességek* tár = nullptr;
+    if (!tár) {
+        tár = new Szélességek;
+        // The font goes with the application, not after it.
+        qAddPostRoutine([] { delete std::exchange(tár, nullptr); });
+    }
+    if (!(tár->betű == betűtípus_) || tár->ismert.size() >= 65536) {
+        tár->betű = betűtípus_;
+        tár->ismert.clear();
+    }
+    const auto it = tár->ismert.constFind(szöveg);
+    if (it != tár->ismert.cend())
+        return *it;
+    const int w = QFontMetrics(betűtípus_).horizontalAdvance(szöveg);
+    tár->ismert.insert(szöveg, w);
+    return w;
 }
 
 void frm_forgolin::feladat_törlése()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forgolin/forgolin/forgolinfeladat.h"
+#include "forgolin/kozos/gomb.h"
 #include "forgolin/lapkatabla/lapkatabla_ablak.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/picture_box.h"
@@ -31,10 +32,10 @@ public:
     // The template whose square gives the tiles' font size.
     QLabel betű_minta;
     QLabel lbl_megoldás;
-    QPushButton cmd_újrakever;
-    QPushButton cmd_rendez;
-    QPushButton cmd_kész;
-    QPushButton cmd_egybetűtfelfed;
+    Gomb cmd_újrakever;
+    Gomb cmd_rendez;
+    Gomb cmd_kész;
+    Gomb cmd_egybetűtfelfed;
     QTimer Timer1;
 
     // Abandons the word on the board and deals a new one.

@@ -16,10 +16,15 @@
 #include "shared/windows/standard_icons.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <algorithm>
+#include <utility>
 
 namespace forgolin {
 
@@ -47,16 +52,107 @@ void betűszín(QLabel& l, const QColor& szín)
 
 } // namespace
 
-void Cellacímke::paintEvent(QPaintEvent* event)
+namespace {
+
+// Everything a plain cell's picture depends on.
+struct Cellakulcs {
+    QString szöveg;
+    QFont betű;
+    QSize méret;
+    int igazítás = 0;
+    QRgb háttér = 0;
+    QRgb szín = 0;
+    QRgb világos = 0;
+    bool engedélyezett = true;
+    qreal arány = 1;
+    const QStyle* stílus = nullptr;
+
+    bool operator==(const Cellakulcs&) const = default;
+};
+
+size_t qHash(const Cellakulcs& k, size_t seed = 0)
 {
-    Kattintható<QLabel>::paintEvent(event);
-    QPainter p(this);
+    return qHashMulti(seed, k.szöveg, k.betű, k.méret.width(), k.méret.height(), k.igazítás, k.háttér, k.szín,
+                      k.világos, k.engedélyezett);
+}
+
+// The pictures of the cells drawn this run. A board shows a few dozen
+// letters in two ground colours, and each opening draws them all again:
+// laying out and drawing a letter cost a cell ten times copying its picture.
+QHash<Cellakulcs, QImage>& cellaképek()
+{
+    static QHash<Cellakulcs, QImage>* képek = nullptr;
+    if (!képek) {
+        képek = new QHash<Cellakulcs, QImage>;
+        // The pictures and their fonts go with the application, not after it.
+        qAddPostRoutine([] { delete std::exchange(képek, nullptr); });
+    }
+    return *képek;
+}
+
+bool tömör(const QBrush& b) { return b.style() == Qt::SolidPattern && b.color().alpha() == 255; }
+
+} // namespace
+
+void Cellacímke::keret(QPainter& p) const
+{
     const QColor szín = palette().color(foregroundRole());
     const QRect r = rect();
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), szín);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), szín);
     p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), szín);
     p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), szín);
+}
+
+void Cellacímke::paintEvent(QPaintEvent* event)
+{
+    const QPalette& pal = palette();
+    // Kept only where the picture covers the cell whole and is the label's
+    // plain text: an opaque ground of its own, no frame, margin or indent.
+    const bool tárolható = autoFillBackground() && tömör(pal.brush(backgroundRole())) &&
+                           tömör(pal.brush(foregroundRole())) && frameShape() == QFrame::NoFrame && margin() == 0 &&
+                           indent() == -1 && !wordWrap() && textFormat() == Qt::AutoText &&
+                           !Qt::mightBeRichText(text()) && !text().isRightToLeft() && !text().contains(QLatin1Char('&'));
+    if (!tárolható) {
+        Kattintható<QLabel>::paintEvent(event);
+        QPainter p(this);
+        keret(p);
+        return;
+    }
+    const Cellakulcs kulcs{text(),
+                           font(),
+                           size(),
+                           int(alignment()),
+                           pal.color(backgroundRole()).rgba(),
+                           pal.color(foregroundRole()).rgba(),
+                           pal.color(QPalette::Light).rgba(),
+                           isEnabled(),
+                           devicePixelRatioF(),
+                           style()};
+    QHash<Cellakulcs, QImage>& képek = cellaképek();
+    auto kép = képek.constFind(kulcs);
+    if (kép == képek.cend()) {
+        if (képek.size() >= 1024)
+            képek.clear();
+        // Opaque, as the window's own image: copied, not blended.
+        QImage rajz(size() * kulcs.arány, QImage::Format_RGB32);
+        rajz.setDevicePixelRatio(kulcs.arány);
+        QPainter p(&rajz);
+        p.setFont(font());
+        p.setLayoutDirection(layoutDirection());
+        p.fillRect(rect(), pal.brush(backgroundRole()));
+        // As the label draws its plain text.
+        QStyleOption opt;
+        opt.initFrom(this);
+        style()->drawItemText(&p, rect(), int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
+                                                  Qt::TextForceLeftToRight,
+                              opt.palette, isEnabled(), text(), foregroundRole());
+        keret(p);
+        p.end();
+        kép = képek.insert(kulcs, rajz);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, *kép);
 }
 
 void Segítőréteg::paintEvent(QPaintEvent*)
@@ -139,7 +235,8 @@ frm_lóugrás::frm_lóugrás()
     cmd_súgó.setVisible(d.beállítások.chk_segítség_engedélyezése);
     d.magyar_választása();
 
-    iránybeolvasás();
+    // The caption is fitted once the window has its size, not before too.
+    feladatszöveg_ = feladatszöveg(beállítások().lólépés());
     ablak_elrendezés();
     Timer1.start();
     beáll();
@@ -162,9 +259,15 @@ void frm_lóugrás::mező_betűméret(QLabel& cella)
 {
     QFont f = cella.font();
     const windows::Twips hely = windows::placeOf(&cella);
-    const int pont = windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
-                                        windows::FitRule{8, false});
-    f.setPointSize(pont);
+    // The board's cells are fitted one after the other, nearly all of one
+    // size in one font: the size found for the one before serves.
+    Mezőillesztés& m = mezőillesztés_;
+    if (!(m.mérő == &windows::measurer() && m.betű == f && m.szél == hely.width && m.mag == hely.height)) {
+        m = {&windows::measurer(), f, hely.width, hely.height,
+             windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
+                                windows::FitRule{8, false})};
+    }
+    f.setPointSize(m.pont);
     cella.setFont(f);
 }
 
@@ -190,16 +293,28 @@ void frm_lóugrás::beáll()
     segítség_elrejtése();
     const LóugrásBeállítások b = beállítások();
     feladat_ = lóugrás_feladat(b);
-    // Each cell is coloured once: a new palette costs a cell more than all
-    // else done to it here.
+    // Each cell is coloured once, its ground and its black letters in one
+    // palette shared by all cells of a colour: a new palette costs a cell
+    // more than all else done to it here. Only these two colours of a cell
+    // are its own; the rest it takes from the board.
+    const auto cellapaletta = [this](const QColor& háttér) {
+        QPalette p = ügyfélterület.palette();
+        p.setColor(QPalette::Window, háttér);
+        p.setColor(betű[0].backgroundRole(), háttér);
+        p.setColor(QPalette::WindowText, Qt::black);
+        return p;
+    };
+    const QPalette sötét = cellapaletta(kSötét);
+    const QPalette fényes = cellapaletta(világos());
+    const QPalette fehér = cellapaletta(Qt::white);
     for (int i = 0; i < kMezőszám; ++i) {
         QLabel& c = betű[std::size_t(i)];
         c.clear();
         c.hide();
         const int oszlop = i % kTáblaOszlop, sor = i / kTáblaOszlop;
         const bool táblán = feladat_ && oszlop < b.udoszlopokszáma && sor < b.udsorokszáma;
-        windows::setBackColor(&c, táblán ? mezőszín(oszlop, sor) : QColor(Qt::white));
-        betűszín(c, Qt::black);
+        c.setPalette(táblán ? (sötét_mező(oszlop, sor) ? sötét : fényes) : fehér);
+        c.setAutoFillBackground(true);
     }
     if (!feladat_) {
         for (std::size_t i = 0; i < 4; ++i) {
@@ -251,7 +366,9 @@ void frm_lóugrás::beáll()
     }
     kurzor_ = {0, 0};
     kijelölés_nagyítás();
-    képnév_betűméret();
+    // The name labels stay empty until the first letter is stepped on; their
+    // size is fitted then (see névcímkék), not before the board is shown.
+    névbetű_illesztve_ = false;
     const Pont s = feladat_->tábla.rejtett[0];
     betű_Click(s.sor * kTáblaOszlop + s.oszlop);
     képek_bemutatása(false);
@@ -282,6 +399,16 @@ void frm_lóugrás::képnév_betűméret()
 
 void frm_lóugrás::névcímkék()
 {
+    // Fitting a size the run has not drawn yet loads the font anew, which
+    // cost an opening more than laying the whole board; an empty label shows
+    // no size, so the fitting waits for the first letter.
+    if (!névbetű_illesztve_) {
+        const QStringList& f = séta_.feliratok();
+        if (std::any_of(f.cbegin(), f.cend(), [](const QString& s) { return !s.isEmpty(); })) {
+            képnév_betűméret();
+            névbetű_illesztve_ = true;
+        }
+    }
     for (int i = 0; i < képszám_; ++i)
         képnév[std::size_t(i)].setText(séta_.feliratok()[i]);
 }

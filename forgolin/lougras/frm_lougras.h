@@ -1,8 +1,10 @@
 #pragma once
 
+#include "forgolin/kozos/gomb.h"
 #include "forgolin/lougras/lougras.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/gamekit/kattinthato.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/picture_box.h"
 
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QTimer>
 #include <array>
 #include <optional>
+
+class QPainter;
 
 namespace forgolin {
 
@@ -28,10 +32,14 @@ protected:
 
 // A cell of the board, framed in a line of its text colour. The frame is
 // drawn as four strips: a label's own frame is a stroked rectangle, which
-// cost the board's 64 cells a tenth of the window's opening.
+// cost the board's 64 cells a tenth of the window's opening. A cell's
+// picture is kept for the run and copied wherever it recurs.
 class Cellacímke : public játékkészlet::Kattintható<QLabel> {
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void keret(QPainter& p) const;
 };
 
 // "Forgolin - Lóugrás": the names of the pictures lie letter by letter on a
@@ -49,8 +57,8 @@ public:
     std::array<játékkészlet::Kattintható<windows::PictureBox>, 4> Kép;
     std::array<QLabel, 4> képnév;
     std::array<Cellacímke, kMezőszám> betű;
-    QPushButton Command1;
-    QPushButton cmd_súgó;
+    Gomb Command1;
+    Gomb cmd_súgó;
     Segítőréteg Line1;
     QTimer Timer1;
     QTimer Timer_segítő;
@@ -97,10 +105,20 @@ private:
     void képek_bemutatása(bool utána);
     void névcímkék();
 
+    struct Mezőillesztés {
+        windows::FontMeasurer* mérő = nullptr;
+        QFont betű;
+        double szél = -1;
+        double mag = -1;
+        int pont = 0;
+    };
+    Mezőillesztés mezőillesztés_;
     std::optional<Lóugrásfeladat> feladat_;
     Lóugrásséta séta_;
     Pont kurzor_;
     bool nagyított_ = false;
+    // Whether the name labels carry the size fitted to this task's names.
+    bool névbetű_illesztve_ = false;
     int képszám_ = 0;
     bool lólépés_ = true;
     QString feladatszöveg_;

@@ -2,8 +2,10 @@
 
 #include "shared/audio/frm_hangbeall.h"
 #include "shared/gamekit/elrendezes.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/egerhuzas.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace {
@@ -279,6 +281,31 @@ TEST_F(Forgolin, WithNoFittingNameTheGameSaysSoAndStaysOpen)
     EXPECT_FALSE(w->megoldva());
 }
 
+// Only a name that fits the board in the tile font is dealt, judged by the
+// names the picture table holds now: the same indexes holding other names
+// deal by those names' widths, in a new window and in the same one.
+TEST_F(Forgolin, OnlyANameTheBoardHoldsIsDealtWhateverTheTableHeldBefore)
+{
+    const QString keskeny = QStringLiteral("ili");
+    const QString széles = QStringLiteral("mmmmmmmmmmmm");
+    for (const QStringList& tábla : {QStringList{keskeny, széles}, QStringList{széles, keskeny}}) {
+        SCOPED_TRACE(tábla.join(QLatin1Char(' ')).toStdString());
+        nevek(tábla);
+        frm_forgolin& w = látható_játék();
+        ASSERT_GT(QFontMetrics(w.betűtípus()).horizontalAdvance(széles), 0.9 * w.kép.width());
+        for (int osztás = 0; osztás < 10; ++osztás) {
+            if (osztás > 0)
+                w.beáll();
+            EXPECT_EQ(w.képindex(), tábla.indexOf(keskeny));
+        }
+        nevek({tábla[1], tábla[0]});
+        w.beáll();
+        EXPECT_EQ(w.képindex(), 1 - tábla.indexOf(keskeny));
+        játék().close();
+        windows::unload<frm_forgolin>();
+    }
+}
+
 TEST_F(Forgolin, SettingsOkWritesTheFileAndDealsUnderTheNewRule)
 {
     nevek({QStringLiteral("alma"), QStringLiteral("szalag"), QStringLiteral("pillangó")});
@@ -322,6 +349,49 @@ TEST_F(Forgolin, TheDialogsCloseBoxUnloadsItSoTheFileIsReadAgain)
     EXPECT_FALSE(windows::isLoaded<forgolin::frm_forgolin_beáll>());
     EXPECT_EQ(beállító().beállítások.betűszám, 6);
     EXPECT_EQ(beállító().udbetszám.Value(), 6);
+}
+
+// The game's buttons look as plain push buttons: in colours of their own and
+// on windows of different colours one after the other, default, greyed, and
+// drawn again.
+TEST(ForgolinGomb, LooksAsAPlainPushButton)
+{
+    struct Eset {
+        const char* mi;
+        QColor ablakszín;
+        QColor gombszín;  // none: the window's
+        bool alapértelmezett = false;
+        bool engedélyezett = true;
+    } esetek[] = {
+        {"on grey", QColor(192, 192, 192), {}},
+        {"on yellow", QColor(255, 255, 128), {}},
+        {"yellow on grey", QColor(192, 192, 192), QColor(255, 255, 128)},
+        {"blue on grey", QColor(192, 192, 192), QColor(128, 128, 255)},
+        {"the default, blue", QColor(192, 192, 192), QColor(128, 128, 255), true},
+        {"greyed, blue", QColor(192, 192, 192), QColor(128, 128, 255), false, false},
+        {"on grey again", QColor(192, 192, 192), {}},
+    };
+    for (const Eset& e : esetek) {
+        QImage rajzolt[3];
+        for (int fajta = 0; fajta < 3; ++fajta) {
+            QWidget ablak;
+            ablak.resize(140, 60);
+            windows::setBackColor(&ablak, e.ablakszín);
+            forgolin::Gomb gomb(&ablak);
+            QPushButton sima(&ablak);
+            QPushButton& b = fajta ? static_cast<QPushButton&>(gomb) : sima;
+            (fajta ? sima : static_cast<QPushButton&>(gomb)).hide();
+            b.setGeometry(10, 10, 120, 40);
+            b.setText(QStringLiteral("&Egy betűt felfed"));
+            if (e.gombszín.isValid())
+                windows::setBackColor(&b, e.gombszín);
+            b.setDefault(e.alapértelmezett);
+            b.setEnabled(e.engedélyezett);
+            rajzolt[fajta] = ablak.grab().toImage();
+        }
+        EXPECT_TRUE(rajzolt[0] == rajzolt[1]) << e.mi;
+        EXPECT_TRUE(rajzolt[0] == rajzolt[2]) << e.mi << " drawn again";
+    }
 }
 
 } // namespace

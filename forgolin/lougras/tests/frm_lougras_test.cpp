@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -227,6 +228,39 @@ TEST_F(LóugrásTeszt, StepsStepBackAndClicksThatDoNothing)
     j.Command1.click();
     kattint(r[0]);
     EXPECT_EQ(j.séta().lépésszám(), 1);
+}
+
+// The name labels show their letters at the size at which the task's widest
+// name no longer fits them (the family's fitting rule from 8 points), from
+// the first letter on: each new task's names are fitted anew, never shown at
+// the size of the task before.
+TEST_F(LóugrásTeszt, NameLabelsShowTheirLettersAtTheSizeOfTheTasksWidestName)
+{
+    frm_lóugrás& j = látható_játék();
+    std::set<int> méretek;
+    for (int feladat = 0; feladat < 6; ++feladat) {
+        SCOPED_TRACE(feladat);
+        if (feladat > 0)
+            j.beáll();
+        ASSERT_TRUE(j.feladat().has_value());
+        kattint(rejtett()[1]);
+        ASSERT_FALSE(j.képnév[0].text().isEmpty());
+        QFont f = j.képnév[0].font();
+        f.setPointSize(8);
+        QString legszélesebb;
+        for (const QString& n : j.séta().nevek())
+            if (legszélesebb.isEmpty() || windows::measurer().measure(f, 8, n).width >
+                                              windows::measurer().measure(f, 8, legszélesebb).width)
+                legszélesebb = n;
+        const windows::Twips hely = windows::placeOf(&j.képnév[0]);
+        const int várt = windows::fitPointsStepwise(windows::measurer(), f, legszélesebb, 0.9 * hely.width,
+                                                    0.9 * hely.height, windows::FitRule{8, false});
+        for (int i = 0; i < j.képszám(); ++i)
+            EXPECT_EQ(j.képnév[std::size_t(i)].font().pointSize(), várt) << i;
+        méretek.insert(várt);
+    }
+    // The tasks differ in size, or a size kept from the task before would pass.
+    EXPECT_GE(méretek.size(), 2u);
 }
 
 // Walking the hidden path solves the task: the panel, then a new task. A
@@ -444,7 +478,9 @@ TEST_F(LóugrásTeszt, FullButWrongLabelsBringTheLookAgainMessage)
 } // namespace
 
 // A board cell looks as a label framed by the style would: on a dark and a
-// light cell, with a letter and without, in another text colour, and large.
+// light cell, with a letter and without, in another text colour, large, and
+// greyed. A cell drawn again from the picture kept of the first looks the
+// same, and a cell differing in one thing is not drawn from another's.
 TEST(LóugrásCella, LooksAsAFramedLabel)
 {
     struct Eset {
@@ -453,15 +489,27 @@ TEST(LóugrásCella, LooksAsAFramedLabel)
         QColor háttér;
         QColor betűszín;
         QSize méret;
+        bool engedélyezett = true;
+        int pont = 22;
+        QColor szürke = QColor(120, 120, 120);  // the greyed text colour
     } esetek[] = {
         {"a letter on a dark cell", QStringLiteral("á"), QColor(128, 128, 128), Qt::black, {40, 40}},
         {"an empty light cell", QString(), QColor(255, 255, 192), Qt::black, {40, 40}},
         {"a red letter on green", QStringLiteral("*"), QColor(0, 200, 0), Qt::red, {40, 40}},
         {"a large cell", QStringLiteral("W"), QColor(255, 255, 255), Qt::blue, {120, 90}},
+        {"a greyed letter", QStringLiteral("dzs"), QColor(0, 120, 0), Qt::black, {40, 40}, false},
+        {"the same letter not greyed", QStringLiteral("dzs"), QColor(0, 120, 0), Qt::black, {40, 40}},
+        {"the same letter smaller", QStringLiteral("dzs"), QColor(0, 120, 0), Qt::black, {40, 40}, true, 12},
+        {"the same letter on light", QStringLiteral("dzs"), QColor(255, 255, 192), Qt::black, {40, 40}, true, 12},
+        {"the same letter wider", QStringLiteral("dzs"), QColor(255, 255, 192), Qt::black, {48, 40}, true, 12},
+        {"a letter too large for the glyph cache", QStringLiteral("W"), QColor(255, 255, 192), Qt::black, {120, 90},
+         true, 60},
+        {"a letter too large for its cell", QStringLiteral("dzs"), QColor(255, 255, 192), Qt::black, {40, 40}, true,
+         60},
     };
     for (const Eset& e : esetek) {
-        QImage rajzolt[2];
-        for (int mező = 0; mező < 2; ++mező) {
+        QImage rajzolt[3];
+        for (int mező = 0; mező < 3; ++mező) {
             QWidget ablak;
             ablak.resize(e.méret + QSize(20, 20));
             forgolin::Cellacímke cella;
@@ -472,14 +520,19 @@ TEST(LóugrásCella, LooksAsAFramedLabel)
                 c.setFrameShape(QFrame::Box);
             c.setGeometry(QRect(QPoint(10, 10), e.méret));
             c.setAlignment(Qt::AlignCenter);
-            c.setFont(QFont(QStringLiteral("Times New Roman"), 22, QFont::Bold));
+            c.setFont(QFont(QStringLiteral("Times New Roman"), e.pont, QFont::Bold));
             c.setText(e.szöveg);
+            c.setEnabled(e.engedélyezett);
             windows::setBackColor(&c, e.háttér);
             QPalette p = c.palette();
             p.setColor(QPalette::WindowText, e.betűszín);
+            p.setColor(QPalette::Disabled, QPalette::WindowText, e.szürke);
             c.setPalette(p);
             rajzolt[mező] = ablak.grab().toImage();
+            if (mező == 2)
+                rajzolt[mező] = ablak.grab().toImage();
         }
         EXPECT_TRUE(rajzolt[0] == rajzolt[1]) << e.mi;
+        EXPECT_TRUE(rajzolt[0] == rajzolt[2]) << e.mi << " drawn again";
     }
 }
