@@ -1,5 +1,6 @@
 #include "forgolin/ravodoz/frmverem.h"
 
+#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/nevjegy.h"
 #include "forgolin/kozos/uzenet.h"
@@ -14,12 +15,15 @@
 #include "shared/gamekit/orok.h"
 #include "shared/pictureset/leirasfajl.h"
 #include "shared/windows/fitting.h"
+#include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTime>
 #include <map>
 
@@ -48,8 +52,38 @@ void Cella::paintEvent(QPaintEvent* event)
     Kattintható<QLabel>::paintEvent(event);
 }
 
+void Cella::rajzolás(QPainter& p, QPalette::ColorGroup csoport) const
+{
+    const bool tartalom = !text().isEmpty() || frameShape() != QFrame::NoFrame;
+    if (!tartalom && !autoFillBackground())
+        return;
+    // A widget never shown answers with the active colours whatever the
+    // window's state; a shown one paints with its window's.
+    QPalette paletta = palette();
+    paletta.setCurrentColorGroup(csoport);
+    p.save();
+    p.translate(pos());
+    p.setClipRect(rect());
+    p.setPen(QPen(paletta.brush(foregroundRole()), 1));
+    p.setBrush(QBrush());
+    p.setFont(font());
+    if (autoFillBackground())
+        p.fillRect(rect(), paletta.brush(backgroundRole()));
+    if (tartalom) {
+        QStyleOptionFrame keret;
+        initStyleOption(&keret);
+        keret.palette = paletta;
+        style()->drawControl(QStyle::CE_ShapedFrame, &keret, &p, this);
+        const Qt::LayoutDirection irány = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int jelzők = int(QStyle::visualAlignment(irány, alignment()))
+                           | (irány == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, contentsRect(), jelzők, paletta, isEnabled(), text(), foregroundRole());
+    }
+    p.restore();
+}
+
 frmverem::frmverem()
-    : mnufile(QStringLiteral("&Fájl"), this), mnusúgó(QStringLiteral("&Súgó"), this)
+    : mnufile(QStringLiteral("&Fájl"), this), mnusúgó(QStringLiteral("&Súgó"), this), cellatartó_(&ügyfélterület)
 {
     setWindowTitle(QStringLiteral("Forgolin - Ravodoz"));
     menüsor.addMenu(&mnufile);
@@ -70,23 +104,40 @@ frmverem::frmverem()
     d.új_játék = [this] { újjáték_Click(); };
     d.beállítás_betöltés(veremfájl());
 
-    const double cw = 390, ch = 465, l0 = 120, t0 = 360;
+    // The window's colour and the labels' font name as the styling below
+    // gives them, given before the controls are put in: a palette or a font
+    // given later is sent down to each of them anew.
+    const közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
+    windows::setBackColor(this, referencia.backColor());
+    const QString betűnév = profil().controlFontName.isEmpty() ? referencia.fontName() : profil().controlFontName;
+    // The cells take their font from their parent; the size fitted at the
+    // last opening is the likely one again, checked below.
+    static double előző_betűméret = 0;
     QFont cellabetű(QStringLiteral("Times New Roman"));
     cellabetű.setPointSize(18);
+    const auto cellaméret = [&](double méret) {
+        QFont f = cellabetű;
+        f.setPointSizeF(méret);
+        f.setFamily(betűnév);
+        return f;
+    };
+    if (előző_betűméret > 0)
+        cellatartó_.setFont(cellaméret(előző_betűméret));
+    cellatartó_.hide();
+
+    const double cw = 390, ch = 465, l0 = 120, t0 = 360;
     for (int i = 0; i < kCellák; ++i) {
         auto& b = betű[std::size_t(i)];
-        b.setParent(&ügyfélterület);
+        b.setParent(&cellatartó_);
         windows::place(&b, l0 + (i % kOszlopok) * cw, t0 + (i / kOszlopok) * ch, cw, ch);
         b.setAlignment(Qt::AlignCenter);
         b.setTextFormat(Qt::PlainText);
-        b.setMouseTracking(true);
-        b.installEventFilter(this);
         b.kattintáskor = [this, i] { betű_Click(i); };
     }
     const double kw = 1320, kh = 1320, nh = 255;
     const double bal = l0 + kOszlopok * cw + 300;
     const double felső = t0 + kSorok * ch - 6 * kh;
-    QFont névbetű(QStringLiteral("Times New Roman"));
+    QFont névbetű(betűnév);
     névbetű.setPointSizeF(8.25);
     for (int k = 0; k < kHelyek; ++k) {
         auto& p = kép[std::size_t(k)];
@@ -95,25 +146,24 @@ frmverem::frmverem()
         windows::place(&p, x, y, kw, kh);
         windows::setBackColor(&p, Qt::white);
         p.setMouseTracking(true);
-        p.installEventFilter(this);
         p.kattintáskor = [this, k] { kép_Click(k); };
         p.hide();
         QLabel& n = képnév[std::size_t(k)];
         n.setParent(&ügyfélterület);
         windows::place(&n, x, y + kh, 1335, nh);
         n.setAlignment(Qt::AlignCenter);
+        n.setTextFormat(Qt::PlainText);
         n.setFont(névbetű);
         n.hide();
     }
     ügyfélterület.setMouseTracking(true);
-    ügyfélterület.installEventFilter(this);
     windows::setupWindow(this, bal + 3 * kw + 200, felső + 6 * (nh + kh) - nh + 1000,
                          windows::BorderStyle::fixedSingle);
     méretezés(0.9);
 
     // The largest whole size at which "dzs" still fits a cell.
     cella0_ = windows::placeOf(&betű[0]);
-    const QFont minta = cellabetű.resolve(betű[0].font());
+    const QFont minta = cellabetű.resolve(ügyfélterület.font());
     int méret = 8;
     for (;; ++méret) {
         const auto m = windows::measurer().measure(minta, méret, QStringLiteral("dzs"));
@@ -123,12 +173,10 @@ frmverem::frmverem()
             break;
     }
     betűméret_ = std::max(1, méret - 1);
-    // The cells get their font once, at that size: a font set costs a cell
-    // as much as its making.
-    QFont cellaméret = cellabetű;
-    cellaméret.setPointSizeF(betűméret_);
-    for (auto& b : betű)
-        b.setFont(cellaméret);
+    if (betűméret_ != előző_betűméret) {
+        cellatartó_.setFont(cellaméret(betűméret_));
+        előző_betűméret = betűméret_;
+    }
     ablak_formázás(*this);
     menü_igazítás();
 
@@ -139,6 +187,8 @@ frmverem::frmverem()
     bemutató.setSingleShot(true);
     connect(&bemutató, &QTimer::timeout, this, [this] { bemutatás_vége(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // The window's filter sees every event of the application from here
+    // on, its controls' too.
     billentyűelőnézet();
 
     új_játék();
@@ -174,6 +224,7 @@ void frmverem::új_játék()
         kép[std::size_t(k)].setToolTip(kÜres);
         képnév[std::size_t(k)].setText(QString());
         képnév[std::size_t(k)].hide();
+        név_illesztendő_[std::size_t(k)] = false;
     }
     kiemelés_levétele();
     tábla.ürítés();
@@ -218,9 +269,9 @@ void frmverem::új_kép()
     képfájl_[std::size_t(hely)] = húzott->képútvonal;
     p.setToolTip(húzott->név);
     p.show();
-    QLabel& n = képnév[std::size_t(hely)];
-    szöveg_illesztés(n, húzott->név);
-    n.setVisible(beáll().chbxképnevek.isChecked());
+    képnév[std::size_t(hely)].setText(húzott->név);
+    név_illesztendő_[std::size_t(hely)] = true;
+    képnév_mutatása(hely, beáll().chbxképnevek.isChecked());
     cellák_frissítése();
 }
 
@@ -358,10 +409,11 @@ void frmverem::bemutatás(const Megfejtés& m, int másodperc)
         játékkészlet::hatáshang(QStringLiteral("swallow1.wav"));
         for (int k = 0; k < kHelyek; ++k) {
             kép[std::size_t(k)].setVisible(látszott[std::size_t(k)]);
-            képnév[std::size_t(k)].setVisible(látszott[std::size_t(k)] && beáll().chbxképnevek.isChecked());
+            képnév_mutatása(k, látszott[std::size_t(k)] && beáll().chbxképnevek.isChecked());
         }
         for (auto& b : betű)
             b.show();
+        ügyfélterület.update();
         kurzor_kiemelés();
         windows::place(&kép[std::size_t(hely)], régi);
         if (futott)
@@ -444,8 +496,20 @@ void frmverem::animáció_vége()
 
 void frmverem::cella_helyre(int c, QPointF eltolás)
 {
-    windows::place(&betű[std::size_t(c)], cella0_.left + (c % kOszlopok) * cella0_.width + eltolás.x(),
+    auto& b = betű[std::size_t(c)];
+    const QRect előtte = b.geometry();
+    windows::place(&b, cella0_.left + (c % kOszlopok) * cella0_.width + eltolás.x(),
                    cella0_.top + (c / kOszlopok) * cella0_.height + eltolás.y(), cella0_.width, cella0_.height);
+    if (b.geometry() != előtte)
+        cella_látványa(c, előtte);
+}
+
+void frmverem::cella_látványa(int c, const QRect& előtte)
+{
+    if (betű[std::size_t(c)].isHidden())
+        return;
+    ügyfélterület.update(előtte);
+    ügyfélterület.update(betű[std::size_t(c)].geometry());
 }
 
 void frmverem::betű_Click(int c)
@@ -475,7 +539,9 @@ void frmverem::séta_lépés()
 void frmverem::kurzor_kiemelés()
 {
     kiemelés_levétele();
-    auto& b = betű[std::size_t(cella(kOlvasósor, tábla.kurzor()))];
+    const int c = cella(kOlvasósor, tábla.kurzor());
+    auto& b = betű[std::size_t(c)];
+    const QRect előtte = b.geometry();
     const windows::Twips t = windows::placeOf(&b);
     windows::place(&b, t.left - 50, t.top - 50, t.width + 100, t.height + 100);
     QFont f = b.font();
@@ -484,7 +550,8 @@ void frmverem::kurzor_kiemelés()
     b.setFrameStyle(QFrame::Box | QFrame::Plain);
     b.setAutoFillBackground(true);
     b.raise();
-    kiemelt_cella_ = cella(kOlvasósor, tábla.kurzor());
+    kiemelt_cella_ = c;
+    cella_látványa(c, előtte);
 }
 
 void frmverem::kiemelés_levétele()
@@ -493,12 +560,14 @@ void frmverem::kiemelés_levétele()
         return;
     const int c = std::exchange(kiemelt_cella_, -1);
     auto& b = betű[std::size_t(c)];
+    const QRect előtte = b.geometry();
     cella_helyre(c);
     QFont f = b.font();
     f.setPointSizeF(betűméret_);
     b.setFont(f);
     b.setFrameStyle(QFrame::NoFrame);
     b.setAutoFillBackground(false);
+    cella_látványa(c, előtte);
 }
 
 void frmverem::cellák_frissítése()
@@ -508,8 +577,10 @@ void frmverem::cellák_frissítése()
         // An empty cell shows nothing, and a label with no text has
         // nothing to lay out: the board has 170 of them.
         const QString látszó = tábla.foglalt(i) ? tábla.betű(i) : QString();
-        if (b.text() != látszó)
+        if (b.text() != látszó) {
             b.setText(látszó);
+            cella_látványa(i, b.geometry());
+        }
         const bool piros = tábla.piros(i);
         if (b.font().bold() == piros)
             continue;
@@ -519,6 +590,7 @@ void frmverem::cellák_frissítése()
         QPalette p = b.palette();
         p.setColor(QPalette::WindowText, piros ? QColor(255, 0, 0) : QColor(0, 0, 0));
         b.setPalette(p);
+        cella_látványa(i, b.geometry());
     }
 }
 
@@ -532,7 +604,17 @@ void frmverem::képnevek_megjelenítése()
 {
     const bool be = beáll().chbxképnevek.isChecked();
     for (int k = 0; k < kHelyek; ++k)
-        képnév[std::size_t(k)].setVisible(be && !kép[std::size_t(k)].isHidden());
+        képnév_mutatása(k, be && !kép[std::size_t(k)].isHidden());
+}
+
+void frmverem::képnév_mutatása(int hely, bool látszik)
+{
+    // A name is fitted to its label when it is first to be seen: with the
+    // names switched off, as they start, the sizes tried would be wasted.
+    QLabel& n = képnév[std::size_t(hely)];
+    if (látszik && std::exchange(név_illesztendő_[std::size_t(hely)], false))
+        szöveg_illesztés(n, n.text());
+    n.setVisible(látszik);
 }
 
 void frmverem::kép_Click(int hely)
@@ -580,17 +662,62 @@ bool frmverem::bezárás()
     return true;
 }
 
+void frmverem::tábla_rajzolása(QPaintEvent& event)
+{
+    // The two frames, behind the transparent cells.
+    QPainter p(&ügyfélterület);
+    p.setPen(QPen(Qt::black, 3));
+    const QPoint bal_felső = QPoint(0, 0) + QPoint(windows::toPixels(cella0_.left), windows::toPixels(cella0_.top));
+    const QSize cella(windows::toPixels(cella0_.width), windows::toPixels(cella0_.height));
+    p.drawRect(QRect(bal_felső, QSize(cella.width() * kOszlopok, cella.height() * kSorok)));
+    p.drawRect(QRect(bal_felső + QPoint(0, cella.height() * kOlvasósor), QSize(cella.width() * kOszlopok, cella.height())));
+    // The cells in their stacking order, as they would paint over each other.
+    const QPalette::ColorGroup csoport = ügyfélterület.palette().currentColorGroup();
+    for (const QObject* o : cellatartó_.children())
+        if (const auto* c = dynamic_cast<const Cella*>(o); c && !c->isHidden() && event.region().intersects(c->geometry()))
+            c->rajzolás(p, csoport);
+}
+
+void frmverem::egérgomb(QMouseEvent& event)
+{
+    const QPoint hol = event.position().toPoint();
+    if (event.type() == QEvent::MouseButtonPress) {
+        if (event.buttons() != event.button())
+            return;
+        // The topmost cell there, as the mouse would have found it.
+        lenyomott_cella_ = -1;
+        const QObjectList& cellák = cellatartó_.children();
+        for (auto it = cellák.crbegin(); it != cellák.crend(); ++it)
+            if (const auto* c = dynamic_cast<const Cella*>(*it); c && !c->isHidden() && c->geometry().contains(hol)) {
+                lenyomott_cella_ = int(c - betű.data());
+                break;
+            }
+        return;
+    }
+    const int c = lenyomott_cella_;
+    if (event.buttons() == Qt::NoButton)
+        lenyomott_cella_ = -1;
+    if (c < 0 || event.button() != Qt::LeftButton)
+        return;
+    Cella& b = betű[std::size_t(c)];
+    if (!b.isHidden() && b.geometry().contains(hol) && b.kattintáskor)
+        b.kattintáskor();
+}
+
 bool frmverem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &ügyfélterület && event->type() == QEvent::Paint) {
-        // The two frames, behind the transparent cells.
-        QPainter p(&ügyfélterület);
-        p.setPen(QPen(Qt::black, 3));
-        const QPoint bal_felső = QPoint(0, 0) + QPoint(windows::toPixels(cella0_.left), windows::toPixels(cella0_.top));
-        const QSize cella(windows::toPixels(cella0_.width), windows::toPixels(cella0_.height));
-        p.drawRect(QRect(bal_felső, QSize(cella.width() * kOszlopok, cella.height() * kSorok)));
-        p.drawRect(QRect(bal_felső + QPoint(0, cella.height() * kOlvasósor), QSize(cella.width() * kOszlopok, cella.height())));
-        return false;
+    if (watched == &ügyfélterület) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            tábla_rajzolása(*static_cast<QPaintEvent*>(event));
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            egérgomb(*static_cast<QMouseEvent*>(event));
+            break;
+        default:
+            break;
+        }
     }
     if (event->type() == QEvent::MouseMove) {
         for (int k = 0; k < kHelyek; ++k)

@@ -8,6 +8,8 @@
 #include "shared/windows/picture_box.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QMenu>
 #include <QTimer>
 #include <array>
@@ -17,10 +19,16 @@
 
 namespace forgolin {
 
-// A cell of the board. Most are empty and unframed and have nothing to
-// paint: asked all the same, the 170 of them cost the window's first paint
-// as much as all else in it.
+// A cell of the board. The cells hold what the board shows (letter, font,
+// colours, frame, place, stacking) but are never shown as widgets: 170 of
+// them shown, polished into view and asked to paint cost an opening more
+// than all else in the window. The client area draws them, each as its own
+// paint event would; a grab of a cell still draws it so.
 class Cella : public játékkészlet::Kattintható<QLabel> {
+public:
+    // Draws the cell at its place with the window's colour group.
+    void rajzolás(QPainter& p, QPalette::ColorGroup csoport) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
@@ -39,6 +47,12 @@ public:
     QMenu mnufile;
     QMenu mnusúgó;
     QTimer Timer1;
+
+private:
+    // The cells' parent, never shown; it outlives them.
+    QWidget cellatartó_;
+
+public:
     std::array<Cella, ravodoz::kCellák> betű;
     std::array<játékkészlet::Kattintható<windows::PictureBox>, ravodoz::kHelyek> kép;
     std::array<QLabel, ravodoz::kHelyek> képnév;
@@ -94,6 +108,12 @@ private:
     void cellák_frissítése();
     void betűkiemelés(int cél);
     void cella_helyre(int cella, QPointF eltolás = {});
+    // The client area draws again where cell `c` stood before a change,
+    // `előtte`, and where it stands now.
+    void cella_látványa(int c, const QRect& előtte);
+    void képnév_mutatása(int hely, bool látszik);
+    void tábla_rajzolása(QPaintEvent& event);
+    void egérgomb(QMouseEvent& event);
     ravodoz::Képellátás& ellátás();
 
     std::deque<std::function<void()>> teendők_;
@@ -112,6 +132,11 @@ private:
     std::vector<int> út_;
     std::function<void()> bemutatás_után_;
     std::array<QString, ravodoz::kHelyek> képfájl_;
+    // A name not fitted to its label yet.
+    std::array<bool, ravodoz::kHelyek> név_illesztendő_{};
+    // The cell under the first button pressed until every button is up:
+    // the release clicks it, as a shown cell would take its own release.
+    int lenyomott_cella_ = -1;
 };
 
 } // namespace forgolin
