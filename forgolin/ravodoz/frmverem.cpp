@@ -230,8 +230,9 @@ void frmverem::új_játék()
     tábla.ürítés();
     tábla.nyelvkód_beállítás(beáll().nyelv());
     nincs_kép_jelezve_ = false;
+    // The cells show the letters of all the starting pictures at once.
     for (int i = 0; i < beáll().udképekszámakezdéskor.Value(); ++i)
-        új_kép();
+        új_kép(false);
     cellák_frissítése();
     Timer1.setInterval(beáll().udfokozat.Value() * 10000 + 15000);
     Timer1.start();
@@ -243,7 +244,7 @@ void frmverem::újjáték_Click()
     kurzor_kiemelés();
 }
 
-void frmverem::új_kép()
+void frmverem::új_kép(bool cellákra)
 {
     const std::vector<int> szabadok = tábla.szabad_helyek();
     if (szabadok.empty()) {
@@ -272,7 +273,8 @@ void frmverem::új_kép()
     képnév[std::size_t(hely)].setText(húzott->név);
     név_illesztendő_[std::size_t(hely)] = true;
     képnév_mutatása(hely, beáll().chbxképnevek.isChecked());
-    cellák_frissítése();
+    if (cellákra)
+        cellák_frissítése();
 }
 
 void frmverem::Timer1_Timer()

@@ -96,7 +96,8 @@ private:
     void billentyű_lépés(int kulcs, Qt::KeyboardModifiers módosítók);
     void szóellenőrzés();
     void győzelmi_próba();
-    void új_kép();
+    // `cellákra`: the cells show the new letters at once.
+    void új_kép(bool cellákra = true);
     void vereség();
     void bemutatás(const ravodoz::Megfejtés& m, int másodperc);
     void eltávolítás(const ravodoz::Megfejtés& m);

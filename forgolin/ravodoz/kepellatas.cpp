@@ -33,26 +33,36 @@ const std::optional<QString>& Képellátás::képnév_olvasás(int fájl, int ny
     return *név;
 }
 
+const std::vector<std::pair<int, QString>>& Képellátás::alkalmasak(int nyelvkód, int maxhossz)
+{
+    const auto [hely, új] = alkalmasak_.try_emplace({nyelvkód, maxhossz});
+    if (új) {
+        const QStringList& fájlok = leírásfájlok();
+        for (int f = 0; f < fájlok.size(); ++f) {
+            const std::optional<QString>& név = képnév_olvasás(f, nyelvkód);
+            // A blank is the board's empty cell: a name holding one would
+            // drop a letter that reads as a hole.
+            if (név && !név->isEmpty() && név->size() <= maxhossz && !név->contains(QLatin1Char(' ')))
+                hely->second.emplace_back(f, *név);
+        }
+    }
+    return hely->second;
+}
+
 std::optional<Húzott> Képellátás::húzás(const QString& láthatók, int maxhossz, int nyelvkód,
                                          const std::function<bool(const QString&)>& kép_jó)
 {
     // Every starting picture of a game is drawn among all the files: only
     // the drawn one gets its paths made.
-    std::vector<int> jelöltek;
+    std::vector<const std::pair<int, QString>*> jelöltek;
+    for (const auto& fájl_és_név : alkalmasak(nyelvkód, maxhossz))
+        if (!short_search::contains(láthatók, fájl_és_név.second))
+            jelöltek.push_back(&fájl_és_név);
     const QStringList& fájlok = leírásfájlok();
-    for (int f = 0; f < fájlok.size(); ++f) {
-        const std::optional<QString>& név = képnév_olvasás(f, nyelvkód);
-        // A blank is the board's empty cell: a name holding one would
-        // drop a letter that reads as a hole.
-        if (!név || név->isEmpty() || név->size() > maxhossz || név->contains(QLatin1Char(' ')) ||
-            short_search::contains(láthatók, *név))
-            continue;
-        jelöltek.push_back(f);
-    }
     while (const std::optional<int> i = játékkészlet::egyenletes(int(jelöltek.size()))) {
-        const int f = jelöltek[std::size_t(*i)];
+        const auto& [f, név] = *jelöltek[std::size_t(*i)];
         const QString alap = fájlok[f].left(fájlok[f].size() - 4);
-        Húzott h{alap, *képnév_olvasás(f, nyelvkód), képkészlet::útvonal_hozzá(mappa_, alap + QStringLiteral(".wmf"))};
+        Húzott h{alap, név, képkészlet::útvonal_hozzá(mappa_, alap + QStringLiteral(".wmf"))};
         if (!kép_jó || kép_jó(h.képútvonal))
             return h;
         jelöltek.erase(jelöltek.begin() + *i);

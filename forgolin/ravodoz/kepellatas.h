@@ -36,6 +36,9 @@ public:
 
 private:
     const std::optional<QString>& képnév_olvasás(int fájl, int nyelvkód);
+    // The files whose name in the language can stand on the board at that
+    // length, each with its name, in the listing's order.
+    const std::vector<std::pair<int, QString>>& alkalmasak(int nyelvkód, int maxhossz);
 
     QString mappa_;
     std::optional<QStringList> leírásfájlok_;
@@ -43,6 +46,9 @@ private:
     // once too: a new game draws every starting picture among all of them.
     // Per language, in the listing's order; a name not read yet is absent.
     std::map<int, std::vector<std::optional<std::optional<QString>>>> nevek_;
+    // Made from the names once per language and length: a game draws each
+    // of its pictures among them.
+    std::map<std::pair<int, int>, std::vector<std::pair<int, QString>>> alkalmasak_;
 };
 
 } // namespace ravodoz
