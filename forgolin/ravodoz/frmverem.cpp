@@ -45,17 +45,37 @@ QString veremfájl() { return játékkészlet::beállításfájl(QStringLiteral(
 
 } // namespace
 
-void Cella::paintEvent(QPaintEvent* event)
+void Cella::setText(const QString& szöveg)
 {
-    if (text().isEmpty() && frameShape() == QFrame::NoFrame)
+    if (szöveg == szöveg_)
         return;
-    Kattintható<QLabel>::paintEvent(event);
+    szöveg_ = szöveg;
+    update();
+}
+
+void Cella::setAlignment(Qt::Alignment igazítás)
+{
+    igazítás_ = igazítás;
+    update();
+}
+
+void Cella::setFrameStyle(int keret)
+{
+    keret_ = keret;
+    update();
+}
+
+void Cella::paintEvent(QPaintEvent*)
+{
+    if (szöveg_.isEmpty() && frameShape() == QFrame::NoFrame)
+        return;
+    QPainter p(this);
+    tartalom(p, palette());
 }
 
 void Cella::rajzolás(QPainter& p, QPalette::ColorGroup csoport) const
 {
-    const bool tartalom = !text().isEmpty() || frameShape() != QFrame::NoFrame;
-    if (!tartalom && !autoFillBackground())
+    if (szöveg_.isEmpty() && frameShape() == QFrame::NoFrame && !autoFillBackground())
         return;
     // A widget never shown answers with the active colours whatever the
     // window's state; a shown one paints with its window's.
@@ -64,22 +84,38 @@ void Cella::rajzolás(QPainter& p, QPalette::ColorGroup csoport) const
     p.save();
     p.translate(pos());
     p.setClipRect(rect());
-    p.setPen(QPen(paletta.brush(foregroundRole()), 1));
     p.setBrush(QBrush());
-    p.setFont(font());
     if (autoFillBackground())
         p.fillRect(rect(), paletta.brush(backgroundRole()));
-    if (tartalom) {
-        QStyleOptionFrame keret;
-        initStyleOption(&keret);
-        keret.palette = paletta;
-        style()->drawControl(QStyle::CE_ShapedFrame, &keret, &p, this);
-        const Qt::LayoutDirection irány = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int jelzők = int(QStyle::visualAlignment(irány, alignment()))
-                           | (irány == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-        style()->drawItemText(&p, contentsRect(), jelzők, paletta, isEnabled(), text(), foregroundRole());
-    }
+    tartalom(p, paletta);
     p.restore();
+}
+
+void Cella::tartalom(QPainter& p, const QPalette& paletta) const
+{
+    if (szöveg_.isEmpty() && frameShape() == QFrame::NoFrame)
+        return;
+    p.setPen(QPen(paletta.brush(foregroundRole()), 1));
+    p.setFont(font());
+    const int árnyék = keret_ & QFrame::Shadow_Mask;
+    const int vastagság = frameShape() == QFrame::NoFrame ? 0 : árnyék == QFrame::Plain ? 1 : 2;
+    QStyleOptionFrame keret;
+    keret.initFrom(this);
+    keret.palette = paletta;
+    keret.rect = rect();
+    keret.frameShape = frameShape();
+    keret.lineWidth = vastagság == 0 ? 0 : 1;
+    keret.midLineWidth = 0;
+    if (árnyék == QFrame::Sunken)
+        keret.state |= QStyle::State_Sunken;
+    else if (árnyék == QFrame::Raised)
+        keret.state |= QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_ShapedFrame, &keret, &p, this);
+    const Qt::LayoutDirection irány = szöveg_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int jelzők = int(QStyle::visualAlignment(irány, igazítás_))
+                       | (irány == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&p, rect().adjusted(vastagság, vastagság, -vastagság, -vastagság), jelzők, paletta,
+                          isEnabled(), szöveg_, foregroundRole());
 }
 
 frmverem::frmverem()
@@ -106,7 +142,8 @@ frmverem::frmverem()
 
     // The window's colour and the labels' font name as the styling below
     // gives them, given before the controls are put in: a palette or a font
-    // given later is sent down to each of them anew.
+    // given later is sent down to each of them anew. The cells, drawn as
+    // labels, wear the labels' font name too.
     const közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
     windows::setBackColor(this, referencia.backColor());
     const QString betűnév = profil().controlFontName.isEmpty() ? referencia.fontName() : profil().controlFontName;
@@ -131,7 +168,6 @@ frmverem::frmverem()
         b.setParent(&cellatartó_);
         windows::place(&b, l0 + (i % kOszlopok) * cw, t0 + (i / kOszlopok) * ch, cw, ch);
         b.setAlignment(Qt::AlignCenter);
-        b.setTextFormat(Qt::PlainText);
         b.kattintáskor = [this, i] { betű_Click(i); };
     }
     const double kw = 1320, kh = 1320, nh = 255;
@@ -729,7 +765,7 @@ bool frmverem::eventFilter(QObject* watched, QEvent* event)
                 betűkiemelés(k);
                 return true;
             }
-        if (watched == &ügyfélterület || qobject_cast<QLabel*>(watched))
+        if (watched == &ügyfélterület || qobject_cast<QLabel*>(watched) || dynamic_cast<Cella*>(watched))
             betűkiemelés(-1);
     }
     return Játékablak::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,18 +20,37 @@
 
 namespace forgolin {
 
-// A cell of the board. The cells hold what the board shows (letter, font,
+// A cell of the board: a letter centred in it, a frame or none, drawn as a
+// label draws them. The cells hold what the board shows (letter, font,
 // colours, frame, place, stacking) but are never shown as widgets: 170 of
 // them shown, polished into view and asked to paint cost an opening more
 // than all else in the window. The client area draws them, each as its own
-// paint event would; a grab of a cell still draws it so.
-class Cella : public játékkészlet::Kattintható<QLabel> {
+// paint event would; a grab of a cell still draws it so. Nor are they
+// labels: a label's frame and text machinery answers each of the cell's
+// many events at the window's making.
+class Cella : public játékkészlet::Kattintható<QWidget> {
 public:
+    QString text() const { return szöveg_; }
+    void setText(const QString& szöveg);
+    Qt::Alignment alignment() const { return igazítás_; }
+    void setAlignment(Qt::Alignment igazítás);
+    QFrame::Shape frameShape() const { return QFrame::Shape(keret_ & QFrame::Shape_Mask); }
+    // A shape and a shadow of QFrame, drawn one pixel wide.
+    void setFrameStyle(int keret);
+
     // Draws the cell at its place with the window's colour group.
     void rajzolás(QPainter& p, QPalette::ColorGroup csoport) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The frame and the letter, in the cell's own coordinates.
+    void tartalom(QPainter& p, const QPalette& paletta) const;
+
+    QString szöveg_;
+    Qt::Alignment igazítás_ = Qt::AlignLeft | Qt::AlignVCenter;
+    int keret_ = QFrame::NoFrame | QFrame::Plain;
 };
 
 // "Forgolin - Ravodoz": the letter stack beside up to 18 pictures. The

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -505,6 +506,47 @@ TEST_F(VeremAblak, TheBoardShowsEachCellAsTheCellDrawsItself)
     kulcs(Qt::Key_Home);
     ASSERT_TRUE(w.bemutató.isActive());
     összevetés("a solved name shown alone");
+}
+
+// A cell draws as a label with its letter, font, colours and frame would:
+// empty, a letter, a name's letter in red, the cursor's.
+TEST_F(VeremAblak, ACellDrawsAsALabelWould)
+{
+    frmverem& w = látható_játék();
+    beállító().chb_betűkiemelés.setChecked(true);
+    int hely = 0;
+    while (w.kép[std::size_t(hely)].isHidden())
+        ++hely;
+    QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
+    std::map<QString, int> esetek{{"the cursor", cella(kOlvasósor, 4)}};
+    for (int c = 0; c < kCellák; ++c) {
+        const Cella& b = w.betű[std::size_t(c)];
+        const char* eset = b.text().isEmpty() ? "empty" : w.tábla.piros(c) ? "red" : "a letter";
+        if (c != cella(kOlvasósor, 4))
+            esetek.emplace(eset, c);
+    }
+    ASSERT_EQ(esetek.size(), 4u);
+    for (const auto& [eset, c] : esetek) {
+        SCOPED_TRACE(eset.toStdString());
+        Cella& b = w.betű[std::size_t(c)];
+        // Every colour and font property taken as the cell has it, none
+        // from the label's own defaults.
+        QPalette paletta = b.palette();
+        paletta.setResolveMask(~QPalette::ResolveMask(0));
+        QFont betű = b.font();
+        betű.setResolveMask(QFont::AllPropertiesResolved);
+        QLabel címke;
+        címke.setPalette(paletta);
+        címke.setFont(betű);
+        címke.setAlignment(b.alignment());
+        címke.setFrameStyle(b.frameShape() | QFrame::Plain);
+        címke.setAutoFillBackground(b.autoFillBackground());
+        címke.setText(b.text());
+        címke.resize(b.size());
+        EXPECT_EQ(b.grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                  címke.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 // A press and a release on the board click the cell under them as a shown
