@@ -21,6 +21,7 @@
 #include "shared/windows/single_window.h"
 
 #include <QKeyEvent>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -99,23 +100,45 @@ void Cella::tartalom(QPainter& p, const QPalette& paletta) const
     p.setFont(font());
     const int árnyék = keret_ & QFrame::Shadow_Mask;
     const int vastagság = frameShape() == QFrame::NoFrame ? 0 : árnyék == QFrame::Plain ? 1 : 2;
-    QStyleOptionFrame keret;
-    keret.initFrom(this);
-    keret.palette = paletta;
-    keret.rect = rect();
-    keret.frameShape = frameShape();
-    keret.lineWidth = vastagság == 0 ? 0 : 1;
-    keret.midLineWidth = 0;
-    if (árnyék == QFrame::Sunken)
-        keret.state |= QStyle::State_Sunken;
-    else if (árnyék == QFrame::Raised)
-        keret.state |= QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_ShapedFrame, &keret, &p, this);
-    const Qt::LayoutDirection irány = szöveg_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int jelzők = int(QStyle::visualAlignment(irány, igazítás_))
-                       | (irány == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    style()->drawItemText(&p, rect().adjusted(vastagság, vastagság, -vastagság, -vastagság), jelzők, paletta,
-                          isEnabled(), szöveg_, foregroundRole());
+    if (vastagság > 0) {
+        QStyleOptionFrame keret;
+        keret.initFrom(this);
+        keret.palette = paletta;
+        keret.rect = rect();
+        keret.frameShape = frameShape();
+        keret.lineWidth = 1;
+        keret.midLineWidth = 0;
+        if (árnyék == QFrame::Sunken)
+            keret.state |= QStyle::State_Sunken;
+        else if (árnyék == QFrame::Raised)
+            keret.state |= QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_ShapedFrame, &keret, &p, this);
+    }
+    const QRect belső = rect().adjusted(vastagság, vastagság, -vastagság, -vastagság);
+    if (szöveg_.isEmpty())
+        return;
+    if (igazítás_ != Qt::AlignCenter || szöveg_.isRightToLeft()) {
+        const Qt::LayoutDirection irány = szöveg_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int jelzők = int(QStyle::visualAlignment(irány, igazítás_))
+                           | (irány == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, belső, jelzők, paletta, isEnabled(), szöveg_, foregroundRole());
+        return;
+    }
+    // A letter in the middle, placed as the style would place it, without
+    // its laying out a paragraph for one line. The board shows a few dozen
+    // letters of the same few fonts at every opening: each is measured once
+    // for the run.
+    if (vastagság > 0)
+        p.setClipRect(belső, Qt::IntersectClip);
+    const QFontMetricsF m(p.font(), p.device());
+    static QHash<std::pair<QFont, int>, QHash<QString, double>> szélességek;
+    auto& betűszélességek = szélességek[{p.font(), p.device()->logicalDpiY()}];
+    auto szél = betűszélességek.constFind(szöveg_);
+    if (szél == betűszélességek.cend())
+        szél = betűszélességek.insert(szöveg_, m.horizontalAdvance(szöveg_));
+    const double magas = m.ascent() + m.descent();
+    p.drawText(QPointF(belső.x() + (belső.width() - *szél) / 2, belső.y() + (belső.height() - magas) / 2 + m.ascent()),
+               szöveg_);
 }
 
 frmverem::frmverem()

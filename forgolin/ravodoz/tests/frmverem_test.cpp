@@ -14,7 +14,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QTest>
-#include <map>
+#include <set>
 
 namespace {
 
@@ -508,8 +508,8 @@ TEST_F(VeremAblak, TheBoardShowsEachCellAsTheCellDrawsItself)
     összevetés("a solved name shown alone");
 }
 
-// A cell draws as a label with its letter, font, colours and frame would:
-// empty, a letter, a name's letter in red, the cursor's.
+// Each cell draws as a label with its letter, font, colours and frame
+// would: empty, a letter, a name's letter in red, the cursor's.
 TEST_F(VeremAblak, ACellDrawsAsALabelWould)
 {
     frmverem& w = látható_játék();
@@ -519,17 +519,15 @@ TEST_F(VeremAblak, ACellDrawsAsALabelWould)
         ++hely;
     QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
-    std::map<QString, int> esetek{{"the cursor", cella(kOlvasósor, 4)}};
+    std::set<QString> esetek;
     for (int c = 0; c < kCellák; ++c) {
-        const Cella& b = w.betű[std::size_t(c)];
-        const char* eset = b.text().isEmpty() ? "empty" : w.tábla.piros(c) ? "red" : "a letter";
-        if (c != cella(kOlvasósor, 4))
-            esetek.emplace(eset, c);
-    }
-    ASSERT_EQ(esetek.size(), 4u);
-    for (const auto& [eset, c] : esetek) {
-        SCOPED_TRACE(eset.toStdString());
         Cella& b = w.betű[std::size_t(c)];
+        const QString eset = c == cella(kOlvasósor, 4) ? "the cursor"
+                             : b.text().isEmpty()      ? "empty"
+                             : w.tábla.piros(c)        ? "red"
+                                                       : "a letter";
+        esetek.insert(eset);
+        SCOPED_TRACE(eset.toStdString() + " " + std::to_string(c) + " " + b.text().toStdString());
         // Every colour and font property taken as the cell has it, none
         // from the label's own defaults.
         QPalette paletta = b.palette();
@@ -544,9 +542,10 @@ TEST_F(VeremAblak, ACellDrawsAsALabelWould)
         címke.setAutoFillBackground(b.autoFillBackground());
         címke.setText(b.text());
         címke.resize(b.size());
-        EXPECT_EQ(b.grab().toImage().convertToFormat(QImage::Format_ARGB32),
+        ASSERT_EQ(b.grab().toImage().convertToFormat(QImage::Format_ARGB32),
                   címke.grab().toImage().convertToFormat(QImage::Format_ARGB32));
     }
+    EXPECT_EQ(esetek.size(), 4u);
 }
 
 // A press and a release on the board click the cell under them as a shown
