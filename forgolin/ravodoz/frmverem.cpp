@@ -169,6 +169,12 @@ frmverem::frmverem()
     // labels, wear the labels' font name too.
     const közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
     windows::setBackColor(this, referencia.backColor());
+    // The cells' parent holds every colour and font property as the window
+    // gives it, none left to inheritance: it leaves the window once the
+    // cells are placed (below).
+    QPalette tartópaletta = palette();
+    tartópaletta.setResolveMask(~QPalette::ResolveMask(0));
+    cellatartó_.setPalette(tartópaletta);
     const QString betűnév = profil().controlFontName.isEmpty() ? referencia.fontName() : profil().controlFontName;
     // The cells take their font from their parent; the size fitted at the
     // last opening is the likely one again, checked below.
@@ -179,6 +185,8 @@ frmverem::frmverem()
         QFont f = cellabetű;
         f.setPointSizeF(méret);
         f.setFamily(betűnév);
+        f = f.resolve(ügyfélterület.font());
+        f.setResolveMask(QFont::AllPropertiesResolved);
         return f;
     };
     if (előző_betűméret > 0)
@@ -238,6 +246,11 @@ frmverem::frmverem()
     }
     ablak_formázás(*this);
     menü_igazítás();
+    // Placed, scaled and styled with the window's controls, the cells leave
+    // it, their parent a window of its own that is never shown: the
+    // window's showing polishes each control it holds, which the cells,
+    // drawn by the client area, do not need.
+    cellatartó_.setParent(nullptr);
 
     animáció.setInterval(kKockaidő);
     connect(&animáció, &QTimer::timeout, this, [this] { animáció_lépés(); });

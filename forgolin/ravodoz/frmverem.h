@@ -69,7 +69,8 @@ public:
     QTimer Timer1;
 
 private:
-    // The cells' parent, never shown; it outlives them.
+    // The cells' parent, never shown; it outlives them. Built inside the
+    // client area, it is a hidden window of its own once they are placed.
     QWidget cellatartó_;
 
 public:

@@ -546,6 +546,8 @@ TEST_F(VeremAblak, ACellDrawsAsALabelWould)
                   címke.grab().toImage().convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_EQ(esetek.size(), 4u);
+    // The letters wear the family the styling gives labels.
+    EXPECT_EQ(w.betű[0].font().family(), beállító().txtfokozatmásodpercben.font().family());
 }
 
 // A press and a release on the board click the cell under them as a shown
