@@ -130,14 +130,22 @@ void Cella::tartalom(QPainter& p, const QPalette& paletta) const
     // for the run.
     if (vastagság > 0)
         p.setClipRect(belső, Qt::IntersectClip);
-    const QFontMetricsF m(p.font(), p.device());
-    static QHash<std::pair<QFont, int>, QHash<QString, double>> szélességek;
-    auto& betűszélességek = szélességek[{p.font(), p.device()->logicalDpiY()}];
-    auto szél = betűszélességek.constFind(szöveg_);
-    if (szél == betűszélességek.cend())
-        szél = betűszélességek.insert(szöveg_, m.horizontalAdvance(szöveg_));
-    const double magas = m.ascent() + m.descent();
-    p.drawText(QPointF(belső.x() + (belső.width() - *szél) / 2, belső.y() + (belső.height() - magas) / 2 + m.ascent()),
+    struct Mértékek {
+        double fölé = 0, alá = 0;
+        QHash<QString, double> szélességek;
+    };
+    static QHash<std::pair<QFont, int>, Mértékek> betűk;
+    const std::pair<QFont, int> kulcs{p.font(), p.device()->logicalDpiY()};
+    auto hely = betűk.find(kulcs);
+    if (hely == betűk.end()) {
+        const QFontMetricsF mérő(p.font(), p.device());
+        hely = betűk.insert(kulcs, {mérő.ascent(), mérő.descent(), {}});
+    }
+    Mértékek& m = hely.value();
+    auto szél = m.szélességek.constFind(szöveg_);
+    if (szél == m.szélességek.cend())
+        szél = m.szélességek.insert(szöveg_, QFontMetricsF(p.font(), p.device()).horizontalAdvance(szöveg_));
+    p.drawText(QPointF(belső.x() + (belső.width() - *szél) / 2, belső.y() + (belső.height() - (m.fölé + m.alá)) / 2 + m.fölé),
                szöveg_);
 }
 
