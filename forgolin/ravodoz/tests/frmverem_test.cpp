@@ -550,6 +550,36 @@ TEST_F(VeremAblak, ACellDrawsAsALabelWould)
     EXPECT_EQ(w.betű[0].font().family(), beállító().txtfokozatmásodpercben.font().family());
 }
 
+// The letters take the largest whole size at which "dzs" fits a cell, at
+// each opening: on a smaller screen the cells and their letters are smaller.
+TEST_F(VeremAblak, LettersFitTheCellsOfEachOpening)
+{
+    std::vector<double> méretek;
+    for (const QSizeF képernyő : {QSizeF(19200, 15360), QSizeF(12000, 9000), QSizeF(19200, 15360)}) {
+        windows::setScreenTwips(képernyő);
+        frmverem& w = játék();
+        const windows::Twips cella0 = windows::placeOf(&w.betű[0]);
+        const QFont betű = w.betű[0].font();
+        const int méret = betű.pointSize();
+        const auto belefér = [&](int pont) {
+            const auto m = windows::measurer().measure(betű, pont, QStringLiteral("dzs"));
+            return m.width < cella0.width && m.height <= cella0.height;
+        };
+        EXPECT_TRUE(belefér(méret)) << képernyő.width();
+        EXPECT_FALSE(belefér(méret + 1)) << képernyő.width();
+        for (int c = 0; c < kCellák; ++c) {
+            if (c != w.kiemelt_cella()) {
+                ASSERT_EQ(w.betű[std::size_t(c)].font(), betű) << c;
+            }
+        }
+        méretek.push_back(betű.pointSizeF());
+        windows::unload<frmverem>();
+    }
+    windows::setScreenTwips({});
+    EXPECT_LT(méretek[1], méretek[0]);
+    EXPECT_EQ(méretek[2], méretek[0]);
+}
+
 // A press and a release on the board click the cell under them as a shown
 // cell would take them: the topmost there, the one pressed, left button only.
 TEST_F(VeremAblak, PressAndReleaseOnTheBoardClickTheCellUnderThem)
