@@ -20,8 +20,8 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
-#include <QKeyEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
