@@ -1,5 +1,6 @@
 #include "forgolin/ravodoz/frmverem.h"
 
+#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/nevjegy.h"
 #include "forgolin/kozos/uzenet.h"
@@ -14,12 +15,16 @@
 #include "shared/gamekit/orok.h"
 #include "shared/pictureset/leirasfajl.h"
 #include "shared/windows/fitting.h"
+#include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTime>
 #include <map>
 
@@ -41,15 +46,111 @@ QString veremfájl() { return játékkészlet::beállításfájl(QStringLiteral(
 
 } // namespace
 
-void Cella::paintEvent(QPaintEvent* event)
+void Cella::setText(const QString& szöveg)
 {
-    if (text().isEmpty() && frameShape() == QFrame::NoFrame)
+    if (szöveg == szöveg_)
         return;
-    Kattintható<QLabel>::paintEvent(event);
+    szöveg_ = szöveg;
+    update();
+}
+
+void Cella::setAlignment(Qt::Alignment igazítás)
+{
+    igazítás_ = igazítás;
+    update();
+}
+
+void Cella::setFrameStyle(int keret)
+{
+    keret_ = keret;
+    update();
+}
+
+void Cella::paintEvent(QPaintEvent*)
+{
+    if (szöveg_.isEmpty() && frameShape() == QFrame::NoFrame)
+        return;
+    QPainter p(this);
+    tartalom(p, palette());
+}
+
+void Cella::rajzolás(QPainter& p, QPalette::ColorGroup csoport) const
+{
+    if (szöveg_.isEmpty() && frameShape() == QFrame::NoFrame && !autoFillBackground())
+        return;
+    // A widget never shown answers with the active colours whatever the
+    // window's state; a shown one paints with its window's.
+    QPalette paletta = palette();
+    paletta.setCurrentColorGroup(csoport);
+    p.save();
+    p.translate(pos());
+    p.setClipRect(rect());
+    p.setBrush(QBrush());
+    if (autoFillBackground())
+        p.fillRect(rect(), paletta.brush(backgroundRole()));
+    tartalom(p, paletta);
+    p.restore();
+}
+
+void Cella::tartalom(QPainter& p, const QPalette& paletta) const
+{
+    if (szöveg_.isEmpty() && frameShape() == QFrame::NoFrame)
+        return;
+    p.setPen(QPen(paletta.brush(foregroundRole()), 1));
+    p.setFont(font());
+    const int árnyék = keret_ & QFrame::Shadow_Mask;
+    const int vastagság = frameShape() == QFrame::NoFrame ? 0 : árnyék == QFrame::Plain ? 1 : 2;
+    if (vastagság > 0) {
+        QStyleOptionFrame keret;
+        keret.initFrom(this);
+        keret.palette = paletta;
+        keret.rect = rect();
+        keret.frameShape = frameShape();
+        keret.lineWidth = 1;
+        keret.midLineWidth = 0;
+        if (árnyék == QFrame::Sunken)
+            keret.state |= QStyle::State_Sunken;
+        else if (árnyék == QFrame::Raised)
+            keret.state |= QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_ShapedFrame, &keret, &p, this);
+    }
+    const QRect belső = rect().adjusted(vastagság, vastagság, -vastagság, -vastagság);
+    if (szöveg_.isEmpty())
+        return;
+    if (igazítás_ != Qt::AlignCenter || szöveg_.isRightToLeft()) {
+        const Qt::LayoutDirection irány = szöveg_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int jelzők = int(QStyle::visualAlignment(irány, igazítás_))
+                           | (irány == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, belső, jelzők, paletta, isEnabled(), szöveg_, foregroundRole());
+        return;
+    }
+    // A letter in the middle, placed as the style would place it, without
+    // its laying out a paragraph for one line. The board shows a few dozen
+    // letters of the same few fonts at every opening: each is measured once
+    // for the run.
+    if (vastagság > 0)
+        p.setClipRect(belső, Qt::IntersectClip);
+    struct Mértékek {
+        double fölé = 0, alá = 0;
+        QHash<QString, double> szélességek;
+    };
+    static QHash<std::pair<QFont, int>, Mértékek> betűk;
+    const std::pair<QFont, int> kulcs{p.font(), p.device()->logicalDpiY()};
+    auto hely = betűk.find(kulcs);
+    if (hely == betűk.end()) {
+        const QFontMetricsF mérő(p.font(), p.device());
+        hely = betűk.insert(kulcs, {mérő.ascent(), mérő.descent(), {}});
+    }
+    Mértékek& m = hely.value();
+    auto szél = m.szélességek.constFind(szöveg_);
+    if (szél == m.szélességek.cend())
+        szél = m.szélességek.insert(szöveg_, QFontMetricsF(p.font(), p.device()).horizontalAdvance(szöveg_));
+    p.drawText(QPointF(belső.x() + (belső.width() - *szél) / 2, belső.y() + (belső.height() - (m.fölé + m.alá)) / 2 + m.fölé),
+               szöveg_);
 }
 
 frmverem::frmverem()
-    : mnufile(QStringLiteral("&Fájl"), this), mnusúgó(QStringLiteral("&Súgó"), this)
+    : mnufile(QStringLiteral("&Fájl"), this), mnusúgó(QStringLiteral("&Súgó"), this), cellatartó_(&ügyfélterület)
 {
     setWindowTitle(QStringLiteral("Forgolin - Ravodoz"));
     menüsor.addMenu(&mnufile);
@@ -70,23 +171,48 @@ frmverem::frmverem()
     d.új_játék = [this] { újjáték_Click(); };
     d.beállítás_betöltés(veremfájl());
 
-    const double cw = 390, ch = 465, l0 = 120, t0 = 360;
+    // The window's colour and the labels' font name as the styling below
+    // gives them, given before the controls are put in: a palette or a font
+    // given later is sent down to each of them anew. The cells, drawn as
+    // labels, wear the labels' font name too.
+    const közös::frm_referencia& referencia = windows::window<közös::frm_referencia>();
+    windows::setBackColor(this, referencia.backColor());
+    // The cells' parent holds every colour and font property as the window
+    // gives it, none left to inheritance: it leaves the window once the
+    // cells are placed (below).
+    QPalette tartópaletta = palette();
+    tartópaletta.setResolveMask(~QPalette::ResolveMask(0));
+    cellatartó_.setPalette(tartópaletta);
+    const QString betűnév = profil().controlFontName.isEmpty() ? referencia.fontName() : profil().controlFontName;
+    // The cells take their font from their parent; the size fitted at the
+    // last opening is the likely one again, checked below.
+    static double előző_betűméret = 0;
     QFont cellabetű(QStringLiteral("Times New Roman"));
     cellabetű.setPointSize(18);
+    const auto cellaméret = [&](double méret) {
+        QFont f = cellabetű;
+        f.setPointSizeF(méret);
+        f.setFamily(betűnév);
+        f = f.resolve(ügyfélterület.font());
+        f.setResolveMask(QFont::AllPropertiesResolved);
+        return f;
+    };
+    if (előző_betűméret > 0)
+        cellatartó_.setFont(cellaméret(előző_betűméret));
+    cellatartó_.hide();
+
+    const double cw = 390, ch = 465, l0 = 120, t0 = 360;
     for (int i = 0; i < kCellák; ++i) {
         auto& b = betű[std::size_t(i)];
-        b.setParent(&ügyfélterület);
+        b.setParent(&cellatartó_);
         windows::place(&b, l0 + (i % kOszlopok) * cw, t0 + (i / kOszlopok) * ch, cw, ch);
         b.setAlignment(Qt::AlignCenter);
-        b.setTextFormat(Qt::PlainText);
-        b.setMouseTracking(true);
-        b.installEventFilter(this);
         b.kattintáskor = [this, i] { betű_Click(i); };
     }
     const double kw = 1320, kh = 1320, nh = 255;
     const double bal = l0 + kOszlopok * cw + 300;
     const double felső = t0 + kSorok * ch - 6 * kh;
-    QFont névbetű(QStringLiteral("Times New Roman"));
+    QFont névbetű(betűnév);
     névbetű.setPointSizeF(8.25);
     for (int k = 0; k < kHelyek; ++k) {
         auto& p = kép[std::size_t(k)];
@@ -95,25 +221,24 @@ frmverem::frmverem()
         windows::place(&p, x, y, kw, kh);
         windows::setBackColor(&p, Qt::white);
         p.setMouseTracking(true);
-        p.installEventFilter(this);
         p.kattintáskor = [this, k] { kép_Click(k); };
         p.hide();
         QLabel& n = képnév[std::size_t(k)];
         n.setParent(&ügyfélterület);
         windows::place(&n, x, y + kh, 1335, nh);
         n.setAlignment(Qt::AlignCenter);
+        n.setTextFormat(Qt::PlainText);
         n.setFont(névbetű);
         n.hide();
     }
     ügyfélterület.setMouseTracking(true);
-    ügyfélterület.installEventFilter(this);
     windows::setupWindow(this, bal + 3 * kw + 200, felső + 6 * (nh + kh) - nh + 1000,
                          windows::BorderStyle::fixedSingle);
     méretezés(0.9);
 
     // The largest whole size at which "dzs" still fits a cell.
     cella0_ = windows::placeOf(&betű[0]);
-    const QFont minta = cellabetű.resolve(betű[0].font());
+    const QFont minta = cellabetű.resolve(ügyfélterület.font());
     int méret = 8;
     for (;; ++méret) {
         const auto m = windows::measurer().measure(minta, méret, QStringLiteral("dzs"));
@@ -123,14 +248,17 @@ frmverem::frmverem()
             break;
     }
     betűméret_ = std::max(1, méret - 1);
-    // The cells get their font once, at that size: a font set costs a cell
-    // as much as its making.
-    QFont cellaméret = cellabetű;
-    cellaméret.setPointSizeF(betűméret_);
-    for (auto& b : betű)
-        b.setFont(cellaméret);
+    if (betűméret_ != előző_betűméret) {
+        cellatartó_.setFont(cellaméret(betűméret_));
+        előző_betűméret = betűméret_;
+    }
     ablak_formázás(*this);
     menü_igazítás();
+    // Placed, scaled and styled with the window's controls, the cells leave
+    // it, their parent a window of its own that is never shown: the
+    // window's showing polishes each control it holds, which the cells,
+    // drawn by the client area, do not need.
+    cellatartó_.setParent(nullptr);
 
     animáció.setInterval(kKockaidő);
     connect(&animáció, &QTimer::timeout, this, [this] { animáció_lépés(); });
@@ -139,6 +267,8 @@ frmverem::frmverem()
     bemutató.setSingleShot(true);
     connect(&bemutató, &QTimer::timeout, this, [this] { bemutatás_vége(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // The window's filter sees every event of the application from here
+    // on, its controls' too.
     billentyűelőnézet();
 
     új_játék();
@@ -174,13 +304,15 @@ void frmverem::új_játék()
         kép[std::size_t(k)].setToolTip(kÜres);
         képnév[std::size_t(k)].setText(QString());
         képnév[std::size_t(k)].hide();
+        név_illesztendő_[std::size_t(k)] = false;
     }
     kiemelés_levétele();
     tábla.ürítés();
     tábla.nyelvkód_beállítás(beáll().nyelv());
     nincs_kép_jelezve_ = false;
+    // The cells show the letters of all the starting pictures at once.
     for (int i = 0; i < beáll().udképekszámakezdéskor.Value(); ++i)
-        új_kép();
+        új_kép(false);
     cellák_frissítése();
     Timer1.setInterval(beáll().udfokozat.Value() * 10000 + 15000);
     Timer1.start();
@@ -192,7 +324,7 @@ void frmverem::újjáték_Click()
     kurzor_kiemelés();
 }
 
-void frmverem::új_kép()
+void frmverem::új_kép(bool cellákra)
 {
     const std::vector<int> szabadok = tábla.szabad_helyek();
     if (szabadok.empty()) {
@@ -218,10 +350,11 @@ void frmverem::új_kép()
     képfájl_[std::size_t(hely)] = húzott->képútvonal;
     p.setToolTip(húzott->név);
     p.show();
-    QLabel& n = képnév[std::size_t(hely)];
-    szöveg_illesztés(n, húzott->név);
-    n.setVisible(beáll().chbxképnevek.isChecked());
-    cellák_frissítése();
+    képnév[std::size_t(hely)].setText(húzott->név);
+    név_illesztendő_[std::size_t(hely)] = true;
+    képnév_mutatása(hely, beáll().chbxképnevek.isChecked());
+    if (cellákra)
+        cellák_frissítése();
 }
 
 void frmverem::Timer1_Timer()
@@ -358,10 +491,11 @@ void frmverem::bemutatás(const Megfejtés& m, int másodperc)
         játékkészlet::hatáshang(QStringLiteral("swallow1.wav"));
         for (int k = 0; k < kHelyek; ++k) {
             kép[std::size_t(k)].setVisible(látszott[std::size_t(k)]);
-            képnév[std::size_t(k)].setVisible(látszott[std::size_t(k)] && beáll().chbxképnevek.isChecked());
+            képnév_mutatása(k, látszott[std::size_t(k)] && beáll().chbxképnevek.isChecked());
         }
         for (auto& b : betű)
             b.show();
+        ügyfélterület.update();
         kurzor_kiemelés();
         windows::place(&kép[std::size_t(hely)], régi);
         if (futott)
@@ -444,8 +578,20 @@ void frmverem::animáció_vége()
 
 void frmverem::cella_helyre(int c, QPointF eltolás)
 {
-    windows::place(&betű[std::size_t(c)], cella0_.left + (c % kOszlopok) * cella0_.width + eltolás.x(),
+    auto& b = betű[std::size_t(c)];
+    const QRect előtte = b.geometry();
+    windows::place(&b, cella0_.left + (c % kOszlopok) * cella0_.width + eltolás.x(),
                    cella0_.top + (c / kOszlopok) * cella0_.height + eltolás.y(), cella0_.width, cella0_.height);
+    if (b.geometry() != előtte)
+        cella_látványa(c, előtte);
+}
+
+void frmverem::cella_látványa(int c, const QRect& előtte)
+{
+    if (betű[std::size_t(c)].isHidden())
+        return;
+    ügyfélterület.update(előtte);
+    ügyfélterület.update(betű[std::size_t(c)].geometry());
 }
 
 void frmverem::betű_Click(int c)
@@ -475,7 +621,9 @@ void frmverem::séta_lépés()
 void frmverem::kurzor_kiemelés()
 {
     kiemelés_levétele();
-    auto& b = betű[std::size_t(cella(kOlvasósor, tábla.kurzor()))];
+    const int c = cella(kOlvasósor, tábla.kurzor());
+    auto& b = betű[std::size_t(c)];
+    const QRect előtte = b.geometry();
     const windows::Twips t = windows::placeOf(&b);
     windows::place(&b, t.left - 50, t.top - 50, t.width + 100, t.height + 100);
     QFont f = b.font();
@@ -484,7 +632,8 @@ void frmverem::kurzor_kiemelés()
     b.setFrameStyle(QFrame::Box | QFrame::Plain);
     b.setAutoFillBackground(true);
     b.raise();
-    kiemelt_cella_ = cella(kOlvasósor, tábla.kurzor());
+    kiemelt_cella_ = c;
+    cella_látványa(c, előtte);
 }
 
 void frmverem::kiemelés_levétele()
@@ -493,12 +642,14 @@ void frmverem::kiemelés_levétele()
         return;
     const int c = std::exchange(kiemelt_cella_, -1);
     auto& b = betű[std::size_t(c)];
+    const QRect előtte = b.geometry();
     cella_helyre(c);
     QFont f = b.font();
     f.setPointSizeF(betűméret_);
     b.setFont(f);
     b.setFrameStyle(QFrame::NoFrame);
     b.setAutoFillBackground(false);
+    cella_látványa(c, előtte);
 }
 
 void frmverem::cellák_frissítése()
@@ -508,8 +659,10 @@ void frmverem::cellák_frissítése()
         // An empty cell shows nothing, and a label with no text has
         // nothing to lay out: the board has 170 of them.
         const QString látszó = tábla.foglalt(i) ? tábla.betű(i) : QString();
-        if (b.text() != látszó)
+        if (b.text() != látszó) {
             b.setText(látszó);
+            cella_látványa(i, b.geometry());
+        }
         const bool piros = tábla.piros(i);
         if (b.font().bold() == piros)
             continue;
@@ -519,6 +672,7 @@ void frmverem::cellák_frissítése()
         QPalette p = b.palette();
         p.setColor(QPalette::WindowText, piros ? QColor(255, 0, 0) : QColor(0, 0, 0));
         b.setPalette(p);
+        cella_látványa(i, b.geometry());
     }
 }
 
@@ -532,7 +686,17 @@ void frmverem::képnevek_megjelenítése()
 {
     const bool be = beáll().chbxképnevek.isChecked();
     for (int k = 0; k < kHelyek; ++k)
-        képnév[std::size_t(k)].setVisible(be && !kép[std::size_t(k)].isHidden());
+        képnév_mutatása(k, be && !kép[std::size_t(k)].isHidden());
+}
+
+void frmverem::képnév_mutatása(int hely, bool látszik)
+{
+    // A name is fitted to its label when it is first to be seen: with the
+    // names switched off, as they start, the sizes tried would be wasted.
+    QLabel& n = képnév[std::size_t(hely)];
+    if (látszik && std::exchange(név_illesztendő_[std::size_t(hely)], false))
+        szöveg_illesztés(n, n.text());
+    n.setVisible(látszik);
 }
 
 void frmverem::kép_Click(int hely)
@@ -580,17 +744,62 @@ bool frmverem::bezárás()
     return true;
 }
 
+void frmverem::tábla_rajzolása(QPaintEvent& event)
+{
+    // The two frames, behind the transparent cells.
+    QPainter p(&ügyfélterület);
+    p.setPen(QPen(Qt::black, 3));
+    const QPoint bal_felső = QPoint(0, 0) + QPoint(windows::toPixels(cella0_.left), windows::toPixels(cella0_.top));
+    const QSize cella(windows::toPixels(cella0_.width), windows::toPixels(cella0_.height));
+    p.drawRect(QRect(bal_felső, QSize(cella.width() * kOszlopok, cella.height() * kSorok)));
+    p.drawRect(QRect(bal_felső + QPoint(0, cella.height() * kOlvasósor), QSize(cella.width() * kOszlopok, cella.height())));
+    // The cells in their stacking order, as they would paint over each other.
+    const QPalette::ColorGroup csoport = ügyfélterület.palette().currentColorGroup();
+    for (const QObject* o : cellatartó_.children())
+        if (const auto* c = dynamic_cast<const Cella*>(o); c && !c->isHidden() && event.region().intersects(c->geometry()))
+            c->rajzolás(p, csoport);
+}
+
+void frmverem::egérgomb(QMouseEvent& event)
+{
+    const QPoint hol = event.position().toPoint();
+    if (event.type() == QEvent::MouseButtonPress) {
+        if (event.buttons() != event.button())
+            return;
+        // The topmost cell there, as the mouse would have found it.
+        lenyomott_cella_ = -1;
+        const QObjectList& cellák = cellatartó_.children();
+        for (auto it = cellák.crbegin(); it != cellák.crend(); ++it)
+            if (const auto* c = dynamic_cast<const Cella*>(*it); c && !c->isHidden() && c->geometry().contains(hol)) {
+                lenyomott_cella_ = int(c - betű.data());
+                break;
+            }
+        return;
+    }
+    const int c = lenyomott_cella_;
+    if (event.buttons() == Qt::NoButton)
+        lenyomott_cella_ = -1;
+    if (c < 0 || event.button() != Qt::LeftButton)
+        return;
+    Cella& b = betű[std::size_t(c)];
+    if (!b.isHidden() && b.geometry().contains(hol) && b.kattintáskor)
+        b.kattintáskor();
+}
+
 bool frmverem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &ügyfélterület && event->type() == QEvent::Paint) {
-        // The two frames, behind the transparent cells.
-        QPainter p(&ügyfélterület);
-        p.setPen(QPen(Qt::black, 3));
-        const QPoint bal_felső = QPoint(0, 0) + QPoint(windows::toPixels(cella0_.left), windows::toPixels(cella0_.top));
-        const QSize cella(windows::toPixels(cella0_.width), windows::toPixels(cella0_.height));
-        p.drawRect(QRect(bal_felső, QSize(cella.width() * kOszlopok, cella.height() * kSorok)));
-        p.drawRect(QRect(bal_felső + QPoint(0, cella.height() * kOlvasósor), QSize(cella.width() * kOszlopok, cella.height())));
-        return false;
+    if (watched == &ügyfélterület) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            tábla_rajzolása(*static_cast<QPaintEvent*>(event));
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            egérgomb(*static_cast<QMouseEvent*>(event));
+            break;
+        default:
+            break;
+        }
     }
     if (event->type() == QEvent::MouseMove) {
         for (int k = 0; k < kHelyek; ++k)
@@ -600,7 +809,7 @@ bool frmverem::eventFilter(QObject* watched, QEvent* event)
                 betűkiemelés(k);
                 return true;
             }
-        if (watched == &ügyfélterület || qobject_cast<QLabel*>(watched))
+        if (watched == &ügyfélterület || qobject_cast<QLabel*>(watched) || dynamic_cast<Cella*>(watched))
             betűkiemelés(-1);
     }
     return Játékablak::eventFilter(watched, event);

@@ -7,7 +7,10 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QMenu>
 #include <QTimer>
 #include <array>
@@ -17,12 +20,37 @@
 
 namespace forgolin {
 
-// A cell of the board. Most are empty and unframed and have nothing to
-// paint: asked all the same, the 170 of them cost the window's first paint
-// as much as all else in it.
-class Cella : public játékkészlet::Kattintható<QLabel> {
+// A cell of the board: a letter centred in it, a frame or none, drawn as a
+// label draws them. The cells hold what the board shows (letter, font,
+// colours, frame, place, stacking) but are never shown as widgets: 170 of
+// them shown, polished into view and asked to paint cost an opening more
+// than all else in the window. The client area draws them, each as its own
+// paint event would; a grab of a cell still draws it so. Nor are they
+// labels: a label's frame and text machinery answers each of the cell's
+// many events at the window's making.
+class Cella : public játékkészlet::Kattintható<QWidget> {
+public:
+    QString text() const { return szöveg_; }
+    void setText(const QString& szöveg);
+    Qt::Alignment alignment() const { return igazítás_; }
+    void setAlignment(Qt::Alignment igazítás);
+    QFrame::Shape frameShape() const { return QFrame::Shape(keret_ & QFrame::Shape_Mask); }
+    // A shape and a shadow of QFrame, drawn one pixel wide.
+    void setFrameStyle(int keret);
+
+    // Draws the cell at its place with the window's colour group.
+    void rajzolás(QPainter& p, QPalette::ColorGroup csoport) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The frame and the letter, in the cell's own coordinates.
+    void tartalom(QPainter& p, const QPalette& paletta) const;
+
+    QString szöveg_;
+    Qt::Alignment igazítás_ = Qt::AlignLeft | Qt::AlignVCenter;
+    int keret_ = QFrame::NoFrame | QFrame::Plain;
 };
 
 // "Forgolin - Ravodoz": the letter stack beside up to 18 pictures. The
@@ -39,6 +67,13 @@ public:
     QMenu mnufile;
     QMenu mnusúgó;
     QTimer Timer1;
+
+private:
+    // The cells' parent, never shown; it outlives them. Built inside the
+    // client area, it is a hidden window of its own once they are placed.
+    QWidget cellatartó_;
+
+public:
     std::array<Cella, ravodoz::kCellák> betű;
     std::array<játékkészlet::Kattintható<windows::PictureBox>, ravodoz::kHelyek> kép;
     std::array<QLabel, ravodoz::kHelyek> képnév;
@@ -82,7 +117,8 @@ private:
     void billentyű_lépés(int kulcs, Qt::KeyboardModifiers módosítók);
     void szóellenőrzés();
     void győzelmi_próba();
-    void új_kép();
+    // `cellákra`: the cells show the new letters at once.
+    void új_kép(bool cellákra = true);
     void vereség();
     void bemutatás(const ravodoz::Megfejtés& m, int másodperc);
     void eltávolítás(const ravodoz::Megfejtés& m);
@@ -94,6 +130,12 @@ private:
     void cellák_frissítése();
     void betűkiemelés(int cél);
     void cella_helyre(int cella, QPointF eltolás = {});
+    // The client area draws again where cell `c` stood before a change,
+    // `előtte`, and where it stands now.
+    void cella_látványa(int c, const QRect& előtte);
+    void képnév_mutatása(int hely, bool látszik);
+    void tábla_rajzolása(QPaintEvent& event);
+    void egérgomb(QMouseEvent& event);
     ravodoz::Képellátás& ellátás();
 
     std::deque<std::function<void()>> teendők_;
@@ -112,6 +154,11 @@ private:
     std::vector<int> út_;
     std::function<void()> bemutatás_után_;
     std::array<QString, ravodoz::kHelyek> képfájl_;
+    // A name not fitted to its label yet.
+    std::array<bool, ravodoz::kHelyek> név_illesztendő_{};
+    // The cell under the first button pressed until every button is up:
+    // the release clicks it, as a shown cell would take its own release.
+    int lenyomott_cella_ = -1;
 };
 
 } // namespace forgolin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,14 @@ public:
 
 private:
     const std::optional<QString>& képnév_olvasás(int fájl, int nyelvkód);
+    struct Alkalmas {
+        int fájl = 0;
+        QString név;
+        bool vesszős = false; // holds a comma, as the on-show list's seams
+    };
+    // The files whose name in the language can stand on the board at that
+    // length, each with its name, in the listing's order.
+    const std::vector<Alkalmas>& alkalmasak(int nyelvkód, int maxhossz);
 
     QString mappa_;
     std::optional<QStringList> leírásfájlok_;
@@ -43,6 +52,12 @@ private:
     // once too: a new game draws every starting picture among all of them.
     // Per language, in the listing's order; a name not read yet is absent.
     std::map<int, std::vector<std::optional<std::optional<QString>>>> nevek_;
+    // Made from the names once per language and length: a game draws each
+    // of its pictures among them.
+    std::map<std::pair<int, int>, std::vector<Alkalmas>> alkalmasak_;
+    // Per language and length, per name on show: which of those names,
+    // by their place in the list, it holds.
+    std::map<std::pair<int, int>, QHash<QString, std::vector<int>>> részei_;
 };
 
 } // namespace ravodoz

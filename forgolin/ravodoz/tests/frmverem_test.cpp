@@ -1,6 +1,7 @@
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/ravodoz/frmverem_beall.h"
 #include "forgolin/ravodoz/frmveremigennem.h"
+#include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/uzenet.h"
 #include "platform/rnd.h"
 #include "platform/textfile.h"
@@ -13,9 +14,11 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QTest>
+#include <set>
 
 namespace {
 
+using forgolin::Cella;
 using forgolin::frmverem;
 using forgolin::frmverembeállítások;
 using namespace ravodoz;
@@ -445,6 +448,217 @@ TEST_F(VeremAblak, HighlightingFollowsThePointerWhileSwitchedOn)
     EXPECT_FALSE(w.tábla.piros(cella(kOlvasósor, 2)));
     QApplication::sendEvent(&w.betű[0], &mozgás);
     EXPECT_FALSE(w.tábla.piros(cella(kOlvasósor, 0)));
+}
+
+// The cells are drawn by the client area: each as it draws itself (its
+// grab), the cursor's over its neighbours, and none that is hidden.
+TEST_F(VeremAblak, TheBoardShowsEachCellAsTheCellDrawsItself)
+{
+    frmverem& w = látható_játék();
+    const QColor háttér = w.ügyfélterület.palette().color(QPalette::Window);
+    const auto összevetés = [&](const char* állapot) {
+        SCOPED_TRACE(állapot);
+        const QImage tábla = w.ügyfélterület.grab().toImage();
+        int betűk = 0;
+        for (int c = 0; c < kCellák; ++c) {
+            Cella& b = w.betű[std::size_t(c)];
+            const QRect hely = b.geometry();
+            if (b.isHidden()) {
+                // Only the ground and the frames' black lines where it stands.
+                for (int y = hely.top(); y <= hely.bottom(); ++y)
+                    for (int x = hely.left(); x <= hely.right(); ++x) {
+                        const QColor szín = tábla.pixelColor(x, y);
+                        ASSERT_TRUE(szín == háttér || szín == QColor(Qt::black)) << "hidden cell " << c << " shows";
+                    }
+                continue;
+            }
+            if (b.text().isEmpty() && b.frameShape() == QFrame::NoFrame)
+                continue;
+            betűk += !b.text().isEmpty();
+            const QImage saját = b.grab().toImage();
+            for (int y = 0; y < saját.height(); ++y)
+                for (int x = 0; x < saját.width(); ++x) {
+                    const QColor szín = saját.pixelColor(x, y);
+                    if (b.autoFillBackground() || szín != háttér) {
+                        ASSERT_EQ(tábla.pixelColor(hely.topLeft() + QPoint(x, y)), szín)
+                            << "cell " << c << " at " << x << "," << y;
+                    }
+                }
+        }
+        EXPECT_GT(betűk, 0);
+    };
+    összevetés("opening");
+    QTest::keyClick(&w, Qt::Key_Right);
+    összevetés("the cursor moved on");
+    beállító().chb_betűkiemelés.setChecked(true);
+    int hely = 0;
+    while (w.kép[std::size_t(hely)].isHidden())
+        ++hely;
+    QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
+    összevetés("a name's letters in red");
+
+    beállító().udváridmegfejt.setValue(2);
+    tábla_nevekkel({"ló", "kutya", "alma"});
+    sorba({"x", "l", "ó", "y"});
+    for (int r = 0; r < 15; ++r)
+        w.tábla.betű_beírás(cella(r, 9), "q");
+    kulcs(Qt::Key_Home);
+    ASSERT_TRUE(w.bemutató.isActive());
+    összevetés("a solved name shown alone");
+}
+
+// Each cell draws as a label with its letter, font, colours and frame
+// would: empty, a letter, a name's letter in red, the cursor's.
+TEST_F(VeremAblak, ACellDrawsAsALabelWould)
+{
+    frmverem& w = látható_játék();
+    beállító().chb_betűkiemelés.setChecked(true);
+    int hely = 0;
+    while (w.kép[std::size_t(hely)].isHidden())
+        ++hely;
+    QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
+    std::set<QString> esetek;
+    for (int c = 0; c < kCellák; ++c) {
+        Cella& b = w.betű[std::size_t(c)];
+        const QString eset = c == cella(kOlvasósor, 4) ? "the cursor"
+                             : b.text().isEmpty()      ? "empty"
+                             : w.tábla.piros(c)        ? "red"
+                                                       : "a letter";
+        esetek.insert(eset);
+        SCOPED_TRACE(eset.toStdString() + " " + std::to_string(c) + " " + b.text().toStdString());
+        // Every colour and font property taken as the cell has it, none
+        // from the label's own defaults.
+        QPalette paletta = b.palette();
+        paletta.setResolveMask(~QPalette::ResolveMask(0));
+        QFont betű = b.font();
+        betű.setResolveMask(QFont::AllPropertiesResolved);
+        QLabel címke;
+        címke.setPalette(paletta);
+        címke.setFont(betű);
+        címke.setAlignment(b.alignment());
+        címke.setFrameStyle(b.frameShape() | QFrame::Plain);
+        címke.setAutoFillBackground(b.autoFillBackground());
+        címke.setText(b.text());
+        címke.resize(b.size());
+        ASSERT_EQ(b.grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                  címke.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(esetek.size(), 4u);
+    // The letters wear the family the styling gives labels.
+    EXPECT_EQ(w.betű[0].font().family(), beállító().txtfokozatmásodpercben.font().family());
+}
+
+// The letters take the largest whole size at which "dzs" fits a cell, at
+// each opening: on a smaller screen the cells and their letters are smaller.
+TEST_F(VeremAblak, LettersFitTheCellsOfEachOpening)
+{
+    std::vector<double> méretek;
+    for (const QSizeF képernyő : {QSizeF(19200, 15360), QSizeF(12000, 9000), QSizeF(19200, 15360)}) {
+        windows::setScreenTwips(képernyő);
+        frmverem& w = játék();
+        const windows::Twips cella0 = windows::placeOf(&w.betű[0]);
+        const QFont betű = w.betű[0].font();
+        const int méret = betű.pointSize();
+        const auto belefér = [&](int pont) {
+            const auto m = windows::measurer().measure(betű, pont, QStringLiteral("dzs"));
+            return m.width < cella0.width && m.height <= cella0.height;
+        };
+        EXPECT_TRUE(belefér(méret)) << képernyő.width();
+        EXPECT_FALSE(belefér(méret + 1)) << képernyő.width();
+        for (int c = 0; c < kCellák; ++c) {
+            if (c != w.kiemelt_cella()) {
+                ASSERT_EQ(w.betű[std::size_t(c)].font(), betű) << c;
+            }
+        }
+        méretek.push_back(betű.pointSizeF());
+        windows::unload<frmverem>();
+    }
+    windows::setScreenTwips({});
+    EXPECT_LT(méretek[1], méretek[0]);
+    EXPECT_EQ(méretek[2], méretek[0]);
+}
+
+// A press and a release on the board click the cell under them as a shown
+// cell would take them: the topmost there, the one pressed, left button only.
+TEST_F(VeremAblak, PressAndReleaseOnTheBoardClickTheCellUnderThem)
+{
+    frmverem& w = látható_játék();
+    std::vector<int> kattintott;
+    for (int c = 0; c < kCellák; ++c)
+        w.betű[std::size_t(c)].kattintáskor = [&kattintott, c] { kattintott.push_back(c); };
+    const auto közepe = [&](int c) { return w.betű[std::size_t(c)].geometry().center(); };
+    const int kurzor = cella(kOlvasósor, 4), szomszéd = cella(kOlvasósor, 5);
+    // Inside the cursor's larger cell, over its right neighbour's edge.
+    const QPoint szomszéd_szélén(w.betű[std::size_t(szomszéd)].geometry().left() + 1, közepe(szomszéd).y());
+    ASSERT_TRUE(w.betű[std::size_t(kurzor)].geometry().contains(szomszéd_szélén));
+    int betűs = 0;
+    while (w.betű[std::size_t(betűs)].text().isEmpty())
+        ++betűs;
+    const struct {
+        const char* eset;
+        std::function<void()> tett;
+        std::vector<int> várt;
+    } esetek[] = {
+        {"an empty cell", [&] { QTest::mouseClick(&w.ügyfélterület, Qt::LeftButton, {}, közepe(0)); }, {0}},
+        {"a letter", [&] { QTest::mouseClick(&w.ügyfélterület, Qt::LeftButton, {}, közepe(betűs)); }, {betűs}},
+        {"the cursor over its neighbour",
+         [&] { QTest::mouseClick(&w.ügyfélterület, Qt::LeftButton, {}, szomszéd_szélén); }, {kurzor}},
+        {"pressed on one, let go on another",
+         [&] {
+             QTest::mousePress(&w.ügyfélterület, Qt::LeftButton, {}, közepe(cella(2, 2)));
+             QTest::mouseRelease(&w.ügyfélterület, Qt::LeftButton, {}, közepe(cella(2, 3)));
+         },
+         {}},
+        {"the right button", [&] { QTest::mouseClick(&w.ügyfélterület, Qt::RightButton, {}, közepe(7)); }, {}},
+        {"beside the board", [&] { QTest::mouseClick(&w.ügyfélterület, Qt::LeftButton, {}, QPoint(2, 2)); }, {}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        kattintott.clear();
+        e.tett();
+        EXPECT_EQ(kattintott, e.várt);
+    }
+
+    // A real click walks the cursor to the cell's column.
+    w.betű[std::size_t(cella(3, 8))].kattintáskor = [&w] { w.betű_Click(cella(3, 8)); };
+    QTest::mouseClick(&w.ügyfélterület, Qt::LeftButton, {}, közepe(cella(3, 8)));
+    EXPECT_TRUE(w.elfoglalt());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.elfoglalt(); }, 2000));
+    EXPECT_EQ(w.tábla.kurzor(), 8);
+}
+
+// The names are fitted to their labels when first to be seen: switched on,
+// or arriving while on; each then reads whole.
+TEST_F(VeremAblak, PictureNamesAreFittedWhenShown)
+{
+    frmverem& w = látható_játék();
+    const auto illesztett = [&](int k) {
+        QLabel& n = w.képnév[std::size_t(k)];
+        const QFont most = n.font();
+        forgolin::szöveg_illesztés(n, n.text());
+        return n.font() == most;
+    };
+    beállító().chbxképnevek.click();
+    int láthatók = 0;
+    for (int k = 0; k < kHelyek; ++k)
+        if (!w.kép[std::size_t(k)].isHidden()) {
+            ++láthatók;
+            EXPECT_FALSE(w.képnév[std::size_t(k)].isHidden()) << k;
+            EXPECT_TRUE(illesztett(k)) << k;
+        }
+    EXPECT_EQ(láthatók, 10);
+    w.Timer1_Timer();
+    for (int k = 0; k < kHelyek; ++k) {
+        if (!w.kép[std::size_t(k)].isHidden()) {
+            EXPECT_TRUE(illesztett(k)) << k;
+        }
+    }
+    testsupport::LayoutExceptions kivétel;
+    kivétel.overlap(&w.betű[std::size_t(cella(kOlvasósor, 4))], nullptr,
+                    QStringLiteral("the cursor's cell is drawn larger, over its neighbours"));
+    EXPECT_EQ(testsupport::describe(testsupport::layoutFindings(&w, kivétel)), "");
 }
 
 } // namespace

@@ -54,6 +54,31 @@ TEST_F(Supply, LengthInCharactersAndTheOnShowList)
     EXPECT_EQ(húzások(e, ",ló, ,", 5), (QSet<QString>{"szőlő", "lófej"}));
 }
 
+// The on-show list is searched as text: a name holding a comma is inside it
+// across two names on show, and the same list gives the same answer however
+// often it was asked before.
+TEST_F(Supply, OnShowListSearchedAsText)
+{
+    leírás("1", "a,b");
+    leírás("2", "b");
+    leírás("3", "ab");
+    Képellátás e(mappa.path());
+    const struct {
+        QString láthatók;
+        QSet<QString> várt;
+    } esetek[] = {
+        {",", {"a,b", "b", "ab"}},
+        {",x,a,b,", {"ab"}},
+        {",xa,bx,", {"ab"}},
+        {",a,xb,", {"a,b", "ab"}},
+        {",xab,", {"a,b"}},
+        {",x,a,b,", {"ab"}},
+        {",", {"a,b", "b", "ab"}},
+    };
+    for (const auto& eset : esetek)
+        EXPECT_EQ(húzások(e, eset.láthatók, 5), eset.várt) << eset.láthatók.toStdString();
+}
+
 TEST_F(Supply, EnglishNameFromLineFour)
 {
     leírás("ló", "ló", "Pony");
