@@ -12,7 +12,14 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
+#include <QThreadPool>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -202,7 +209,59 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
     return kép;
 }
 
+// Runs `munka(0)` to `munka(n - 1)` on the worker threads and this one, and
+// returns once every one has run. This thread takes whatever no worker has
+// begun, so the work ends even while every worker is busy elsewhere; a
+// worker that comes late finds nothing left and touches nothing.
+void párhuzamosan(int n, const std::function<void(int)>& munka)
+{
+    struct Közös {
+        std::function<void(int)> munka;
+        int n = 0;
+        std::atomic<int> következő{0};
+        std::mutex zár;
+        std::condition_variable kész;
+        int hátra = 0;
+    };
+    const auto k = std::make_shared<Közös>();
+    k->munka = munka;
+    k->n = n;
+    k->hátra = n;
+    const auto dolgozik = [](Közös& k) {
+        for (int i = k.következő++; i < k.n; i = k.következő++) {
+            k.munka(i);
+            const std::lock_guard<std::mutex> z(k.zár);
+            if (--k.hátra == 0)
+                k.kész.notify_all();
+        }
+    };
+    const int segítők = std::min(n, QThread::idealThreadCount()) - 1;
+    for (int s = 0; s < segítők; ++s)
+        QThreadPool::globalInstance()->start([k, dolgozik] { dolgozik(*k); });
+    dolgozik(*k);
+    std::unique_lock<std::mutex> z(k->zár);
+    k->kész.wait(z, [&k] { return k->hátra == 0; });
+}
+
 } // namespace
+
+void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok)
+{
+    // Each pixel takes its stamps in the same order and by the same sums as
+    // over the whole picture, so the bands meet without a seam.
+    uchar* const képpontok = kép.bits();
+    const qsizetype sorhossz = kép.bytesPerLine();
+    const int magas = kép.height();
+    sávok = std::clamp(sávok, 1, std::max(1, magas));
+    párhuzamosan(sávok, [&](int s) {
+        const int fent = magas * s / sávok;
+        const int lent = magas * (s + 1) / sávok;
+        QImage sáv(képpontok + fent * sorhossz, kép.width(), lent - fent, sorhossz, kép.format());
+        QPainter p(&sáv);
+        for (const Nyomat& ny : nyomatok)
+            p.drawImage(ny.hely - QPoint(0, fent), QImage(*ny.bélyeg));
+    });
+}
 
 QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
                const QString& háttérképfájl)
@@ -215,19 +274,18 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     const double kx = kép.width() / W;
     const double ky = kép.height() / H;
 
-    QPainter p(&kép);
-    p.scale(kx, ky);
     if (!háttérképfájl.isEmpty()) {
         // A picture that cannot be read is left out; the letter still comes.
         // Read through the pictures read lately: the picture boxes show the
         // same pictures, and a metafile is slow to read.
         if (const std::optional<windows::ReadPicture> háttérkép = windows::recentPicture(háttérképfájl)) {
+            QPainter p(&kép);
+            p.scale(kx, ky);
             const std::lock_guard<std::mutex> sorban(*háttérkép->turn);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             háttérkép->picture.draw(p, QRectF(0, 0, W, H));
         }
     }
-    p.resetTransform();
 
     const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
     QFont betű(QStringLiteral("Times New Roman CE"));
@@ -247,16 +305,26 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     QPainterPath alak;
     alak.addText(QPointF(0, emelkedés), betű, szöveg);
     const QRect határ = alak.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    const auto bélyegző = [&](const QColor& szín) {
+    // Each colour is drawn by a thread of its own, from a path of its own:
+    // a path keeps what it has worked out for drawing inside itself.
+    std::array<QPainterPath, 2> formák{alak.translated(-határ.topLeft()), alak.translated(-határ.topLeft())};
+    std::array<QImage, 2> bélyegek;  // black, white
+    párhuzamosan(2, [&](int i) {
         QImage b(határ.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         b.fill(Qt::transparent);
         QPainter bp(&b);
         bp.setRenderHint(QPainter::Antialiasing);
-        bp.fillPath(alak.translated(-határ.topLeft()), szín);
-        return b;
-    };
+        bp.fillPath(formák[std::size_t(i)], i == 0 ? Qt::black : Qt::white);
+        bp.end();
+        bélyegek[std::size_t(i)] = b;
+    });
+    const QImage& fekete_betű = bélyegek[0];
+    const QImage& fehér_betű = bélyegek[1];
+
+    std::vector<Nyomat> nyomatok;
     const auto nyomtat = [&](const QImage& bélyeg, double x, double y) {
-        p.drawImage(QPoint(int(std::lround(x * kx)), int(std::lround(y * ky))) + határ.topLeft(), bélyeg);
+        nyomatok.push_back(
+            {&bélyeg, QPoint(int(std::lround(x * kx)), int(std::lround(y * ky))) + határ.topLeft()});
     };
     const auto gyűrű = [&](const QImage& bélyeg, double osztó) {
         for (int j = 0; j <= 16; ++j) {
@@ -264,11 +332,11 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
             nyomtat(bélyeg, X0 + W * std::sin(t) / osztó, Y0 + W * std::cos(t) / osztó);
         }
     };
-    const QImage fekete_betű = bélyegző(Qt::black);
     if (kinézet.keret)
         gyűrű(fekete_betű, lap.körvonal_osztó);
-    gyűrű(bélyegző(Qt::white), 40);
+    gyűrű(fehér_betű, 40);
     nyomtat(fekete_betű, X0, Y0);
+    rányomás(kép, nyomatok, std::clamp(kép.height() / 32, 1, 4));
     return kép;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -66,6 +67,15 @@ struct Rajzlap {
     // The size class to draw with; by default the table's row of the text.
     std::optional<Méretosztály> osztály;
 };
+// Where one stamp goes down on a picture, in its pixels.
+struct Nyomat {
+    const QImage* bélyeg;
+    QPoint hely;
+};
+// Draws the stamps over the picture one after the other, as one painter
+// would, with `sávok` bands of the picture filled by threads of their own.
+void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok);
+
 // Draws the whole picture: the pattern `minta` (none when absent), the
 // picture file `háttérképfájl` stretched over the area (left out when empty
 // or unreadable), then the letter with its halo and, with `keret`, its
