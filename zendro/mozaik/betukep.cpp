@@ -10,6 +10,7 @@
 #include "shared/windows/recent_pictures.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -173,7 +175,7 @@ namespace {
 
 // The ground and its pattern, which every letter on a box of one size
 // shares: drawing the pattern's lines is a good part of a new letter.
-QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta)
+QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta, int pontperméter)
 {
     struct Kulcs {
         QSize képpontok;
@@ -183,8 +185,11 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
         bool operator==(const Kulcs&) const = default;
     };
     static std::vector<std::pair<Kulcs, QImage>> rajzoltak;
+    // The game's letters are drawn on a thread of their own, the settings'
+    // sample on the window's.
+    static std::mutex zár;
+    const std::lock_guard<std::mutex> sorban(zár);
 
-    const int pontperméter = form::screenDotsPerMeter();
     const bool mintás = minta && lap.W > 0 && lap.H > 0;
     const Kulcs kulcs{lap.képpontok, lap.W, lap.H, lap.háttér.rgba(), kinézet.szürke, mintás ? *minta : -1,
                       pontperméter};
@@ -209,7 +214,31 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
     return kép;
 }
 
-// Runs `munka(0)` to `munka(n - 1)` on the worker threads and this one, and
+// Threads kept for the run: the letters' own, whose fonts stay loaded from
+// one letter to the next (loading a font at a size not used before takes
+// longer than all the drawing, and a letter is fitted at several), and the
+// helpers that fill the bands of a picture.
+QThreadPool& kept_pool(int threads)
+{
+    auto* pool = new QThreadPool;
+    pool->setMaxThreadCount(threads);
+    pool->setExpiryTimeout(-1);
+    return *pool;
+}
+
+QThreadPool& betűszál()
+{
+    static QThreadPool& pool = kept_pool(1);
+    return pool;
+}
+
+QThreadPool& sávszálak()
+{
+    static QThreadPool& pool = kept_pool(3);
+    return pool;
+}
+
+// Runs `munka(0)` to `munka(n - 1)` on the helper threads and this one, and
 // returns once every one has run. This thread takes whatever no worker has
 // begun, so the work ends even while every worker is busy elsewhere; a
 // worker that comes late finds nothing left and touches nothing.
@@ -235,9 +264,9 @@ void párhuzamosan(int n, const std::function<void(int)>& munka)
                 k.kész.notify_all();
         }
     };
-    const int segítők = std::min(n, QThread::idealThreadCount()) - 1;
+    const int segítők = std::min({n, QThread::idealThreadCount(), sávszálak().maxThreadCount() + 1}) - 1;
     for (int s = 0; s < segítők; ++s)
-        QThreadPool::globalInstance()->start([k, dolgozik] { dolgozik(*k); });
+        sávszálak().start([k, dolgozik] { dolgozik(*k); });
     dolgozik(*k);
     std::unique_lock<std::mutex> z(k->zár);
     k->kész.wait(z, [&k] { return k->hátra == 0; });
@@ -263,10 +292,30 @@ void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok)
     });
 }
 
-QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
-               const QString& háttérképfájl)
+namespace {
+
+// What the drawing reads from the window's thread, read there.
+struct Környezet {
+    int pontperméter = 0;
+    std::optional<windows::ReadPicture> háttérkép;
+};
+
+Környezet környezet(const Rajzlap& lap, const QString& háttérképfájl)
 {
-    QImage kép = alapkép(lap, kinézet, minta);
+    Környezet k;
+    k.pontperméter = form::screenDotsPerMeter();
+    // A picture that cannot be read is left out; the letter still comes.
+    // Read through the pictures read lately: the picture boxes show the
+    // same pictures, and a metafile is slow to read.
+    if (!háttérképfájl.isEmpty() && lap.W > 0 && lap.H > 0)
+        k.háttérkép = windows::recentPicture(háttérképfájl);
+    return k;
+}
+
+QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+                const Környezet& körny, windows::FontMeasurer& mérő)
+{
+    QImage kép = alapkép(lap, kinézet, minta, körny.pontperméter);
     if (lap.W <= 0 || lap.H <= 0)
         return kép;
     const double W = lap.W;
@@ -274,23 +323,17 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     const double kx = kép.width() / W;
     const double ky = kép.height() / H;
 
-    if (!háttérképfájl.isEmpty()) {
-        // A picture that cannot be read is left out; the letter still comes.
-        // Read through the pictures read lately: the picture boxes show the
-        // same pictures, and a metafile is slow to read.
-        if (const std::optional<windows::ReadPicture> háttérkép = windows::recentPicture(háttérképfájl)) {
-            QPainter p(&kép);
-            p.scale(kx, ky);
-            const std::lock_guard<std::mutex> sorban(*háttérkép->turn);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            háttérkép->picture.draw(p, QRectF(0, 0, W, H));
-        }
+    if (körny.háttérkép) {
+        QPainter p(&kép);
+        p.scale(kx, ky);
+        const std::lock_guard<std::mutex> sorban(*körny.háttérkép->turn);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        körny.háttérkép->picture.draw(p, QRectF(0, 0, W, H));
     }
 
     const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
     QFont betű(QStringLiteral("Times New Roman CE"));
     betű.setBold(false);
-    windows::FontMeasurer& mérő = windows::measurer();
     const int pont = windows::fitPoints(mérő, betű, szöveg, osztály.A * W, osztály.A * H, {8, true});
     betű.setPointSize(std::max(1, pont));
     const windows::TextSize méret = mérő.measure(betű, pont, szöveg);
@@ -340,6 +383,70 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     return kép;
 }
 
+// Measures as the windows' fitting does, with the fonts of the thread it
+// is used on: a font's sizes are loaded for each thread apart.
+class Szálmérő : public windows::FontMeasurer {
+public:
+    explicit Szálmérő(double twipsPerPixel) : twipsPerPixel_(twipsPerPixel) {}
+
+    windows::TextSize measure(const QFont& font, int points, const QString& text) override
+    {
+        QFont sized(font);
+        sized.setPointSize(points);
+        const QString kulcs = sized.key();
+        auto it = méretek().find(kulcs);
+        if (it == méretek().end()) {
+            // Letters at every size of a screen; this many means screens of
+            // many sizes, and all are let go.
+            if (méretek().size() >= 1024)
+                méretek().clear();
+            it = méretek().insert(kulcs, QFontMetricsF(sized));
+        }
+        double widest = 0;
+        const QStringList lines = windows::textLines(text);
+        for (const QString& line : lines)
+            widest = std::max(widest, it->horizontalAdvance(line));
+        return {widest * twipsPerPixel_, it->height() * double(lines.size()) * twipsPerPixel_};
+    }
+
+    bool monotonic() const override { return true; }
+
+private:
+    static QHash<QString, QFontMetricsF>& méretek()
+    {
+        thread_local QHash<QString, QFontMetricsF> m;
+        return m;
+    }
+    double twipsPerPixel_;
+};
+
+} // namespace
+
+QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+               const QString& háttérképfájl)
+{
+    return rajzolás(szöveg, lap, kinézet, minta, környezet(lap, háttérképfájl), windows::measurer());
+}
+
+std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet,
+                                             std::optional<int> minta, const QString& háttérképfájl)
+{
+    auto ígéret = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> kép = ígéret->get_future().share();
+    // A measurer of a test's own answers for this thread only: the letter
+    // is then drawn here and now.
+    if (&windows::measurer() != &windows::qtMeasurer()) {
+        ígéret->set_value(betűkép(szöveg, lap, kinézet, minta, háttérképfájl));
+        return kép;
+    }
+    const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+    betűszál().start([ígéret, szöveg, lap, kinézet, minta, körny = környezet(lap, háttérképfájl), twipsPerPixel] {
+        Szálmérő mérő(twipsPerPixel);
+        ígéret->set_value(rajzolás(szöveg, lap, kinézet, minta, körny, mérő));
+    });
+    return kép;
+}
+
 void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
 {
     // No natural size: the box stretches it over its whole inner area. The
@@ -348,35 +455,75 @@ void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
     doboz.setPictureDrawnAhead([kép](QPainter& p, const QRectF& cél) { p.drawImage(cél, kép); }, QSizeF());
 }
 
-QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
+namespace {
+
+// What a letter in a box needs besides the drawing: the box is emptied, the
+// pattern and the picture drawn (the pattern remembered in the box's Tag).
+struct Betűrajz {
+    Rajzlap lap;
+    std::optional<int> minta;
+    QString háttérképfájl;
+};
+
+Betűrajz előkészítés(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
 {
     doboz.Cls();
     doboz.clearPicture();
 
-    std::optional<int> minta;
+    Betűrajz r;
     if (kinézet.betűháttér) {
         bool szám = false;
         const int előző = doboz.Tag.toString().toInt(&szám);
-        minta = következő_minta(szám ? előző : -1);
-        doboz.Tag = QString::number(*minta);
+        r.minta = következő_minta(szám ? előző : -1);
+        doboz.Tag = QString::number(*r.minta);
     }
-    QString háttérképfájl;
     if (kinézet.háttérkép) {
         if (const std::optional<int> i = játékkészlet::választás(háttérkép_jelöltek(szöveg)))
-            háttérképfájl = Module_hasznos::képadatbázis[std::size_t(*i)][Module_hasznos::mező_kép];
+            r.háttérképfájl = Module_hasznos::képadatbázis[std::size_t(*i)][Module_hasznos::mező_kép];
     }
     if (szöveg.isEmpty())
         szöveg = kÜresHelyett;
 
-    Rajzlap lap;
-    lap.W = doboz.scaleWidth();
-    lap.H = doboz.scaleHeight();
-    lap.képpontok = QSize(windows::toPixels(lap.W), windows::toPixels(lap.H));
-    lap.háttér = doboz.palette().color(doboz.backgroundRole());
-    lap.körvonal_osztó = körvonal_osztó;
-    const QImage kép = betűkép(szöveg, lap, kinézet, minta, háttérképfájl);
+    r.lap.W = doboz.scaleWidth();
+    r.lap.H = doboz.scaleHeight();
+    r.lap.képpontok = QSize(windows::toPixels(r.lap.W), windows::toPixels(r.lap.H));
+    r.lap.háttér = doboz.palette().color(doboz.backgroundRole());
+    r.lap.körvonal_osztó = körvonal_osztó;
+    return r;
+}
+
+} // namespace
+
+QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
+{
+    const Betűrajz r = előkészítés(doboz, szöveg, kinézet, körvonal_osztó);
+    const QImage kép = betűkép(szöveg, r.lap, kinézet, r.minta, r.háttérképfájl);
     kép_kifeszítve(doboz, kép);
     return kép;
+}
+
+Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet,
+                          double körvonal_osztó)
+{
+    const Betűrajz r = előkészítés(doboz, szöveg, kinézet, körvonal_osztó);
+    Készülő k{betűkép_háttérben(szöveg, r.lap, kinézet, r.minta, r.háttérképfájl),
+              r.lap.képpontok.expandedTo(QSize(1, 1))};
+    rész_kifeszítve(doboz, k.kép, QRect(QPoint(0, 0), k.méret));
+    return k;
+}
+
+void rész_kifeszítve(windows::PictureBox& doboz, const std::shared_future<QImage>& kép, const QRect& rész)
+{
+    // Drawn ahead, the box waits for the picture on a worker thread.
+    doboz.setPictureDrawnAhead(
+        [kép, rész](QPainter& p, const QRectF& cél) {
+            const QImage& egész = kép.get();
+            if (rész == egész.rect())
+                p.drawImage(cél, egész);
+            else
+                p.drawImage(cél, egész.copy(rész));
+        },
+        QSizeF());
 }
 
 } // namespace zendro::mozaik

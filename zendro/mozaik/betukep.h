@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,11 @@ void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok);
 QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
                const QString& háttérképfájl);
 
+// The same picture drawn on a thread kept for the letters, while the
+// window goes on: what `betűkép` returns, once it is ready.
+std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet,
+                                             std::optional<int> minta, const QString& háttérképfájl);
+
 // Both switches read from the box: `képbeír` into a picture box. The box's
 // Tag remembers the last pattern; the picture becomes the box's picture,
 // stretched over it, and is returned (the game cuts its tiles from it).
@@ -90,5 +96,16 @@ QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& k
 
 // A picture shown stretched over a box's whole inner area.
 void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép);
+// A part of a picture still being drawn, shown so once it is ready.
+void rész_kifeszítve(windows::PictureBox& doboz, const std::shared_future<QImage>& kép, const QRect& rész);
+
+// `képbeír` with the picture drawn by `betűkép_háttérben`: the box shows it
+// once it is ready. The picture's size in pixels is known at once.
+struct Készülő {
+    std::shared_future<QImage> kép;
+    QSize méret;
+};
+Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet,
+                          double körvonal_osztó);
 
 } // namespace zendro::mozaik

@@ -148,10 +148,11 @@ void frm_betűmozaik::beáll()
         betű_.clear();
         Pic_kép.Cls();
         Pic_kép.clearPicture();
-        kép_ = QImage();
+        kép_ = {};
+        képméret_ = {};
         Pic_konténer.clear();
         Pic_darab.clear();
-        darabképek_.clear();
+        darabrészek_.clear();
         tálcahelyek_.clear();
         kirakó_.új(0);
         kész_gomb_állapot();
@@ -167,12 +168,16 @@ void frm_betűmozaik::beáll()
 
 void frm_betűmozaik::képbeír(windows::PictureBox& doboz, QString& szöveg)
 {
-    const bool játékkép = &doboz == &Pic_kép;
-    const QImage kép =
-        mozaik::képbeír(doboz, szöveg, windows::window<frm_betűmozaik_beáll>().vezérlők_értéke().kinézet(),
-                        játékkép ? kKörvonalOsztó : kMásikKörvonalOsztó);
-    if (játékkép)
-        kép_ = kép;
+    const mozaik::Kinézet kinézet = windows::window<frm_betűmozaik_beáll>().vezérlők_értéke().kinézet();
+    if (&doboz != &Pic_kép) {
+        mozaik::képbeír(doboz, szöveg, kinézet, kMásikKörvonalOsztó);
+        return;
+    }
+    // The letter is drawn on its own thread while the board is built and
+    // the window shown: the boxes wait for it only when they paint.
+    const mozaik::Készülő készülő = mozaik::képbeír_háttérben(doboz, szöveg, kinézet, kKörvonalOsztó);
+    kép_ = készülő.kép;
+    képméret_ = készülő.méret;
 }
 
 void frm_betűmozaik::darabolás()
@@ -205,19 +210,19 @@ void frm_betűmozaik::darabolás()
     }
 
     // Each tile takes its part of the letter picture, stretched over it.
-    darabképek_.assign(std::size_t(n), QImage());
+    darabrészek_.assign(std::size_t(n), QRect());
     const double SW = Pic_kép.scaleWidth();
     const double SH = Pic_kép.scaleHeight();
-    for (int j = 0; j < n && !kép_.isNull() && SW > 0 && SH > 0; ++j) {
+    for (int j = 0; j < n && kép_.valid() && SW > 0 && SH > 0; ++j) {
         const windows::Twips d = windows::placeOf(Pic_darab[std::size_t(j)].get());
         const double x = std::round(SW / C * (j % C));
         const double y = std::round(SH / R * (j / C));
-        const double kx = kép_.width() / SW;
-        const double ky = kép_.height() / SH;
+        const double kx = képméret_.width() / SW;
+        const double ky = képméret_.height() / SH;
         const QRect forrás(int(std::lround(x * kx)), int(std::lround(y * ky)), int(std::lround(d.width * kx)),
                            int(std::lround(d.height * ky)));
-        darabképek_[std::size_t(j)] = kép_.copy(forrás);
-        mozaik::kép_kifeszítve(*Pic_darab[std::size_t(j)], darabképek_[std::size_t(j)]);
+        darabrészek_[std::size_t(j)] = forrás;
+        mozaik::rész_kifeszítve(*Pic_darab[std::size_t(j)], kép_, forrás);
     }
     keverés();
 }
@@ -264,7 +269,7 @@ void frm_betűmozaik::cella_mutatása(int cella)
     doboz.Tag = QString::number(darab);
     doboz.Cls();
     if (darab >= 0) {
-        mozaik::kép_kifeszítve(doboz, darabképek_[std::size_t(darab)]);
+        mozaik::rész_kifeszítve(doboz, kép_, darabrészek_[std::size_t(darab)]);
         vonszoló_.húzható(&doboz);
     } else {
         doboz.clearPicture();

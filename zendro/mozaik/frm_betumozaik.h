@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -80,8 +81,11 @@ private:
     int oszlopok_ = 2;
     int sorok_ = 2;
     QString betű_;
-    QImage kép_;
-    std::vector<QImage> darabképek_;
+    // The letter picture, drawn while the window is set up and shown, and
+    // its size in pixels, known at once; the parts of it the tiles show.
+    std::shared_future<QImage> kép_;
+    QSize képméret_;
+    std::vector<QRect> darabrészek_;
     std::vector<QPointF> tálcahelyek_;
 };
 

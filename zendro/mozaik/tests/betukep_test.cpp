@@ -214,6 +214,33 @@ TEST(Betukep, StampsInBandsAsOnePainterPutsThem)
     }
 }
 
+// The game's letter is drawn on a thread of its own, with that thread's
+// fonts and its own measuring: it must come out as drawn here and now, for
+// letters of every size class, on boxes of other sizes too.
+TEST(Betukep, DrawnOnTheLettersThreadAsHereAndNow)
+{
+    const struct {
+        const char* szöveg;
+        double W, H;
+        mozaik::Kinézet k;
+        std::optional<int> minta;
+    } esetek[] = {
+        {"a", 2475, 2475, {true, false, 32, true}, 2},   {"Ő", 2475, 2475, {false, false, 32, true}, {}},
+        {"dzs", 2475, 2475, {true, false, 90, false}, 4}, {"f", 1900, 2300, {false, false, 32, true}, {}},
+        {"W", 3100, 2600, {true, false, 32, true}, 0},   {"gy", 700, 900, {false, false, 32, true}, {}},
+    };
+    for (const auto& e : esetek) {
+        mozaik::Rajzlap lap;
+        lap.W = e.W;
+        lap.H = e.H;
+        lap.képpontok = QSize(windows::toPixels(lap.W), windows::toPixels(lap.H));
+        lap.háttér = kHáttér;
+        const QString szöveg = QString::fromUtf8(e.szöveg);
+        const std::shared_future<QImage> háttérben = mozaik::betűkép_háttérben(szöveg, lap, e.k, e.minta, {});
+        EXPECT_TRUE(háttérben.get() == mozaik::betűkép(szöveg, lap, e.k, e.minta, {})) << e.szöveg;
+    }
+}
+
 TEST(Betukep, FStandsFurtherLeft)
 {
     const mozaik::Kinézet k{false, false, 32, false};
