@@ -1,6 +1,7 @@
 #include "zendro/terkepesz/terkep.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace térképész {
@@ -178,8 +179,17 @@ bool Térkép::kassza_és_rajt(bool távolsággal)
     const std::vector<Pont> utcák = helyjelöltek([this](Pont p) { return !ház(p); });
     const std::vector<int> régió = régiók();
     const double legkisebb = távolsággal ? rajttávolság() : 0.0;
+    // Every pair of street cells is weighed twice: whether a distance is far
+    // enough is worked out once for each step across and down.
+    const std::size_t sorhossz = std::size_t(w_ + 1);
+    std::vector<char> elég_messze(sorhossz * std::size_t(h_ + 1));
+    for (int dy = 0; dy <= h_; ++dy)
+        for (int dx = 0; dx <= w_; ++dx)
+            elég_messze[std::size_t(dy) * sorhossz + std::size_t(dx)] =
+                távolság(Pont{0, 0}, Pont{dx, dy}) >= legkisebb;
     const auto jó = [&](const Pont& k, const Pont& r) {
-        return !(k == r) && régió[index(k.x, k.y)] == régió[index(r.x, r.y)] && távolság(k, r) >= legkisebb;
+        return !(k == r) && régió[index(k.x, k.y)] == régió[index(r.x, r.y)]
+               && elég_messze[std::size_t(std::abs(k.y - r.y)) * sorhossz + std::size_t(std::abs(k.x - r.x))];
     };
     long long darab = 0;
     for (const Pont& k : utcák)
