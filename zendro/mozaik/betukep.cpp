@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
@@ -226,6 +227,10 @@ QThreadPool& kept_pool(int threads)
     return *pool;
 }
 
+// A letter a window waits for goes before the letters fitted ahead.
+constexpr int kBetűElsőbbsége = 1;
+constexpr int kElőkészítésElsőbbsége = 0;
+
 QThreadPool& betűszál()
 {
     static QThreadPool& pool = kept_pool(1);
@@ -312,6 +317,18 @@ Környezet környezet(const Rajzlap& lap, const QString& háttérképfájl)
     return k;
 }
 
+// The letter's font at the size that fills its box, and the letter's
+// extent at that size.
+std::pair<QFont, windows::TextSize> illesztés(const QString& szöveg, double W, double H, const Méretosztály& osztály,
+                                              windows::FontMeasurer& mérő)
+{
+    QFont betű(QStringLiteral("Times New Roman CE"));
+    betű.setBold(false);
+    const int pont = windows::fitPoints(mérő, betű, szöveg, osztály.A * W, osztály.A * H, {8, true});
+    betű.setPointSize(std::max(1, pont));
+    return {betű, mérő.measure(betű, pont, szöveg)};
+}
+
 QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
                 const Környezet& körny, windows::FontMeasurer& mérő)
 {
@@ -332,11 +349,7 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     }
 
     const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
-    QFont betű(QStringLiteral("Times New Roman CE"));
-    betű.setBold(false);
-    const int pont = windows::fitPoints(mérő, betű, szöveg, osztály.A * W, osztály.A * H, {8, true});
-    betű.setPointSize(std::max(1, pont));
-    const windows::TextSize méret = mérő.measure(betű, pont, szöveg);
+    const auto [betű, méret] = illesztés(szöveg, W, H, osztály, mérő);
     const double k = szöveg == QStringLiteral("f") ? 0.75 : 0.5;
     const double X0 = W / 2 - k * méret.width;
     const double Y0 = osztály.B * H / 2 - méret.height / 2;
@@ -440,11 +453,53 @@ std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const R
         return kép;
     }
     const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
-    betűszál().start([ígéret, szöveg, lap, kinézet, minta, körny = környezet(lap, háttérképfájl), twipsPerPixel] {
-        Szálmérő mérő(twipsPerPixel);
-        ígéret->set_value(rajzolás(szöveg, lap, kinézet, minta, körny, mérő));
-    });
+    betűszál().start(
+        [ígéret, szöveg, lap, kinézet, minta, körny = környezet(lap, háttérképfájl), twipsPerPixel] {
+            Szálmérő mérő(twipsPerPixel);
+            ígéret->set_value(rajzolás(szöveg, lap, kinézet, minta, körny, mérő));
+        },
+        kBetűElsőbbsége);
     return kép;
+}
+
+void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, const Kinézet& kinézet)
+{
+    if (&windows::measurer() != &windows::qtMeasurer() || lap.W <= 0 || lap.H <= 0)
+        return;
+    const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+    // Each letter and each ground once a run for each size of box.
+    static QSet<QString> kértek;
+    if (kinézet.betűháttér) {
+        const int pontperméter = form::screenDotsPerMeter();
+        for (int minta = 0; minta < kMintaszám; ++minta) {
+            const QString kulcs = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                      .arg(minta)
+                                      .arg(lap.W)
+                                      .arg(lap.H)
+                                      .arg(lap.háttér.rgba())
+                                      .arg(kinézet.szürke)
+                                      .arg(pontperméter);
+            if (kértek.contains(kulcs))
+                continue;
+            kértek.insert(kulcs);
+            betűszál().start([lap, kinézet, minta, pontperméter] { alapkép(lap, kinézet, minta, pontperméter); },
+                             kElőkészítésElsőbbsége);
+        }
+    }
+    for (const QString& szöveg : betűk) {
+        const QString kulcs =
+            QStringLiteral("%1|%2|%3|%4|betű").arg(szöveg).arg(lap.W).arg(lap.H).arg(twipsPerPixel);
+        if (kértek.contains(kulcs))
+            continue;
+        kértek.insert(kulcs);
+        const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
+        betűszál().start(
+            [szöveg, W = lap.W, H = lap.H, osztály, twipsPerPixel] {
+                Szálmérő mérő(twipsPerPixel);
+                illesztés(szöveg, W, H, osztály, mérő);
+            },
+            kElőkészítésElsőbbsége);
+    }
 }
 
 void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
@@ -507,7 +562,7 @@ Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, c
 {
     const Betűrajz r = előkészítés(doboz, szöveg, kinézet, körvonal_osztó);
     Készülő k{betűkép_háttérben(szöveg, r.lap, kinézet, r.minta, r.háttérképfájl),
-              r.lap.képpontok.expandedTo(QSize(1, 1))};
+              r.lap.képpontok.expandedTo(QSize(1, 1)), r.lap};
     rész_kifeszítve(doboz, k.kép, QRect(QPoint(0, 0), k.méret));
     return k;
 }

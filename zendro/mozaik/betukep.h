@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <future>
 #include <optional>
 #include <vector>
@@ -89,6 +90,12 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
 std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet,
                                              std::optional<int> minta, const QString& háttérképfájl);
 
+// Fits the letters to the sheet and draws its grounds of every pattern on
+// the letters' thread while it has nothing else to do, so that a later
+// letter finds its font sizes loaded and its ground drawn (each once a run
+// for a size of box).
+void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, const Kinézet& kinézet);
+
 // Both switches read from the box: `képbeír` into a picture box. The box's
 // Tag remembers the last pattern; the picture becomes the box's picture,
 // stretched over it, and is returned (the game cuts its tiles from it).
@@ -104,6 +111,7 @@ void rész_kifeszítve(windows::PictureBox& doboz, const std::shared_future<QIma
 struct Készülő {
     std::shared_future<QImage> kép;
     QSize méret;
+    Rajzlap lap;
 };
 Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet,
                           double körvonal_osztó);

@@ -162,6 +162,12 @@ void frm_betűmozaik::beáll()
     betű_ = mozaikbetűk()[*választott];
     QString szöveg = betű_;
     képbeír(Pic_kép, szöveg);
+    // The other letters the settings allow are fitted ahead, and the other
+    // grounds drawn, while the child plays: the later tasks find them ready.
+    QStringList többi;
+    for (const int i : jelöltek)
+        többi.push_back(mozaikbetűk()[i]);
+    mozaik::betűk_előkészítése(többi, lap_, b.kinézet());
     darabolás();
     kész_gomb_állapot();
 }
@@ -178,6 +184,7 @@ void frm_betűmozaik::képbeír(windows::PictureBox& doboz, QString& szöveg)
     const mozaik::Készülő készülő = mozaik::képbeír_háttérben(doboz, szöveg, kinézet, kKörvonalOsztó);
     kép_ = készülő.kép;
     képméret_ = készülő.méret;
+    lap_ = készülő.lap;
 }
 
 void frm_betűmozaik::darabolás()

@@ -3,6 +3,7 @@
 #include "shared/gamekit/jatekablak.h"
 #include "shared/gamekit/vonszolas.h"
 #include "shared/windows/picture_box.h"
+#include "zendro/mozaik/betukep.h"
 #include "zendro/mozaik/kirako.h"
 
 #include <QImage>
@@ -85,6 +86,7 @@ private:
     // its size in pixels, known at once; the parts of it the tiles show.
     std::shared_future<QImage> kép_;
     QSize képméret_;
+    mozaik::Rajzlap lap_;
     std::vector<QRect> darabrészek_;
     std::vector<QPointF> tálcahelyek_;
 };

@@ -215,10 +215,17 @@ TEST(Betukep, StampsInBandsAsOnePainterPutsThem)
 }
 
 // The game's letter is drawn on a thread of its own, with that thread's
-// fonts and its own measuring: it must come out as drawn here and now, for
-// letters of every size class, on boxes of other sizes too.
+// fonts and its own measuring, fitted and its grounds drawn ahead there: it
+// must come out as drawn here and now, for letters of every size class, on
+// boxes of other sizes and in other greys too.
 TEST(Betukep, DrawnOnTheLettersThreadAsHereAndNow)
 {
+    mozaik::Rajzlap előre;
+    előre.W = 2475;
+    előre.H = 2475;
+    előre.képpontok = QSize(windows::toPixels(előre.W), windows::toPixels(előre.H));
+    előre.háttér = kHáttér;
+    mozaik::betűk_előkészítése({"a", "Ő", "dzs", "W", "gy", "m"}, előre, {true, false, 32, true});
     const struct {
         const char* szöveg;
         double W, H;
