@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -467,10 +469,30 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
     if (&windows::measurer() != &windows::qtMeasurer() || lap.W <= 0 || lap.H <= 0)
         return;
     const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+    const int pontperméter = form::screenDotsPerMeter();
+    // A task like the last one asks for nothing new.
+    struct Kérés {
+        QStringList betűk;
+        double W, H, twipsPerPixel;
+        QRgb háttér;
+        int szürke, pontperméter;
+        bool betűháttér;
+        bool operator==(const Kérés& m) const
+        {
+            return std::tie(W, H, twipsPerPixel, háttér, szürke, pontperméter, betűháttér)
+                       == std::tie(m.W, m.H, m.twipsPerPixel, m.háttér, m.szürke, m.pontperméter, m.betűháttér)
+                   && betűk.size() == m.betűk.size() && std::equal(betűk.begin(), betűk.end(), m.betűk.begin());
+        }
+    };
+    static std::optional<Kérés> előző;
+    const Kérés kérés{betűk, lap.W, lap.H, twipsPerPixel, lap.háttér.rgba(), kinézet.szürke, pontperméter,
+                      kinézet.betűháttér};
+    if (előző == kérés)
+        return;
+    előző = kérés;
     // Each letter and each ground once a run for each size of box.
     static QSet<QString> kértek;
     if (kinézet.betűháttér) {
-        const int pontperméter = form::screenDotsPerMeter();
         for (int minta = 0; minta < kMintaszám; ++minta) {
             const QString kulcs = QStringLiteral("%1|%2|%3|%4|%5|%6")
                                       .arg(minta)
