@@ -9,11 +9,12 @@
 #include "shared/windows/picture_box.h"
 #include "shared/windows/recent_pictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QSet>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -220,30 +221,45 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
 // Threads kept for the run: the letters' own, whose fonts stay loaded from
 // one letter to the next (loading a font at a size not used before takes
 // longer than all the drawing, and a letter is fitted at several), and the
-// helpers that fill the bands of a picture.
-QThreadPool& kept_pool(int threads)
+// helpers that fill the bands of a picture. They end, their work done,
+// while the application's fonts still stand; letters not yet fitted ahead
+// are then left as they are.
+struct Szálak {
+    QThreadPool betű;
+    QThreadPool sávok;
+};
+std::mutex szálzár;
+Szálak* szálak = nullptr;
+std::atomic<bool> zárás{false};
+
+Szálak& szálkészlet()
 {
-    auto* pool = new QThreadPool;
-    pool->setMaxThreadCount(threads);
-    pool->setExpiryTimeout(-1);
-    return *pool;
+    const std::lock_guard<std::mutex> z(szálzár);
+    if (!szálak) {
+        szálak = new Szálak;
+        szálak->betű.setMaxThreadCount(1);
+        szálak->betű.setExpiryTimeout(-1);
+        szálak->sávok.setMaxThreadCount(3);
+        szálak->sávok.setExpiryTimeout(-1);
+        zárás = false;
+        qAddPostRoutine([] {
+            zárás = true;
+            // A letter still being drawn may still want its helpers.
+            szálak->betű.waitForDone();
+            szálak->sávok.waitForDone();
+            const std::lock_guard<std::mutex> z(szálzár);
+            delete std::exchange(szálak, nullptr);
+        });
+    }
+    return *szálak;
 }
 
 // A letter a window waits for goes before the letters fitted ahead.
 constexpr int kBetűElsőbbsége = 1;
 constexpr int kElőkészítésElsőbbsége = 0;
 
-QThreadPool& betűszál()
-{
-    static QThreadPool& pool = kept_pool(1);
-    return pool;
-}
-
-QThreadPool& sávszálak()
-{
-    static QThreadPool& pool = kept_pool(3);
-    return pool;
-}
+QThreadPool& betűszál() { return szálkészlet().betű; }
+QThreadPool& sávszálak() { return szálkészlet().sávok; }
 
 // Runs `munka(0)` to `munka(n - 1)` on the helper threads and this one, and
 // returns once every one has run. This thread takes whatever no worker has
@@ -504,8 +520,12 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
             if (kértek.contains(kulcs))
                 continue;
             kértek.insert(kulcs);
-            betűszál().start([lap, kinézet, minta, pontperméter] { alapkép(lap, kinézet, minta, pontperméter); },
-                             kElőkészítésElsőbbsége);
+            betűszál().start(
+                [lap, kinézet, minta, pontperméter] {
+                    if (!zárás)
+                        alapkép(lap, kinézet, minta, pontperméter);
+                },
+                kElőkészítésElsőbbsége);
         }
     }
     for (const QString& szöveg : betűk) {
@@ -517,6 +537,8 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
         const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
         betűszál().start(
             [szöveg, W = lap.W, H = lap.H, osztály, twipsPerPixel] {
+                if (zárás)
+                    return;
                 Szálmérő mérő(twipsPerPixel);
                 illesztés(szöveg, W, H, osztály, mérő);
             },
