@@ -82,8 +82,9 @@ private:
     int oszlopok_ = 2;
     int sorok_ = 2;
     QString betű_;
-    // The letter picture, drawn while the window is set up and shown, and
-    // its size in pixels, known at once; the parts of it the tiles show.
+    // The letter picture, drawn while the window is set up and shown, its
+    // size in pixels, known at once, and the sheet it is drawn on; the parts
+    // of it the tiles show.
     std::shared_future<QImage> kép_;
     QSize képméret_;
     mozaik::Rajzlap lap_;
