@@ -9,12 +9,25 @@
 #include "shared/windows/picture_box.h"
 #include "shared/windows/recent_pictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -166,7 +179,7 @@ namespace {
 
 // The ground and its pattern, which every letter on a box of one size
 // shares: drawing the pattern's lines is a good part of a new letter.
-QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta)
+QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta, int pontperméter)
 {
     struct Kulcs {
         QSize képpontok;
@@ -176,8 +189,11 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
         bool operator==(const Kulcs&) const = default;
     };
     static std::vector<std::pair<Kulcs, QImage>> rajzoltak;
+    // The game's letters are drawn on a thread of their own, the settings'
+    // sample on the window's.
+    static std::mutex zár;
+    const std::lock_guard<std::mutex> sorban(zár);
 
-    const int pontperméter = form::screenDotsPerMeter();
     const bool mintás = minta && lap.W > 0 && lap.H > 0;
     const Kulcs kulcs{lap.képpontok, lap.W, lap.H, lap.háttér.rgba(), kinézet.szürke, mintás ? *minta : -1,
                       pontperméter};
@@ -202,12 +218,139 @@ QImage alapkép(const Rajzlap& lap, const Kinézet& kinézet, std::optional<int>
     return kép;
 }
 
+// Threads kept for the run: the letters' own, whose fonts stay loaded from
+// one letter to the next (loading a font at a size not used before takes
+// longer than all the drawing, and a letter is fitted at several), and the
+// helpers that fill the bands of a picture. They end, their work done,
+// while the application's fonts still stand; letters not yet fitted ahead
+// are then left as they are.
+struct Szálak {
+    QThreadPool betű;
+    QThreadPool sávok;
+};
+std::mutex szálzár;
+Szálak* szálak = nullptr;
+std::atomic<bool> zárás{false};
+
+Szálak& szálkészlet()
+{
+    const std::lock_guard<std::mutex> z(szálzár);
+    if (!szálak) {
+        szálak = new Szálak;
+        szálak->betű.setMaxThreadCount(1);
+        szálak->betű.setExpiryTimeout(-1);
+        szálak->sávok.setMaxThreadCount(3);
+        szálak->sávok.setExpiryTimeout(-1);
+        zárás = false;
+        qAddPostRoutine([] {
+            zárás = true;
+            // A letter still being drawn may still want its helpers.
+            szálak->betű.waitForDone();
+            szálak->sávok.waitForDone();
+            const std::lock_guard<std::mutex> z(szálzár);
+            delete std::exchange(szálak, nullptr);
+        });
+    }
+    return *szálak;
+}
+
+// A letter a window waits for goes before the letters fitted ahead.
+constexpr int kBetűElsőbbsége = 1;
+constexpr int kElőkészítésElsőbbsége = 0;
+
+QThreadPool& betűszál() { return szálkészlet().betű; }
+QThreadPool& sávszálak() { return szálkészlet().sávok; }
+
+// Runs `munka(0)` to `munka(n - 1)` on the helper threads and this one, and
+// returns once every one has run. This thread takes whatever no worker has
+// begun, so the work ends even while every worker is busy elsewhere; a
+// worker that comes late finds nothing left and touches nothing.
+void párhuzamosan(int n, const std::function<void(int)>& munka)
+{
+    struct Közös {
+        std::function<void(int)> munka;
+        int n = 0;
+        std::atomic<int> következő{0};
+        std::mutex zár;
+        std::condition_variable kész;
+        int hátra = 0;
+    };
+    const auto k = std::make_shared<Közös>();
+    k->munka = munka;
+    k->n = n;
+    k->hátra = n;
+    const auto dolgozik = [](Közös& k) {
+        for (int i = k.következő++; i < k.n; i = k.következő++) {
+            k.munka(i);
+            const std::lock_guard<std::mutex> z(k.zár);
+            if (--k.hátra == 0)
+                k.kész.notify_all();
+        }
+    };
+    const int segítők = std::min({n, QThread::idealThreadCount(), sávszálak().maxThreadCount() + 1}) - 1;
+    for (int s = 0; s < segítők; ++s)
+        sávszálak().start([k, dolgozik] { dolgozik(*k); });
+    dolgozik(*k);
+    std::unique_lock<std::mutex> z(k->zár);
+    k->kész.wait(z, [&k] { return k->hátra == 0; });
+}
+
 } // namespace
 
-QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
-               const QString& háttérképfájl)
+void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok)
 {
-    QImage kép = alapkép(lap, kinézet, minta);
+    // Each pixel takes its stamps in the same order and by the same sums as
+    // over the whole picture, so the bands meet without a seam.
+    uchar* const képpontok = kép.bits();
+    const qsizetype sorhossz = kép.bytesPerLine();
+    const int magas = kép.height();
+    sávok = std::clamp(sávok, 1, std::max(1, magas));
+    párhuzamosan(sávok, [&](int s) {
+        const int fent = magas * s / sávok;
+        const int lent = magas * (s + 1) / sávok;
+        QImage sáv(képpontok + fent * sorhossz, kép.width(), lent - fent, sorhossz, kép.format());
+        QPainter p(&sáv);
+        for (const Nyomat& ny : nyomatok)
+            p.drawImage(ny.hely - QPoint(0, fent), QImage(*ny.bélyeg));
+    });
+}
+
+namespace {
+
+// What the drawing reads from the window's thread, read there.
+struct Környezet {
+    int pontperméter = 0;
+    std::optional<windows::ReadPicture> háttérkép;
+};
+
+Környezet környezet(const Rajzlap& lap, const QString& háttérképfájl)
+{
+    Környezet k;
+    k.pontperméter = form::screenDotsPerMeter();
+    // A picture that cannot be read is left out; the letter still comes.
+    // Read through the pictures read lately: the picture boxes show the
+    // same pictures, and a metafile is slow to read.
+    if (!háttérképfájl.isEmpty() && lap.W > 0 && lap.H > 0)
+        k.háttérkép = windows::recentPicture(háttérképfájl);
+    return k;
+}
+
+// The letter's font at the size that fills its box, and the letter's
+// extent at that size.
+std::pair<QFont, windows::TextSize> illesztés(const QString& szöveg, double W, double H, const Méretosztály& osztály,
+                                              windows::FontMeasurer& mérő)
+{
+    QFont betű(QStringLiteral("Times New Roman CE"));
+    betű.setBold(false);
+    const int pont = windows::fitPoints(mérő, betű, szöveg, osztály.A * W, osztály.A * H, {8, true});
+    betű.setPointSize(std::max(1, pont));
+    return {betű, mérő.measure(betű, pont, szöveg)};
+}
+
+QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+                const Környezet& körny, windows::FontMeasurer& mérő)
+{
+    QImage kép = alapkép(lap, kinézet, minta, körny.pontperméter);
     if (lap.W <= 0 || lap.H <= 0)
         return kép;
     const double W = lap.W;
@@ -215,27 +358,16 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     const double kx = kép.width() / W;
     const double ky = kép.height() / H;
 
-    QPainter p(&kép);
-    p.scale(kx, ky);
-    if (!háttérképfájl.isEmpty()) {
-        // A picture that cannot be read is left out; the letter still comes.
-        // Read through the pictures read lately: the picture boxes show the
-        // same pictures, and a metafile is slow to read.
-        if (const std::optional<windows::ReadPicture> háttérkép = windows::recentPicture(háttérképfájl)) {
-            const std::lock_guard<std::mutex> sorban(*háttérkép->turn);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            háttérkép->picture.draw(p, QRectF(0, 0, W, H));
-        }
+    if (körny.háttérkép) {
+        QPainter p(&kép);
+        p.scale(kx, ky);
+        const std::lock_guard<std::mutex> sorban(*körny.háttérkép->turn);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        körny.háttérkép->picture.draw(p, QRectF(0, 0, W, H));
     }
-    p.resetTransform();
 
     const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
-    QFont betű(QStringLiteral("Times New Roman CE"));
-    betű.setBold(false);
-    windows::FontMeasurer& mérő = windows::measurer();
-    const int pont = windows::fitPoints(mérő, betű, szöveg, osztály.A * W, osztály.A * H, {8, true});
-    betű.setPointSize(std::max(1, pont));
-    const windows::TextSize méret = mérő.measure(betű, pont, szöveg);
+    const auto [betű, méret] = illesztés(szöveg, W, H, osztály, mérő);
     const double k = szöveg == QStringLiteral("f") ? 0.75 : 0.5;
     const double X0 = W / 2 - k * méret.width;
     const double Y0 = osztály.B * H / 2 - méret.height / 2;
@@ -247,16 +379,26 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     QPainterPath alak;
     alak.addText(QPointF(0, emelkedés), betű, szöveg);
     const QRect határ = alak.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    const auto bélyegző = [&](const QColor& szín) {
+    // Each colour is drawn by a thread of its own, from a path of its own:
+    // a path keeps what it has worked out for drawing inside itself.
+    std::array<QPainterPath, 2> formák{alak.translated(-határ.topLeft()), alak.translated(-határ.topLeft())};
+    std::array<QImage, 2> bélyegek;  // black, white
+    párhuzamosan(2, [&](int i) {
         QImage b(határ.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         b.fill(Qt::transparent);
         QPainter bp(&b);
         bp.setRenderHint(QPainter::Antialiasing);
-        bp.fillPath(alak.translated(-határ.topLeft()), szín);
-        return b;
-    };
+        bp.fillPath(formák[std::size_t(i)], i == 0 ? Qt::black : Qt::white);
+        bp.end();
+        bélyegek[std::size_t(i)] = b;
+    });
+    const QImage& fekete_betű = bélyegek[0];
+    const QImage& fehér_betű = bélyegek[1];
+
+    std::vector<Nyomat> nyomatok;
     const auto nyomtat = [&](const QImage& bélyeg, double x, double y) {
-        p.drawImage(QPoint(int(std::lround(x * kx)), int(std::lround(y * ky))) + határ.topLeft(), bélyeg);
+        nyomatok.push_back(
+            {&bélyeg, QPoint(int(std::lround(x * kx)), int(std::lround(y * ky))) + határ.topLeft()});
     };
     const auto gyűrű = [&](const QImage& bélyeg, double osztó) {
         for (int j = 0; j <= 16; ++j) {
@@ -264,12 +406,144 @@ QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
             nyomtat(bélyeg, X0 + W * std::sin(t) / osztó, Y0 + W * std::cos(t) / osztó);
         }
     };
-    const QImage fekete_betű = bélyegző(Qt::black);
     if (kinézet.keret)
         gyűrű(fekete_betű, lap.körvonal_osztó);
-    gyűrű(bélyegző(Qt::white), 40);
+    gyűrű(fehér_betű, 40);
     nyomtat(fekete_betű, X0, Y0);
+    rányomás(kép, nyomatok, std::clamp(kép.height() / 32, 1, 4));
     return kép;
+}
+
+// Measures as the windows' fitting does, with the fonts of the thread it
+// is used on: a font's sizes are loaded for each thread apart.
+class Szálmérő : public windows::FontMeasurer {
+public:
+    explicit Szálmérő(double twipsPerPixel) : twipsPerPixel_(twipsPerPixel) {}
+
+    windows::TextSize measure(const QFont& font, int points, const QString& text) override
+    {
+        QFont sized(font);
+        sized.setPointSize(points);
+        const QString kulcs = sized.key();
+        auto it = méretek().find(kulcs);
+        if (it == méretek().end()) {
+            // Letters at every size of a screen; this many means screens of
+            // many sizes, and all are let go.
+            if (méretek().size() >= 1024)
+                méretek().clear();
+            it = méretek().insert(kulcs, QFontMetricsF(sized));
+        }
+        double widest = 0;
+        const QStringList lines = windows::textLines(text);
+        for (const QString& line : lines)
+            widest = std::max(widest, it->horizontalAdvance(line));
+        return {widest * twipsPerPixel_, it->height() * double(lines.size()) * twipsPerPixel_};
+    }
+
+    bool monotonic() const override { return true; }
+
+private:
+    static QHash<QString, QFontMetricsF>& méretek()
+    {
+        thread_local QHash<QString, QFontMetricsF> m;
+        return m;
+    }
+    double twipsPerPixel_;
+};
+
+} // namespace
+
+QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
+               const QString& háttérképfájl)
+{
+    return rajzolás(szöveg, lap, kinézet, minta, környezet(lap, háttérképfájl), windows::measurer());
+}
+
+std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet,
+                                             std::optional<int> minta, const QString& háttérképfájl)
+{
+    auto ígéret = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> kép = ígéret->get_future().share();
+    // A measurer of a test's own answers for this thread only: the letter
+    // is then drawn here and now.
+    if (&windows::measurer() != &windows::qtMeasurer()) {
+        ígéret->set_value(betűkép(szöveg, lap, kinézet, minta, háttérképfájl));
+        return kép;
+    }
+    const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+    betűszál().start(
+        [ígéret, szöveg, lap, kinézet, minta, körny = környezet(lap, háttérképfájl), twipsPerPixel] {
+            Szálmérő mérő(twipsPerPixel);
+            ígéret->set_value(rajzolás(szöveg, lap, kinézet, minta, körny, mérő));
+        },
+        kBetűElsőbbsége);
+    return kép;
+}
+
+void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, const Kinézet& kinézet)
+{
+    if (&windows::measurer() != &windows::qtMeasurer() || lap.W <= 0 || lap.H <= 0)
+        return;
+    const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
+    const int pontperméter = form::screenDotsPerMeter();
+    // A task like the last one asks for nothing new.
+    struct Kérés {
+        QStringList betűk;
+        double W, H, twipsPerPixel;
+        QRgb háttér;
+        int szürke, pontperméter;
+        bool betűháttér;
+        bool operator==(const Kérés& m) const
+        {
+            return std::tie(W, H, twipsPerPixel, háttér, szürke, pontperméter, betűháttér)
+                       == std::tie(m.W, m.H, m.twipsPerPixel, m.háttér, m.szürke, m.pontperméter, m.betűháttér)
+                   && betűk.size() == m.betűk.size() && std::equal(betűk.begin(), betűk.end(), m.betűk.begin());
+        }
+    };
+    static std::optional<Kérés> előző;
+    const Kérés kérés{betűk, lap.W, lap.H, twipsPerPixel, lap.háttér.rgba(), kinézet.szürke, pontperméter,
+                      kinézet.betűháttér};
+    if (előző == kérés)
+        return;
+    előző = kérés;
+    // Each letter and each ground once a run for each size of box.
+    static QSet<QString> kértek;
+    if (kinézet.betűháttér) {
+        for (int minta = 0; minta < kMintaszám; ++minta) {
+            const QString kulcs = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                      .arg(minta)
+                                      .arg(lap.W)
+                                      .arg(lap.H)
+                                      .arg(lap.háttér.rgba())
+                                      .arg(kinézet.szürke)
+                                      .arg(pontperméter);
+            if (kértek.contains(kulcs))
+                continue;
+            kértek.insert(kulcs);
+            betűszál().start(
+                [lap, kinézet, minta, pontperméter] {
+                    if (!zárás)
+                        alapkép(lap, kinézet, minta, pontperméter);
+                },
+                kElőkészítésElsőbbsége);
+        }
+    }
+    for (const QString& szöveg : betűk) {
+        const QString kulcs =
+            QStringLiteral("%1|%2|%3|%4|betű").arg(szöveg).arg(lap.W).arg(lap.H).arg(twipsPerPixel);
+        if (kértek.contains(kulcs))
+            continue;
+        kértek.insert(kulcs);
+        const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
+        betűszál().start(
+            [szöveg, W = lap.W, H = lap.H, osztály, twipsPerPixel] {
+                if (zárás)
+                    return;
+                Szálmérő mérő(twipsPerPixel);
+                illesztés(szöveg, W, H, osztály, mérő);
+            },
+            kElőkészítésElsőbbsége);
+    }
 }
 
 void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
@@ -280,35 +554,75 @@ void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép)
     doboz.setPictureDrawnAhead([kép](QPainter& p, const QRectF& cél) { p.drawImage(cél, kép); }, QSizeF());
 }
 
-QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
+namespace {
+
+// What a letter in a box needs besides the drawing: the box is emptied, the
+// pattern and the picture drawn (the pattern remembered in the box's Tag).
+struct Betűrajz {
+    Rajzlap lap;
+    std::optional<int> minta;
+    QString háttérképfájl;
+};
+
+Betűrajz előkészítés(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
 {
     doboz.Cls();
     doboz.clearPicture();
 
-    std::optional<int> minta;
+    Betűrajz r;
     if (kinézet.betűháttér) {
         bool szám = false;
         const int előző = doboz.Tag.toString().toInt(&szám);
-        minta = következő_minta(szám ? előző : -1);
-        doboz.Tag = QString::number(*minta);
+        r.minta = következő_minta(szám ? előző : -1);
+        doboz.Tag = QString::number(*r.minta);
     }
-    QString háttérképfájl;
     if (kinézet.háttérkép) {
         if (const std::optional<int> i = játékkészlet::választás(háttérkép_jelöltek(szöveg)))
-            háttérképfájl = Module_hasznos::képadatbázis[std::size_t(*i)][Module_hasznos::mező_kép];
+            r.háttérképfájl = Module_hasznos::képadatbázis[std::size_t(*i)][Module_hasznos::mező_kép];
     }
     if (szöveg.isEmpty())
         szöveg = kÜresHelyett;
 
-    Rajzlap lap;
-    lap.W = doboz.scaleWidth();
-    lap.H = doboz.scaleHeight();
-    lap.képpontok = QSize(windows::toPixels(lap.W), windows::toPixels(lap.H));
-    lap.háttér = doboz.palette().color(doboz.backgroundRole());
-    lap.körvonal_osztó = körvonal_osztó;
-    const QImage kép = betűkép(szöveg, lap, kinézet, minta, háttérképfájl);
+    r.lap.W = doboz.scaleWidth();
+    r.lap.H = doboz.scaleHeight();
+    r.lap.képpontok = QSize(windows::toPixels(r.lap.W), windows::toPixels(r.lap.H));
+    r.lap.háttér = doboz.palette().color(doboz.backgroundRole());
+    r.lap.körvonal_osztó = körvonal_osztó;
+    return r;
+}
+
+} // namespace
+
+QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet, double körvonal_osztó)
+{
+    const Betűrajz r = előkészítés(doboz, szöveg, kinézet, körvonal_osztó);
+    const QImage kép = betűkép(szöveg, r.lap, kinézet, r.minta, r.háttérképfájl);
     kép_kifeszítve(doboz, kép);
     return kép;
+}
+
+Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet,
+                          double körvonal_osztó)
+{
+    const Betűrajz r = előkészítés(doboz, szöveg, kinézet, körvonal_osztó);
+    Készülő k{betűkép_háttérben(szöveg, r.lap, kinézet, r.minta, r.háttérképfájl),
+              r.lap.képpontok.expandedTo(QSize(1, 1)), r.lap};
+    rész_kifeszítve(doboz, k.kép, QRect(QPoint(0, 0), k.méret));
+    return k;
+}
+
+void rész_kifeszítve(windows::PictureBox& doboz, const std::shared_future<QImage>& kép, const QRect& rész)
+{
+    // Drawn ahead, the box waits for the picture on a worker thread.
+    doboz.setPictureDrawnAhead(
+        [kép, rész](QPainter& p, const QRectF& cél) {
+            const QImage& egész = kép.get();
+            if (rész == egész.rect())
+                p.drawImage(cél, egész);
+            else
+                p.drawImage(cél, egész.copy(rész));
+        },
+        QSizeF());
 }
 
 } // namespace zendro::mozaik

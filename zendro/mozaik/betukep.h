@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -66,12 +69,32 @@ struct Rajzlap {
     // The size class to draw with; by default the table's row of the text.
     std::optional<Méretosztály> osztály;
 };
+// Where one stamp goes down on a picture, in its pixels.
+struct Nyomat {
+    const QImage* bélyeg;
+    QPoint hely;
+};
+// Draws the stamps over the picture one after the other, as one painter
+// would, with `sávok` bands of the picture filled by threads of their own.
+void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok);
+
 // Draws the whole picture: the pattern `minta` (none when absent), the
 // picture file `háttérképfájl` stretched over the area (left out when empty
 // or unreadable), then the letter with its halo and, with `keret`, its
 // outline.
 QImage betűkép(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
                const QString& háttérképfájl);
+
+// The same picture drawn on a thread kept for the letters, while the
+// window goes on: what `betűkép` returns, once it is ready.
+std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet,
+                                             std::optional<int> minta, const QString& háttérképfájl);
+
+// Fits the letters to the sheet and draws its grounds of every pattern on
+// the letters' thread while it has nothing else to do, so that a later
+// letter finds its font sizes loaded and its ground drawn (each once a run
+// for a size of box).
+void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, const Kinézet& kinézet);
 
 // Both switches read from the box: `képbeír` into a picture box. The box's
 // Tag remembers the last pattern; the picture becomes the box's picture,
@@ -80,5 +103,17 @@ QImage képbeír(windows::PictureBox& doboz, QString& szöveg, const Kinézet& k
 
 // A picture shown stretched over a box's whole inner area.
 void kép_kifeszítve(windows::PictureBox& doboz, const QImage& kép);
+// A part of a picture still being drawn, shown so once it is ready.
+void rész_kifeszítve(windows::PictureBox& doboz, const std::shared_future<QImage>& kép, const QRect& rész);
+
+// `képbeír` with the picture drawn by `betűkép_háttérben`: the box shows it
+// once it is ready. The picture's size in pixels is known at once.
+struct Készülő {
+    std::shared_future<QImage> kép;
+    QSize méret;
+    Rajzlap lap;
+};
+Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, const Kinézet& kinézet,
+                          double körvonal_osztó);
 
 } // namespace zendro::mozaik

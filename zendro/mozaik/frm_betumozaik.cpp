@@ -21,10 +21,38 @@ namespace {
 const QString kSúgóoldal = QStringLiteral("mozaik.mht");
 constexpr double kKészMagasság = 495;
 
-// The inner width and height of a picture box, as the next cell of the
+// The places of the board's cells and of the tray's tiles, in row order,
+// for a letter picture at `P` whose edge takes `perem` twips of its width
+// and height: the cells are boxes of the same edge, and the next cell of the
 // grid begins where its neighbour's inner area ends.
-double belső_szélesség(const windows::PictureBox& doboz) { return doboz.scaleWidth(); }
-double belső_magasság(const windows::PictureBox& doboz) { return doboz.scaleHeight(); }
+struct Táblahelyek {
+    std::vector<windows::Twips> cellák;
+    std::vector<windows::Twips> tálca;
+};
+
+Táblahelyek táblahelyek(const windows::Twips& P, double perem, int C, int R)
+{
+    const auto belső = [perem](double méret) { return std::max(0.0, méret - perem); };
+    Táblahelyek t;
+    for (int i = 0; i < C * R; ++i) {
+        const int r = i / C;
+        const int c = i % C;
+        windows::Twips hely{P.left + P.width * 1.1 + 120, P.top + P.height / 2 + 60, P.width / C, P.height / R};
+        windows::Twips tálca{P.left, P.top + P.height + 120, hely.width, hely.height};
+        if (c != 0) {
+            const windows::Twips& bal = t.cellák[std::size_t(i - 1)];
+            hely.left = bal.left + belső(bal.width);
+            tálca.left = t.tálca[std::size_t(i - 1)].left + 1.05 * tálca.width;
+        }
+        if (r != 0) {
+            hely.top = t.cellák[std::size_t(i - C)].top + belső(t.cellák.front().height);
+            tálca.top = std::floor(1.05 * tálca.height + t.tálca[std::size_t(i - C)].top);
+        }
+        t.cellák.push_back(hely);
+        t.tálca.push_back(tálca);
+    }
+    return t;
+}
 
 } // namespace
 
@@ -72,7 +100,11 @@ frm_betűmozaik::frm_betűmozaik()
     oszlopok_ = 2;
     sorok_ = 2;
     elrendezés();
-    darabolás();
+    // The measuring board is dealt twice before the first task, so that a
+    // seeded run deals the letters and tiles it always has; it needs no
+    // widgets of its own, as the task makes the board it shows.
+    mozaik::keverés(4);
+    mozaik::keverés(4);
     méretezés(0.95);
     Module_hasznos::ablak_formázás(*this);
     menü_igazítás();
@@ -88,14 +120,13 @@ void frm_betűmozaik::elrendezés()
     // Measured once, on a 2 × 2 board: "Kész" spans the board and ends
     // where the tray ends. The scaling that follows fits the window's width
     // to the button, 120 twips beyond it.
-    darabolás();
-    const windows::Twips első = windows::placeOf(Pic_konténer.front().get());
-    const windows::Twips utolsó = windows::placeOf(Pic_konténer.back().get());
+    const windows::Twips P = windows::placeOf(&Pic_kép);
+    const Táblahelyek t = táblahelyek(P, P.width - Pic_kép.scaleWidth(), 2, 2);
+    const windows::Twips& első = t.cellák.front();
+    const windows::Twips& utolsó = t.cellák.back();
     double alja = 0;
-    for (const auto& darab : Pic_darab) {
-        const windows::Twips d = windows::placeOf(darab.get());
+    for (const windows::Twips& d : t.tálca)
         alja = std::max(alja, d.top + d.height);
-    }
     windows::place(&cmd_kész, első.left, alja - kKészMagasság, utolsó.left + utolsó.width - első.left,
                    kKészMagasság);
 }
@@ -117,10 +148,11 @@ void frm_betűmozaik::beáll()
         betű_.clear();
         Pic_kép.Cls();
         Pic_kép.clearPicture();
-        kép_ = QImage();
+        kép_ = {};
+        képméret_ = {};
         Pic_konténer.clear();
         Pic_darab.clear();
-        darabképek_.clear();
+        darabrészek_.clear();
         tálcahelyek_.clear();
         kirakó_.új(0);
         kész_gomb_állapot();
@@ -130,18 +162,29 @@ void frm_betűmozaik::beáll()
     betű_ = mozaikbetűk()[*választott];
     QString szöveg = betű_;
     képbeír(Pic_kép, szöveg);
+    // The other letters the settings allow are fitted ahead, and the other
+    // grounds drawn, while the child plays: the later tasks find them ready.
+    QStringList többi;
+    for (const int i : jelöltek)
+        többi.push_back(mozaikbetűk()[i]);
+    mozaik::betűk_előkészítése(többi, lap_, b.kinézet());
     darabolás();
     kész_gomb_állapot();
 }
 
 void frm_betűmozaik::képbeír(windows::PictureBox& doboz, QString& szöveg)
 {
-    const bool játékkép = &doboz == &Pic_kép;
-    const QImage kép =
-        mozaik::képbeír(doboz, szöveg, windows::window<frm_betűmozaik_beáll>().vezérlők_értéke().kinézet(),
-                        játékkép ? kKörvonalOsztó : kMásikKörvonalOsztó);
-    if (játékkép)
-        kép_ = kép;
+    const mozaik::Kinézet kinézet = windows::window<frm_betűmozaik_beáll>().vezérlők_értéke().kinézet();
+    if (&doboz != &Pic_kép) {
+        mozaik::képbeír(doboz, szöveg, kinézet, kMásikKörvonalOsztó);
+        return;
+    }
+    // The letter is drawn on its own thread while the board is built and
+    // the window shown: the boxes wait for it only when they paint.
+    const mozaik::Készülő készülő = mozaik::képbeír_háttérben(doboz, szöveg, kinézet, kKörvonalOsztó);
+    kép_ = készülő.kép;
+    képméret_ = készülő.méret;
+    lap_ = készülő.lap;
 }
 
 void frm_betűmozaik::darabolás()
@@ -154,23 +197,12 @@ void frm_betűmozaik::darabolás()
     Pic_konténer.clear();
     Pic_darab.clear();
     kirakó_.új(n);
+    const Táblahelyek helyek = táblahelyek(P, P.width - Pic_kép.scaleWidth(), C, R);
     for (int i = 0; i < n; ++i) {
-        const int r = i / C;
-        const int c = i % C;
         auto cella = std::make_unique<windows::PictureBox>(&ügyfélterület);
         auto darab = std::make_unique<windows::PictureBox>(&ügyfélterület);
-        windows::Twips hely{P.left + P.width * 1.1 + 120, P.top + P.height / 2 + 60, P.width / C, P.height / R};
-        windows::Twips tálca{P.left, P.top + P.height + 120, hely.width, hely.height};
-        if (c != 0) {
-            const windows::PictureBox& bal = *Pic_konténer[std::size_t(i - 1)];
-            hely.left = windows::placeOf(&bal).left + belső_szélesség(bal);
-            tálca.left = windows::placeOf(Pic_darab[std::size_t(i - 1)].get()).left + 1.05 * tálca.width;
-        }
-        if (r != 0) {
-            hely.top = windows::placeOf(Pic_konténer[std::size_t(i - C)].get()).top
-                       + belső_magasság(*Pic_konténer.front());
-            tálca.top = std::floor(1.05 * tálca.height + windows::placeOf(Pic_darab[std::size_t(i - C)].get()).top);
-        }
+        const windows::Twips& hely = helyek.cellák[std::size_t(i)];
+        const windows::Twips& tálca = helyek.tálca[std::size_t(i)];
         windows::place(cella.get(), hely);
         windows::setBackColor(cella.get(), kÜrescella);
         cella->Tag = QStringLiteral("-1");
@@ -185,19 +217,19 @@ void frm_betűmozaik::darabolás()
     }
 
     // Each tile takes its part of the letter picture, stretched over it.
-    darabképek_.assign(std::size_t(n), QImage());
+    darabrészek_.assign(std::size_t(n), QRect());
     const double SW = Pic_kép.scaleWidth();
     const double SH = Pic_kép.scaleHeight();
-    for (int j = 0; j < n && !kép_.isNull() && SW > 0 && SH > 0; ++j) {
+    for (int j = 0; j < n && kép_.valid() && SW > 0 && SH > 0; ++j) {
         const windows::Twips d = windows::placeOf(Pic_darab[std::size_t(j)].get());
         const double x = std::round(SW / C * (j % C));
         const double y = std::round(SH / R * (j / C));
-        const double kx = kép_.width() / SW;
-        const double ky = kép_.height() / SH;
+        const double kx = képméret_.width() / SW;
+        const double ky = képméret_.height() / SH;
         const QRect forrás(int(std::lround(x * kx)), int(std::lround(y * ky)), int(std::lround(d.width * kx)),
                            int(std::lround(d.height * ky)));
-        darabképek_[std::size_t(j)] = kép_.copy(forrás);
-        mozaik::kép_kifeszítve(*Pic_darab[std::size_t(j)], darabképek_[std::size_t(j)]);
+        darabrészek_[std::size_t(j)] = forrás;
+        mozaik::rész_kifeszítve(*Pic_darab[std::size_t(j)], kép_, forrás);
     }
     keverés();
 }
@@ -244,7 +276,7 @@ void frm_betűmozaik::cella_mutatása(int cella)
     doboz.Tag = QString::number(darab);
     doboz.Cls();
     if (darab >= 0) {
-        mozaik::kép_kifeszítve(doboz, darabképek_[std::size_t(darab)]);
+        mozaik::rész_kifeszítve(doboz, kép_, darabrészek_[std::size_t(darab)]);
         vonszoló_.húzható(&doboz);
     } else {
         doboz.clearPicture();

@@ -3,12 +3,14 @@
 #include "shared/gamekit/jatekablak.h"
 #include "shared/gamekit/vonszolas.h"
 #include "shared/windows/picture_box.h"
+#include "zendro/mozaik/betukep.h"
 #include "zendro/mozaik/kirako.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -80,8 +82,13 @@ private:
     int oszlopok_ = 2;
     int sorok_ = 2;
     QString betű_;
-    QImage kép_;
-    std::vector<QImage> darabképek_;
+    // The letter picture, drawn while the window is set up and shown, its
+    // size in pixels, known at once, and the sheet it is drawn on; the parts
+    // of it the tiles show.
+    std::shared_future<QImage> kép_;
+    QSize képméret_;
+    mozaik::Rajzlap lap_;
+    std::vector<QRect> darabrészek_;
     std::vector<QPointF> tálcahelyek_;
 };
 

@@ -100,7 +100,6 @@ frm_térképész::frm_térképész()
     place(&Pic_eredménykijelző, 6840, 3600, 1335, 2295);
     place(&Pic_érme, 0, 0, 1335, 1335);
     Pic_érme.setBordered(false);
-    Pic_érme.setPicture([](QPainter& p, const QRectF& r) { képek::érme(p, r); }, QSizeF(1, 1));
     place(&label_pénztárca, 0, 1440, 1335, 855);
     label_pénztárca.setAlignment(Qt::AlignCenter);
 
@@ -116,6 +115,10 @@ frm_térképész::frm_térképész()
 
     méretezés(0.95);
     Module_hasznos::ablak_formázás(*this);
+    // The coin's drawing reads nothing but its box: it is drawn ahead, on a
+    // worker thread, while the window is finished, once the box has its
+    // size and colours.
+    Pic_érme.setPictureDrawnAhead([](QPainter& p, const QRectF& r) { képek::érme(p, r); }, QSizeF(1, 1));
     menü_igazítás();
     billentyűelőnézet();
     Module_hasznos::szöveg_illesztés(Label_feladat[0], QString());

@@ -1,6 +1,7 @@
 #include "zendro/terkepesz/terkep.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace térképész {
@@ -178,25 +179,48 @@ bool Térkép::kassza_és_rajt(bool távolsággal)
     const std::vector<Pont> utcák = helyjelöltek([this](Pont p) { return !ház(p); });
     const std::vector<int> régió = régiók();
     const double legkisebb = távolsággal ? rajttávolság() : 0.0;
-    const auto jó = [&](const Pont& k, const Pont& r) {
-        return !(k == r) && régió[index(k.x, k.y)] == régió[index(r.x, r.y)] && távolság(k, r) >= legkisebb;
+    // Every pair of street cells is weighed twice: whether a distance is far
+    // enough is worked out once for each step across and down.
+    const std::size_t sorhossz = std::size_t(w_ + 1);
+    std::vector<char> elég_messze(sorhossz * std::size_t(h_ + 1));
+    for (int dy = 0; dy <= h_; ++dy)
+        for (int dx = 0; dx <= w_; ++dx)
+            elég_messze[std::size_t(dy) * sorhossz + std::size_t(dx)] =
+                távolság(Pont{0, 0}, Pont{dx, dy}) >= legkisebb;
+    std::vector<int> régiója(utcák.size());
+    for (std::size_t i = 0; i < utcák.size(); ++i)
+        régiója[i] = régió[index(utcák[i].x, utcák[i].y)];
+    const auto jó = [&](std::size_t k, std::size_t r) {
+        return k != r && régiója[k] == régiója[r]
+               && elég_messze[std::size_t(std::abs(utcák[k].y - utcák[r].y)) * sorhossz
+                              + std::size_t(std::abs(utcák[k].x - utcák[r].x))];
     };
+    // The pairs in order of the cash desk's cell, then of the start's: each
+    // cash desk cell's count of starts leads straight to the chosen pair.
+    std::vector<long long> startjai(utcák.size());
     long long darab = 0;
-    for (const Pont& k : utcák)
-        for (const Pont& r : utcák)
-            darab += jó(k, r) ? 1 : 0;
+    for (std::size_t k = 0; k < utcák.size(); ++k) {
+        for (std::size_t r = 0; r < utcák.size(); ++r)
+            startjai[k] += jó(k, r) ? 1 : 0;
+        darab += startjai[k];
+    }
     if (darab == 0)
         return false;
     long long választott = std::clamp(rnd::Int(véletlen_() * double(darab)), 0LL, darab - 1);
-    for (const Pont& k : utcák)
-        for (const Pont& r : utcák)
+    for (std::size_t k = 0; k < utcák.size(); ++k) {
+        if (választott >= startjai[k]) {
+            választott -= startjai[k];
+            continue;
+        }
+        for (std::size_t r = 0; r < utcák.size(); ++r)
             if (jó(k, r) && választott-- == 0) {
-                kassza_ = k;
-                rajt_ = r;
-                mező_be(k.x, k.y, kKassza);
-                mező_be(r.x, r.y, kRajt);
+                kassza_ = utcák[k];
+                rajt_ = utcák[r];
+                mező_be(kassza_.x, kassza_.y, kKassza);
+                mező_be(rajt_.x, rajt_.y, kRajt);
                 return true;
             }
+    }
     return false;
 }
 

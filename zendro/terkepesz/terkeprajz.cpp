@@ -4,7 +4,15 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 
 namespace térképész {
 
@@ -14,36 +22,119 @@ void Térképrajz::méretezés(QSize méret)
     kép_.fill(kUtca);
 }
 
+namespace {
+
+// Runs `munka(0)` to `munka(n - 1)` on the worker threads and this one, and
+// returns once every one has run. This thread takes whatever no worker has
+// begun, so the work ends even while every worker is busy elsewhere; a
+// worker that comes late finds nothing left and touches nothing.
+void párhuzamosan(int n, const std::function<void(int)>& munka)
+{
+    struct Közös {
+        std::function<void(int)> munka;
+        int n = 0;
+        std::atomic<int> következő{0};
+        std::mutex zár;
+        std::condition_variable kész;
+        int hátra = 0;
+    };
+    const auto k = std::make_shared<Közös>();
+    k->munka = munka;
+    k->n = n;
+    k->hátra = n;
+    const auto dolgozik = [](Közös& k) {
+        for (int i = k.következő++; i < k.n; i = k.következő++) {
+            k.munka(i);
+            const std::lock_guard<std::mutex> z(k.zár);
+            if (--k.hátra == 0)
+                k.kész.notify_all();
+        }
+    };
+    const int segítők = std::min({n, QThread::idealThreadCount(), 4}) - 1;
+    for (int s = 0; s < segítők; ++s)
+        QThreadPool::globalInstance()->start([k, dolgozik] { dolgozik(*k); });
+    dolgozik(*k);
+    std::unique_lock<std::mutex> z(k->zár);
+    k->kész.wait(z, [&k] { return k->hátra == 0; });
+}
+
+} // namespace
+
+quint64 Térképrajz::bélyegkulcs(Fajta fajta, int ház, QSize méret)
+{
+    return quint64(fajta) << 56 | quint64(quint8(ház)) << 48 | quint64(quint16(méret.width())) << 16
+           | quint16(méret.height());
+}
+
+QHash<quint64, QImage>& Térképrajz::bélyegek()
+{
+    static QHash<quint64, QImage> b;
+    return b;
+}
+
+QImage Térképrajz::bélyeg(Fajta fajta, int ház, QSize méret)
+{
+    QImage bélyeg(méret, QImage::Format_RGB32);
+    bélyeg.fill(fajta == Fajta::ház ? kHázdoboz : kUtca);
+    QPainter bp(&bélyeg);
+    const QRectF hely(QPointF(0, 0), QSizeF(méret));
+    switch (fajta) {
+    case Fajta::érme:
+        képek::érme(bp, hely);
+        break;
+    case Fajta::kassza:
+        képek::kassza(bp, hely);
+        break;
+    case Fajta::ház:
+        képek::ház(bp, hely, ház);
+        break;
+    }
+    return bélyeg;
+}
+
+void Térképrajz::bélyegek_előre(const std::vector<QSize>& méretek)
+{
+    struct Kért {
+        Fajta fajta;
+        int ház;
+        QSize méret;
+    };
+    std::vector<Kért> hiányzók;
+    const auto kér = [&](Fajta fajta, int ház, QSize méret) {
+        if (!méret.isEmpty() && !bélyegek().contains(bélyegkulcs(fajta, ház, méret)))
+            hiányzók.push_back({fajta, ház, méret});
+    };
+    for (const QSize& méret : méretek) {
+        kér(Fajta::érme, 0, méret);
+        kér(Fajta::kassza, 0, méret);
+        for (int ház = 0; ház < képek::kHázak; ++ház)
+            kér(Fajta::ház, ház, méret);
+    }
+    if (hiányzók.empty())
+        return;
+    // Every kind at the few cell sizes of a screen; this many means
+    // windows of many sizes, and all are let go.
+    if (bélyegek().size() + qsizetype(hiányzók.size()) > 1024)
+        bélyegek().clear();
+    std::vector<QImage> rajzoltak(hiányzók.size());
+    párhuzamosan(int(hiányzók.size()), [&](int i) {
+        const Kért& k = hiányzók[std::size_t(i)];
+        rajzoltak[std::size_t(i)] = bélyeg(k.fajta, k.ház, k.méret);
+    });
+    for (std::size_t i = 0; i < hiányzók.size(); ++i)
+        bélyegek().insert(bélyegkulcs(hiányzók[i].fajta, hiányzók[i].ház, hiányzók[i].méret), rajzoltak[i]);
+}
+
 void Térképrajz::cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház)
 {
     if (r.isEmpty())
         return;
-    static QHash<QString, QImage> bélyegek;
-    const QString kulcs = QString::number(int(fajta)) + QLatin1Char('|') + QString::number(ház) + QLatin1Char('|')
-                          + QString::number(r.width()) + QLatin1Char('x') + QString::number(r.height());
-    auto it = bélyegek.find(kulcs);
-    if (it == bélyegek.end()) {
-        // Every kind at the few cell sizes of a screen; this many means
-        // windows of many sizes, and all are let go.
-        if (bélyegek.size() >= 1024)
-            bélyegek.clear();
-        QImage bélyeg(r.size(), QImage::Format_RGB32);
-        bélyeg.fill(fajta == Fajta::ház ? kHázdoboz : kUtca);
-        QPainter bp(&bélyeg);
-        const QRectF hely(QPointF(0, 0), QSizeF(r.size()));
-        switch (fajta) {
-        case Fajta::érme:
-            képek::érme(bp, hely);
-            break;
-        case Fajta::kassza:
-            képek::kassza(bp, hely);
-            break;
-        case Fajta::ház:
-            képek::ház(bp, hely, ház);
-            break;
-        }
-        bp.end();
-        it = bélyegek.insert(kulcs, bélyeg);
+    const quint64 kulcs = bélyegkulcs(fajta, ház, r.size());
+    auto it = bélyegek().constFind(kulcs);
+    if (it == bélyegek().cend()) {
+        if (bélyegek().size() >= 1024)
+            bélyegek().clear();
+        it = bélyegek().insert(kulcs, bélyeg(fajta, ház, r.size()));
     }
     p.drawImage(r.topLeft(), *it);
 }
@@ -61,6 +152,16 @@ void Térképrajz::térkép_rajzolás(Játékmenet& j)
 {
     kép_.fill(kUtca);
     const Térkép& t = j.térkép;
+    // The cells' sizes are those of the columns by those of the rows: a
+    // new size of window or map has its pictures drawn side by side first.
+    std::vector<QSize> méretek;
+    for (int x = 1; x <= t.W() - 4; ++x)
+        for (int y = 1; y <= t.H() - 4; ++y) {
+            const QSize m = cella(t, x, y).size();
+            if (std::find(méretek.begin(), méretek.end(), m) == méretek.end())
+                méretek.push_back(m);
+        }
+    bélyegek_előre(méretek);
     {
         QPainter p(&kép_);
         for (int x = 1; x <= t.W() - 4; ++x)

@@ -3,8 +3,10 @@
 #include "zendro/terkepesz/jatekmenet.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 class QPainter;
 
@@ -47,6 +49,13 @@ private:
     // are kept for the run: every new map, and every opening, has cells of
     // the sizes the last one had.
     static void cellakép(QPainter& p, const QRect& r, Fajta fajta, int ház = 0);
+    // Every kind not yet drawn at these sizes, drawn side by side on worker
+    // threads: the first map of a size has most kinds at each of its few
+    // sizes, and the maps after it then find all of them drawn.
+    static void bélyegek_előre(const std::vector<QSize>& méretek);
+    static QImage bélyeg(Fajta fajta, int ház, QSize méret);
+    static quint64 bélyegkulcs(Fajta fajta, int ház, QSize méret);
+    static QHash<quint64, QImage>& bélyegek();
 
     QImage kép_;
 };

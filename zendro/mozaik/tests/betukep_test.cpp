@@ -175,6 +175,79 @@ TEST(Betukep, EachLetterOnItsOwnGround)
     EXPECT_TRUE(rajz(QStringLiteral("a"), k) == minta_nélkül);
 }
 
+// The letter's stamps go down in bands of the picture filled side by side:
+// the result must be what one painter gives, stamps cut by a band's edge,
+// hanging off the picture or lying wholly outside it included.
+TEST(Betukep, StampsInBandsAsOnePainterPutsThem)
+{
+    QImage alap(97, 83, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < alap.height(); ++y)
+        for (int x = 0; x < alap.width(); ++x)
+            alap.setPixel(x, y, qRgb(2 * x, 3 * y, 100));
+    const auto bélyeg = [](const QColor& szín) {
+        QImage b(31, 26, QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::transparent);
+        QPainter p(&b);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(szín);
+        p.drawEllipse(QRectF(0.5, 0.5, 29.3, 24.6));
+        return b;
+    };
+    const QImage fekete_b = bélyeg(Qt::black);
+    const QImage fehér_b = bélyeg(QColor(255, 255, 255, 200));
+    const std::vector<mozaik::Nyomat> nyomatok = {
+        {&fekete_b, {10, 10}}, {&fekete_b, {12, 11}},  {&fehér_b, {11, 9}},   {&fekete_b, {40, 18}},
+        {&fehér_b, {-12, -9}}, {&fekete_b, {80, 70}},  {&fehér_b, {60, 75}},  {&fekete_b, {200, 10}},
+        {&fehér_b, {20, -40}}, {&fekete_b, {10, 10}},  {&fehér_b, {33, 40}},  {&fekete_b, {35, 41}},
+    };
+    QImage egyben = alap.copy();
+    {
+        QPainter p(&egyben);
+        for (const mozaik::Nyomat& ny : nyomatok)
+            p.drawImage(ny.hely, *ny.bélyeg);
+    }
+    for (const int sávok : {1, 2, 3, 4, 7, 83, 500}) {
+        QImage kép = alap.copy();
+        mozaik::rányomás(kép, nyomatok, sávok);
+        EXPECT_TRUE(kép == egyben) << sávok << " bands";
+    }
+}
+
+// The game's letter is drawn on a thread of its own, with that thread's
+// fonts and its own measuring, fitted and its grounds drawn ahead there: it
+// must come out as drawn here and now, for letters of every size class, on
+// boxes of other sizes and in other greys too.
+TEST(Betukep, DrawnOnTheLettersThreadAsHereAndNow)
+{
+    mozaik::Rajzlap előre;
+    előre.W = 2475;
+    előre.H = 2475;
+    előre.képpontok = QSize(windows::toPixels(előre.W), windows::toPixels(előre.H));
+    előre.háttér = kHáttér;
+    mozaik::betűk_előkészítése({"a", "Ő", "dzs", "W", "gy", "m"}, előre, {true, false, 32, true});
+    const struct {
+        const char* szöveg;
+        double W, H;
+        mozaik::Kinézet k;
+        std::optional<int> minta;
+    } esetek[] = {
+        {"a", 2475, 2475, {true, false, 32, true}, 2},   {"Ő", 2475, 2475, {false, false, 32, true}, {}},
+        {"dzs", 2475, 2475, {true, false, 90, false}, 4}, {"f", 1900, 2300, {false, false, 32, true}, {}},
+        {"W", 3100, 2600, {true, false, 32, true}, 0},   {"gy", 700, 900, {false, false, 32, true}, {}},
+    };
+    for (const auto& e : esetek) {
+        mozaik::Rajzlap lap;
+        lap.W = e.W;
+        lap.H = e.H;
+        lap.képpontok = QSize(windows::toPixels(lap.W), windows::toPixels(lap.H));
+        lap.háttér = kHáttér;
+        const QString szöveg = QString::fromUtf8(e.szöveg);
+        const std::shared_future<QImage> háttérben = mozaik::betűkép_háttérben(szöveg, lap, e.k, e.minta, {});
+        EXPECT_TRUE(háttérben.get() == mozaik::betűkép(szöveg, lap, e.k, e.minta, {})) << e.szöveg;
+    }
+}
+
 TEST(Betukep, FStandsFurtherLeft)
 {
     const mozaik::Kinézet k{false, false, 32, false};

@@ -65,6 +65,39 @@ TEST(Térképrajz, EveryCellShowsWhatItHolds)
     }
 }
 
+// The pictures of the cells are drawn once a size, side by side, and kept:
+// a coin shows as it is drawn at its cell's own size, on a map drawn after
+// maps of other sizes of cells as on the first.
+TEST(Térképrajz, ACellPictureIsTheOneOfItsOwnSize)
+{
+    for (const QSize méret : {QSize(431, 367), QSize(660, 560), QSize(431, 367), QSize(97, 83)}) {
+        Játékmenet j(magos(5));
+        TérképBeállítások b;
+        b.üldözés = false;
+        j.új_térkép(b);
+        j.kocsi = {};
+        Térképrajz r;
+        r.méretezés(méret);
+        r.térkép_rajzolás(j);
+        int érmék = 0;
+        for (int x = 1; x <= j.térkép.W() - 4; ++x)
+            for (int y = 1; y <= j.térkép.H() - 4; ++y) {
+                if (j.térkép.mező(x, y) != kÉrme)
+                    continue;
+                const QRect c = r.cella(j.térkép, x, y);
+                QImage várt(c.size(), QImage::Format_RGB32);
+                várt.fill(Térképrajz::kUtca);
+                {
+                    QPainter p(&várt);
+                    képek::érme(p, QRectF(QPointF(0, 0), QSizeF(c.size())));
+                }
+                ++érmék;
+                EXPECT_TRUE(r.kép().copy(c) == várt) << méret.width() << ": " << x << "," << y;
+            }
+        EXPECT_GT(érmék, 10);
+    }
+}
+
 TEST(Térképrajz, AVehicleLeavesNoTraceWhereItWas)
 {
     Játékmenet j(magos(9));
