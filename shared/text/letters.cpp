@@ -1,5 +1,7 @@
 #include "shared/text/letters.h"
 
+#include <QHash>
+
 namespace letters {
 
 namespace {
@@ -115,13 +117,35 @@ QStringList splitCharacters(const QString& text)
     return result;
 }
 
-QStringList split(const QString& text, const Rules& rules)
+namespace {
+
+QStringList splitAfresh(const QString& text, const Rules& rules)
 {
     if (rules.exceptionWords) {
         if (auto compound = exceptionWord(text))
             return *compound;
     }
     return rules.units ? splitUnits(text) : splitCharacters(text);
+}
+
+} // namespace
+
+QStringList split(const QString& text, const Rules& rules)
+{
+    if (!rules.units)
+        return splitAfresh(text, rules);
+    // The games split the names of the whole picture set again at every
+    // opening, to choose the pictures a task can use; a word's letters never
+    // change, and a list handed out is shared, not copied, until changed.
+    // Kept per thread, and let go whole once it holds more words than any
+    // picture set and word list together.
+    thread_local QHash<QString, QStringList> known[2];
+    QHash<QString, QStringList>& memo = known[rules.exceptionWords ? 1 : 0];
+    if (const auto hit = memo.constFind(text); hit != memo.cend())
+        return *hit;
+    if (memo.size() >= 50000)
+        memo.clear();
+    return *memo.insert(text, splitAfresh(text, rules));
 }
 
 } // namespace letters
