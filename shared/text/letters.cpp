@@ -1,6 +1,6 @@
 #include "shared/text/letters.h"
 
-#include <QHash>
+#include "shared/text/text_memo.h"
 
 namespace letters {
 
@@ -137,15 +137,8 @@ QStringList split(const QString& text, const Rules& rules)
     // The games split the names of the whole picture set again at every
     // opening, to choose the pictures a task can use; a word's letters never
     // change, and a list handed out is shared, not copied, until changed.
-    // Kept per thread, and let go whole once it holds more words than any
-    // picture set and word list together.
-    thread_local QHash<QString, QStringList> known[2];
-    QHash<QString, QStringList>& memo = known[rules.exceptionWords ? 1 : 0];
-    if (const auto hit = memo.constFind(text); hit != memo.cend())
-        return *hit;
-    if (memo.size() >= 50000)
-        memo.clear();
-    return *memo.insert(text, splitAfresh(text, rules));
+    thread_local TextMemo<QStringList> known[2];
+    return known[rules.exceptionWords ? 1 : 0].get(text, [&](const QString& t) { return splitAfresh(t, rules); });
 }
 
 } // namespace letters
