@@ -2,6 +2,7 @@
 
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/text/text_memo.h"
 #include "shared/text/trimla.h"
 
 #include <array>
@@ -72,13 +73,18 @@ std::optional<QChar> felirat_karaktere(const QString& felirat)
 
 QStringList magyar_betűk(const QString& szöveg)
 {
-    trimla t;
-    t.value(szöveg);
-    QStringList betűk;
-    const int n = int(t.MAGYARBETŰKSZÁMA().toNumber());
-    for (int i = 1; i <= n; ++i)
-        betűk << t.szóbetűje(i).toText();
-    return betűk;
+    // Choosing a picture for a letter looks at the names of the whole set
+    // at every opening; a name's letters never change.
+    thread_local TextMemo<QStringList> ismert;
+    return ismert.get(szöveg, [](const QString& sz) {
+        trimla t;
+        t.value(sz);
+        QStringList betűk;
+        const int n = int(t.MAGYARBETŰKSZÁMA().toNumber());
+        for (int i = 1; i <= n; ++i)
+            betűk << t.szóbetűje(i).toText();
+        return betűk;
+    });
 }
 
 bool betűt_mutat(int index, const QString& betű, const Betűnézegető_beállítások& b)

@@ -4,6 +4,7 @@
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/short_search.h"
+#include "shared/text/text_memo.h"
 #include "shared/text/trimla.h"
 
 #include <QHash>
@@ -25,9 +26,14 @@ struct Betűk {
 
 Betűk betűkre(const QString& szó)
 {
-    trimla t;
-    t.value(szó);
-    return {int(t.MAGYARBETŰKSZÁMA().toNumber()), t.VesszősSzöveg()};
+    // Every opening draws from the words of the whole picture set anew; a
+    // word's letters never change.
+    thread_local TextMemo<Betűk> ismert;
+    return ismert.get(szó, [](const QString& sz) {
+        trimla t;
+        t.value(sz);
+        return Betűk{int(t.MAGYARBETŰKSZÁMA().toNumber()), t.VesszősSzöveg()};
+    });
 }
 
 // Every picture is tried against both sides of every pair in the list.

@@ -2,7 +2,9 @@
 
 #include "platform/form.h"
 #include "shared/gamekit/gyujtemeny.h"
+#include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/single_window.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/taskbar.h"
 
@@ -17,6 +19,12 @@ Játékablak::Játékablak() : menüsor(this), ügyfélterület(this)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     windows::keepOutOfTaskbar(*this);
+    // Every game takes the reference window's back colour when it styles
+    // itself, once its controls are made, and a colour given to a window
+    // then is handed down to each control with an event: hundreds in a
+    // game of many labels. Given now, before there are any, the styling
+    // finds it in place, and each control takes it as it is made.
+    windows::setBackColor(this, windows::window<közös::frm_referencia>().backColor());
 }
 
 QAction* Játékablak::menüpont(QMenu& menü, const QString& felirat, const QKeySequence& gyorsbillentyű,

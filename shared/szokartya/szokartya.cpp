@@ -1,6 +1,7 @@
 #include "shared/szokartya/szokartya.h"
 
 #include "platform/rnd.h"
+#include "shared/text/text_memo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,13 +57,18 @@ void oszlop(std::vector<Kártyahely>& helyek, const std::vector<int>& sorrend, Q
 
 QStringList kártyaszavak(const QString& lista)
 {
-    QStringList szavak;
-    for (const QString& rész : lista.split(QLatin1Char(','))) {
-        const QString szó = rész.trimmed();
-        if (!szó.isEmpty())
-            szavak << szó;
-    }
-    return szavak;
+    // The games read the word lists of the whole picture set at every
+    // opening, to choose pictures that make a task.
+    thread_local TextMemo<QStringList> ismert;
+    return ismert.get(lista, [](const QString& l) {
+        QStringList szavak;
+        for (const QString& rész : l.split(QLatin1Char(','))) {
+            const QString szó = rész.trimmed();
+            if (!szó.isEmpty())
+                szavak << szó;
+        }
+        return szavak;
+    });
 }
 
 bool átfed(const Kártyahely& a, const Kártyahely& b)

@@ -1,5 +1,7 @@
 #include "shared/text/letters.h"
 
+#include "shared/text/text_memo.h"
+
 namespace letters {
 
 namespace {
@@ -115,13 +117,28 @@ QStringList splitCharacters(const QString& text)
     return result;
 }
 
-QStringList split(const QString& text, const Rules& rules)
+namespace {
+
+QStringList splitAfresh(const QString& text, const Rules& rules)
 {
     if (rules.exceptionWords) {
         if (auto compound = exceptionWord(text))
             return *compound;
     }
     return rules.units ? splitUnits(text) : splitCharacters(text);
+}
+
+} // namespace
+
+QStringList split(const QString& text, const Rules& rules)
+{
+    if (!rules.units)
+        return splitAfresh(text, rules);
+    // The games split the names of the whole picture set again at every
+    // opening, to choose the pictures a task can use; a word's letters never
+    // change, and a list handed out is shared, not copied, until changed.
+    thread_local TextMemo<QStringList> known[2];
+    return known[rules.exceptionWords ? 1 : 0].get(text, [&](const QString& t) { return splitAfresh(t, rules); });
 }
 
 } // namespace letters

@@ -1,8 +1,22 @@
 #include "shared/text/mondat.h"
 
 #include "shared/text/blanks.h"
+#include "shared/text/text_memo.h"
 
 void mondat::value(const QString& vNewValue)
+{
+    // The games cut the sentences of the whole picture set again at every
+    // opening, to choose the pictures a task can use: each sentence is cut
+    // once, and its lists are shared, not copied.
+    thread_local TextMemo<mondat> vágott;
+    *this = vágott.get(vNewValue, [](const QString& szöveg) {
+        mondat m;
+        m.vágás(szöveg);
+        return m;
+    });
+}
+
+void mondat::vágás(const QString& vNewValue)
 {
     m_value = blanks::trim(vNewValue);
     while (m_value.contains(QStringLiteral("  ")))

@@ -22,6 +22,8 @@ public:
     QString szó_írásjellel_egybeírva(int sorszám) const;
 
 private:
+    void vágás(const QString& vNewValue);
+
     QString m_value;
     int m_tokenszám = 0;
     QStringList m_tokenek; // entry 0 stays empty

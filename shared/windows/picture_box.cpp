@@ -436,10 +436,18 @@ void PictureBox::paintBox(QPainter& p) const
     const QRect inner = innerPixels();
     const QColor background = palette().color(backgroundRole());
     const QImage* ahead = picture_ && !inner.isEmpty() ? drawnAhead(inner, background) : nullptr;
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor shadow = palette().color(QPalette::Shadow);
     if (ahead && !ahead->hasAlphaChannel()) {
-        // The picture drawn ahead is opaque and covers the inside whole.
-        for (const QRect& around : QRegion(rect()).subtracted(inner))
-            p.fillRect(around, background);
+        // The picture drawn ahead is opaque and covers the inside whole. An
+        // edge of at most two pixels is all covered by the two opaque rings
+        // of the frame drawn last: filled first, it would only be painted
+        // over, at the cost of a fill for each of its four sides.
+        const bool frameCoversEdge = bordered_ && inner.left() - rect().left() <= 2 && dark.alpha() == 255
+                                     && shadow.alpha() == 255;
+        if (!frameCoversEdge)
+            for (const QRect& around : QRegion(rect()).subtracted(inner))
+                p.fillRect(around, background);
     } else {
         p.fillRect(rect(), background);
     }
@@ -456,8 +464,8 @@ void PictureBox::paintBox(QPainter& p) const
     if (const QImage& drawn = drawing(); !drawn.isNull())
         p.drawImage(QPoint(0, 0), drawn);
     if (bordered_) {
-        frameInside(p, rect(), palette().color(QPalette::Dark));
-        frameInside(p, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow));
+        frameInside(p, rect(), dark);
+        frameInside(p, rect().adjusted(1, 1, -1, -1), shadow);
     }
 }
 

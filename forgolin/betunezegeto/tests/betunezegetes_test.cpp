@@ -193,6 +193,18 @@ TEST_F(Kepek, SearchFindsWholeLettersWithinTheLimit)
     }
 }
 
+// A name's letters are remembered between openings: a picture set changed
+// meanwhile, other names in the same places, is searched by its new names.
+TEST_F(Kepek, SearchFollowsAChangedPictureSet)
+{
+    const Betűnézegető_beállítások b = beállítás(false, false, 12);
+    nevek({{"sas", "eagle", "sas"}, {"kosz", "dirt", "kosz"}});
+    EXPECT_EQ(forgolin::találatok(u("sz"), b), std::vector<int>{1});
+    nevek({{"szósz", "sauce", "szósz"}, {"kosár", "basket", "ko-sár"}});
+    EXPECT_EQ(forgolin::találatok(u("sz"), b), std::vector<int>{0});
+    EXPECT_EQ(forgolin::találatok(u("s"), b), std::vector<int>{1});
+}
+
 TEST(Betusor, RedWhereALetterEqualsTheShownFormExactly)
 {
     struct Eset {

@@ -25,8 +25,15 @@ TEST(Kartyaszavak, OneCardPerRealWord)
         {" , ,", {}},
         {"fa ág, szép virág", {"fa ág", "szép virág"}},
     };
-    for (const Eset& e : esetek)
-        EXPECT_EQ(kártyaszavak(QString::fromUtf8(e.lista)), e.szavak) << e.lista;
+    // The second round answers from the lists read before, whatever the
+    // caller did to the list it got.
+    for (int kör = 0; kör < 2; ++kör) {
+        for (const Eset& e : esetek) {
+            QStringList kapott = kártyaszavak(QString::fromUtf8(e.lista));
+            EXPECT_EQ(kapott, e.szavak) << e.lista;
+            kapott << QStringLiteral("másik");
+        }
+    }
 }
 
 TEST(Kartyaszavak, OverlapIsStrict)

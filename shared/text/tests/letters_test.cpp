@@ -28,6 +28,23 @@ TEST(TextLetters, RulesSwitchUnitsAndCompoundsApart)
     EXPECT_TRUE(letters::split(QString(), letters::Rules{}).isEmpty());
 }
 
+// Splits are remembered per word: each answer must stay that of its own
+// rules and letter case, whatever the caller does to the list it got.
+TEST(TextLetters, ARememberedSplitKeepsItsRulesCaseAndLetters)
+{
+    const letters::Rules unitsOnly{.units = true, .exceptionWords = false};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(letters::split(u8("rajzszög"), letters::Rules{}), parts("r|a|j|z|sz|ö|g"));
+        EXPECT_EQ(letters::split(u8("rajzszög"), unitsOnly), parts("r|a|j|zs|z|ö|g"));
+        EXPECT_EQ(letters::split(u8("Rajzszög"), letters::Rules{}), parts("R|a|j|z|sz|ö|g"));
+        EXPECT_EQ(letters::split(u8("hosszú"), letters::Rules{.units = false}), parts("h|o|s|s|z|ú"));
+        QStringList changed = letters::split(u8("hosszú"), letters::Rules{});
+        EXPECT_EQ(changed, parts("h|o|ssz|ú"));
+        changed[2] = QStringLiteral("x");
+        changed << QStringLiteral("y");
+    }
+}
+
 namespace {
 
 // Both text classes answer their "is it a vowel" question from this one

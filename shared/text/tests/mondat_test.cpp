@@ -48,14 +48,17 @@ TEST(Mondat, CutsWordsAndTokens)
         {"a , b", "a , b", "a|,|b", "a||,|b", 2},
         {"Ez az: ő", "Ez az: ő", "Ez|az:|ő", "Ez|az:|ő", 3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        mondat m;
-        m.value(u8(c.text));
-        EXPECT_EQ(m.value(), u8(c.value));
-        EXPECT_EQ(szavai(m), parts(c.words));
-        EXPECT_EQ(tokenjei(m), parts(c.tokens));
-        EXPECT_EQ(m.szavak_száma_írásjelek_nélkül(), c.withoutMarks);
+    // The second round answers from the sentences cut before.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            mondat m;
+            m.value(u8(c.text));
+            EXPECT_EQ(m.value(), u8(c.value));
+            EXPECT_EQ(szavai(m), parts(c.words));
+            EXPECT_EQ(tokenjei(m), parts(c.tokens));
+            EXPECT_EQ(m.szavak_száma_írásjelek_nélkül(), c.withoutMarks);
+        }
     }
 }
 

@@ -102,6 +102,12 @@ TEST(PictureBoxDrawnAhead, AHandedOverDrawingShowsTheSame)
     for (PictureBox* b : {&előre, &festéskor})
         windows::place(b, 120, 120, 2415, 1815);
     EXPECT_TRUE(előre.render() == festéskor.render());
+    // A text written across the edge lies under the frame on both.
+    for (PictureBox* b : {&előre, &festéskor}) {
+        b->Font.setPointSize(40);
+        b->print(-60, -60, QStringLiteral("Ág"));
+    }
+    EXPECT_TRUE(előre.render() == festéskor.render());
 }
 
 // A new picture, or none, replaces the one drawn ahead.
