@@ -63,11 +63,6 @@ public:
 
     bool monotonic() const override { return true; }
 
-    bool cheapAt(const QFont& font, int points) const override
-    {
-        return fonts_.contains(FontKey{font.family(), points, font.weight(), font.italic()});
-    }
-
 private:
     // A font at one size: its metrics and the extents of the texts
     // measured in it, in pixels.
@@ -162,61 +157,47 @@ int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double ma
     const int start = rule.startPoints;
     if (start >= kLargestPoints)
         return finish(start, rule);
-    TextSize last = m.measure(font, start, text);
-    const auto within = [&](const TextSize& s) { return s.width <= maxWidth && s.height <= maxHeight; };
-    if (!within(last))
+    const TextSize first = m.measure(font, start, text);
+    if (!(first.width <= maxWidth && first.height <= maxHeight))
         return finish(start, rule);
 
-    // `fitting` fits; `failing` does not, or is the largest size, which the
-    // rule never measures. The answer is `failing` once they are neighbours.
-    //
-    // Every size measured for the first time costs a font loaded for it, far
-    // more than the measuring, and only the size the text is drawn at is
-    // needed afterwards. A text's extent grows almost in proportion to its
-    // size, so each measurement tells where the last fitting size lies: the
-    // next probe goes just past it when the last one fitted and onto it when
-    // it did not, which usually ends the search on the two sizes around the
-    // answer. A size measured at before, near the guess, is asked first: it
-    // costs nothing and sharpens the guess. Halving the interval takes over
-    // should the guesses not close in, as they cannot for an odd font.
+    // `fitting` fits and `failing` does not (or is the largest size); the
+    // answer is `failing` once they are neighbours. Sizes scale the extent
+    // almost in proportion, so the first guess is usually one step off.
     int fitting = start;
-    int failing = kLargestPoints;
-    int lastPoints = start;
-    bool lastFitted = true;
-    int guesses = 0;
-    int cheapLooks = 0;
-    while (failing - fitting > 1) {
-        int probe = fitting + (failing - fitting) / 2;
-        if (guesses < 4) {
-            double scale = kLargestPoints;
-            if (last.width > 0)
-                scale = std::min(scale, maxWidth / last.width);
-            if (last.height > 0)
-                scale = std::min(scale, maxHeight / last.height);
-            const double largestFitting =
-                std::clamp(std::floor(lastPoints * scale), double(fitting), double(failing - 1));
-            probe = std::clamp(int(largestFitting) + (lastFitted ? 1 : 0), fitting + 1, failing - 1);
-            ++guesses;
-        }
-        if (cheapLooks < 2 && !m.cheapAt(font, probe)) {
-            constexpr int kNear = 6;
-            for (int d = 1; d <= kNear; ++d) {
-                if (probe - d > fitting && m.cheapAt(font, probe - d)) {
-                    probe -= d;
-                    ++cheapLooks;
-                    break;
-                }
-                if (probe + d < failing && m.cheapAt(font, probe + d)) {
-                    probe += d;
-                    ++cheapLooks;
-                    break;
-                }
+    double scale = kLargestPoints;
+    if (first.width > 0)
+        scale = std::min(scale, maxWidth / first.width);
+    if (first.height > 0)
+        scale = std::min(scale, maxHeight / first.height);
+    int guess = static_cast<int>(std::clamp(std::floor(start * scale), double(start + 1),
+                                            double(kLargestPoints)));
+    int failing;
+    if (fits(m, font, text, guess, maxWidth, maxHeight)) {
+        fitting = guess;
+        int step = 1;
+        for (;;) {
+            if (fitting >= kLargestPoints)
+                return finish(kLargestPoints, rule);
+            const int next = std::min(kLargestPoints, fitting + step);
+            if (!fits(m, font, text, next, maxWidth, maxHeight)) {
+                failing = next;
+                break;
             }
+            if (next == kLargestPoints)
+                return finish(kLargestPoints, rule);
+            fitting = next;
+            step *= 2;
         }
-        last = m.measure(font, probe, text);
-        lastPoints = probe;
-        lastFitted = within(last);
-        (lastFitted ? fitting : failing) = probe;
+    } else {
+        failing = guess;
+    }
+    while (failing - fitting > 1) {
+        const int middle = fitting + (failing - fitting) / 2;
+        if (fits(m, font, text, middle, maxWidth, maxHeight))
+            fitting = middle;
+        else
+            failing = middle;
     }
     return finish(failing, rule);
 }

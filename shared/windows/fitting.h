@@ -26,9 +26,6 @@ public:
     // True when a larger size never measures smaller, which lets the fitter
     // search the sizes instead of stepping through them with the same result.
     virtual bool monotonic() const { return false; }
-    // True when measuring at `points` costs no font loaded for that size
-    // (one measured at before), so that the fitter looks there first.
-    virtual bool cheapAt(const QFont&, int) const { return false; }
 };
 
 // Measures with the fonts Qt really draws with, at the screen's resolution.

@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <random>
-#include <set>
 
 using windows::FitRule;
 using windows::fitPoints;
@@ -172,68 +171,6 @@ TEST(QtMeasurerTest, SearchEqualsSteppingOnRealFonts)
             }
         }
     }
-}
-
-// Counts the sizes a fit measures at, passing the measuring on to Qt's, and
-// tells the fitter which sizes it measured at before.
-class SizeCounter : public windows::FontMeasurer {
-public:
-    windows::TextSize measure(const QFont& font, int points, const QString& text) override
-    {
-        if (known.insert(points).second)
-            ++loaded;
-        return windows::qtMeasurer().measure(font, points, text);
-    }
-    bool monotonic() const override { return true; }
-    bool cheapAt(const QFont&, int points) const override { return known.contains(points); }
-    std::set<int> known;
-    int loaded = 0;
-};
-
-// Each size a fit measures at for the first time costs a font loaded for
-// it, many times the measuring; only the size drawn at is needed after. On
-// real fonts the search ends on the sizes around the answer, and a game
-// fitting its texts again and again comes to need no new sizes at all.
-TEST(QtMeasurerTest, AFitMeasuresAtFewNewSizes)
-{
-    form::installFontSubstitutes();
-    const QFont f(QStringLiteral("Times New Roman"));
-    const QString texts[] = {
-        QStringLiteral("A dobot dobverővel ütjük."), QStringLiteral("Kész"), QStringLiteral("fény-ké-pe-ző-gép"),
-        QStringLiteral("Hosszú, láb nélküli hüllő, amely a földön csúszik."), QStringLiteral("ŐZ"),
-        QStringLiteral("Mit látsz a képen? Kattints rá a képhez tartozó meghatározásra!")};
-    int fits = 0;
-    int alone = 0;
-    int loadedInTheFirstRound = 0;
-    SizeCounter again;
-    for (int round = 0; round < 2; ++round) {
-        for (const QString& text : texts) {
-            for (double w : {1500.0, 6055.0, 17294.0}) {
-                for (double h : {858.0, 3203.0}) {
-                    for (const FitRule rule : {FitRule{6, false}, FitRule{8, true}}) {
-                        SizeCounter fresh;
-                        const int points = fitPoints(fresh, f, text, w, h, rule);
-                        const int expected = fitPointsStepwise(windows::qtMeasurer(), f, text, w, h, rule);
-                        ASSERT_EQ(points, expected) << text << " " << w << " x " << h;
-                        ASSERT_EQ(fitPoints(again, f, text, w, h, rule), expected);
-                        fresh.known.erase(rule.startPoints);
-                        EXPECT_LE(fresh.known.size(), 4u) << text << " " << w << " x " << h;
-                        if (round == 0) {
-                            ++fits;
-                            alone += int(fresh.known.size());
-                        }
-                    }
-                }
-            }
-        }
-        if (round == 0)
-            loadedInTheFirstRound = again.loaded;
-    }
-    // Alone, mostly the answer and its neighbour; in a row, sizes measured
-    // before serve again, and the second round finds every size known.
-    EXPECT_LE(alone, fits * 9 / 4);
-    EXPECT_LE(loadedInTheFirstRound, fits / 2);
-    EXPECT_EQ(again.loaded, loadedInTheFirstRound);
 }
 
 } // namespace
