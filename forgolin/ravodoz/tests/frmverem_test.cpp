@@ -68,6 +68,19 @@ protected:
         QKeyEvent e(QEvent::KeyPress, k, m);
         QApplication::sendEvent(&játék().ügyfélterület, &e);
     }
+    // With the highlighting switched on, the pointer over the first picture
+    // shown turns its name's letters red.
+    static void első_név_pirosra()
+    {
+        frmverem& w = játék();
+        beállító().chb_betűkiemelés.setChecked(true);
+        int hely = 0;
+        while (w.kép[std::size_t(hely)].isHidden())
+            ++hely;
+        QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
+    }
 };
 
 TEST_F(VeremAblak, OpensWithTheBoardTenPicturesAndTheCursor)
@@ -490,12 +503,7 @@ TEST_F(VeremAblak, TheBoardShowsEachCellAsTheCellDrawsItself)
     összevetés("opening");
     QTest::keyClick(&w, Qt::Key_Right);
     összevetés("the cursor moved on");
-    beállító().chb_betűkiemelés.setChecked(true);
-    int hely = 0;
-    while (w.kép[std::size_t(hely)].isHidden())
-        ++hely;
-    QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
+    első_név_pirosra();
     összevetés("a name's letters in red");
 
     beállító().udváridmegfejt.setValue(2);
@@ -513,12 +521,7 @@ TEST_F(VeremAblak, TheBoardShowsEachCellAsTheCellDrawsItself)
 TEST_F(VeremAblak, ACellDrawsAsALabelWould)
 {
     frmverem& w = látható_játék();
-    beállító().chb_betűkiemelés.setChecked(true);
-    int hely = 0;
-    while (w.kép[std::size_t(hely)].isHidden())
-        ++hely;
-    QMouseEvent mozgás(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&w.kép[std::size_t(hely)], &mozgás);
+    első_név_pirosra();
     std::set<QString> esetek;
     for (int c = 0; c < kCellák; ++c) {
         Cella& b = w.betű[std::size_t(c)];
