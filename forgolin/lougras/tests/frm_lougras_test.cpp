@@ -475,22 +475,24 @@ TEST_F(LóugrásTeszt, TheKeyboardCellLeavesEveryCellWhereItStood)
                                       j.mező({1, 0}).height());
                 const QRect tábla = std::accumulate(friss.begin(), friss.end(), QRect(),
                                                     [](const QRect& r, const auto& m) { return r | m.second; });
-                ASSERT_TRUE(j.ügyfélterület.rect().contains(tábla)) << hely(tábla) << " in " << hely(j.ügyfélterület.rect());
+                ASSERT_TRUE(j.ügyfélterület.rect().contains(tábla))
+                    << hely(tábla) << " in " << hely(j.ügyfélterület.rect());
                 int lépés = 0;
                 const auto ellenőrzés = [&] {
                     for (const auto& [hol, g] : friss) {
                         const Pont p{hol.first, hol.second};
                         const QRect most = j.mező(p).geometry();
                         if (p != j.kurzor()) {
-                            ASSERT_EQ(most, g) << "cell " << p.oszlop << "," << p.sor << " after key " << lépés << ": "
-                                              << hely(most) << " instead of " << hely(g);
+                            ASSERT_EQ(most, g) << "cell " << p.oszlop << "," << p.sor << " after key " << lépés
+                                               << ": " << hely(most) << " instead of " << hely(g);
                             continue;
                         }
                         EXPECT_NEAR(most.width(), 1.2 * g.width(), 0.5) << "key " << lépés;
                         EXPECT_NEAR(most.height(), 1.2 * g.height(), 0.5) << "key " << lépés;
                         // Doubled centres, to the half pixel an odd growth
                         // leaves.
-                        EXPECT_LE(std::abs(2 * most.x() + most.width() - 2 * g.x() - g.width()), 1) << "key " << lépés;
+                        EXPECT_LE(std::abs(2 * most.x() + most.width() - 2 * g.x() - g.width()), 1)
+                            << "key " << lépés;
                         EXPECT_LE(std::abs(2 * most.y() + most.height() - 2 * g.y() - g.height()), 1)
                             << "key " << lépés;
                     }
