@@ -519,26 +519,24 @@ void frm_lóugrás::Timer1_Timer()
 void frm_lóugrás::kijelölés_nagyítás()
 {
     QLabel& c = mező(kurzor_);
+    // Its place is kept to go back to: worked back from the enlarged cell,
+    // rounded twice, it strayed a pixel or more at every move.
     const QRect g = c.geometry();
+    kurzor_hely_ = g;
     const int w = int(std::lround(g.width() * 1.2)), h = int(std::lround(g.height() * 1.2));
-    c.setGeometry(g.center().x() - w / 2, g.center().y() - h / 2, w, h);
+    c.setGeometry(g.x() - (w - g.width()) / 2, g.y() - (h - g.height()) / 2, w, h);
     mező_betűméret(c);
     c.raise();
     Line1.raise();
-    nagyított_ = true;
 }
 
 void frm_lóugrás::kijelölés_visszaállítás()
 {
-    if (!nagyított_)
+    if (!kurzor_hely_)
         return;
     QLabel& c = mező(kurzor_);
-    const QRect g = c.geometry();
-    const int w = betű[kurzor_.oszlop == 0 && kurzor_.sor == 0 ? 1 : 0].width();
-    const int h = betű[kurzor_.oszlop == 0 && kurzor_.sor == 0 ? 1 : 0].height();
-    c.setGeometry(g.center().x() - w / 2, g.center().y() - h / 2, w, h);
+    c.setGeometry(*std::exchange(kurzor_hely_, std::nullopt));
     mező_betűméret(c);
-    nagyított_ = false;
 }
 
 bool frm_lóugrás::Form_KeyDown(QKeyEvent& event)

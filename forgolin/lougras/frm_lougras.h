@@ -116,7 +116,9 @@ private:
     std::optional<Lóugrásfeladat> feladat_;
     Lóugrásséta séta_;
     Pont kurzor_;
-    bool nagyított_ = false;
+    // The keyboard cell's place before it was enlarged; empty while no
+    // cell is.
+    std::optional<QRect> kurzor_hely_;
     // Whether the name labels carry the size fitted to this task's names.
     bool névbetű_illesztve_ = false;
     int képszám_ = 0;

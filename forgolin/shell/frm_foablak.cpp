@@ -156,6 +156,17 @@ frm_főablak::frm_főablak()
             b.setToolTip(QStringLiteral("Ez a játék még nem készült el."));
         }
     }
+    // A button that shares its access key with a menu title leaves the key
+    // to the menu: one Alt+F opens "Fájl", as a menu bar's user expects,
+    // where the shared key first went round the buttons. The button keeps
+    // its caption, its click and its place in the tab order.
+    QList<QKeySequence> menübillentyűk;
+    for (const QAction* a : menüsor.actions())
+        if (const QKeySequence k = QKeySequence::mnemonic(a->text()); !k.isEmpty())
+            menübillentyűk << k;
+    for (QPushButton& b : cmd_játék)
+        if (menübillentyűk.contains(QKeySequence::mnemonic(b.text())))
+            b.setShortcut({});
     cmd_súgó.setText(QStringLiteral("Súgó"));
     cmd_súgó.setAutoDefault(false);
     windows::place(&cmd_súgó, 7920, 5160, 1575, 735);

@@ -6,6 +6,7 @@
 #include "platform/rnd.h"
 #include "platform/textfile.h"
 #include "shared/windows/fitting.h"
+#include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
@@ -14,6 +15,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -408,6 +411,106 @@ TEST_F(LóugrásTeszt, KeyboardWrapsAndPlays)
             billentyű(Qt::Key_Return);
             EXPECT_EQ(j.séta().lépésszám(), 1);
             return;
+        }
+    }
+}
+
+// A cell the keyboard leaves stands where and as large as on a fresh board,
+// however long the walk, on every board size the dialog allows and on both
+// screens; the keyboard cell is 1.2 times as large about its centre. A
+// new task on the way lays the board again with the keyboard cell back at
+// (0, 0).
+TEST_F(LóugrásTeszt, TheKeyboardCellLeavesEveryCellWhereItStood)
+{
+    using B = forgolin::LóugrásBeállítások;
+    const auto hely = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    struct Képernyővissza {
+        ~Képernyővissza() { windows::setScreenTwips({}); }
+    } képernyővissza;
+    // A walk that wraps round every edge, goes back and forth across the
+    // board, and asks for a new task half way (Ctrl+N).
+    const auto séta = [](int oszlopok, int sorok) {
+        std::vector<Qt::Key> k;
+        const auto ismét = [&](Qt::Key key, int n) { k.insert(k.end(), std::size_t(n), key); };
+        ismét(Qt::Key_Right, oszlopok + 2);
+        ismét(Qt::Key_Down, sorok + 1);
+        for (int i = 0; i < 10; ++i) {
+            k.push_back(Qt::Key_Left);
+            k.push_back(Qt::Key_Right);
+        }
+        for (int i = 0; i < 6; ++i) {
+            k.push_back(Qt::Key_Up);
+            k.push_back(Qt::Key_Down);
+        }
+        k.push_back(Qt::Key_N);
+        ismét(Qt::Key_Left, oszlopok + 3);
+        ismét(Qt::Key_Up, sorok + 2);
+        for (int i = 0; i < 8; ++i) {
+            k.push_back(Qt::Key_Right);
+            k.push_back(Qt::Key_Down);
+        }
+        return k;
+    };
+    for (const QSizeF képernyő : {QSizeF(19200, 15360), QSizeF(15360, 11520)}) {
+        windows::setScreenTwips(képernyő);
+        for (int sorok = B::kSorAlja; sorok <= B::kSorTeteje; ++sorok) {
+            for (int oszlopok = B::kOszlopAlja; oszlopok <= B::kOszlopTeteje; ++oszlopok) {
+                SCOPED_TRACE(testing::Message() << képernyő.width() / 15 << " px wide, " << oszlopok << " x "
+                                                << sorok);
+                beállító().beállítások.udoszlopokszáma = oszlopok;
+                beállító().beállítások.udsorokszáma = sorok;
+                windows::unload<frm_lóugrás>();
+                frm_lóugrás& j = látható_játék();
+                ASSERT_TRUE(j.feladat());
+                ASSERT_EQ(j.kurzor(), (Pont{0, 0}));
+                // The fresh board, the keyboard cell (0, 0) as its column
+                // and its row place it.
+                std::map<std::pair<int, int>, QRect> friss;
+                for (int c = 0; c < oszlopok; ++c)
+                    for (int s = 0; s < sorok; ++s)
+                        friss[{c, s}] = j.mező({c, s}).geometry();
+                friss[{0, 0}] = QRect(j.mező({0, 1}).x(), j.mező({1, 0}).y(), j.mező({0, 1}).width(),
+                                      j.mező({1, 0}).height());
+                const QRect tábla = std::accumulate(friss.begin(), friss.end(), QRect(),
+                                                    [](const QRect& r, const auto& m) { return r | m.second; });
+                ASSERT_TRUE(j.ügyfélterület.rect().contains(tábla))
+                    << hely(tábla) << " in " << hely(j.ügyfélterület.rect());
+                int lépés = 0;
+                const auto ellenőrzés = [&] {
+                    for (const auto& [hol, g] : friss) {
+                        const Pont p{hol.first, hol.second};
+                        const QRect most = j.mező(p).geometry();
+                        if (p != j.kurzor()) {
+                            ASSERT_EQ(most, g) << "cell " << p.oszlop << "," << p.sor << " after key " << lépés
+                                               << ": " << hely(most) << " instead of " << hely(g);
+                            continue;
+                        }
+                        EXPECT_NEAR(most.width(), 1.2 * g.width(), 0.5) << "key " << lépés;
+                        EXPECT_NEAR(most.height(), 1.2 * g.height(), 0.5) << "key " << lépés;
+                        // Doubled centres, to the half pixel an odd growth
+                        // leaves.
+                        EXPECT_LE(std::abs(2 * most.x() + most.width() - 2 * g.x() - g.width()), 1)
+                            << "key " << lépés;
+                        EXPECT_LE(std::abs(2 * most.y() + most.height() - 2 * g.y() - g.height()), 1)
+                            << "key " << lépés;
+                    }
+                };
+                ellenőrzés();
+                for (const Qt::Key k : séta(oszlopok, sorok)) {
+                    ++lépés;
+                    if (k == Qt::Key_N) {
+                        QTest::keyClick(&j, Qt::Key_N, Qt::ControlModifier);
+                        ASSERT_EQ(j.kurzor(), (Pont{0, 0}));
+                    } else {
+                        billentyű(k);
+                    }
+                    ellenőrzés();
+                    if (HasFatalFailure())
+                        return;
+                }
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "shared/windows/frm_referencia.h"
 #include "testsupport/modalis.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -458,6 +459,49 @@ TEST_F(SzovegesFoablak, MusicSettingsStopTheDecorationAndTheMusicTheRewardsDoNot
     w->mnu_jutalom_rajz->trigger();
     EXPECT_EQ(jutalom_visszaszámláló, 2);
     w->Timer1.stop();
+}
+
+// One Alt+F opens "Fájl", though two game buttons carry the same access key;
+// those buttons are still reached by Tab, and the other buttons' access keys
+// still work.
+TEST_F(SzovegesFoablak, AltFOpensTheFileMenuAtOnce)
+{
+    for (const char* felirat : {"&Forgolin", "Betű&felesleg", "&Betűválogató", "&Betűhiány"})
+        plugCaption(QString::fromUtf8(felirat));
+    auto w = open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QPushButton& forgolin = w->cmd_játék[0];
+    QPushButton& felesleg = w->cmd_játék[4];
+    ASSERT_EQ(forgolin.text(), "&Forgolin");
+    ASSERT_EQ(felesleg.text(), "Betű&felesleg");
+    ASSERT_TRUE(forgolin.isEnabled() && felesleg.isEnabled());
+    w->cmd_súgó.setFocus();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), &w->mnu_fájl);
+        EXPECT_TRUE(w->mnu_fájl.isVisible());
+        EXPECT_NE(QApplication::focusWidget(), &forgolin);
+        EXPECT_NE(QApplication::focusWidget(), &felesleg);
+        w->mnu_fájl.close();
+        w->menüsor.setActiveAction(nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->cmd_súgó.setFocus();
+    }
+    // The letter that three buttons share takes the focus to one of them.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget() == &w->cmd_játék[2] || QApplication::focusWidget() == &w->cmd_játék[9])
+        << QApplication::focusWidget();
+    QSet<QWidget*> elért;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        elért.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(elért.contains(&forgolin));
+    EXPECT_TRUE(elért.contains(&felesleg));
 }
 
 TEST_F(SzovegesFoablak, ScreenshotsOfBothModes)
