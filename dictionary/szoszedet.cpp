@@ -53,6 +53,21 @@ bool Szószedet::módosítható(const QString& angol, const QString& magyar, con
     return angol != kijelölt->angol || magyar != kijelölt->magyar;
 }
 
+QString Szószedet::túl_hosszú(const QString& angol, const QString& magyar)
+{
+    QStringList okok;
+    const auto hossz = [&okok](const QString& oldal, const QString& mi) {
+        if (oldal.size() > kLeghosszabbOldal)
+            okok << QStringLiteral("Túl hosszú %1: legfeljebb %2 betűs lehet, ez %3 betűs.")
+                        .arg(mi)
+                        .arg(kLeghosszabbOldal)
+                        .arg(oldal.size());
+    };
+    hossz(angol, QStringLiteral("a szó"));
+    hossz(magyar, QStringLiteral("a fordítás"));
+    return okok.join(QLatin1Char('\n'));
+}
+
 namespace szószedetfájl {
 
 namespace {

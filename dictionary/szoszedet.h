@@ -49,6 +49,9 @@ public:
     // both filled, neither longer than the limit, at least one changed. None
     // selected: never.
     static bool módosítható(const QString& angol, const QString& magyar, const Pár* kijelölt);
+    // Why edited sides cannot be written back for their length, in
+    // Hungarian for the user; empty when neither is longer than the limit.
+    static QString túl_hosszú(const QString& angol, const QString& magyar);
 
 private:
     std::vector<Pár> párok_;

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QToolTip>
 
 namespace szótár {
 
@@ -432,8 +433,14 @@ void zivera::szerkesztés_Change()
     tisztít(szómagytext, false);
     const int index = szószedet.currentRow();
     const Szószedet::Pár* kijelölt = index >= 0 && index < szószedet_.darab() ? &szószedet_.pár(index) : nullptr;
-    módosít.setEnabled(
-        Szószedet::módosítható(szóangtext.toPlainText(), szómagytext.toPlainText(), kijelölt));
+    const QString angol = szóangtext.toPlainText();
+    const QString magyar = szómagytext.toPlainText();
+    módosít.setEnabled(Szószedet::módosítható(angol, magyar, kijelölt));
+    // A side too long for a pair greys the button out: the button and the
+    // box that holds it say why.
+    módosít.setToolTip(Szószedet::túl_hosszú(angol, magyar));
+    szóangtext.setToolTip(Szószedet::túl_hosszú(angol, {}));
+    szómagytext.setToolTip(Szószedet::túl_hosszú({}, magyar));
 }
 
 void zivera::módosít_Click()
@@ -492,8 +499,15 @@ bool zivera::eventFilter(QObject* watched, QEvent* event)
             const auto* billentyű = static_cast<QKeyEvent*>(event);
             // Enter presses "Módosít" instead of breaking the line.
             if (billentyű->key() == Qt::Key_Return || billentyű->key() == Qt::Key_Enter) {
-                if (módosít.isEnabled())
+                if (módosít.isEnabled()) {
                     módosít.click();
+                } else if (!módosít.toolTip().isEmpty()) {
+                    // Refused for a side's length: said at once, not only
+                    // to a pointer resting on the button.
+                    auto* doboz = static_cast<QPlainTextEdit*>(watched);
+                    sípol();
+                    QToolTip::showText(doboz->mapToGlobal(QPoint(0, doboz->height())), módosít.toolTip(), doboz);
+                }
                 return true;
             }
             if (watched == &szóangtext && billentyű->text() == QStringLiteral(":")) {

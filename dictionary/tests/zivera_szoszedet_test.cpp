@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -114,6 +115,53 @@ TEST_F(ZiveraSzoszedet, EditingWritesBothBoxesBackAndRefusesWhatWouldNotReadBack
     w->szószedet.setCurrentRow(-1);
     w->módosít_Click();
     EXPECT_EQ(párok(*w), QStringList({"cat:macska", "abc d:kutya! x:y"}));
+}
+
+// A side longer than a pair may hold greys "Módosít" out, and the window
+// says why: on the button, on the box that holds the side, and at once when
+// Enter is pressed in a box.
+TEST_F(ZiveraSzoszedet, ASideTooLongForAPairSaysWhyModositIsGreyedOut)
+{
+    const int határ = int(szótár::Szószedet::kLeghosszabbOldal);
+    const QString szó = u("Túl hosszú a szó: legfeljebb 1000 betűs lehet, ez 1005 betűs.");
+    const QString fordítás = u("Túl hosszú a fordítás: legfeljebb 1000 betűs lehet, ez 1001 betűs.");
+    const struct {
+        const char* eset;
+        int angol, magyar;
+        QString angol_ok, magyar_ok, gomb_ok;
+    } esetek[] = {
+        {"the Hungarian side", 3, határ + 1, {}, fordítás, fordítás},
+        {"the English side", határ + 5, 3, szó, {}, szó},
+        {"both", határ + 5, határ + 1, szó, fordítás, szó + "\n" + fordítás},
+        {"both at the limit", határ, határ, {}, {}, {}},
+    };
+    auto w = ablak();
+    szószedet_betöltése(*w, {"cat:macska"});
+    w->show();
+    w->szószedet.setCurrentRow(0);
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        w->szóangtext.setPlainText(QString(e.angol, QLatin1Char('e')));
+        w->szómagytext.setPlainText(QString(e.magyar, QLatin1Char('h')));
+        const QString& ok = e.gomb_ok;
+        EXPECT_EQ(w->módosít.isEnabled(), ok.isEmpty());
+        EXPECT_EQ(w->módosít.toolTip(), ok);
+        EXPECT_EQ(w->szóangtext.toolTip(), e.angol_ok);
+        EXPECT_EQ(w->szómagytext.toolTip(), e.magyar_ok);
+        if (ok.isEmpty())
+            continue;
+        const int előtte = sípolások;
+        QTest::keyClick(&w->szómagytext, Qt::Key_Return);
+        EXPECT_EQ(sípolások, előtte + 1);
+        EXPECT_EQ(QToolTip::text(), ok);
+        EXPECT_EQ(párok(*w), QStringList({"cat:macska"}));
+    }
+    // Shortened again, the button takes the edit and says nothing more.
+    w->szóangtext.setPlainText("cat");
+    w->szómagytext.setPlainText("cica");
+    EXPECT_TRUE(w->módosít.isEnabled());
+    EXPECT_TRUE(w->módosít.toolTip().isEmpty());
+    EXPECT_TRUE(w->szómagytext.toolTip().isEmpty());
 }
 
 TEST_F(ZiveraSzoszedet, RemovingSelectsTheFollowingPairOrTheFirst)

@@ -11,6 +11,7 @@
 #include "platform/process.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/module1.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/family_art.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -45,6 +46,10 @@ frm_zizava::frm_zizava()
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint)
 {
+    // The tip window, the about box and the set-up have no minimise or
+    // maximise button, and the desktop is told so; minimising one of them
+    // would take the launcher down with it.
+    windows::keepWindowsWithinReach();
     setWindowTitle(QStringLiteral("Lomirka Programcsalád"));
     windows::setupWindow(this, 8850, 8190, windows::BorderStyle::fixedSingle);
     windows::setOuterSize(this, 8850, 8190);

@@ -10,6 +10,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 
 namespace zizava {
@@ -87,11 +88,15 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
         paths::local(paths::withSeparator(folder) + QStringLiteral("indító/otlet.png"));
     imgÖtlet.setPixmap(QPixmap(picture));
     if (!LoadTips(tipFile)) {
-        lblTipText.setText(QStringLiteral("That the ") + kÖtletfájl
-                           + QStringLiteral(" file was not found? \r\n\r\nCreate a text file named ")
-                           + kÖtletfájl
-                           + QStringLiteral(" using NotePad with 1 tip per line. Then place it in "
-                                            "the same directory as the application. "));
+        // A file that is there but cannot be read is not called missing:
+        // the teacher would create a file that already exists.
+        QString ok = olvashatatlan_ötletfájl(tipFile);
+        if (ok.isEmpty())
+            ok = QStringLiteral("That the ") + kÖtletfájl
+                 + QStringLiteral(" file was not found? \r\n\r\nCreate a text file named ") + kÖtletfájl
+                 + QStringLiteral(" using NotePad with 1 tip per line. Then place it in "
+                                  "the same directory as the application. ");
+        lblTipText.setText(ok);
     }
 
     if (owner) {
@@ -102,11 +107,26 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
     }
 }
 
+QString olvashatatlan_ötletfájl(const QString& útvonal)
+{
+    const QFileInfo fájl(útvonal);
+    if (útvonal.isEmpty() || !fájl.isFile())
+        return {};
+    if (fájl.size() > kLegnagyobbÖtletfájl) {
+        const QLocale magyar(QLocale::Hungarian, QLocale::Hungary);
+        return QStringLiteral("Az ötletfájl (%1) túl nagy (%2), ezért nem olvasható be. "
+                              "Legfeljebb %3 lehet, soronként egy ötlettel.")
+            .arg(kÖtletfájl, magyar.formattedDataSize(fájl.size(), 1, QLocale::DataSizeTraditionalFormat),
+                 magyar.formattedDataSize(kLegnagyobbÖtletfájl, 0, QLocale::DataSizeTraditionalFormat));
+    }
+    return QStringLiteral("Az ötletfájl (%1) megvan, de nem olvasható.").arg(kÖtletfájl);
+}
+
 bool frmTip::LoadTips(const QString& sFile)
 {
     if (sFile.isEmpty() || !QFileInfo(sFile).isFile())
         return false;
-    const auto lines = textfile::readLines(sFile, textfile::kSettingsMaxBytes);
+    const auto lines = textfile::readLines(sFile, kLegnagyobbÖtletfájl);
     if (!lines)
         return false;
     TipList.append(*lines);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textfile.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -15,6 +17,13 @@ namespace zizava {
 int tippválasztás(int darab, int előző);
 
 inline const QString kÖtletfájl = QStringLiteral("TIPOFDAYakt.TXT");
+// The tip file is read at every start of the launcher: one of megabytes is
+// no tip file and is not read.
+inline constexpr qint64 kLegnagyobbÖtletfájl = textfile::kSettingsMaxBytes;
+
+// Why a tip file that could not be read gives no tips, in Hungarian for the
+// teacher: too large, or unreadable. Empty when there is no such file.
+QString olvashatatlan_ötletfájl(const QString& útvonal);
 
 // "Napi ötlet": a random tip of the launcher's tip file, a button for
 // another one and the switch that keeps tips from opening at start-up.

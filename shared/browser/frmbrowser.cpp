@@ -178,8 +178,12 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
     cboAddress.setEditable(true);
     cboAddress.setInsertPolicy(QComboBox::NoInsert);
     connect(&cboAddress, qOverload<int>(&QComboBox::activated), this, [this] { cboAddress_Click(); });
-    cboAddress.lineEdit()->installEventFilter(
-        new EnterFigyelő(this, [this](int kód) { cboAddress_KeyPress(kód); }));
+    // The box keeps the focus while the user types in it and hands the keys
+    // to its line edit itself, past the line edit's filters: Enter is
+    // caught at the box, and at the line edit for keys sent there.
+    auto* enter = new EnterFigyelő(this, [this](int kód) { cboAddress_KeyPress(kód); });
+    cboAddress.installEventFilter(enter);
+    cboAddress.lineEdit()->installEventFilter(enter);
 
     // Web sites are asked for their Hungarian pages first.
     QWebEngineProfile::defaultProfile()->setHttpAcceptLanguage(QStringLiteral("hu-HU, hu, en"));

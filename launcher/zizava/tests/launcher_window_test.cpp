@@ -1,9 +1,12 @@
 #include "launcher/zizava/frm_zizava.h"
 #include "launcher/zizava/frm_firststart.h"
+#include "launcher/zizava/frmabout.h"
+#include "launcher/zizava/frmtip.h"
 #include "launcher/zizava/indito.h"
 #include "launcher/zizava/tests/modal.h"
 #include "platform/rnd.h"
 #include "platform/settings_store.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/temp_drive.h"
 
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace zizava;
@@ -215,6 +219,35 @@ TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnce)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(answers.count("frmTip"), 1);
     w.hide();
+}
+
+// The tip window and the about box have a close box only: the desktop is
+// told so (openbox draws its buttons by the window's type), and one that the
+// desktop minimises all the same, which would take the launcher with it,
+// comes straight back.
+TEST_F(LauncherWindow, ItsTipWindowAndAboutBoxCannotBeMinimised)
+{
+    fakeProgram(installed_ + "/bin/forgolin");
+    frm_zizava w;
+    frmTip tip(&w);
+    frmAbout about(&w);
+    for (QDialog* d : std::initializer_list<QDialog*>{&tip, &about}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        EXPECT_EQ(windows::captionButtons(d->windowFlags()), (windows::CaptionButtons{false, false, true}));
+        EXPECT_EQ(windows::extraWindowTypes("Openbox", d->windowFlags()),
+                  QByteArrayList{"_NET_WM_WINDOW_TYPE_TOOLBAR"});
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        // As the desktop minimises: through the platform window.
+        d->windowHandle()->setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        ASSERT_TRUE(d->isMinimized()) << "the minimising did not arrive";
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(d->isMinimized());
+        EXPECT_TRUE(d->isVisible());
+        d->hide();
+    }
 }
 
 TEST_F(LauncherWindow, HoverHighlightsOneTileOrTheLinks)

@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "testsupport/temp_drive.h"
 
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,13 +73,52 @@ TEST_F(TipWindow, MissingTipFileGivesTheNoticeAndNextChangesNothing)
     EXPECT_TRUE(notice.endsWith("Then place it in the same directory as the application. "));
     QTest::mouseClick(&tip.cmdNextTip, Qt::LeftButton);
     EXPECT_EQ(tip.lblTipText.text(), notice);
+}
 
-    // A file of megabytes, read at every start of the launcher, is no tips
-    // file: it counts as missing.
-    tips({"Első", QString(textfile::kSettingsMaxBytes, QLatin1Char('x'))});
-    frmTip large;
-    EXPECT_TRUE(large.TipList.isEmpty());
-    EXPECT_EQ(large.lblTipText.text(), notice);
+// A file of megabytes, read at every start of the launcher, is no tips file
+// and is not read; the teacher is told that it is too large, not that it is
+// missing and should be created.
+TEST_F(TipWindow, ATipFileOverTheLimitIsCalledTooLargeNotMissing)
+{
+    const QString út = folder_ + "/" + kÖtletfájl;
+    const struct {
+        const char* eset;
+        qint64 méret;  // 0: the tips below
+        QStringList sorok;
+        const char* méret_szöveg;
+    } esetek[] = {
+        {"a line of a megabyte", 0, {"Első", QString(1024 * 1024, QLatin1Char('x'))}, "1,0 MB"},
+        {"one byte over", kLegnagyobbÖtletfájl + 1, {}, "64,0 kB"},
+        {"50 MB", 50 * 1024 * 1024, {}, "50,0 MB"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        if (e.méret == 0) {
+            tips(e.sorok);
+        } else {
+            QFile f(út);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(f.resize(e.méret));
+        }
+        frmTip tip;
+        EXPECT_TRUE(tip.TipList.isEmpty());
+        const QString szöveg = tip.lblTipText.text();
+        EXPECT_EQ(szöveg, QString("Az ötletfájl (TIPOFDAYakt.TXT) túl nagy (%1), ezért nem olvasható be. "
+                                  "Legfeljebb 64 kB lehet, soronként egy ötlettel.")
+                              .arg(e.méret_szöveg));
+        // The whole of it shows in the tip's box.
+        EXPECT_LE(tip.lblTipText.heightForWidth(tip.lblTipText.width()), tip.lblTipText.height());
+        QTest::mouseClick(&tip.cmdNextTip, Qt::LeftButton);
+        EXPECT_EQ(tip.lblTipText.text(), szöveg);
+    }
+
+    // At the limit it is still read.
+    QFile f(út);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.write(QByteArray(kLegnagyobbÖtletfájl - 2, 'x') + "\r\n") == kLegnagyobbÖtletfájl);
+    f.close();
+    frmTip határon;
+    EXPECT_EQ(határon.TipList.size(), 1);
 }
 
 TEST_F(TipWindow, TheSwitchReadsMissingAsOnWritesItBackAndSavesClicks)

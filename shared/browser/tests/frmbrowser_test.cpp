@@ -5,6 +5,7 @@
 #include "shared/about/keszito.h"
 #include "shared/browser/cim.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -232,19 +233,35 @@ TEST_F(FrmBrowserTest, ToolbarBackForwardHomeStopAndTheDisabledSearch)
     EXPECT_EQ(ablak_->windowTitle(), ablak_->LocationName());
 }
 
+// Keys go where a user's keys go: to the widget that holds the focus after
+// a click into the box (the combo box, which hands them to its line edit
+// itself), not to the line edit directly.
 TEST_F(FrmBrowserTest, TheAddressBoxOpensWhatIsTypedOnEnter)
 {
-    const QString oldal = mht(scratch() + "/gépelt.mht", "Gépelt");
-    ablak_->resize(800, 600);
-    ablak_->show();
-    ablak_->cboAddress.show();
-    ablak_->cboAddress.setEditText(oldal);
-    QTest::keyClick(ablak_->cboAddress.lineEdit(), Qt::Key_Return);
-    EXPECT_TRUE(ablak_->timTimer.isActive());
-    ASSERT_TRUE(betöltve(*ablak_));
-    EXPECT_EQ(ablak_->windowTitle(), "Gépelt");
-    // Navigation adds nothing to the list.
-    EXPECT_EQ(ablak_->cboAddress.count(), 0);
+    // Typed letter by letter: the key names cover plain ASCII only.
+    const QString oldal = mht(scratch() + "/gepelt.mht", "Gépelt");
+    frmBrowser web(frmBrowser::Elrendezés::címsorral);
+    web.resize(800, 600);
+    web.show();
+    QApplication::setActiveWindow(&web);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&web));
+    QTest::mouseClick(web.cboAddress.lineEdit(), Qt::LeftButton);
+    QWidget* fókusz = QApplication::focusWidget();
+    ASSERT_TRUE(fókusz == &web.cboAddress || fókusz == web.cboAddress.lineEdit());
+    QTest::keyClicks(fókusz, oldal);
+    ASSERT_EQ(web.cboAddress.currentText(), oldal);
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "Enter");
+        web.setWindowTitle({});
+        QTest::keyClick(QApplication::focusWidget(), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(web.timTimer.isActive());
+        ASSERT_TRUE(betöltve(web));
+        EXPECT_EQ(web.windowTitle(), "Gépelt");
+        EXPECT_EQ(web.brwWebBrowser.url().toString(), QUrl::fromLocalFile(oldal).toString());
+    }
+    // Navigation adds nothing to the list, and the typed address stays.
+    EXPECT_EQ(web.cboAddress.count(), 0);
+    EXPECT_EQ(web.cboAddress.currentText(), oldal);
 }
 
 TEST_F(FrmBrowserTest, AHelpPageLinksToTheNextOneBesideIt)
