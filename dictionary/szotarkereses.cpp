@@ -44,7 +44,7 @@ Keresés::Keresés(const QString& T, const QString& fájlnév)
     const QString& W = W_;
     const qsizetype elég = kTo.size() + W.size() + 1;
     const qint64 P = szótár_keresés::kezdőpozíció(*olvasó_, elég, [&W, elég](const std::optional<QByteArray>& X) {
-        return !X || lecsupaszítva(szótár_keresés::eleje(*X, elég)) > W;
+        return X && lecsupaszítva(szótár_keresés::eleje(*X, elég)) < W;
     });
     olvasó_->ugrás(P);
 }

@@ -110,6 +110,21 @@ TEST_F(Keresés, TheFirstAndLastLinesOfAFileAreFound)
     }
 }
 
+// A word and its verb alone on their lines, many times, sort as equals:
+// stepping back from the bisection must not stop at one of them, or the
+// copies above it are passed by.
+TEST_F(Keresés, EveryCopyOfAWordAndItsVerbAloneOnTheirLinesIsFound)
+{
+    for (int példány : {1, 2, 60, 200}) {
+        szótár(QStringList(példány, QStringLiteral("leg")) + QStringList(példány, QStringLiteral("to leg"))
+               + QStringList{"leg:láb÷"});
+        const Találatok t = keres("leg", fájl());
+        EXPECT_EQ(t.címszavak, QStringList(példány, QStringLiteral("leg"))
+                                   + QStringList(példány, QStringLiteral("to leg")) + QStringList{"leg"})
+            << példány;
+    }
+}
+
 // Files outside the format: a file shorter than two stop widths, a last line
 // longer than one, lines without a colon or without "÷", no line end at the
 // end. Each look-up must end, and find what can be found.

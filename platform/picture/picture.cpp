@@ -60,13 +60,176 @@ bool pngChunksFit(const QByteArray& bytes)
     return true;
 }
 
+// Qt's GIF reader sets aside and clears the whole screen the header declares
+// as soon as it meets the first image, before it reads a byte of that
+// image's data: 33 damaged bytes declaring 7495 x 6214 pixels cost 190 MB
+// and a tenth of a second or more at every showing. So the blocks are walked
+// without decoding first: every image must be there whole and hold no more
+// pixels than its data can make, and the screen no more than the data of all
+// images can fill, or it is small enough to clear for nothing.
+//
+// What LZW can make of a byte: a code of w bits names an entry of the table
+// below 2^w, and each entry is an earlier one and one pixel more, so a code
+// of w bits stands for at most 2^w pixels. 2^w / w grows with w, so the
+// widest codes pack most: 4096 pixels for 12 bits, 2731 a byte of data (the
+// sub-blocks' length bytes not counted). A picture of one colour comes near
+// that; a real image never exceeds it.
+constexpr qint64 kGifPixelsPer3Bytes = 4096 * 8 * 3 / 12;
+// A screen wider than its images is not damage (the rest is background),
+// and clearing this much costs no more than reading a small picture.
+constexpr qint64 kFreeBackgroundPixels = 2048 * 2048;
+
+bool gifDataHoldsIt(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 n = bytes.size();
+    if (n < 13)
+        return false;
+    const auto word = [b](qint64 at) { return qint64(qFromLittleEndian<quint16>(b + at)); };
+    const auto colourTable = [](uchar flags) { return flags & 0x80 ? 3 * (qint64(2) << (flags & 7)) : 0; };
+    // Sub-blocks up to their empty end; false when the file ends first.
+    const auto subBlocks = [b, n](qint64& at, qint64& payload) {
+        while (at < n) {
+            const qint64 size = b[at++];
+            if (size == 0)
+                return true;
+            at += size;
+            payload += size;
+        }
+        return false;
+    };
+    qint64 screenWidth = word(6), screenHeight = word(8);
+    qint64 at = 13 + colourTable(b[10]);
+    qint64 images = 0, data = 0;
+    while (at < n && b[at] != 0x3B) {
+        if (b[at] == 0x21) {
+            at += 2;
+            qint64 ignored = 0;
+            if (!subBlocks(at, ignored))
+                break;   // after the images the reader shows, no harm
+        } else if (b[at] == 0x2C) {
+            if (at + 11 > n)
+                return false;
+            const qint64 left = word(at + 1), top = word(at + 3), width = word(at + 5), height = word(at + 7);
+            at += 10 + colourTable(b[at + 9]);
+            // Past 12 bits the reader gives up, but only after clearing the screen.
+            if (at >= n || b[at] > 12)
+                return false;
+            ++at;
+            qint64 payload = 0;
+            if (!subBlocks(at, payload) || width * height * 3 > payload * kGifPixelsPer3Bytes)
+                return false;
+            // A screen of no width or height takes the first image's extent.
+            if (images++ == 0) {
+                if (screenWidth == 0)
+                    screenWidth = left + width;
+                if (screenHeight == 0)
+                    screenHeight = top + height;
+            }
+            data += payload;
+        } else {
+            break;   // the reader stops at an unknown block too, keeping what it has
+        }
+    }
+    const qint64 screen = screenWidth * screenHeight;
+    return images > 0 && (screen <= kFreeBackgroundPixels || screen * 3 <= data * kGifPixelsPer3Bytes);
+}
+
+// libjpeg takes a scan that ends early for a cut file and makes up the rest
+// of the picture: a header of a few hundred bytes declaring 8000 x 8000
+// pixels gave a grey picture of 64 million, each decoded. With Huffman
+// coding every block of 8 x 8 pixels has at least one bit (the code of its
+// DC difference) in each scan of its component, and the most densely
+// sampled component has a block for every 64 pixels of the picture: at most
+// 512 pixels a byte of what follows the first scan's header. Arithmetic
+// coding could pack a plain area tighter, but hardly any program writes it,
+// and such a picture is refused with the rest.
+constexpr qint64 kJpegPixelsPerByte = 64 * 8;
+
+bool jpegDataHoldsIt(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 n = bytes.size();
+    qint64 pixels = -1;   // from the first frame header, as libjpeg takes it
+    qint64 at = 2;
+    for (;;) {
+        // Like libjpeg, anything before a marker is skipped, and the fill
+        // bytes in front of it.
+        while (at < n && b[at] != 0xFF)
+            ++at;
+        while (at < n && b[at] == 0xFF)
+            ++at;
+        if (at >= n)
+            break;
+        const uchar marker = b[at++];
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;   // no length follows these
+        if (marker == 0xD9 || at + 2 > n)
+            break;
+        const qint64 length = qFromBigEndian<quint16>(b + at);
+        if (length < 2 || at + length > n)
+            break;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && pixels < 0 && length >= 7)
+            pixels = qint64(qFromBigEndian<quint16>(b + at + 3)) * qFromBigEndian<quint16>(b + at + 5);
+        at += length;
+        if (marker == 0xDA)
+            return pixels <= (n - at) * kJpegPixelsPerByte;
+    }
+    // No scan: with a frame header libjpeg would make up every pixel.
+    return pixels < 0;
+}
+
+// Qt reads the rows of a bitmap of 16 bits and more as far as the file goes
+// and keeps the picture, the rows it did not find left as memory held them:
+// a header alone declaring 7000 x 7000 pixels came out as such a picture.
+// Plain and bit-field bitmaps must hold their rows, as a metafile's do. A
+// run-length bitmap may end its lines and itself early, so it may be far
+// smaller than its picture.
+bool bitmapRowsFit(const QByteArray& bytes)
+{
+    if (bytes.size() < 30)
+        return true;   // too short for Qt to read at all
+    const char* p = bytes.constData();
+    const qint64 headerSize = qFromLittleEndian<quint32>(p + 14);
+    qint64 bitCount = 0;
+    quint32 compression = 0;
+    if (headerSize == 12) {
+        bitCount = qFromLittleEndian<quint16>(p + 24);
+    } else if (bytes.size() >= 34) {
+        bitCount = qFromLittleEndian<quint16>(p + 28);
+        compression = qFromLittleEndian<quint32>(p + 30);
+    }
+    if (compression != 0 && compression != 3)
+        return true;
+    const QSize size = declaredBitmapSize(bytes);   // within the limits by now
+    const qint64 stride = (size.width() * bitCount + 31) / 32 * 4;
+    return stride * size.height() <= bytes.size() - 14 - headerSize;
+}
+
+// Whether the bytes can be the picture their header declares, asked before
+// a decoder sets memory aside for it. Qt's icon reader gives up on an
+// entry that declares more than it holds before it clears anything.
+bool dataHoldsIt(const QByteArray& bytes, const char* format)
+{
+    if (qstrcmp(format, "png") == 0)
+        return pngChunksFit(bytes);
+    if (qstrcmp(format, "gif") == 0)
+        return gifDataHoldsIt(bytes);
+    if (qstrcmp(format, "jpeg") == 0)
+        return jpegDataHoldsIt(bytes);
+    if (qstrcmp(format, "bmp") == 0)
+        return bitmapRowsFit(bytes);
+    return true;
+}
+
 QImage readImage(const QByteArray& bytes, const char* format, QString& error)
 {
     if (qstrcmp(format, "bmp") == 0 && tooLarge(declaredBitmapSize(bytes))) {
         error = QStringLiteral("A kép túl nagy.");
         return {};
     }
-    if (qstrcmp(format, "png") == 0 && !pngChunksFit(bytes)) {
+    if (!dataHoldsIt(bytes, format)) {
         error = QStringLiteral("A kép hibás vagy sérült.");
         return {};
     }

@@ -4,7 +4,7 @@
 
 namespace szótár_keresés {
 
-qint64 kezdőpozíció(SorOlvasó& olvasó, qsizetype elég, const Nagyobb& nagyobb)
+qint64 kezdőpozíció(SorOlvasó& olvasó, qsizetype elég, const Előbb& előbb)
 {
     const qint64 L = olvasó.hossz();
     qint64 lo = 0;
@@ -13,10 +13,10 @@ qint64 kezdőpozíció(SorOlvasó& olvasó, qsizetype elég, const Nagyobb& nagy
     do {
         olvasó.ugrás(próba);
         olvasó.sor(0);
-        if (nagyobb(olvasó.sor(elég)))
-            hi = próba;
-        else
+        if (előbb(olvasó.sor(elég)))
             lo = próba;
+        else
+            hi = próba;
         próba = lo + (hi - lo) / 2;
     } while (próba - lo > 150 && hi - próba > 150);
 
@@ -35,7 +35,7 @@ qint64 kezdőpozíció(SorOlvasó& olvasó, qsizetype elég, const Nagyobb& nagy
         // the file, which must be findable too: scan from the first byte.
         if (lo < 51)
             return 1;
-        if (!nagyobb(X))
+        if (előbb(X))
             return P;
     }
 }

@@ -23,7 +23,7 @@ Találat keres(const QString& szó, const QString& fájlnév)
     // A probe in the last line has no whole line after it: that counts as
     // beyond the word.
     const qint64 P = kezdőpozíció(olvasó, szó.size() + 1, [&szó](const std::optional<QByteArray>& sor) {
-        return !sor || eleje(*sor, szó.size() + 1) > szó;
+        return sor && eleje(*sor, szó.size() + 1) < szó;
     });
 
     const qsizetype n = szó.size();

@@ -5,9 +5,12 @@
 #include "picture_printers.h"
 #include "wmf_builder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using picture::testing::Wmf;
 
@@ -207,6 +210,178 @@ TEST(BadImages, PngChunkLongerThanTheFileIsRefusedAtOnce)
     EXPECT_EQ(p.error(), QStringLiteral("A kép hibás vagy sérült."));
     // The end marker's own checksum may be missing, as before.
     EXPECT_FALSE(picture::fromBytes(good.left(good.size() - 4)).isNull());
+}
+
+namespace {
+
+// A GIF's screen of four colours, and images on it.
+QByteArray gifScreen(int width, int height)
+{
+    QByteArray out("GIF89a");
+    Wmf::put16(out, width);
+    Wmf::put16(out, height);
+    out += QByteArray::fromHex("810000" "000000" "ffffff" "ff0000" "0000ff");
+    return out;
+}
+
+QByteArray gifImage(QRect frame, const QByteArray& codes, char codeSize = 2)
+{
+    QByteArray out(1, ',');
+    for (int v : {frame.x(), frame.y(), frame.width(), frame.height()})
+        Wmf::put16(out, v);
+    out += '\0';
+    out += codeSize;
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        out += char(block.size());
+        out += block;
+    }
+    return out + '\0';
+}
+
+// Clear, colour 0, end: one pixel in three-bit codes.
+const QByteArray kOnePixel = QByteArray::fromHex("4401");
+
+// One colour as a thrifty LZW encoder writes it: each code names the run
+// before it and one pixel more, and once the table is full its longest
+// entry over and over, so that the data comes near the most pixels a byte
+// can make.
+QByteArray plainGif(int width, int height)
+{
+    QByteArray codes;
+    quint32 bits = 0;
+    int held = 0, codeWidth = 3;
+    auto put = [&](int code) {
+        bits |= quint32(code) << held;
+        for (held += codeWidth; held >= 8; held -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    put(4);   // clear
+    qint64 left = qint64(width) * height;
+    int next = 6;   // the entry the next code makes; entry e is e - 4 pixels long
+    put(0);
+    --left;
+    while (left > 0) {
+        const qint64 longest = next < 4096 ? next - 4 : 4091;
+        const qint64 run = std::min(left, longest);
+        put(run == 1 ? 0 : int(run + 4));
+        left -= run;
+        if (next < 4096 && ++next == (1 << codeWidth) && codeWidth < 12)
+            ++codeWidth;
+    }
+    put(5);   // end
+    if (held > 0)
+        codes += char(bits & 0xFF);
+    return gifScreen(width, height) + gifImage(QRect(0, 0, width, height), codes) + ';';
+}
+
+// A JPEG whose frame declares `declared` pixels, cut after the header of
+// its scan (`withScan`) or before it.
+QByteArray jpegHeaderOnly(QSize declared, bool withScan)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "jpeg"));
+    for (qsizetype at = 2; at + 4 <= bytes.size();) {
+        const uchar marker = uchar(bytes[at + 1]);
+        const qsizetype length = qFromBigEndian<quint16>(bytes.constData() + at + 2);
+        if (marker == 0xC0) {
+            qToBigEndian<quint16>(quint16(declared.height()), bytes.data() + at + 5);
+            qToBigEndian<quint16>(quint16(declared.width()), bytes.data() + at + 7);
+        }
+        if (marker == 0xDA)
+            return bytes.left(withScan ? at + 2 + length : at);
+        at += 2 + length;
+    }
+    ADD_FAILURE() << "no scan in Qt's JPEG";
+    return {};
+}
+
+// A bitmap file of `bitCount` bits a pixel (bit fields for 16) with only
+// `rows` of its rows.
+QByteArray bitmapWithRows(int width, int height, int bitCount, int rows)
+{
+    const int stride = (width * bitCount + 31) / 32 * 4;
+    const QByteArray masks = bitCount == 16 ? QByteArray::fromHex("00f80000e00700001f000000") : QByteArray();
+    QByteArray out("BM");
+    Wmf::put32(out, quint32(54 + masks.size() + stride * rows));
+    Wmf::put32(out, 0);
+    Wmf::put32(out, quint32(54 + masks.size()));
+    for (quint32 v : {40u, quint32(width), quint32(height)})
+        Wmf::put32(out, v);
+    Wmf::put16(out, 1);
+    Wmf::put16(out, bitCount);
+    Wmf::put32(out, bitCount == 16 ? 3 : 0);
+    for (int i = 0; i < 5; ++i)
+        Wmf::put32(out, 0);
+    return out + masks + QByteArray(stride * rows, '\x7F');
+}
+
+} // namespace
+
+TEST(BadImages, SizesTheirDataCannotHoldAreRefusedBeforeDecoding)
+{
+    // Each once cost a decoder a screen or a picture's worth of memory and
+    // time for a few bytes, and some came out as pictures of nothing.
+    const QByteArray header = gifScreen(7000, 7000);
+    const QByteArray image = gifImage(QRect(0, 0, 1, 1), kOnePixel);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a GIF screen of 7495 x 6214 and an image cut short",
+         QByteArray::fromBase64("R0lGODdhRx1GGC5zdyxjbjAuMTY9NClzdyxjbjAuMTY9")},
+        {"a GIF screen and no image", header + ';'},
+        {"a GIF screen and an extension running past the end", header + QByteArray::fromHex("21f904000000")},
+        {"a GIF image without its end block", header + image.chopped(1)},
+        {"a GIF image whose data stops in a block", header + image.left(image.size() - 2)},
+        {"a GIF image of codes wider than 12 bits", header + gifImage(QRect(0, 0, 1, 1), kOnePixel, 13) + ';'},
+        {"a GIF screen far past what its image can fill", header + image + ';'},
+        {"a GIF image larger than its data can make",
+         gifScreen(1000, 1000) + gifImage(QRect(0, 0, 1000, 1000), kOnePixel) + ';'},
+        {"a JPEG frame of 8000 x 8000 and its scan's header", jpegHeaderOnly(QSize(8000, 8000), true)},
+        {"a JPEG frame of 8000 x 8000 and no scan", jpegHeaderOnly(QSize(8000, 8000), false)},
+        {"a bitmap of bit fields without its rows", bitmapWithRows(7000, 7000, 16, 0)},
+        {"a bitmap of 24 bits with half its rows", bitmapWithRows(100, 100, 24, 50)},
+    };
+    for (const Case& c : cases) {
+        const picture::Picture p = picture::fromBytes(c.bytes);
+        EXPECT_TRUE(p.isNull()) << c.what;
+        EXPECT_EQ(p.error(), QStringLiteral("A kép hibás vagy sérült.")) << c.what;
+    }
+}
+
+TEST(BadImages, ThePlainestWholePicturesStillLoad)
+{
+    // A picture of one colour packs the most pixels into a byte that its
+    // format can; the bounds must leave it alone.
+    const picture::Picture gif = picture::fromBytes(plainGif(4096, 4096));
+    ASSERT_FALSE(gif.isNull()) << gif.error().toStdString();
+    EXPECT_EQ(gif.naturalSize(), QSize(4096, 4096));
+    EXPECT_EQ(QColor(gif.toImage(QSize(8, 8)).pixel(7, 7)), QColor(Qt::black));
+
+    QImage white(2000, 2000, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(white.save(&buffer, "jpeg", 0));
+    EXPECT_EQ(picture::fromBytes(jpeg).naturalSize(), QSize(2000, 2000));
+
+    EXPECT_EQ(picture::fromBytes(bitmapWithRows(30, 20, 16, 20)).naturalSize(), QSize(30, 20));
+
+    // A small image on a larger screen: the rest is background.
+    const picture::Picture sprite =
+        picture::fromBytes(gifScreen(640, 480) + gifImage(QRect(10, 10, 1, 1), kOnePixel) + ';');
+    EXPECT_EQ(sprite.naturalSize(), QSize(640, 480)) << sprite.error().toStdString();
+    // And an animation's frames each as long as their data.
+    const QByteArray frames = gifScreen(2, 1) + gifImage(QRect(0, 0, 1, 1), kOnePixel)
+                              + gifImage(QRect(1, 0, 1, 1), kOnePixel) + ';';
+    EXPECT_EQ(picture::fromBytes(frames).naturalSize(), QSize(2, 1));
 }
 
 TEST(BadMetafiles, RegressionFilesLoadCoherently)

@@ -102,6 +102,21 @@ TEST_F(SzótárKeresésTest, AHeadwordOnTwoLinesIsListedTwiceAndTheLaterSelected
     EXPECT_EQ(t.kiválasztott, 1);
 }
 
+// A headword without translations, written many times: stepping back from
+// the bisection stopped at the first copy it met, which passed by the copies
+// above it whenever the bisection ended among them, as it must in a run
+// longer than its last range.
+TEST_F(SzótárKeresésTest, EveryCopyOfAHeadwordAloneOnItsLineIsFound)
+{
+    for (int példány : {1, 2, 100, 300}) {
+        szótár(QStringList(példány, QStringLiteral("leg")) + QStringList{"leg:latest news÷", "legjobb:best÷"});
+        const auto t = szótár_keresés::keres("leg", kFájl);
+        EXPECT_EQ(t.címszavak, QStringList(példány + 1, QStringLiteral("leg")) + QStringList{"legjobb"})
+            << példány;
+        EXPECT_EQ(t.kiválasztott, példány) << példány;
+    }
+}
+
 TEST_F(SzótárKeresésTest, TheFirstAndLastHeadwordsAreFound)
 {
     for (const int töltelék : {0, 3, 400}) {
