@@ -223,21 +223,6 @@ QThreadPool& textThread()
     return *textPool;
 }
 
-// A font of its own, sharing nothing with any other: Qt fills a font's
-// shared data in as it is used, which two threads may not do at once. A
-// change of the style strategy parts a copy from the font it was copied
-// from, with nothing of what the font had filled in (not every change
-// does: kerning keeps the filled-in part shared); it is changed and changed
-// back.
-QFont ownCopy(const QFont& font)
-{
-    QFont copy = font;
-    const QFont::StyleStrategy strategy = copy.styleStrategy();
-    copy.setStyleStrategy(strategy == QFont::PreferDefault ? QFont::PreferMatch : QFont::PreferDefault);
-    copy.setStyleStrategy(strategy);
-    return copy;
-}
-
 } // namespace
 
 void PictureBox::mark(Mark m)
@@ -317,7 +302,7 @@ void PictureBox::drawMarksAhead()
         if (previous && marks_[i].font.isCopyOf(previous->font))
             marks[i].font = marks[i - 1].font;
         else
-            marks[i].font = ownCopy(marks_[i].font);
+            marks[i].font = form::ownCopy(marks_[i].font);
         previous = &marks_[i];
     }
     textThread().start(
