@@ -53,6 +53,19 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+class Task : public QRunnable {
+public:
+    explicit Task(std::function<void()> task) : task_(std::move(task)) {}
+    void run() override
+    {
+        { const std::lock_guard lock(handover); }
+        task_();
+    }
+
+private:
+    std::function<void()> task_;
+};
+
 } // namespace
 
 void forIndices(int count, const std::function<void(int)>& work, QThreadPool& pool)
@@ -72,6 +85,13 @@ void forIndices(int count, const std::function<void(int)>& work, QThreadPool& po
     take(*shared);
     std::unique_lock lock(shared->mutex);
     shared->done.wait(lock, [&shared] { return shared->left == 0; });
+}
+
+void start(QThreadPool& pool, std::function<void()> task, int priority)
+{
+    auto* runnable = new Task(std::move(task));
+    { const std::lock_guard lock(handover); }
+    pool.start(runnable, priority);
 }
 
 } // namespace parallel

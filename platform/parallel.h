@@ -14,4 +14,9 @@ namespace parallel {
 // late finds nothing left and touches nothing of the caller's.
 void forIndices(int count, const std::function<void(int)>& work, QThreadPool& pool);
 
+// Runs `task` on a thread of `pool`, as QThreadPool::start does, handing it
+// over so that a thread checker sees what the task reads written before.
+// Whatever the task hands back goes through a promise or a lock of its own.
+void start(QThreadPool& pool, std::function<void()> task, int priority = 0);
+
 } // namespace parallel

@@ -83,4 +83,36 @@ TEST(Parallel, WithEveryThreadOfThePoolBusyTheCallerDoesAllAndALateHelperTouches
     pool.waitForDone();
 }
 
+// Task after task on one thread, as the drawing threads get them: each
+// reads what was written for it just before it was handed over, and hands
+// its answer back through a promise.
+TEST(Parallel, AStartedTaskSeesWhatWasWrittenForItAndRunsOnThePool)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    std::vector<std::future<int>> answers;
+    std::set<std::thread::id> threads;
+    std::mutex mutex;
+    for (int i = 0; i < 200; ++i) {
+        auto input = std::make_shared<std::vector<int>>(std::size_t(i % 7 + 1), i);
+        auto answer = std::make_shared<std::promise<int>>();
+        answers.push_back(answer->get_future());
+        parallel::start(pool, [input, answer, &threads, &mutex] {
+            {
+                const std::lock_guard lock(mutex);
+                threads.insert(std::this_thread::get_id());
+            }
+            int sum = 0;
+            for (int v : *input)
+                sum += v;
+            answer->set_value(sum);
+        });
+    }
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(answers[std::size_t(i)].get(), (i % 7 + 1) * i) << i;
+    pool.waitForDone();
+    EXPECT_EQ(threads.size(), 1u);
+    EXPECT_FALSE(threads.count(std::this_thread::get_id()));
+}
+
 } // namespace

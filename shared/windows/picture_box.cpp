@@ -1,6 +1,7 @@
 #include "shared/windows/picture_box.h"
 
 #include "platform/form.h"
+#include "platform/parallel.h"
 #include "platform/picture/picture.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
@@ -127,7 +128,7 @@ void PictureBox::drawAhead()
     // Only pictures whose drawing reads nothing but what they hold are
     // drawn ahead (a picture file's drawings take turns), so that another
     // thread may run it.
-    QThreadPool::globalInstance()->start(
+    parallel::start(*QThreadPool::globalInstance(),
         [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
          background, ratio, promise] {
             QImage image((QSizeF(size) * ratio).toSize(),
@@ -305,7 +306,7 @@ void PictureBox::drawMarksAhead()
             marks[i].font = form::ownCopy(marks_[i].font);
         previous = &marks_[i];
     }
-    textThread().start(
+    parallel::start(textThread(),
         [size = drawingSize_, dotsPerMeter = drawingDotsPerMeter(), marks = std::move(marks), promise] {
             QImage drawing = blankDrawing(size, dotsPerMeter);
             drawMarks(drawing, marks.cbegin(), marks.cend());

@@ -435,7 +435,7 @@ std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const R
         return kép;
     }
     const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
-    betűszál().start(
+    parallel::start(betűszál(),
         [ígéret, szöveg, lap, kinézet, minta, körny = környezet(lap, háttérképfájl), twipsPerPixel] {
             Szálmérő mérő(twipsPerPixel);
             ígéret->set_value(rajzolás(szöveg, lap, kinézet, minta, körny, mérő));
@@ -484,7 +484,7 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
             if (kértek.contains(kulcs))
                 continue;
             kértek.insert(kulcs);
-            betűszál().start(
+            parallel::start(betűszál(),
                 [lap, kinézet, minta, pontperméter] {
                     if (!zárás)
                         alapkép(lap, kinézet, minta, pontperméter);
@@ -499,7 +499,7 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
             continue;
         kértek.insert(kulcs);
         const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
-        betűszál().start(
+        parallel::start(betűszál(),
             [szöveg, W = lap.W, H = lap.H, osztály, twipsPerPixel] {
                 if (zárás)
                     return;
