@@ -158,6 +158,21 @@ QFont ownCopy(const QFont& font)
     const QFont::StyleStrategy strategy = copy.styleStrategy();
     copy.setStyleStrategy(strategy == QFont::PreferDefault ? QFont::PreferMatch : QFont::PreferDefault);
     copy.setStyleStrategy(strategy);
+    // Its names still share their strings with the font's, whose last
+    // holder frees them on whichever thread it is. Qt counts the holders
+    // inside itself, where the thread checker cannot see it, so the names
+    // are written out afresh too (a name equal to the one set is ignored:
+    // it is cleared first).
+    const auto fresh = [](const QString& name) { return QString(name.constData(), name.size()); };
+    QStringList families;
+    for (const QString& family : font.families())
+        families.append(fresh(family));
+    copy.setFamilies({});
+    copy.setFamilies(families);
+    if (!font.styleName().isEmpty()) {
+        copy.setStyleName({});
+        copy.setStyleName(fresh(font.styleName()));
+    }
     return copy;
 }
 

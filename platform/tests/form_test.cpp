@@ -69,13 +69,23 @@ TEST(Fonts, AnOwnCopyIsTheSameFontSharingNothingWithIt)
     QFont matched(QStringLiteral("MS Sans Serif"), 9);
     matched.setStyleStrategy(QFont::PreferMatch);
     QFont boldItalic(QStringLiteral("Times New Roman"), 20, QFont::Bold, true);
-    for (const QFont& font : {QApplication::font(), kerningOff, matched, boldItalic}) {
+    QFont styled(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 11);
+    styled.setStyleName(QStringLiteral("Bold"));
+    for (const QFont& font : {QApplication::font(), kerningOff, matched, boldItalic, styled}) {
         // Measured first, so that the font has filled its shared data in.
         (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Árvíztűrő"));
         const QFont copy = form::ownCopy(font);
         EXPECT_EQ(copy, font) << font.toString().toStdString();
         EXPECT_EQ(copy.styleStrategy(), font.styleStrategy()) << font.toString().toStdString();
         EXPECT_FALSE(copy.isCopyOf(font)) << font.toString().toStdString();
+        // Not even the strings of its names.
+        ASSERT_EQ(copy.families(), font.families());
+        for (qsizetype i = 0; i < font.families().size(); ++i)
+            EXPECT_NE(copy.families()[i].constData(), font.families()[i].constData()) << i;
+        EXPECT_EQ(copy.styleName(), font.styleName());
+        if (!font.styleName().isEmpty()) {
+            EXPECT_NE(copy.styleName().constData(), font.styleName().constData());
+        }
     }
 }
 
