@@ -148,6 +148,34 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+QFont ownCopy(const QFont& font)
+{
+    // A change of the style strategy parts a copy from the font it was
+    // copied from, with nothing of what the font had filled in (not every
+    // change does: kerning keeps the filled-in part shared); it is changed
+    // and changed back.
+    QFont copy = font;
+    const QFont::StyleStrategy strategy = copy.styleStrategy();
+    copy.setStyleStrategy(strategy == QFont::PreferDefault ? QFont::PreferMatch : QFont::PreferDefault);
+    copy.setStyleStrategy(strategy);
+    // Its names still share their strings with the font's, whose last
+    // holder frees them on whichever thread it is. Qt counts the holders
+    // inside itself, where the thread checker cannot see it, so the names
+    // are written out afresh too (a name equal to the one set is ignored:
+    // it is cleared first).
+    const auto fresh = [](const QString& name) { return QString(name.constData(), name.size()); };
+    QStringList families;
+    for (const QString& family : font.families())
+        families.append(fresh(family));
+    copy.setFamilies({});
+    copy.setFamilies(families);
+    if (!font.styleName().isEmpty()) {
+        copy.setStyleName({});
+        copy.setStyleName(fresh(font.styleName()));
+    }
+    return copy;
+}
+
 namespace {
 std::mutex preloadMutex;
 std::shared_future<void> preloading;
@@ -203,14 +231,22 @@ void FontPreload::warmUp(const QList<QFont>& fonts)
         if (warming.valid())
             return;
         configuration = preloading;
-        warming = std::async(std::launch::async, [configuration, fonts] {
+        // The fonts given share their data with the windows' own fonts,
+        // which this thread goes on measuring with meanwhile.
+        QList<QFont> own;
+        for (const QFont& f : fonts)
+            own.append(ownCopy(f));
+        warming = std::async(std::launch::async, [configuration, own = std::move(own)]() mutable {
                       if (configuration.valid())
                           configuration.wait();
                       (void)QFontDatabase::families();
                       // A text with accents, as the windows' are: the
                       // stand-ins are looked up per script.
-                      for (const QFont& f : fonts)
+                      for (const QFont& f : std::as_const(own))
                           (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral("Árvíztűrő"));
+                      // They go with this thread's font engines, which
+                      // they hold, rather than whenever the task is let go.
+                      own.clear();
                   }).share();
     }
     qAddPostRoutine(waitForWarmUp);

@@ -39,6 +39,11 @@ void afterFirstPaint(std::function<void()> job);
 // "MS Sans Serif" is Liberation Sans. Call once at start-up.
 void installFontSubstitutes();
 
+// A copy of `font` that shares nothing with it: Qt fills a font's shared
+// data in as it is used (with the font engines of the thread using it), so
+// a font that goes to another thread goes as a copy of its own.
+QFont ownCopy(const QFont& font);
+
 // Reading the system's font configuration is most of what the first text on
 // the screen costs. Made first thing in `main`, this reads it in the
 // background while the application is set up. The font library does not

@@ -29,6 +29,13 @@ bool MidiSynth::fontLoadedOnCallerThread() { return fontLoadOnCaller.load(); }
 
 bool MidiSynth::ready() { return fontReady.load(); }
 
+void MidiSynth::waitForFont()
+{
+    std::lock_guard lock(loaderMutex_);
+    if (loader_.joinable())
+        loader_.join();
+}
+
 void MidiSynth::prepare(const QString& fontPath, int sampleRate)
 {
     std::lock_guard lock(mutex_);
@@ -40,7 +47,8 @@ void MidiSynth::prepare(const QString& fontPath, int sampleRate)
     for (const QString& font : fontPath.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         fonts.append(QFile::encodeName(font));
     const std::thread::id caller = std::this_thread::get_id();
-    std::thread([this, fonts, sampleRate, caller] {
+    std::lock_guard loaderLock(loaderMutex_);
+    loader_ = std::thread([this, fonts, sampleRate, caller] {
         fluid_settings_t* settings = new_fluid_settings();
         fluid_synth_t* synth = nullptr;
         if (settings) {
@@ -71,7 +79,7 @@ void MidiSynth::prepare(const QString& fontPath, int sampleRate)
             if (synth_)
                 startLocked(piece);
         }
-    }).detach();
+    });
 }
 
 bool MidiSynth::start(const QByteArray& midi)

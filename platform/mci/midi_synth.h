@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -44,6 +45,11 @@ public:
     static bool fontLoadedOnCallerThread();
     // True once the font has been read (or failed to load).
     bool ready();
+    // Waits until a read under way has ended; returns at once when none is.
+    // The read asks SDL for its audio devices as it sets up (FluidSynth lists
+    // them among its settings), so whoever shuts SDL's audio down waits here
+    // first: the list and its lock are freed then.
+    void waitForFont();
 
 private:
     MidiSynth() = default;
@@ -52,6 +58,9 @@ private:
 
     std::mutex mutex_;
     bool preparing_ = false;
+    // Apart from mutex_, which the reading thread takes as it ends.
+    std::mutex loaderMutex_;
+    std::thread loader_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

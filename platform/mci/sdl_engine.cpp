@@ -48,6 +48,9 @@ SdlEngine::~SdlEngine()
         Mix_HaltChannel(-1);
         for (const CachedChunk& cached : std::as_const(chunks_))
             Mix_FreeChunk(cached.chunk);
+        // The synthesiser may still be setting up on the device list that
+        // closing frees.
+        MidiSynth::process().waitForFont();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -2,8 +2,10 @@
 
 #include "testsupport/qt_printers.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -60,10 +62,41 @@ TEST(Fonts, TheWindowsFontsResolveToLiberation)
     EXPECT_EQ(QFontInfo(QFont("MS Sans Serif", 12)).family(), "Liberation Sans");
 }
 
+TEST(Fonts, AnOwnCopyIsTheSameFontSharingNothingWithIt)
+{
+    QFont kerningOff(QStringLiteral("Times New Roman CE"), 14);
+    kerningOff.setKerning(false);
+    QFont matched(QStringLiteral("MS Sans Serif"), 9);
+    matched.setStyleStrategy(QFont::PreferMatch);
+    QFont boldItalic(QStringLiteral("Times New Roman"), 20, QFont::Bold, true);
+    QFont styled(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 11);
+    styled.setStyleName(QStringLiteral("Bold"));
+    for (const QFont& font : {QApplication::font(), kerningOff, matched, boldItalic, styled}) {
+        // Measured first, so that the font has filled its shared data in.
+        (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Árvíztűrő"));
+        const QFont copy = form::ownCopy(font);
+        EXPECT_EQ(copy, font) << font.toString().toStdString();
+        EXPECT_EQ(copy.styleStrategy(), font.styleStrategy()) << font.toString().toStdString();
+        EXPECT_FALSE(copy.isCopyOf(font)) << font.toString().toStdString();
+        // Not even the strings of its names.
+        ASSERT_EQ(copy.families(), font.families());
+        for (qsizetype i = 0; i < font.families().size(); ++i)
+            EXPECT_NE(copy.families()[i].constData(), font.families()[i].constData()) << i;
+        EXPECT_EQ(copy.styleName(), font.styleName());
+        if (!font.styleName().isEmpty()) {
+            EXPECT_NE(copy.styleName().constData(), font.styleName().constData());
+        }
+    }
+}
+
 // The warm-up reads the font database on a thread of its own while the
 // window's thread goes on with its own text: neither waits for ever on the
 // other, and what the window's thread measures is what it would have
-// measured without it.
+// measured without it. It is handed the very fonts the windows measure
+// with, as the programs hand it theirs, and the window's thread goes on
+// measuring with them until after the warm-up has ended: a font's data
+// filled in on one thread and thrown out on another is what a thread
+// checker finds here.
 TEST(Fonts, WarmingUpBesideTheWindowsThreadChangesNoMeasurement)
 {
     form::installFontSubstitutes();
@@ -73,13 +106,24 @@ TEST(Fonts, WarmingUpBesideTheWindowsThreadChangesNoMeasurement)
     std::vector<double> before;
     for (int pt : sizes)
         before.push_back(QFontMetricsF(QFont(QStringLiteral("MS Sans Serif"), pt)).horizontalAdvance(text));
-    form::FontPreload::warmUp({QFont(QStringLiteral("Times New Roman CE"), 59),
-                               QFont(QStringLiteral("MS Sans Serif"), 61)});
+    const QFont serif(QStringLiteral("Times New Roman CE"), 59);
+    const QFont application = QApplication::font();
+    const double serifWidth = QFontMetricsF(QFont(QStringLiteral("Times New Roman CE"), 59)).horizontalAdvance(text);
+    const double applicationWidth = QFontMetricsF(application).horizontalAdvance(text);
+    form::FontPreload::warmUp({serif, QApplication::font(), QFont(QStringLiteral("MS Sans Serif"), 61)});
     form::FontPreload::warmUp({QFont(QStringLiteral("Liberation Mono"))});  // once is enough: ignored
-    QFont serif(QStringLiteral("Times New Roman CE"));
+    // Only what it has measured before, so that the window's thread asks
+    // the font library for nothing new: that would order the two threads
+    // for a checker, through the library's own locks.
+    for (int round = 0; round < 50; ++round) {
+        EXPECT_EQ(QFontMetricsF(serif).horizontalAdvance(text), serifWidth);
+        EXPECT_EQ(QFontMetricsF(application).horizontalAdvance(text), applicationWidth);
+        QThread::msleep(20);
+    }
+    QFont larger(QStringLiteral("Times New Roman CE"));
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        serif.setPointSize(sizes[i] + 1);
-        EXPECT_GT(QFontMetricsF(serif).horizontalAdvance(text), 0);
+        larger.setPointSize(sizes[i] + 1);
+        EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(text), 0);
         EXPECT_EQ(QFontMetricsF(QFont(QStringLiteral("MS Sans Serif"), sizes[i])).horizontalAdvance(text), before[i]);
     }
 }

@@ -1,6 +1,7 @@
 #include "shared/windows/picture_box.h"
 
 #include "platform/form.h"
+#include "platform/parallel.h"
 #include "platform/picture/picture.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
@@ -127,7 +128,7 @@ void PictureBox::drawAhead()
     // Only pictures whose drawing reads nothing but what they hold are
     // drawn ahead (a picture file's drawings take turns), so that another
     // thread may run it.
-    QThreadPool::globalInstance()->start(
+    parallel::start(*QThreadPool::globalInstance(),
         [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
          background, ratio, promise] {
             QImage image((QSizeF(size) * ratio).toSize(),
@@ -223,21 +224,6 @@ QThreadPool& textThread()
     return *textPool;
 }
 
-// A font of its own, sharing nothing with any other: Qt fills a font's
-// shared data in as it is used, which two threads may not do at once. A
-// change of the style strategy parts a copy from the font it was copied
-// from, with nothing of what the font had filled in (not every change
-// does: kerning keeps the filled-in part shared); it is changed and changed
-// back.
-QFont ownCopy(const QFont& font)
-{
-    QFont copy = font;
-    const QFont::StyleStrategy strategy = copy.styleStrategy();
-    copy.setStyleStrategy(strategy == QFont::PreferDefault ? QFont::PreferMatch : QFont::PreferDefault);
-    copy.setStyleStrategy(strategy);
-    return copy;
-}
-
 } // namespace
 
 void PictureBox::mark(Mark m)
@@ -317,10 +303,10 @@ void PictureBox::drawMarksAhead()
         if (previous && marks_[i].font.isCopyOf(previous->font))
             marks[i].font = marks[i - 1].font;
         else
-            marks[i].font = ownCopy(marks_[i].font);
+            marks[i].font = form::ownCopy(marks_[i].font);
         previous = &marks_[i];
     }
-    textThread().start(
+    parallel::start(textThread(),
         [size = drawingSize_, dotsPerMeter = drawingDotsPerMeter(), marks = std::move(marks), promise] {
             QImage drawing = blankDrawing(size, dotsPerMeter);
             drawMarks(drawing, marks.cbegin(), marks.cend());

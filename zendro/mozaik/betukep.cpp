@@ -1,6 +1,7 @@
 #include "zendro/mozaik/betukep.h"
 
 #include "platform/form.h"
+#include "platform/parallel.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
@@ -15,14 +16,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
-#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -261,40 +259,6 @@ constexpr int kElőkészítésElsőbbsége = 0;
 QThreadPool& betűszál() { return szálkészlet().betű; }
 QThreadPool& sávszálak() { return szálkészlet().sávok; }
 
-// Runs `munka(0)` to `munka(n - 1)` on the helper threads and this one, and
-// returns once every one has run. This thread takes whatever no worker has
-// begun, so the work ends even while every worker is busy elsewhere; a
-// worker that comes late finds nothing left and touches nothing.
-void párhuzamosan(int n, const std::function<void(int)>& munka)
-{
-    struct Közös {
-        std::function<void(int)> munka;
-        int n = 0;
-        std::atomic<int> következő{0};
-        std::mutex zár;
-        std::condition_variable kész;
-        int hátra = 0;
-    };
-    const auto k = std::make_shared<Közös>();
-    k->munka = munka;
-    k->n = n;
-    k->hátra = n;
-    const auto dolgozik = [](Közös& k) {
-        for (int i = k.következő++; i < k.n; i = k.következő++) {
-            k.munka(i);
-            const std::lock_guard<std::mutex> z(k.zár);
-            if (--k.hátra == 0)
-                k.kész.notify_all();
-        }
-    };
-    const int segítők = std::min({n, QThread::idealThreadCount(), sávszálak().maxThreadCount() + 1}) - 1;
-    for (int s = 0; s < segítők; ++s)
-        sávszálak().start([k, dolgozik] { dolgozik(*k); });
-    dolgozik(*k);
-    std::unique_lock<std::mutex> z(k->zár);
-    k->kész.wait(z, [&k] { return k->hátra == 0; });
-}
-
 } // namespace
 
 void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok)
@@ -305,14 +269,14 @@ void rányomás(QImage& kép, const std::vector<Nyomat>& nyomatok, int sávok)
     const qsizetype sorhossz = kép.bytesPerLine();
     const int magas = kép.height();
     sávok = std::clamp(sávok, 1, std::max(1, magas));
-    párhuzamosan(sávok, [&](int s) {
+    parallel::forIndices(sávok, [&](int s) {
         const int fent = magas * s / sávok;
         const int lent = magas * (s + 1) / sávok;
         QImage sáv(képpontok + fent * sorhossz, kép.width(), lent - fent, sorhossz, kép.format());
         QPainter p(&sáv);
         for (const Nyomat& ny : nyomatok)
             p.drawImage(ny.hely - QPoint(0, fent), QImage(*ny.bélyeg));
-    });
+    }, sávszálak());
 }
 
 namespace {
@@ -383,7 +347,7 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     // a path keeps what it has worked out for drawing inside itself.
     std::array<QPainterPath, 2> formák{alak.translated(-határ.topLeft()), alak.translated(-határ.topLeft())};
     std::array<QImage, 2> bélyegek;  // black, white
-    párhuzamosan(2, [&](int i) {
+    parallel::forIndices(2, [&](int i) {
         QImage b(határ.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         b.fill(Qt::transparent);
         QPainter bp(&b);
@@ -391,7 +355,7 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
         bp.fillPath(formák[std::size_t(i)], i == 0 ? Qt::black : Qt::white);
         bp.end();
         bélyegek[std::size_t(i)] = b;
-    });
+    }, sávszálak());
     const QImage& fekete_betű = bélyegek[0];
     const QImage& fehér_betű = bélyegek[1];
 
@@ -471,7 +435,7 @@ std::shared_future<QImage> betűkép_háttérben(const QString& szöveg, const R
         return kép;
     }
     const double twipsPerPixel = form::kTwipsPerInch / form::screenDotsPerInch();
-    betűszál().start(
+    parallel::start(betűszál(),
         [ígéret, szöveg, lap, kinézet, minta, körny = környezet(lap, háttérképfájl), twipsPerPixel] {
             Szálmérő mérő(twipsPerPixel);
             ígéret->set_value(rajzolás(szöveg, lap, kinézet, minta, körny, mérő));
@@ -520,7 +484,7 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
             if (kértek.contains(kulcs))
                 continue;
             kértek.insert(kulcs);
-            betűszál().start(
+            parallel::start(betűszál(),
                 [lap, kinézet, minta, pontperméter] {
                     if (!zárás)
                         alapkép(lap, kinézet, minta, pontperméter);
@@ -535,7 +499,7 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
             continue;
         kértek.insert(kulcs);
         const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
-        betűszál().start(
+        parallel::start(betűszál(),
             [szöveg, W = lap.W, H = lap.H, osztály, twipsPerPixel] {
                 if (zárás)
                     return;

@@ -2,17 +2,13 @@
 
 #include "zendro/terkepesz/terkepkepek.h"
 
+#include "platform/parallel.h"
+
 #include <QHash>
 #include <QPainter>
-#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <functional>
-#include <memory>
-#include <mutex>
 
 namespace térképész {
 
@@ -21,44 +17,6 @@ void Térképrajz::méretezés(QSize méret)
     kép_ = QImage(méret.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     kép_.fill(kUtca);
 }
-
-namespace {
-
-// Runs `munka(0)` to `munka(n - 1)` on the worker threads and this one, and
-// returns once every one has run. This thread takes whatever no worker has
-// begun, so the work ends even while every worker is busy elsewhere; a
-// worker that comes late finds nothing left and touches nothing.
-void párhuzamosan(int n, const std::function<void(int)>& munka)
-{
-    struct Közös {
-        std::function<void(int)> munka;
-        int n = 0;
-        std::atomic<int> következő{0};
-        std::mutex zár;
-        std::condition_variable kész;
-        int hátra = 0;
-    };
-    const auto k = std::make_shared<Közös>();
-    k->munka = munka;
-    k->n = n;
-    k->hátra = n;
-    const auto dolgozik = [](Közös& k) {
-        for (int i = k.következő++; i < k.n; i = k.következő++) {
-            k.munka(i);
-            const std::lock_guard<std::mutex> z(k.zár);
-            if (--k.hátra == 0)
-                k.kész.notify_all();
-        }
-    };
-    const int segítők = std::min({n, QThread::idealThreadCount(), 4}) - 1;
-    for (int s = 0; s < segítők; ++s)
-        QThreadPool::globalInstance()->start([k, dolgozik] { dolgozik(*k); });
-    dolgozik(*k);
-    std::unique_lock<std::mutex> z(k->zár);
-    k->kész.wait(z, [&k] { return k->hátra == 0; });
-}
-
-} // namespace
 
 quint64 Térképrajz::bélyegkulcs(Fajta fajta, int ház, QSize méret)
 {
@@ -117,10 +75,10 @@ void Térképrajz::bélyegek_előre(const std::vector<QSize>& méretek)
     if (bélyegek().size() + qsizetype(hiányzók.size()) > 1024)
         bélyegek().clear();
     std::vector<QImage> rajzoltak(hiányzók.size());
-    párhuzamosan(int(hiányzók.size()), [&](int i) {
+    parallel::forIndices(int(hiányzók.size()), [&](int i) {
         const Kért& k = hiányzók[std::size_t(i)];
         rajzoltak[std::size_t(i)] = bélyeg(k.fajta, k.ház, k.méret);
-    });
+    }, *QThreadPool::globalInstance());
     for (std::size_t i = 0; i < hiányzók.size(); ++i)
         bélyegek().insert(bélyegkulcs(hiányzók[i].fajta, hiányzók[i].ház, hiányzók[i].méret), rajzoltak[i]);
 }

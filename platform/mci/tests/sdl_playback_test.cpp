@@ -8,8 +8,11 @@
 #include "testsupport/temp_drive.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -233,6 +236,34 @@ TEST_F(MciSdlPlayback, WithoutAWorkingDriverItSaysSoOnceAndGoesOnSilently)
     qputenv("SDL_AUDIODRIVER", saved);
     ASSERT_EQ(logged().size(), 1);
     EXPECT_TRUE(logged().first().startsWith("Nem szól hang")) << logged().first().toStdString();
+}
+
+// A program that quits within moments of its first music: its engine goes
+// while the sound font is still being read.
+[[noreturn]] void firstPieceThenQuit()
+{
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("dal.mid")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(threeNoteMidi()) < 0)
+            std::exit(2);
+        file.close();
+        mci::SdlEngine engine;
+        if (engine.load(1, mci::DeviceType::sequencer, file.fileName()) != mci::ok
+            || engine.play(1) != mci::ok || !engine.audible())
+            std::exit(3);
+    }
+    // Through the exit handlers: a thread checker reports by its exit code.
+    std::exit(0);
+}
+
+TEST(MciSdlTeardown, AnEngineGoneAtOnceAfterTheFirstPieceFreesNothingTheFontReadUses)
+{
+    // The font is read once in a process: every round is a process of its
+    // own, started afresh rather than forked from this one with its threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int round = 0; round < 6; ++round)
+        EXPECT_EXIT(firstPieceThenQuit(), ::testing::ExitedWithCode(0), "") << round;
 }
 
 TEST(MciSoundFont, TheInstalledGeneralMidiFontIsFound)
