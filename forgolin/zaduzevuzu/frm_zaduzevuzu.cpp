@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace forgolin {
 
@@ -170,6 +171,7 @@ void frm_zaduzevuzu::lefordítás(int i)
 void frm_zaduzevuzu::beáll()
 {
     const zaduzevuzu::Beállítások b = beállítások();
+    bemutatandó_.clear();
     lépéssor.leállítás();
     fordulás.vége();
     kártyák_elrendezése();
@@ -208,13 +210,12 @@ void frm_zaduzevuzu::beáll()
         Timer1_Timer();
         return;
     }
-    const játékkészlet::Ablakőr őr(this);
+    const bool most_mutatja = b.bemutatás && isVisible();
+    if (b.bemutatás && !most_mutatja)
+        bemutatandó_ = párok;
     for (const zaduzevuzu::Pár& p : párok) {
-        if (b.bemutatás) {
-            üzenet::megjelenítés(képfájl(p.kép), p.szöveg);
-            if (!őr)
-                return;
-        }
+        if (most_mutatja && !bemutatás({p}))
+            return;
         for (int hely : {p.képhely, p.párhely}) {
             kép[std::size_t(hely)].Tag = QString::number(p.kép);
             kép[std::size_t(hely)].show();
@@ -225,6 +226,31 @@ void frm_zaduzevuzu::beáll()
     betűméretállítás();
     kezdési_idő = most();
     Timer1_Timer();
+}
+
+bool frm_zaduzevuzu::bemutatás(const std::vector<zaduzevuzu::Pár>& párok)
+{
+    const játékkészlet::Ablakőr őr(this);
+    for (const zaduzevuzu::Pár& p : párok) {
+        üzenet::megjelenítés(képfájl(p.kép), p.szöveg);
+        if (!őr)
+            return false;
+    }
+    return true;
+}
+
+void frm_zaduzevuzu::showEvent(QShowEvent* event)
+{
+    Játékablak::showEvent(event);
+    if (!bemutatandó_.empty())
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<zaduzevuzu::Pár> párok = std::exchange(bemutatandó_, {});
+            if (párok.empty() || !isVisible() || !bemutatás(párok))
+                return;
+            // The game starts when the showing ends.
+            kezdési_idő = most();
+            Timer1_Timer();
+        });
 }
 
 void frm_zaduzevuzu::felirat_középre(int i)

@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "platform/rnd.h"
+#include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatek.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
@@ -14,6 +15,7 @@
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <map>
@@ -199,34 +201,53 @@ TEST_F(Zaduzevuzu, FreshBoardLaysThePairsFaceDownOnTheGrid)
 }
 
 // With the showing on, each pair's picture and card text come in the
-// picture message before play, at the first opening before the window.
-TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardText)
+// picture message before play; at the first opening, from the main window,
+// only once the backdrop hides the main window, and the clock starts when
+// the showing ends.
+TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardTextOverTheBackdrop)
 {
     készlet(testsupport::Képkészlet::kezdő);
     beállítás(5, 12, true);
     QStringList mutatott;
-    bool ablak_látszott = false;
-    const auto ok = [&](QWidget* m) {
-        auto* ü = dynamic_cast<forgolin::üzenet*>(m);
-        ASSERT_NE(ü, nullptr);
-        EXPECT_TRUE(ü->üzenet_kép.hasPicture());
-        mutatott << ü->üzenet_szöveg.text();
-        ablak_látszott = ablak_látszott || (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible());
-        ü->Command1.click();
-    };
-    {
-        Modálisok m{ok, ok, ok, ok, ok};
-        játék();
-    }
-    EXPECT_FALSE(ablak_látszott);
-    ASSERT_EQ(mutatott.size(), 5);
+    int háttér_nélkül = 0;
+    // Answers each picture as the child does, then closes the game.
+    QTimer gyerek;
+    QElapsedTimer óra;
+    óra.start();
+    QObject::connect(&gyerek, &QTimer::timeout, [&] {
+        auto* ü = dynamic_cast<forgolin::üzenet*>(QApplication::activeModalWidget());
+        if (ü && ü->isVisible()) {
+            EXPECT_TRUE(ü->üzenet_kép.hasPicture());
+            mutatott << ü->üzenet_szöveg.text();
+            háttér_nélkül += !közös::háttér_látszik();
+            idő += 7000;
+            ü->Command1.click();
+        } else if (mutatott.size() == 5 || óra.elapsed() > 5000) {
+            if (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible()) {
+                EXPECT_EQ(játék().időkijelző.text(), "00:00:00");
+                játék().close();
+            }
+        }
+    });
+    gyerek.start(5);
+    const játékkészlet::Játék j = játékkészlet::játék<frm_zaduzevuzu>();
+    QWidget* ablak = j.betöltés();
+    // Dealt already while loading, face down: only the showing waits.
+    const std::vector<int> helyek = látható_helyek(játék());
+    EXPECT_EQ(helyek.size(), 10u);
     QStringList dealt;
-    for (int i : látható_helyek(játék()))
+    for (int i : helyek)
         if (játék().képkártya[std::size_t(i)])
             dealt << játék().képnévnyelv(játék().kép[std::size_t(i)].Tag);
+    EXPECT_TRUE(mutatott.isEmpty());
+    közös::játék_megjelenítés(*ablak);
+    gyerek.stop();
+    EXPECT_EQ(háttér_nélkül, 0);
+    ASSERT_EQ(mutatott.size(), 5);
     mutatott.sort();
     dealt.sort();
     EXPECT_EQ(mutatott, dealt);
+    j.kiürítés();
 }
 
 // Too few usable names: the dialog says so while it raises the longest word
