@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/picture/picture.h"
 #include "shared/audio/frm_hangbeall.h"
+#include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/gamekit/orok.h"
@@ -19,7 +20,6 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <algorithm>
 #include <utility>
@@ -203,11 +203,11 @@ void frm_zaduzevuzu::beáll()
 
     van_játék_ = int(párok.size()) >= zaduzevuzu::kLegkevesebbPár;
     if (!van_játék_) {
-        // No board: the window stays, and other settings or "Új játék" try again.
-        QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Forgolin"),
-                                 frm_móbrit_beáll::kNincsElég);
-        kezdési_idő = most();
+        // No board and no clock running for it: the window stays, as every
+        // game of the collection that has no task does, and other settings
+        // or "Új játék" try again.
         Timer1_Timer();
+        játékkészlet::nincs_feladat(frm_móbrit_beáll::kNincsElég);
         return;
     }
     const bool most_mutatja = b.bemutatás && isVisible();
@@ -283,7 +283,7 @@ qint64 frm_zaduzevuzu::most() { return óra ? óra() : QDateTime::currentMSecsSi
 
 void frm_zaduzevuzu::Timer1_Timer()
 {
-    const QString szöveg = zaduzevuzu::időtartam(most() - kezdési_idő);
+    const QString szöveg = zaduzevuzu::időtartam(van_játék_ ? most() - kezdési_idő : 0);
     if (időkijelző.text() != szöveg)
         időkijelző.setText(szöveg);
 }
