@@ -120,19 +120,68 @@ void askForDesktop(xcb_connection_t* c, xcb_window_t w, uint32_t desktop)
 
 // A window the manager put on a desktop other than the one in view goes to
 // the one in view; one on every desktop, or under a manager without
-// desktops, stays.
-void toDesktopInView(QWidget& window)
+// desktops, stays. Whether it was moved.
+bool toDesktopInView(QWidget& window)
 {
     xcb_connection_t* c = xcbConnection();
     if (!c || !window.internalWinId())
-        return;
+        return false;
     const auto native = xcb_window_t(window.internalWinId());
     const std::vector<uint32_t> on = property32(c, native, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
     const std::vector<uint32_t> inView =
         property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
     if (on.empty() || inView.empty() || on[0] == kEveryDesktop || on[0] == inView[0])
-        return;
+        return false;
     askForDesktop(c, native, inView[0]);
+    return true;
+}
+
+// Asks the manager to show the desktop, or to stop showing it.
+void askToShowDesktop(xcb_connection_t* c, bool show)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = rootOf(c);
+    e.type = atom(c, "_NET_SHOWING_DESKTOP");
+    e.data.data32[0] = show ? 1 : 0;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
+
+// Openbox, going back from the shown desktop to a single window, minimises
+// the others; one it cannot minimise (a window announced as a toolbar) it
+// leaves hidden without a word: unmapped, though its state stays normal,
+// and a request to activate it is passed over. Only the end of showing the
+// desktop, which shows every window that ought to be seen, brings it back:
+// what the user would do by showing the desktop and going back from it.
+void showWhereHidden(QWidget& window)
+{
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !window.internalWinId())
+        return;
+    const auto native = xcb_window_t(window.internalWinId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, native), nullptr);
+    const bool hidden = attributes && attributes->map_state != XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!hidden)
+        return;
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    const std::vector<uint32_t> state = property32(c, native, wmState, wmState);
+    const std::vector<uint32_t> on = property32(c, native, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> inView =
+        property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    constexpr uint32_t normalState = 1;
+    if (state.empty() || state[0] != normalState || on.empty() || inView.empty()
+        || (on[0] != kEveryDesktop && on[0] != inView[0]))
+        return;
+    const std::vector<uint32_t> showing =
+        property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    if (showing.empty() || showing[0] == 0)
+        askToShowDesktop(c, true);
+    askToShowDesktop(c, false);
+    xcb_flush(c);
 }
 
 // The manager writes the desktop it puts a window on into the window's
@@ -260,7 +309,9 @@ void bringForward(QWidget& window)
 #ifdef OZVEL_HAVE_XCB
     // Activating a window on another desktop is refused, not done: the
     // manager only marks it as asking for attention.
-    toDesktopInView(window);
+    // Moved, it is shown where it arrives.
+    if (!toDesktopInView(window))
+        showWhereHidden(window);
 #endif
     window.raise();
     window.activateWindow();

@@ -388,24 +388,30 @@ TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
 
 // Showing the desktop hides every window; going back to the game alone
 // (Alt+Tab) brings back the game with the backdrop, and openbox minimises
-// the rest, the main window too. When the game ends the main window must
-// come back shown and active: else the child faces an empty screen that no
-// click or Alt+Tab changes.
+// the rest: the main window too, or, one it cannot minimise (announced as a
+// toolbar, as zendro's map), it leaves hidden while it says it is shown.
+// When the game ends the main window must come back shown and active: else
+// the child faces an empty screen that no click or Alt+Tab changes.
 TEST_F(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
-    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
-    const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+d")}));
-    ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(játék); }, 5000)) << "openbox did not show the desktop";
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+Tab")}));
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000)) << "Alt+Tab did not bring the game back";
-    bezárás(kJáték);
-    ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
-    EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
+    for (const QString& foablak : {QStringLiteral("--foablak"), QStringLiteral("--foablak-gomb-nelkul")}) {
+        SCOPED_TRACE(foablak.toStdString());
+        kimenet_.clear();
+        auto ablakok = indítás({foablak}, 3);
+        ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+d")}));
+        ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(játék); }, 5000)) << "openbox did not show the desktop";
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+Tab")}));
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000)) << "Alt+Tab did not bring the game back";
+        bezárás(kJáték);
+        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
+        leállítás(próba_);
+    }
 }
 
 // A game sent to another desktop, or a view moved to another desktop, must

@@ -7,6 +7,8 @@
 //   --parbeszed      a settings dialog stands over the game
 //   --foablak        the game is opened from a main window, which stays
 //                    after it
+//   --foablak-gomb-nelkul  the same, the main window without a minimise
+//                    button, as the collections' maps
 // A line on the standard input closes the window of that caption.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--tipus-nelkul")))
         windows::setExtraWindowTypesEnabled(false);
+    // As both collections do at start, before their main window shows.
+    windows::keepWindowsWithinReach();
     Figyelő figyelő;
     app.installEventFilter(&figyelő);
     QTimer::singleShot(60000, &app, [] { std::_Exit(3); });
@@ -93,14 +97,17 @@ int main(int argc, char** argv)
             if (w->windowTitle() == cím)
                 w->close();
     });
-    if (!args.contains(QStringLiteral("--foablak"))) {
+    const bool gomb_nélkül = args.contains(QStringLiteral("--foablak-gomb-nelkul"));
+    if (!args.contains(QStringLiteral("--foablak")) && !gomb_nélkül) {
         közös::játék_megjelenítés(játék);
         return 0;
     }
 
-    // As the collections' main windows are: an ordinary window with every
-    // caption button, shown modally, that opens the game.
-    QDialog térkép(nullptr, Qt::Window);
+    // As the collections' main windows are: a dialog shown modally, with a
+    // minimise button or without, that opens the game.
+    const Qt::WindowFlags gombok = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QDialog térkép(nullptr, gomb_nélkül ? gombok : gombok | Qt::WindowMinimizeButtonHint);
     térkép.setWindowTitle(QStringLiteral("Próbatérkép"));
     térkép.setGeometry(100, 100, 600, 450);
     // The game opens once the main window stands, announced before the game.
