@@ -406,7 +406,8 @@ TEST_F(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+d")}));
         ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(játék); }, 5000)) << "openbox did not show the desktop";
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+Tab")}));
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000)) << "Alt+Tab did not bring the game back";
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000))
+            << "Alt+Tab did not bring the game back";
         bezárás(kJáték);
         ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
         EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
