@@ -307,9 +307,9 @@ void bringForward(QWidget& window)
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
 #ifdef OZVEL_HAVE_XCB
-    // Activating a window on another desktop is refused, not done: the
-    // manager only marks it as asking for attention.
-    // Moved, it is shown where it arrives.
+    // Activating a window on another desktop or one left hidden is refused,
+    // not done: the manager at most marks it as asking for attention. A
+    // window moved to the desktop in view is shown where it arrives.
     if (!toDesktopInView(window))
         showWhereHidden(window);
 #endif

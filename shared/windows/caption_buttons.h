@@ -5,7 +5,6 @@
 #include <Qt>
 
 class QObject;
-
 class QWidget;
 
 // The buttons on a window's caption bar, and keeping a window the child
@@ -39,7 +38,8 @@ CaptionButtons captionButtons(Qt::WindowFlags flags);
 QByteArrayList extraWindowTypes(const QString& windowManager, Qt::WindowFlags flags);
 
 // Restores a minimised window and brings it to the front with the focus,
-// onto the desktop in view when the manager put it on another one.
+// onto the desktop in view when the manager put it on another one, and on
+// the screen again where the manager left it hidden.
 void bringForward(QWidget& window);
 
 // From the call on, for as long as the window lives: while it is shown it
