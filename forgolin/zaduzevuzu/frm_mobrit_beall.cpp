@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <utility>
 
 namespace forgolin {
 
@@ -166,10 +167,16 @@ void frm_móbrit_beáll::udbetszám_Change()
         szópárszám_Change();
         return;
     }
-    QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Forgolin"), kNincsElég);
+    // Said once however far the limit has to rise, and only to the adult
+    // at the dialog: loaded hidden with the game, it leaves the saying to
+    // the game's deal.
+    if (isVisible() && !emelés_)
+        QMessageBox::information(this, QStringLiteral("Forgolin"), kNincsElég);
     // Raising the limit counts again; at the top it stays, and so does the
     // most pairs.
+    const bool előtte = std::exchange(emelés_, true);
     udbetszám.stepUp();
+    emelés_ = előtte;
 }
 
 void frm_móbrit_beáll::optNyelv_Click()

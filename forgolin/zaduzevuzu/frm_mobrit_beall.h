@@ -75,6 +75,9 @@ private:
     // The locked box a spinner shows its value in.
     QLineEdit* doboza(QObject* vezérlő);
     játékkészlet::UpDown* léptetője(QObject* doboz);
+    // The longest word is being raised step by step after a change that
+    // left too few words.
+    bool emelés_ = false;
 };
 
 } // namespace forgolin

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/picture/picture.h"
 #include "shared/audio/frm_hangbeall.h"
+#include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
 #include "shared/gamekit/megoldott_oszlop.h"
 #include "shared/gamekit/orok.h"
@@ -19,9 +20,9 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace forgolin {
 
@@ -170,6 +171,7 @@ void frm_zaduzevuzu::lefordítás(int i)
 void frm_zaduzevuzu::beáll()
 {
     const zaduzevuzu::Beállítások b = beállítások();
+    bemutatandó_.clear();
     lépéssor.leállítás();
     fordulás.vége();
     kártyák_elrendezése();
@@ -201,20 +203,19 @@ void frm_zaduzevuzu::beáll()
 
     van_játék_ = int(párok.size()) >= zaduzevuzu::kLegkevesebbPár;
     if (!van_játék_) {
-        // No board: the window stays, and other settings or "Új játék" try again.
-        QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Forgolin"),
-                                 frm_móbrit_beáll::kNincsElég);
-        kezdési_idő = most();
+        // No board and no clock running for it: the window stays, as every
+        // game of the collection that has no task does, and other settings
+        // or "Új játék" try again.
         Timer1_Timer();
+        játékkészlet::nincs_feladat(frm_móbrit_beáll::kNincsElég);
         return;
     }
-    const játékkészlet::Ablakőr őr(this);
+    const bool most_mutatja = b.bemutatás && isVisible();
+    if (b.bemutatás && !most_mutatja)
+        bemutatandó_ = párok;
     for (const zaduzevuzu::Pár& p : párok) {
-        if (b.bemutatás) {
-            üzenet::megjelenítés(képfájl(p.kép), p.szöveg);
-            if (!őr)
-                return;
-        }
+        if (most_mutatja && !bemutatás({p}))
+            return;
         for (int hely : {p.képhely, p.párhely}) {
             kép[std::size_t(hely)].Tag = QString::number(p.kép);
             kép[std::size_t(hely)].show();
@@ -225,6 +226,31 @@ void frm_zaduzevuzu::beáll()
     betűméretállítás();
     kezdési_idő = most();
     Timer1_Timer();
+}
+
+bool frm_zaduzevuzu::bemutatás(const std::vector<zaduzevuzu::Pár>& párok)
+{
+    const játékkészlet::Ablakőr őr(this);
+    for (const zaduzevuzu::Pár& p : párok) {
+        üzenet::megjelenítés(képfájl(p.kép), p.szöveg);
+        if (!őr)
+            return false;
+    }
+    return true;
+}
+
+void frm_zaduzevuzu::showEvent(QShowEvent* event)
+{
+    Játékablak::showEvent(event);
+    if (!bemutatandó_.empty())
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<zaduzevuzu::Pár> párok = std::exchange(bemutatandó_, {});
+            if (párok.empty() || !isVisible() || !bemutatás(párok))
+                return;
+            // The game starts when the showing ends.
+            kezdési_idő = most();
+            Timer1_Timer();
+        });
 }
 
 void frm_zaduzevuzu::felirat_középre(int i)
@@ -257,7 +283,7 @@ qint64 frm_zaduzevuzu::most() { return óra ? óra() : QDateTime::currentMSecsSi
 
 void frm_zaduzevuzu::Timer1_Timer()
 {
-    const QString szöveg = zaduzevuzu::időtartam(most() - kezdési_idő);
+    const QString szöveg = zaduzevuzu::időtartam(van_játék_ ? most() - kezdési_idő : 0);
     if (időkijelző.text() != szöveg)
         időkijelző.setText(szöveg);
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace forgolin {
 
@@ -97,8 +98,13 @@ public:
 
 protected:
     bool bezárás() override;
+    // The pictures of the first deal come once the window is on the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Each pair's picture and text, before play; false when the window
+    // closed meanwhile.
+    bool bemutatás(const std::vector<zaduzevuzu::Pár>& párok);
     void kártyák_elrendezése();
     void lefordítás(int i);
     void felfordítva(int k);
@@ -113,6 +119,10 @@ private:
     static const zaduzevuzu::Beállítások& beállítások();
 
     bool van_játék_ = false;
+    // The pairs of the deal made while the window loaded, whose pictures
+    // wait for the window to be shown: over the main window they would come
+    // before the backdrop that hides it.
+    std::vector<zaduzevuzu::Pár> bemutatandó_;
 };
 
 } // namespace forgolin

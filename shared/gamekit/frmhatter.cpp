@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace közös {
 
@@ -63,6 +64,10 @@ frmháttér::frmháttér()
 {
     setWindowTitle(QStringLiteral("frmháttér"));
     windows::keepWindowsWithinReach();
+    // A game sent to another desktop would leave the main window blocked
+    // by it, with no way to reach it: the backdrop, the game and the
+    // windows over the game stand on every desktop.
+    windows::keepOnEveryDesktop(*this);
     setWindowModality(Qt::ApplicationModal);
     windows::keepOutOfTaskbar(*this);
     setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -131,6 +136,10 @@ bool frmháttér::eventFilter(QObject* watched, QEvent* event)
             eredeti_gazdák_.append(qMakePair(QPointer<QWindow>(ablak), QPointer<QWindow>(ablak->transientParent())));
             ablak->setTransientParent(alatta->windowHandle());
         }
+        const auto tartva = [w](const QPointer<QObject>& őr) { return őr && őr->parent() == w; };
+        if (ablak && modális && std::none_of(minden_asztalon_.cbegin(), minden_asztalon_.cend(), tartva))
+            if (QObject* őr = windows::keepOnEveryDesktop(*w))
+                minden_asztalon_.append(őr);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -160,6 +169,10 @@ void frmháttér::hideEvent(QHideEvent* event)
         if (i->first)
             i->first->setTransientParent(i->second);
     eredeti_gazdák_.clear();
+    // A dialog the games share goes back to the desktop it is opened on.
+    for (const QPointer<QObject>& őr : std::as_const(minden_asztalon_))
+        delete őr.data();
+    minden_asztalon_.clear();
     Timer_óra.stop();
     QDialog::hideEvent(event);
 }
@@ -197,6 +210,11 @@ void frmháttér::closeEvent(QCloseEvent* event) { event->ignore(); }
 void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés)
 {
     frmháttér& háttér = windows::window<frmháttér>();
+    // The window the game was opened from, which comes back after it.
+    QWidget* előtte = QApplication::activeWindow();
+    if (!előtte)
+        előtte = QApplication::activeModalWidget();
+    const QPointer<QWidget> vissza(előtte != &háttér && előtte != &játékablak ? előtte : nullptr);
     QPointer<QWidget> játék(&játékablak);
     háttér.frm = játék;
     háttér.showFullScreen();
@@ -207,6 +225,12 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
         játék->hide();
     háttér.frm = nullptr;
     háttér.hide();
+    // Meanwhile the desktop may have minimised it (showing the desktop,
+    // then going back to the game alone) or left it on another desktop:
+    // nothing else would show it again, and the child would face an
+    // empty screen.
+    if (vissza && vissza->isVisible())
+        windows::bringForward(*vissza);
 }
 
 bool háttér_látszik() { return windows::isLoaded<frmháttér>() && windows::window<frmháttér>().isVisible(); }

@@ -50,7 +50,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // While the backdrop is on, the game is shown as its window's own and
     // every modal window as the one's below it, so that the desktop, raising
-    // the backdrop on a click, raises them with it, never over them.
+    // the backdrop on a click, raises them with it, never over them; and
+    // each stands on every desktop, as the backdrop does.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}
@@ -61,6 +62,9 @@ private:
     // The windows given an owner while the backdrop was on, with the owner
     // each had before.
     QList<QPair<QPointer<QWindow>, QPointer<QWindow>>> eredeti_gazdák_;
+    // What keeps the game and the windows over it on every desktop while
+    // the backdrop is on.
+    QList<QPointer<QObject>> minden_asztalon_;
     // The size the screen's copy was last painted black at.
     QSize feketére_festve_;
 };

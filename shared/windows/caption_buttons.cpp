@@ -1,5 +1,6 @@
 #include "shared/windows/caption_buttons.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -97,6 +98,134 @@ void announceTypes(QWidget& window, const QByteArrayList& extra)
                         uint32_t(announced.size()), announced.data());
     xcb_flush(c);
 }
+
+// The desktop number that means every desktop.
+constexpr uint32_t kEveryDesktop = 0xFFFFFFFF;
+
+// Asks the manager to put a managed window on the given desktop, as a pager
+// does: the window's own property is the manager's to write.
+void askForDesktop(xcb_connection_t* c, xcb_window_t w, uint32_t desktop)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom(c, "_NET_WM_DESKTOP");
+    e.data.data32[0] = desktop;
+    e.data.data32[1] = 1;  // asked by the application itself
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+// A window the manager put on a desktop other than the one in view goes to
+// the one in view; one on every desktop, or under a manager without
+// desktops, stays. Whether it was moved.
+bool toDesktopInView(QWidget& window)
+{
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !window.internalWinId())
+        return false;
+    const auto native = xcb_window_t(window.internalWinId());
+    const std::vector<uint32_t> on = property32(c, native, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> inView =
+        property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    if (on.empty() || inView.empty() || on[0] == kEveryDesktop || on[0] == inView[0])
+        return false;
+    askForDesktop(c, native, inView[0]);
+    return true;
+}
+
+// Asks the manager to show the desktop, or to stop showing it.
+void askToShowDesktop(xcb_connection_t* c, bool show)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = rootOf(c);
+    e.type = atom(c, "_NET_SHOWING_DESKTOP");
+    e.data.data32[0] = show ? 1 : 0;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
+
+// Openbox, going back from the shown desktop to a single window, minimises
+// the others; one it cannot minimise (a window announced as a toolbar) it
+// leaves hidden without a word: unmapped, though its state stays normal,
+// and a request to activate it is passed over. Only the end of showing the
+// desktop, which shows every window that ought to be seen, brings it back:
+// what the user would do by showing the desktop and going back from it.
+void showWhereHidden(QWidget& window)
+{
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !window.internalWinId())
+        return;
+    const auto native = xcb_window_t(window.internalWinId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, native), nullptr);
+    const bool hidden = attributes && attributes->map_state != XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!hidden)
+        return;
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    const std::vector<uint32_t> state = property32(c, native, wmState, wmState);
+    const std::vector<uint32_t> on = property32(c, native, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> inView =
+        property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    constexpr uint32_t normalState = 1;
+    if (state.empty() || state[0] != normalState || on.empty() || inView.empty()
+        || (on[0] != kEveryDesktop && on[0] != inView[0]))
+        return;
+    const std::vector<uint32_t> showing =
+        property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    if (showing.empty() || showing[0] == 0)
+        askToShowDesktop(c, true);
+    askToShowDesktop(c, false);
+    xcb_flush(c);
+}
+
+// The manager writes the desktop it puts a window on into the window's
+// property, when it takes the window on and whenever it moves it: each
+// time that is a single desktop, it is asked for every desktop again.
+class OnEveryDesktop : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit OnEveryDesktop(QWidget& window) : QObject(&window), window_(&window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OnEveryDesktop() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t" || !window_ || !window_->isVisible())
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        xcb_connection_t* c = xcbConnection();
+        if (!c || p->state != XCB_PROPERTY_NEW_VALUE || p->window != xcb_window_t(window_->internalWinId())
+            || p->atom != atom(c, "_NET_WM_DESKTOP"))
+            return false;
+        toEveryDesktop(c, p->window);
+        return false;
+    }
+
+    // A window the manager has already taken on is asked for at once.
+    static void toEveryDesktop(xcb_connection_t* c, xcb_window_t w)
+    {
+        const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+        if (!on.empty() && on[0] != kEveryDesktop)
+            askForDesktop(c, w, kEveryDesktop);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
 #endif
 
 void announceExtraTypes(QWidget& window)
@@ -177,8 +306,31 @@ void bringForward(QWidget& window)
     if (window.isMinimized())
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
+#ifdef OZVEL_HAVE_XCB
+    // Activating a window on another desktop or one left hidden is refused,
+    // not done: the manager at most marks it as asking for attention. A
+    // window moved to the desktop in view is shown where it arrives.
+    if (!toDesktopInView(window))
+        showWhereHidden(window);
+#endif
     window.raise();
     window.activateWindow();
+}
+
+QObject* keepOnEveryDesktop(QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    xcb_connection_t* c = xcbConnection();
+    if (!c)
+        return nullptr;
+    auto* keeper = new OnEveryDesktop(window);
+    if (window.isVisible() && window.internalWinId())
+        OnEveryDesktop::toEveryDesktop(c, xcb_window_t(window.internalWinId()));
+    return keeper;
+#else
+    (void)window;
+#endif
+    return nullptr;
 }
 
 void keepWindowsWithinReach()

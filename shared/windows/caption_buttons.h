@@ -4,6 +4,7 @@
 #include <QString>
 #include <Qt>
 
+class QObject;
 class QWidget;
 
 // The buttons on a window's caption bar, and keeping a window the child
@@ -36,8 +37,17 @@ CaptionButtons captionButtons(Qt::WindowFlags flags);
 // and are told nothing more.
 QByteArrayList extraWindowTypes(const QString& windowManager, Qt::WindowFlags flags);
 
-// Restores a minimised window and brings it to the front with the focus.
+// Restores a minimised window and brings it to the front with the focus,
+// onto the desktop in view when the manager put it on another one, and on
+// the screen again where the manager left it hidden.
 void bringForward(QWidget& window);
+
+// From the call on, for as long as the window lives: while it is shown it
+// stands on every virtual desktop, and a manager that puts it on one (a key
+// that sends the active window to the next desktop) is asked at once to
+// put it back on all. Returns what keeps it so, a child of the window:
+// deleting it leaves the window to the manager again. Null off X11.
+QObject* keepOnEveryDesktop(QWidget& window);
 
 // From the first call on, for the whole program: every window without a
 // minimise button is announced to the window manager so that it draws none,

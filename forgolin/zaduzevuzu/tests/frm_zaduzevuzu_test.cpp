@@ -5,8 +5,10 @@
 
 #include "platform/paths.h"
 #include "platform/rnd.h"
+#include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatek.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/frm_szoveguzenet.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/forgolin_jatekteszt.h"
@@ -14,6 +16,7 @@
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <map>
@@ -199,54 +202,90 @@ TEST_F(Zaduzevuzu, FreshBoardLaysThePairsFaceDownOnTheGrid)
 }
 
 // With the showing on, each pair's picture and card text come in the
-// picture message before play, at the first opening before the window.
-TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardText)
+// picture message before play; at the first opening, from the main window,
+// only once the backdrop hides the main window, and the clock starts when
+// the showing ends.
+TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardTextOverTheBackdrop)
 {
     készlet(testsupport::Képkészlet::kezdő);
     beállítás(5, 12, true);
     QStringList mutatott;
-    bool ablak_látszott = false;
-    const auto ok = [&](QWidget* m) {
-        auto* ü = dynamic_cast<forgolin::üzenet*>(m);
-        ASSERT_NE(ü, nullptr);
-        EXPECT_TRUE(ü->üzenet_kép.hasPicture());
-        mutatott << ü->üzenet_szöveg.text();
-        ablak_látszott = ablak_látszott || (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible());
-        ü->Command1.click();
-    };
-    {
-        Modálisok m{ok, ok, ok, ok, ok};
-        játék();
-    }
-    EXPECT_FALSE(ablak_látszott);
-    ASSERT_EQ(mutatott.size(), 5);
+    int háttér_nélkül = 0;
+    // Answers each picture as the child does, then closes the game.
+    QTimer gyerek;
+    QElapsedTimer óra;
+    óra.start();
+    QObject::connect(&gyerek, &QTimer::timeout, [&] {
+        auto* ü = dynamic_cast<forgolin::üzenet*>(QApplication::activeModalWidget());
+        if (ü && ü->isVisible()) {
+            EXPECT_TRUE(ü->üzenet_kép.hasPicture());
+            mutatott << ü->üzenet_szöveg.text();
+            háttér_nélkül += !közös::háttér_látszik();
+            idő += 7000;
+            ü->Command1.click();
+        } else if (mutatott.size() == 5 || óra.elapsed() > 5000) {
+            if (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible()) {
+                EXPECT_EQ(játék().időkijelző.text(), "00:00:00");
+                játék().close();
+            }
+        }
+    });
+    gyerek.start(5);
+    const játékkészlet::Játék j = játékkészlet::játék<frm_zaduzevuzu>();
+    QWidget* ablak = j.betöltés();
+    // Dealt already while loading, face down: only the showing waits.
+    const std::vector<int> helyek = látható_helyek(játék());
+    EXPECT_EQ(helyek.size(), 10u);
     QStringList dealt;
-    for (int i : látható_helyek(játék()))
+    for (int i : helyek)
         if (játék().képkártya[std::size_t(i)])
             dealt << játék().képnévnyelv(játék().kép[std::size_t(i)].Tag);
+    EXPECT_TRUE(mutatott.isEmpty());
+    közös::játék_megjelenítés(*ablak);
+    gyerek.stop();
+    EXPECT_EQ(háttér_nélkül, 0);
+    ASSERT_EQ(mutatott.size(), 5);
     mutatott.sort();
     dealt.sort();
     EXPECT_EQ(mutatott, dealt);
+    j.kiürítés();
 }
 
-// Too few usable names: the dialog says so while it raises the longest word
-// to its top, the deal says so once more, and the window stays without a
-// board; more names and "Új játék" deal again.
-TEST_F(Zaduzevuzu, TooFewNamesGiveTheMessageAndNoBoard)
+// A one-picture set: said once, through the message every game of the
+// collection gives when it has no task, not once by the dialog for each
+// limit it tries and again by the deal; no board, and no clock running for
+// it; more names and "Új játék" deal again.
+TEST_F(Zaduzevuzu, TooFewNamesAreSaidOnceAndGiveNoBoardNorClock)
 {
-    nevek({"ló", "cső", "alma", "alma"});
+    nevek({"ló"});
     beállítás(17, 12);
+    const auto nincs_elég_egyszer = [](QWidget* w) {
+        auto* ü = dynamic_cast<közös::frm_szövegüzenet*>(w);
+        if (!ü) {
+            ADD_FAILURE() << "not the collection's timed message";
+            w->hide();
+            return;
+        }
+        EXPECT_EQ(ü->pic_üzenet.Tag.toString(), frm_móbrit_beáll::kNincsElég);
+        ü->cmd_ok.click();
+    };
     {
-        Modálisok m{nincs_elég(), nincs_elég(), nincs_elég()};
+        Modálisok m{nincs_elég_egyszer};
         játék();
     }
     EXPECT_FALSE(játék().van_játék());
     EXPECT_TRUE(látható_helyek(játék()).empty());
     EXPECT_EQ(beállító().udbetszám.Value(), z::kKorlátlan);
+    idő += 65'000;
+    játék().Timer1_Timer();
+    EXPECT_EQ(játék().időkijelző.text(), "00:00:00");
     nevek({"ló", "cső", "alma", "kés", "nyúl", "egér"});
     játék().beáll();
     EXPECT_TRUE(játék().van_játék());
     EXPECT_EQ(látható_helyek(játék()).size(), 12u);
+    idő += 65'000;
+    játék().Timer1_Timer();
+    EXPECT_EQ(játék().időkijelző.text(), "00:01:05");
 }
 
 // A record that is too wide for its card, or whose picture does not load,
@@ -343,23 +382,33 @@ TEST_F(Zaduzevuzu, LockedBoxesStepByArrowsAndStopAtTheirEnds)
     d.cmd_mégsem.click();
 }
 
-// A limit of 2 on a set of few short names: a message for each limit that
-// leaves fewer than five, the limit raised until five count, and the most
-// pairs lowered to that count.
-TEST_F(Zaduzevuzu, DialogRaisesTooLowALimitMessageByMessage)
+// A limit of 2 on a set of few short names: the limit raised until five
+// count and the most pairs lowered to that count. Loading hidden with the
+// game, the dialog says nothing (the deal speaks for the game); the adult
+// lowering the limit at the dialog is told once, however far it rises.
+TEST_F(Zaduzevuzu, DialogRaisesTooLowALimitSayingItOnce)
 {
     nevek({"ló", "cső", "kés", "alma", "szőlő", "banán", "citrom"});
     beállítás(17, 2);
     {
-        Modálisok m{nincs_elég(), nincs_elég()};
+        Modálisok m{};
         beállító();
     }
-    EXPECT_EQ(beállító().udbetszám.Value(), 4);
-    EXPECT_EQ(beállító().szópárszám.Max(), 5);
-    EXPECT_EQ(beállító().szópárszám.Value(), 5);
-    EXPECT_EQ(beállító().beállítások.betűszám, 4);
-    beállító().udbetszám.setValue(13);
-    EXPECT_EQ(beállító().szópárszám.Max(), 7);
+    frm_móbrit_beáll& d = beállító();
+    EXPECT_EQ(d.udbetszám.Value(), 4);
+    EXPECT_EQ(d.szópárszám.Max(), 5);
+    EXPECT_EQ(d.szópárszám.Value(), 5);
+    EXPECT_EQ(d.beállítások.betűszám, 4);
+    d.udbetszám.setValue(13);
+    EXPECT_EQ(d.szópárszám.Max(), 7);
+    d.show();
+    {
+        Modálisok m{nincs_elég()};
+        d.udbetszám.setValue(2);
+    }
+    EXPECT_EQ(d.udbetszám.Value(), 4);
+    EXPECT_EQ(d.szópárszám.Max(), 5);
+    d.hide();
 }
 
 // OK writes the fourteen lines to the user's own file and deals anew; the

@@ -1,10 +1,14 @@
-// A game minimised through a real window manager (openbox on a virtual X
-// display of its own) comes back. Skipped where Xvfb or openbox is missing;
-// every wait is bounded.
+// A game acted on through a real window manager (openbox on a virtual X
+// display of its own, with a configuration of the test's own): minimised,
+// hidden behind the desktop, sent to another desktop, it stays within the
+// child's reach, and so does the main window after it. Skipped where Xvfb or
+// openbox is missing; every wait is bounded, and ends as soon as the awaited
+// state holds.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -67,6 +72,8 @@ public:
         if (c_)
             xcb_disconnect(c_);
     }
+    Kijelző(const Kijelző&) = delete;
+    Kijelző& operator=(const Kijelző&) = delete;
     bool él() const { return c_ != nullptr; }
 
     xcb_atom_t atom(const char* név)
@@ -105,6 +112,12 @@ public:
     // Bottom to top, as the manager stacks them.
     std::vector<uint32_t> rend() { return tulajdonság(root_, "_NET_CLIENT_LIST_STACKING"); }
 
+    xcb_window_t aktív()
+    {
+        const std::vector<uint32_t> a = tulajdonság(root_, "_NET_ACTIVE_WINDOW");
+        return a.empty() ? xcb_window_t(0) : a[0];
+    }
+
     bool kicsinyíthető(xcb_window_t w)
     {
         const xcb_atom_t minimise = atom("_NET_WM_ACTION_MINIMIZE");
@@ -112,6 +125,28 @@ public:
             if (a == minimise)
                 return true;
         return false;
+    }
+
+    // Returns once the manager has handled every request sent to it before
+    // (through this connection or another): it answers a request for the
+    // frame a window of ours would get, which it never manages, in turn.
+    bool szinkron()
+    {
+        if (!mérőablak_) {
+            mérőablak_ = xcb_generate_id(c_);
+            xcb_create_window(c_, XCB_COPY_FROM_PARENT, mérőablak_, root_, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        }
+        xcb_delete_property(c_, mérőablak_, atom("_NET_FRAME_EXTENTS"));
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = mérőablak_;
+        e.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+        return várva([&] { return !tulajdonság(mérőablak_, "_NET_FRAME_EXTENTS").empty(); }, 5000);
     }
 
     // What the caption bar's minimise button and a task bar ask for: the
@@ -133,7 +168,26 @@ public:
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
+    xcb_window_t mérőablak_ = 0;
 };
+
+constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <desktops><number>2</number></desktops>
+  <keyboard>
+    <keybind key="W-d"><action name="ToggleShowDesktop"/></keybind>
+    <keybind key="A-Tab"><action name="NextWindow"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Frame">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
 
 class Ablakkezelo : public ::testing::Test {
 protected:
@@ -170,7 +224,14 @@ protected:
         env.insert(QStringLiteral("DISPLAY"), kijelző_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         kezelő_.setProcessEnvironment(env);
-        kezelő_.start(openbox, {});
+        // The keys and clicks the tests use bound as openbox binds them by
+        // default, whatever the machine's own configuration says.
+        ASSERT_TRUE(beállítás_.isValid());
+        QFile rc(beállítás_.filePath(QStringLiteral("rc.xml")));
+        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+        ASSERT_EQ(rc.write(kOpenboxBeállítás), qint64(std::strlen(kOpenboxBeállítás)));
+        rc.close();
+        kezelő_.start(openbox, {QStringLiteral("--config-file"), rc.fileName()});
         ASSERT_TRUE(kezelő_.waitForStarted(5000));
         ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, 10000)) << "openbox did not start";
         próba_.setProcessEnvironment(env);
@@ -218,6 +279,27 @@ protected:
         }, ms);
     }
 
+    // Runs xdotool on the test's display; false where it is missing or
+    // failed.
+    bool xdotool(const QStringList& args)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (program.isEmpty())
+            return false;
+        QProcess p;
+        p.setProcessEnvironment(próba_.processEnvironment());
+        p.start(program, args);
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // Closes the probe's window of that caption, as its own close box would.
+    void bezárás(const QString& cím)
+    {
+        próba_.write((cím + QLatin1Char('\n')).toUtf8());
+        próba_.waitForBytesWritten(2000);
+    }
+
+    QTemporaryDir beállítás_;
     QString kijelző_;
     QProcess x_;
     QProcess kezelő_;
@@ -229,6 +311,7 @@ protected:
 const QString kJáték = QStringLiteral("Próbajáték");
 const QString kPárbeszéd = QStringLiteral("Próbajáték - Beállítások");
 const QString kHáttér = QStringLiteral("frmháttér");
+const QString kTérkép = QStringLiteral("Próbatérkép");
 
 // Where a window stands in the manager's stacking, bottom first; -1: nowhere.
 int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
@@ -242,26 +325,23 @@ int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
 // alone on black with its game hidden.
 TEST_F(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
     auto ablakok = indítás({QStringLiteral("--parbeszed")}, 3);
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
     ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, 5000));
-    QProcess kattintás;
-    kattintás.setProcessEnvironment(próba_.processEnvironment());
     // The lower left corner: the game stands in the middle, the clock right.
-    kattintás.start(xdotool, {QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765"),
-                              QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(kattintás.waitForFinished(5000));
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765"),
+                         QStringLiteral("click"), QStringLiteral("1")}));
     const auto rendben = [&] {
         const std::vector<uint32_t> r = kapcsolat_->rend();
         return helye(r, háttér) >= 0 && helye(r, háttér) < helye(r, játék) && helye(r, játék) < helye(r, párbeszéd);
     };
-    // The manager restacks at once or not at all: look again a while.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(rendben());
+    // Once openbox has taken the click and raised the backdrop, the game
+    // and the dialog must stand over it again.
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(várva(rendben, 5000));
 }
 
 TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
@@ -297,11 +377,93 @@ TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
         if (e.kicsinyíthető)
             EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), 5000)) << "openbox did not minimise it";
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ASSERT_TRUE(kapcsolat_->szinkron());
         for (const auto& [cím, ablak] : ablakok) {
             SCOPED_TRACE(cím.toStdString());
             EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, 5000));
         }
+        leállítás(próba_);
+    }
+}
+
+// Showing the desktop hides every window; going back to the game alone
+// (Alt+Tab) brings back the game with the backdrop, and openbox minimises
+// the rest: the main window too, or, one it cannot minimise (announced as a
+// toolbar, as zendro's map), it leaves hidden while it says it is shown.
+// When the game ends the main window must come back shown and active: else
+// the child faces an empty screen that no click or Alt+Tab changes.
+TEST_F(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    for (const QString& foablak : {QStringLiteral("--foablak"), QStringLiteral("--foablak-gomb-nelkul")}) {
+        SCOPED_TRACE(foablak.toStdString());
+        kimenet_.clear();
+        auto ablakok = indítás({foablak}, 3);
+        ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+d")}));
+        ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(játék); }, 5000)) << "openbox did not show the desktop";
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+Tab")}));
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000))
+            << "Alt+Tab did not bring the game back";
+        bezárás(kJáték);
+        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
+        leállítás(próba_);
+    }
+}
+
+// A game sent to another desktop, or a view moved to another desktop, must
+// not leave the main window blocked by a game the child cannot reach: the
+// game and the dialog over it stand on every desktop. When the game ends
+// with the view away from the main window's desktop, the main window comes
+// to the desktop in view, shown and active.
+TEST_F(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowComesThereAfter)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Eset {
+        const char* név;
+        QStringList args;
+        // Given the windows by caption, what openbox is asked to do.
+        std::function<QStringList(std::map<QString, xcb_window_t>&)> lépés;
+        QString figyelt;
+    };
+    const Eset esetek[] = {
+        {"the game sent to the second desktop",
+         {QStringLiteral("--foablak")},
+         [](std::map<QString, xcb_window_t>& a) {
+             return QStringList{QStringLiteral("set_desktop_for_window"), QString::number(a[kJáték]),
+                                QStringLiteral("1")};
+         },
+         kJáték},
+        {"the view moved to the second desktop under a dialog over the game",
+         {QStringLiteral("--foablak"), QStringLiteral("--parbeszed")},
+         [](std::map<QString, xcb_window_t>&) {
+             return QStringList{QStringLiteral("set_desktop"), QStringLiteral("1")};
+         },
+         kPárbeszéd},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        kimenet_.clear();
+        ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+        auto ablakok = indítás(e.args, e.args.size() + 2);
+        ASSERT_TRUE(ablakok.count(e.figyelt) && ablakok.count(kTérkép)) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], figyelt = ablakok[e.figyelt];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(figyelt); }, 5000));
+        ASSERT_TRUE(xdotool(e.lépés(ablakok)));
+        // Openbox hides a window at once when it leaves the desktop in
+        // view; the window then comes back.
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(figyelt) && kapcsolat_->aktív() == figyelt; }, 5000));
+        if (e.figyelt == kPárbeszéd)
+            bezárás(kPárbeszéd);
+        bezárás(kJáték);
+        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
         leállítás(próba_);
     }
 }

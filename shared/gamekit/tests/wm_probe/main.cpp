@@ -1,9 +1,15 @@
 // A game over the backdrop, on a real display under a real window manager,
-// for the test that minimises it through the manager. Says on its standard
-// output which windows stand ("ablak <id> <caption>") and which the desktop
-// minimised ("kicsinyítve <caption>"); ends by itself after a while.
+// for the tests that act on it through the manager. Says on its standard
+// output which windows stand ("ablak <id> <caption>"), which the desktop
+// minimised ("kicsinyítve <caption>") and when the game has ended ("vége");
+// ends by itself after a while.
 //   --tipus-nelkul   announce no extra window types
 //   --parbeszed      a settings dialog stands over the game
+//   --foablak        the game is opened from a main window, which stays
+//                    after it
+//   --foablak-gomb-nelkul  the same, the main window without a minimise
+//                    button, as the collections' maps
+// A line on the standard input closes the window of that caption.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/caption_buttons.h"
@@ -12,8 +18,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +57,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--tipus-nelkul")))
         windows::setExtraWindowTypesEnabled(false);
+    // As both collections do at start, before their main window shows.
+    windows::keepWindowsWithinReach();
     Figyelő figyelő;
     app.installEventFilter(&figyelő);
     QTimer::singleShot(60000, &app, [] { std::_Exit(3); });
@@ -68,6 +78,44 @@ int main(int argc, char** argv)
         QTimer::singleShot(300, &párbeszéd, [&] { bejelent(párbeszéd); });
         párbeszéd.exec();
     });
-    közös::játék_megjelenítés(játék);
+    // A line on the standard input names the window to close.
+    QByteArray sor;
+    QSocketNotifier bemenet(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&bemenet, &QSocketNotifier::activated, &játék, [&] {
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1) {
+            bemenet.setEnabled(false);
+            return;
+        }
+        if (c != '\n') {
+            sor += c;
+            return;
+        }
+        const QString cím = QString::fromUtf8(sor).trimmed();
+        sor.clear();
+        for (QWidget* w : {static_cast<QWidget*>(&játék), static_cast<QWidget*>(&párbeszéd)})
+            if (w->windowTitle() == cím)
+                w->close();
+    });
+    const bool gomb_nélkül = args.contains(QStringLiteral("--foablak-gomb-nelkul"));
+    if (!args.contains(QStringLiteral("--foablak")) && !gomb_nélkül) {
+        közös::játék_megjelenítés(játék);
+        return 0;
+    }
+
+    // As the collections' main windows are: a dialog shown modally, with a
+    // minimise button or without, that opens the game.
+    const Qt::WindowFlags gombok = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QDialog térkép(nullptr, gomb_nélkül ? gombok : gombok | Qt::WindowMinimizeButtonHint);
+    térkép.setWindowTitle(QStringLiteral("Próbatérkép"));
+    térkép.setGeometry(100, 100, 600, 450);
+    // The game opens once the main window stands, announced before the game.
+    QTimer::singleShot(200, &térkép, [&] {
+        bejelent(térkép);
+        közös::játék_megjelenítés(játék);
+        kiír(QStringLiteral("vége"));
+    });
+    térkép.exec();
     return 0;
 }
