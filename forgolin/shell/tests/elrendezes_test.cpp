@@ -4,6 +4,7 @@
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/shell/frm_foablak.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
+#include "forgolin/szolanc/frm_szolanc.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/data_roots.h"
@@ -193,12 +194,37 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
     return tábla;
 }
 
-TEST_F(ForgolinElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
+// The further states of a game to look at, by its name on the map: those
+// in which a window laid out before is laid out again.
+const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
+{
+    // Szólánc scales its window to the rows of cards in use: after a task
+    // of one row the window is wide, and the next task of four rows shrinks
+    // it again, its caption with it.
+    const auto kártyákkal = [](int kártyák) {
+        return [kártyák](QWidget& ablak) {
+            windows::window<forgolin::frm_szólánc_beállítások>().beállítások.képekszáma = kártyák;
+            if (auto* j = dynamic_cast<forgolin::frm_szólánc*>(&ablak))
+                j->mnu_fájl_újjáték_Click();
+        };
+    };
+    static const std::map<QString, QList<testsupport::Játékállapot>> tábla{
+        {"Szólánc", {kártyákkal(forgolin::szólánc::kLáncszavak), kártyákkal(forgolin::szólánc::kLegtöbbKártya)}},
+    };
+    return tábla;
+}
+
+// Every game on both screens the collection meets.
+class ForgolinJatekok : public ForgolinTerkep {};
+
+TEST_P(ForgolinJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
 {
     const int játékok = mindenFeladat([](const forgolin::Feladat& f) {
         const auto k = kivételek().find(f.felirat);
+        const auto á = állapotok().find(f.felirat);
         const auto lelet =
-            testsupport::játék_elrendezése(f.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second);
+            testsupport::játék_elrendezése(f.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second,
+                                           á == állapotok().end() ? QList<testsupport::Játékállapot>{} : á->second);
         // The game's window, and its settings where its menus offer them.
         EXPECT_GE(lelet.ablakok.size(), lelet.beállításokkal ? 2 : 1) << lelet.ablakok.join(", ").toStdString();
         EXPECT_TRUE(lelet.leletek.empty()) << describe(lelet.leletek);
@@ -206,5 +232,10 @@ TEST_F(ForgolinElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControl
     });
     EXPECT_GT(játékok, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ForgolinJatekok, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 } // namespace
