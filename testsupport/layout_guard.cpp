@@ -184,7 +184,9 @@ private:
         return QStringLiteral("%1: needs %2 px, has %3 px").arg(QLatin1String(what)).arg(need).arg(room);
     }
 
-    void checkFit(const QWidget* w, const QString& text, QSize need, QSize room)
+    // `framed`: wrapped lines inside a frame's lines, which that pixel of
+    // leeway would touch.
+    void checkFit(const QWidget* w, const QString& text, QSize need, QSize room, bool framed = false)
     {
         // A text measured in twips and placed with rounded edges may come
         // out a pixel short of its font's full line: that pixel is the
@@ -194,6 +196,8 @@ private:
             add(w, text, sizes("text cut (width)", need.width(), room.width()));
         else if (need.height() > room.height() + kRounding)
             add(w, text, sizes("text cut (height)", need.height(), room.height()));
+        else if (framed && need.height() > room.height())
+            add(w, text, sizes("text on its frame (height)", need.height(), room.height()));
     }
 
     void checkText(const QWidget* w)
@@ -249,7 +253,9 @@ private:
             const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
             need = fm.boundingRect(QRect(0, 0, l->wordWrap() ? room.width() : 1 << 20, 1 << 20), flags, text).size();
         }
-        checkFit(l, l->text(), need, room.size());
+        // Wrapped lines inside a frame get no leeway: the pixel past the
+        // room is the frame's line, and the last line's tails rest on it.
+        checkFit(l, l->text(), need, room.size(), l->wordWrap() && l->frameWidth() > 0);
     }
 
     // What a button's label needs beside its icon, one line after another.

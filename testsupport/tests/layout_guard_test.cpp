@@ -117,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
                   t.put<QLabel>(QRect(10, 10, 80, 20), "Egy hosszú mondat több sorba tördelve")->setWordWrap(true);
               },
               "QLabel", "Egy hosszú mondat több sorba tördelve", "text cut (height)"},
+        Fault{"WrappedLinesOnTheirFrame",
+              [](LayoutGuard& t) {
+                  // One pixel lower than its lines: leeway enough for an
+                  // open label, but in a frame that pixel is the frame's.
+                  const QString mondat = QStringLiteral("Erős szagú, gerezdekből álló fehér zöldség.");
+                  auto* l = t.put<QLabel>(QRect(10, 10, 120, 100), mondat);
+                  l->setFrameShape(QFrame::Box);
+                  l->setWordWrap(true);
+                  const int sorok =
+                      l->fontMetrics()
+                          .boundingRect(QRect(0, 0, l->contentsRect().width(), 1 << 20), Qt::TextWordWrap, mondat)
+                          .height();
+                  l->resize(120, sorok + 2 * l->frameWidth() - 1);
+              },
+              "QLabel", "Erős szagú, gerezdekből álló fehér zöldség.", "text on its frame (height)"},
         Fault{"CutButton", [](LayoutGuard& t) { t.put<QPushButton>(QRect(10, 10, 40, 30), "&Nyomtat"); },
               "QPushButton \"&Nyomtat\"", "Nyomtat", "text cut (width)"},
         Fault{"WrappedButtonTooLowForItsLines",

@@ -1,5 +1,6 @@
 #include "elrendezes_fixture.h"
 
+#include "forgolin/kephatarozo/frm_kephatarozo.h"
 #include "forgolin/lougras/frm_lougras.h"
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/shell/frm_foablak.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -208,8 +210,22 @@ const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
                 j->mnu_fájl_újjáték_Click();
         };
     };
+    // Képhatározó's result slots, each with one of the set's longest
+    // definitions, which wrap to the most lines.
+    const auto leghosszabb_meghatározások = [](QWidget& ablak) {
+        auto* j = dynamic_cast<forgolin::frm_képhatározó*>(&ablak);
+        if (!j)
+            return;
+        QStringList m;
+        for (int i = 0; i <= Module_hasznos::utolsó_képindex; ++i)
+            m << Module_hasznos::képadatbázis[std::size_t(i)][Module_hasznos::mező_meghatározás];
+        std::stable_sort(m.begin(), m.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (int i = 0; i < játékkészlet::Eredménysor::kHelyek && i < m.size(); ++i)
+            j->eredménysor.felirat_beírás(i, m[i]);
+    };
     static const std::map<QString, QList<testsupport::Játékállapot>> tábla{
         {"Szólánc", {kártyákkal(forgolin::szólánc::kLáncszavak), kártyákkal(forgolin::szólánc::kLegtöbbKártya)}},
+        {"Képhatározó", {leghosszabb_meghatározások}},
     };
     return tábla;
 }
