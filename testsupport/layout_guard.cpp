@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -418,6 +419,18 @@ private:
                qobject_cast<const QFocusFrame*>(w);
     }
 
+    // What lies inside a parent's border lines: a frame's contents, or the
+    // contents margins a control keeps as its edge. A control that fills
+    // its background and reaches onto the lines cuts them. A group box's
+    // line lies where its style draws it, which the windows' places do not
+    // know of; a scroll area's viewport lies inside of itself.
+    static QRect insideBorder(const QWidget* parent)
+    {
+        if (qobject_cast<const QGroupBox*>(parent) || qobject_cast<const QAbstractScrollArea*>(parent))
+            return parent->rect();
+        return parent->contentsRect();
+    }
+
     void collectPieces(const QWidget* parent, const QRect& clip)
     {
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -433,6 +446,18 @@ private:
                                .arg(w->height())
                                .arg(parent->width())
                                .arg(parent->height()));
+            else if (const QRect inside = insideBorder(parent);
+                     w->autoFillBackground() && inside != parent->rect() && w->geometry().intersects(inside)
+                     && !inside.contains(w->geometry()))
+                add(w, {}, QStringLiteral("lies on its parent's border (%1,%2 %3x%4, inside the border %5,%6 %7x%8)")
+                               .arg(w->x())
+                               .arg(w->y())
+                               .arg(w->width())
+                               .arg(w->height())
+                               .arg(inside.x())
+                               .arg(inside.y())
+                               .arg(inside.width())
+                               .arg(inside.height()));
             const QRect visible = QRect(w->mapTo(window_, QPoint(0, 0)), w->size()) & clip;
             if (visible.isEmpty())
                 continue;

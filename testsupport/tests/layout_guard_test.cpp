@@ -1,6 +1,7 @@
 #include "testsupport/layout_guard.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                   t.put<QWidget>(QRect(10, 10, 100, 100))->setObjectName("tábla");
               },
               "bábu", "tábla", "overlaps by"},
+        Fault{"FilledControlOnItsParentsBorder",
+              [](LayoutGuard& t) {
+                  // A letter box one pixel lower than the strip's inside.
+                  auto* sáv = t.put<QFrame>(QRect(10, 10, 200, 40));
+                  sáv->setFrameStyle(QFrame::Box | QFrame::Plain);
+                  sáv->setLineWidth(2);
+                  auto* betű = new QWidget(sáv);
+                  betű->setObjectName("betű");
+                  betű->setAutoFillBackground(true);
+                  betű->setGeometry(20, 2, 30, 37);
+              },
+              "betű", "", "lies on its parent's border"},
         Fault{"RunsOutOfItsParent", [](LayoutGuard& t) { t.put<QPushButton>(QRect(350, 10, 100, 30), "Kész"); },
               "QPushButton \"Kész\"", "", "runs out of its parent"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
