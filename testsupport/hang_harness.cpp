@@ -271,7 +271,7 @@ void elutasítás(QWidget* ablak)
 } // namespace
 
 void játék_ablakai(const játékkészlet::Játék& játék, const std::function<void(QWidget& ablak)>& vizsgálat,
-                   bool* beállításokkal)
+                   bool* beállításokkal, const QList<Játékállapot>& állapotok)
 {
     Őrkutya őr(QStringLiteral("ablakok"), 120);
     QPointer<QWidget> őrzött;
@@ -312,6 +312,15 @@ void játék_ablakai(const játékkészlet::Játék& játék, const std::functio
         if (!őrzött)
             return;
         megáll(*őrzött);
+        for (const Játékállapot& állapot : állapotok) {
+            if (!őrzött)
+                return;
+            állapot(*őrzött);
+            pihen();
+            if (!őrzött)
+                return;
+            megáll(*őrzött);
+        }
         if (!őrzött)
             return;
         if (QAction* beáll = menüpont(őrzött, QStringLiteral("Beállítások"))) {
@@ -337,7 +346,8 @@ void elérhető_marad(QWidget& ablak)
     EXPECT_TRUE(ablak.isVisible());
 }
 
-Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek)
+Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek,
+                                  const QList<Játékállapot>& állapotok)
 {
     Elrendezéslelet lelet;
     játék_ablakai(
@@ -346,7 +356,7 @@ Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, c
             lelet.ablakok << w.windowTitle();
             lelet.leletek << layoutFindings(&w, kivételek ? kivételek(w) : LayoutExceptions{});
         },
-        &lelet.beállításokkal);
+        &lelet.beállításokkal, állapotok);
     return lelet;
 }
 

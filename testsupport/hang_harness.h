@@ -23,8 +23,11 @@ int játékpróba(const játékkészlet::Játék& játék, const QString& név, 
 // it with that dialog too, and with every message on the way, leaving each
 // with its own "Mégsem" (or what else says no) and then closing the game.
 // `beállításokkal`, when given, learns whether the menus offer settings.
+// Each of `állapotok` takes the game's window on from the state before
+// (another task, other settings), and `vizsgálat` sees it again after each.
+using Játékállapot = std::function<void(QWidget& ablak)>;
 void játék_ablakai(const játékkészlet::Játék& játék, const std::function<void(QWidget& ablak)>& vizsgálat,
-                   bool* beállításokkal = nullptr);
+                   bool* beállításokkal = nullptr, const QList<Játékállapot>& állapotok = {});
 
 // A window as a window manager treats it: its caption bar asks for no
 // minimise or maximise button, and minimised by the desktop all the same it
@@ -42,9 +45,11 @@ struct Elrendezéslelet {
 };
 
 // Opens the game over the backdrop and looks at its window with the layout
-// guard, then opens its settings ("Beállítások" in its menus) and looks at
-// that dialog too, leaving it with "Mégsem". A message the game puts up on
-// the way is looked at and answered as well.
-Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek = {});
+// guard, and again in each of `állapotok` in turn, then opens its settings
+// ("Beállítások" in its menus) and looks at that dialog too, leaving it with
+// "Mégsem". A message the game puts up on the way is looked at and answered
+// as well.
+Elrendezéslelet játék_elrendezése(const játékkészlet::Játék& játék, const Elrendezéskivételek& kivételek = {},
+                                  const QList<Játékállapot>& állapotok = {});
 
 } // namespace testsupport

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -184,7 +185,9 @@ private:
         return QStringLiteral("%1: needs %2 px, has %3 px").arg(QLatin1String(what)).arg(need).arg(room);
     }
 
-    void checkFit(const QWidget* w, const QString& text, QSize need, QSize room)
+    // `framed`: wrapped lines inside a frame's lines, which that pixel of
+    // leeway would touch.
+    void checkFit(const QWidget* w, const QString& text, QSize need, QSize room, bool framed = false)
     {
         // A text measured in twips and placed with rounded edges may come
         // out a pixel short of its font's full line: that pixel is the
@@ -194,6 +197,8 @@ private:
             add(w, text, sizes("text cut (width)", need.width(), room.width()));
         else if (need.height() > room.height() + kRounding)
             add(w, text, sizes("text cut (height)", need.height(), room.height()));
+        else if (framed && need.height() > room.height())
+            add(w, text, sizes("text on its frame (height)", need.height(), room.height()));
     }
 
     void checkText(const QWidget* w)
@@ -249,7 +254,9 @@ private:
             const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
             need = fm.boundingRect(QRect(0, 0, l->wordWrap() ? room.width() : 1 << 20, 1 << 20), flags, text).size();
         }
-        checkFit(l, l->text(), need, room.size());
+        // Wrapped lines inside a frame get no leeway: the pixel past the
+        // room is the frame's line, and the last line's tails rest on it.
+        checkFit(l, l->text(), need, room.size(), l->wordWrap() && l->frameWidth() > 0);
     }
 
     // What a button's label needs beside its icon, one line after another.
@@ -412,6 +419,18 @@ private:
                qobject_cast<const QFocusFrame*>(w);
     }
 
+    // What lies inside a parent's border lines: a frame's contents, or the
+    // contents margins a control keeps as its edge. A control that fills
+    // its background and reaches onto the lines cuts them. A group box's
+    // line lies where its style draws it, which the windows' places do not
+    // know of; a scroll area's viewport lies inside of itself.
+    static QRect insideBorder(const QWidget* parent)
+    {
+        if (qobject_cast<const QGroupBox*>(parent) || qobject_cast<const QAbstractScrollArea*>(parent))
+            return parent->rect();
+        return parent->contentsRect();
+    }
+
     void collectPieces(const QWidget* parent, const QRect& clip)
     {
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -427,6 +446,18 @@ private:
                                .arg(w->height())
                                .arg(parent->width())
                                .arg(parent->height()));
+            else if (const QRect inside = insideBorder(parent);
+                     w->autoFillBackground() && inside != parent->rect() && w->geometry().intersects(inside)
+                     && !inside.contains(w->geometry()))
+                add(w, {}, QStringLiteral("lies on its parent's border (%1,%2 %3x%4, inside the border %5,%6 %7x%8)")
+                               .arg(w->x())
+                               .arg(w->y())
+                               .arg(w->width())
+                               .arg(w->height())
+                               .arg(inside.x())
+                               .arg(inside.y())
+                               .arg(inside.width())
+                               .arg(inside.height()));
             const QRect visible = QRect(w->mapTo(window_, QPoint(0, 0)), w->size()) & clip;
             if (visible.isEmpty())
                 continue;

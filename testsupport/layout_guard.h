@@ -58,9 +58,12 @@ QString useFamilyFonts();
 // Every text of a label, push button, check box, radio button or item-view
 // entry wider (or taller) than the room its control gives it (a push button
 // with a true "wordWrap" property measured as wrapped lines under its
-// picture); every line
+// picture; a framed label's wrapped lines without the pixel of leeway, which
+// would lie on the frame); every line
 // edit too low for its font; every control that runs partly out of its
-// parent (one wholly outside is not seen, and not judged); every two visible
+// parent (one wholly outside is not seen, and not judged); every control
+// that fills its ground over its parent's border (a frame's line, a picture
+// box's edge, kept as contents margins); every two visible
 // controls that overlap by more than the two-pixel seam of controls set edge
 // to edge, unless one holds the other.
 // `window` must be shown (or at least laid out) at the size to judge.

@@ -93,7 +93,7 @@ void frm_igazhamis::lbl_állítás_Click(int Index)
     }
     const játékkészlet::Ablakőr őr(this);
     eredménysor.jó_válasz([&](int hely) {
-        eredménysor.felirat[std::size_t(hely)].setText(kattintott);
+        eredménysor.felirat_beírás(hely, kattintott);
         eredménysor.kép[std::size_t(hely)].loadPicture(
             Module_hasznos::képadatbázis[std::size_t(képindex)][Module_hasznos::mező_kép]);
     });

@@ -153,7 +153,7 @@ void frm_képhatározó::eredmény_beírás(int Index)
     const játékkészlet::Ablakőr őr(this);
     bool utolsó = false;
     eredménysor.jó_válasz([&](int hely) {
-        eredménysor.felirat[std::size_t(hely)].setText(meghatározás);
+        eredménysor.felirat_beírás(hely, meghatározás);
         windows::PictureBox& p = eredménysor.kép[std::size_t(hely)];
         if (beállítások().képnévis())
             kép_felirattal(p, std::int16_t(k), true, false, false);

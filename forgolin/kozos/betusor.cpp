@@ -13,40 +13,6 @@ namespace forgolin {
 
 QStringList sorbetűk(const QString& szöveg) { return letters::split(szöveg, letters::Rules{}); }
 
-int hosszú_mássalhangzó_helye(const QStringList& betűk)
-{
-    static const QStringList hosszúak = {QStringLiteral("ccs"), QStringLiteral("ggy"), QStringLiteral("lly"),
-                                         QStringLiteral("nny"), QStringLiteral("ssz"), QStringLiteral("tty"),
-                                         QStringLiteral("zzs")};
-    for (int i = 0; i < betűk.size(); ++i)
-        if (hosszúak.contains(betűk[i]))
-            return i + 1;
-    return 0;
-}
-
-QList<Sorcímke> felbontott_betűk(const QString& név)
-{
-    const QStringList b = sorbetűk(név);
-    QList<Sorcímke> sor;
-    for (const QString& s : b)
-        sor.append({s, false});
-    const int g = hosszú_mássalhangzó_helye(b);
-    if (g >= 2) {
-        const QString hosszú = b[g - 1];
-        sor[g - 1].szöveg = hosszú.left(1);
-        sor.insert(g, {hosszú.right(2), true});
-    }
-    return sor;
-}
-
-QString összefűzve(const QList<Sorcímke>& betűk)
-{
-    QString s;
-    for (const Sorcímke& b : betűk)
-        s += b.szöveg;
-    return s;
-}
-
 class Húzócímke : public QLabel {
 public:
     Húzócímke(QWidget* szülő, Húzósor& sor, int k) : QLabel(szülő), sor_(sor), k_(k) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/text/szotagsor.h"
+
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -16,24 +18,13 @@ class QWidget;
 // shows the result.
 namespace forgolin {
 
-// One label of the row: its text, and whether it is the second half of a
-// split doubled long consonant ("sz" of "s", "sz").
-struct Sorcímke {
-    QString szöveg;
-    bool második_fél = false;
-    bool operator==(const Sorcímke&) const = default;
-};
+using szótagsor::felbontott_betűk;
+using szótagsor::hosszú_mássalhangzó_helye;
+using szótagsor::összefűzve;
+using szótagsor::Sorcímke;
 
 // The Hungarian letters of a text, English names cut the same way.
 QStringList sorbetűk(const QString& szöveg);
-// Where the first doubled long consonant ("ccs", "ggy", "lly", "nny",
-// "ssz", "tty", "zzs") stands among the letters, counted from 1; 0 for none.
-int hosszú_mássalhangzó_helye(const QStringList& betűk);
-// The name's letters, with the first doubled long consonant split into its
-// first character and its last two, unless it is the first letter: only
-// then can a hyphen or a missing letter come between the two halves.
-QList<Sorcímke> felbontott_betűk(const QString& név);
-QString összefűzve(const QList<Sorcímke>& betűk);
 
 // What a pull did to the row.
 enum class Hatás { semmi, beszúrás, törlés };

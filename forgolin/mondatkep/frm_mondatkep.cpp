@@ -105,7 +105,7 @@ void frm_mondatkép::pic_feladványkép_Click(int Index)
     }
     const játékkészlet::Ablakőr őr(this);
     eredménysor.jó_válasz([&](int hely) {
-        eredménysor.felirat[std::size_t(hely)].setText(meghatározás);
+        eredménysor.felirat_beírás(hely, meghatározás);
         eredménysor.kép[std::size_t(hely)].loadPicture(képfájl(k));
     });
     if (őr)

@@ -79,11 +79,13 @@ frmverembeállítások::frmverembeállítások()
     windows::place(&optnyelv[0], 360, 360, 1335, 375);
     windows::place(&optnyelv[1], 2400, 360, 1455, 375);
     windows::place(&CancelButton, 4680, 840, 1455, 375);
-    windows::place(&Label1_1, 120, 1680, 2415, 615);
+    // As high as the box beside it, so that the line it centres reads level
+    // with the number.
+    windows::place(&Label1_1, 120, 1680, 2415, 330);
     windows::place(&txtképekszámakezdéskor, 3360, 1680, 720, 330);
     windows::place(&udképekszámakezdéskor, 4080, 1680, 255, 255);
     windows::place(&cmd_súgó, 4680, 1680, 1455, 375);
-    windows::place(&Label1_0, 120, 2400, 2415, 255);
+    windows::place(&Label1_0, 120, 2400, 2415, 330);
     windows::place(&txtfokozat, 3360, 2400, 720, 330);
     windows::place(&udfokozat, 4080, 2400, 255, 255);
     windows::place(&txtfokozatmásodpercben, 120, 2760, 4215, 495);

@@ -279,10 +279,12 @@ void frm_szólánc::elrendezés(int kártyák)
     windows::place(&frm_szólánc_keret, lánc);
 
     lbl_feladat.setText(szólánc::feladatszöveg(feladat_kapcsolás_));
-    szöveg_illesztés(lbl_feladat, QString());
     cmd_kérdőjel.setVisible(b.segítség_engedélyezése);
     méretezés(0.95);
     méretezés(0.95);
+    // Fitted to the width the window keeps: a task with fewer rows left the
+    // window wider, and fitted then, the caption outgrew the narrower one.
+    szöveg_illesztés(lbl_feladat, QString());
     ablak_formázás(*this);
     menü_igazítás();
     // After the styling, which gives buttons the collection's face.

@@ -28,9 +28,7 @@ private:
 };
 
 // Whether the game's own moves can turn the name's row into the
-// syllabified name: a picture whose two lines differ in anything but the
-// hyphens, or whose name divides a long consonant the row does not split,
-// could never be solved.
-bool szótagolható(const QString& név, const QString& szótagolva);
+// syllabified name (the row's rule, which the editors' proposals keep to).
+using szótagsor::szótagolható;
 
 } // namespace forgolin

@@ -51,7 +51,7 @@ void frm_ozvel_képek::előnézet(const QString& név)
         törlésgomb_frissítés();
 }
 
-void frm_ozvel_képek::képnév_szótagolás() { Txt_szótagolva.setText(szótagoló_.szótagol(txt_képnév.text())); }
+void frm_ozvel_képek::képnév_szótagolás() { Txt_szótagolva.setText(szótagoló_.javaslat(txt_képnév.text())); }
 
 void frm_ozvel_képek::Txt_szótagolva_Change()
 {

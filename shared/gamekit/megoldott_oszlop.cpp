@@ -3,6 +3,8 @@
 #include "shared/audio/hang.h"
 #include "shared/rewards/frm_gratulacio.h"
 
+#include <QFontMetrics>
+
 namespace játékkészlet {
 
 MegoldottOszlop::Lépés MegoldottOszlop::megoldva()
@@ -79,6 +81,25 @@ void Eredménysor::ürítés()
             kép[i].Tag = QStringLiteral("-1");
     }
     oszlop_.ürítés();
+}
+
+void Eredménysor::felirat_beírás(int hely, const QString& szöveg)
+{
+    QLabel& l = felirat[std::size_t(hely)];
+    QFont betű = l.font();
+    // A point below the smallest a child still reads, the lines are left cut.
+    constexpr int kLegkisebb = 7;
+    const QRect belső = l.contentsRect();
+    for (int pont = 12; pont >= kLegkisebb; --pont) {
+        betű.setPointSize(pont);
+        const QSize kell = QFontMetrics(betű)
+                               .boundingRect(QRect(0, 0, belső.width(), 1 << 20), Qt::TextWordWrap, szöveg)
+                               .size();
+        if (kell.width() <= belső.width() && kell.height() <= belső.height())
+            break;
+    }
+    l.setFont(betű);
+    l.setText(szöveg);
 }
 
 std::function<void()>& gratuláció()

@@ -82,6 +82,10 @@ public:
     // Empties every slot without a sound: captions, pictures, drawings, and
     // in the picture variant Tags of "-1".
     void ürítés();
+    // Writes a slot's caption at the largest size up to 12 points whose
+    // wrapped lines stand whole inside the frame: at 12 points a definition
+    // of a dozen words runs onto the frame's bottom line, or past it.
+    void felirat_beírás(int hely, const QString& szöveg);
 
 private:
     Változat változat_;

@@ -40,15 +40,24 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     own.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
     setPalette(own);
     setAutoFillBackground(true);
+    keepEdgeMargins();
 }
 
 void PictureBox::setBordered(bool bordered)
 {
     if (bordered_ != bordered) {
         bordered_ = bordered;
+        keepEdgeMargins();
         drawAhead();
     }
     update();
+}
+
+void PictureBox::keepEdgeMargins()
+{
+    // The inside a control set into the box has to keep to, as for a frame.
+    const int edge = bordered_ ? static_cast<int>(std::lround(kEdgeTwips * pixelsPerTwip())) : 0;
+    setContentsMargins(edge, edge, edge, edge);
 }
 
 double PictureBox::scaleWidth() const

@@ -110,6 +110,9 @@ private:
     void paintBox(QPainter& painter) const;
     QRectF pictureTarget(const QRect& inner) const;
     void drawAhead();
+    // The contents margins follow the border: the inside is the box's
+    // contents rectangle.
+    void keepEdgeMargins();
     // The drawing ahead, of use only while the box still matches it.
     const QImage* drawnAhead(const QRect& inner, const QColor& background) const;
     QPointF toDrawing(double x, double y) const;

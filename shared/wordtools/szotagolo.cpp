@@ -1,13 +1,40 @@
 #include "shared/wordtools/szotagolo.h"
 
 #include "platform/textfile.h"
+#include "shared/text/szotagsor.h"
 
 namespace {
 
 struct Betű {
     QString szöveg;
     bool magánhangzó = false;
+    // What stands in its place when a hyphen follows it.
+    QString kötve = szöveg;
 };
+
+// The hyphen rule: a hyphen between two vowels, and before a single
+// consonant letter that a vowel follows, but never before the first vowel
+// of the text. A blank is copied and takes no hyphen.
+QString kötőjelezés(const QVector<Betű>& betűk)
+{
+    QString eredmény;
+    bool voltMagánhangzó = false;
+    const qsizetype n = betűk.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const Betű& b = betűk[i];
+        if (b.szöveg == QLatin1String(" ")) {
+            eredmény += b.szöveg;
+            continue;
+        }
+        if (b.magánhangzó)
+            voltMagánhangzó = true;
+        const bool kötőjel =
+            (i + 1 < n && b.magánhangzó && betűk[i + 1].magánhangzó)
+            || (i + 2 < n && !betűk[i + 1].magánhangzó && betűk[i + 2].magánhangzó && voltMagánhangzó);
+        eredmény += kötőjel ? b.kötve + QLatin1Char('-') : b.szöveg;
+    }
+    return eredmény;
+}
 
 // Replaces every occurrence of `keresett` that is followed by at least one
 // more character, starting over after each replacement; one that ends the
@@ -89,19 +116,27 @@ QString Szótagoló::szótagol(const QString& név) const
         betűk.append(betű);
     }
 
-    QString eredmény;
-    bool voltMagánhangzó = false;
-    const qsizetype n = betűk.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        eredmény += betűk[i].szöveg;
-        if (betűk[i].szöveg == QLatin1String(" "))
-            continue;
-        if (betűk[i].magánhangzó)
-            voltMagánhangzó = true;
-        if (i + 1 < n && betűk[i].magánhangzó && betűk[i + 1].magánhangzó)
-            eredmény += '-';
-        else if (i + 2 < n && !betűk[i + 1].magánhangzó && betűk[i + 2].magánhangzó && voltMagánhangzó)
-            eredmény += '-';
+    return kötőjelezés(betűk);
+}
+
+QString Szótagoló::javaslat(const QString& név) const
+{
+    const QString szétválasztva = szótagol(név);
+    if (szótagsor::szótagolható(név, szétválasztva))
+        return szétválasztva;
+    // The row's labels, each a vowel as the letter list says.
+    const QList<szótagsor::Sorcímke> sor = szótagsor::felbontott_betűk(név);
+    QVector<Betű> betűk;
+    for (qsizetype i = 0; i < sor.size(); ++i) {
+        Betű b{sor[i].szöveg, false, sor[i].szöveg};
+        for (const Betűosztály& osztály : betűosztályok_)
+            if (osztály.betű == b.szöveg) {
+                b.magánhangzó = osztály.magánhangzó;
+                break;
+            }
+        if (i + 1 < sor.size() && sor[i + 1].második_fél)
+            b.kötve = sor[i + 1].szöveg;
+        betűk.append(b);
     }
-    return eredmény;
+    return kötőjelezés(betűk);
 }

@@ -29,6 +29,13 @@ public:
     void beállít(QVector<Cserepár> cserepárok, QVector<Betűosztály> betűosztályok);
 
     QString szótagol(const QString& név) const;
+    // The editors' proposal: `szótagol`'s split where the syllable game's
+    // row of letters can build it; otherwise the same hyphen rule on that
+    // row, so that the picture is never left out of the game. There the
+    // split long consonant's first half is written whole before its hyphen
+    // (haty-tyú, as the game writes it), and a doubled consonant the row
+    // does not split (a second one, "ddz") is one consonant.
+    QString javaslat(const QString& név) const;
 
     const QVector<Cserepár>& cserepárok() const { return cserepárok_; }
     const QVector<Betűosztály>& betűosztályok() const { return betűosztályok_; }

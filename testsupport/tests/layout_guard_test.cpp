@@ -1,6 +1,7 @@
 #include "testsupport/layout_guard.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -117,6 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
                   t.put<QLabel>(QRect(10, 10, 80, 20), "Egy hosszú mondat több sorba tördelve")->setWordWrap(true);
               },
               "QLabel", "Egy hosszú mondat több sorba tördelve", "text cut (height)"},
+        Fault{"WrappedLinesOnTheirFrame",
+              [](LayoutGuard& t) {
+                  // One pixel lower than its lines: leeway enough for an
+                  // open label, but in a frame that pixel is the frame's.
+                  const QString mondat = QStringLiteral("Erős szagú, gerezdekből álló fehér zöldség.");
+                  auto* l = t.put<QLabel>(QRect(10, 10, 120, 100), mondat);
+                  l->setFrameShape(QFrame::Box);
+                  l->setWordWrap(true);
+                  const int sorok =
+                      l->fontMetrics()
+                          .boundingRect(QRect(0, 0, l->contentsRect().width(), 1 << 20), Qt::TextWordWrap, mondat)
+                          .height();
+                  l->resize(120, sorok + 2 * l->frameWidth() - 1);
+              },
+              "QLabel", "Erős szagú, gerezdekből álló fehér zöldség.", "text on its frame (height)"},
         Fault{"CutButton", [](LayoutGuard& t) { t.put<QPushButton>(QRect(10, 10, 40, 30), "&Nyomtat"); },
               "QPushButton \"&Nyomtat\"", "Nyomtat", "text cut (width)"},
         Fault{"WrappedButtonTooLowForItsLines",
@@ -174,6 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                   t.put<QWidget>(QRect(10, 10, 100, 100))->setObjectName("tábla");
               },
               "bábu", "tábla", "overlaps by"},
+        Fault{"FilledControlOnItsParentsBorder",
+              [](LayoutGuard& t) {
+                  // A letter box one pixel lower than the strip's inside.
+                  auto* sáv = t.put<QFrame>(QRect(10, 10, 200, 40));
+                  sáv->setFrameStyle(QFrame::Box | QFrame::Plain);
+                  sáv->setLineWidth(2);
+                  auto* betű = new QWidget(sáv);
+                  betű->setObjectName("betű");
+                  betű->setAutoFillBackground(true);
+                  betű->setGeometry(20, 2, 30, 37);
+              },
+              "betű", "", "lies on its parent's border"},
         Fault{"RunsOutOfItsParent", [](LayoutGuard& t) { t.put<QPushButton>(QRect(350, 10, 100, 30), "Kész"); },
               "QPushButton \"Kész\"", "", "runs out of its parent"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });

@@ -45,7 +45,7 @@ void frm_ozvel_képek::előnézet(const QString& név)
         törlőgomb_frissítés();
 }
 
-void frm_ozvel_képek::névszótagolás() { Txt_szótagolva.setText(szótagoló_.szótagol(txt_képnév.text())); }
+void frm_ozvel_képek::névszótagolás() { Txt_szótagolva.setText(szótagoló_.javaslat(txt_képnév.text())); }
 
 void frm_ozvel_képek::Txt_szótagolva_Change()
 {

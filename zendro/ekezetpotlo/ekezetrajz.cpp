@@ -1,5 +1,6 @@
 #include "zendro/ekezetpotlo/ekezetrajz.h"
 
+#include "platform/form.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -145,6 +146,13 @@ void betű_rajzolás(Betűdoboz& doboz, const Kezdet& kezdet, const QFont& betű
     windows::Twips hely = windows::placeOf(&doboz);
     hely.width = m.width;
     hely.height = m.height;
+    // No lower than the inside of the strip it stands in: the line's
+    // spacing below the letters would cover the strip's bottom line.
+    // Measured on the strip's pixels, which its edges were rounded to.
+    if (const auto* sor = dynamic_cast<const windows::PictureBox*>(doboz.parentWidget())) {
+        const double belső_alja = form::pixelsToTwips(sor->contentsRect().bottom() + 1);
+        hely.height = std::max(0.0, std::min(hely.height, belső_alja - hely.top));
+    }
     windows::place(&doboz, hely);
     doboz.Cls();
     doboz.print(0, 0, kezdet.látszik);

@@ -56,7 +56,8 @@ void ékezet_rajzolás(windows::PictureBox& doboz, int fajta);
 QImage belső_kép(const windows::PictureBox& doboz);
 
 // Draws a letter in its start state into its box in `betű` (a font at
-// whole points): the box takes the letter's width and height, the shown
+// whole points): the box takes the letter's width and height (no lower than
+// the inside of the strip it stands in), the shown
 // text is printed at its top left, and a practised "i" or "í" gets its top
 // covered. The mark goes.
 void betű_rajzolás(Betűdoboz& doboz, const Kezdet& kezdet, const QFont& betű);

@@ -176,11 +176,14 @@ void frm_ékezetpótló::szó_kirakása(const QString& szó)
     const windows::TextSize egész = windows::measurer().measure(betűtípus_, pont, szó);
     const double szél = belső_szél(Pic_képnév);
     double bal = szél + Pic_képnév.scaleWidth() / 2 - egész.width / 2;
-    // The letters stand in the middle of the strip, as the fitted word did.
-    const double fent = szél + (Pic_képnév.scaleHeight() - egész.height) / 2;
+    // The letters stand in the middle of the strip, as the fitted word did,
+    // and within its border: a word fitted to the full height measures a
+    // line's spacing more, and its boxes covered the strip's bottom line.
+    const double magas = std::min(egész.height, Pic_képnév.scaleHeight());
+    const double fent = szél + (Pic_képnév.scaleHeight() - magas) / 2;
     for (int n = 0; n < feladat_.darab(); ++n) {
         Betűdoboz& doboz = n == 0 ? *Pic_betű[0] : *új_betűdoboz(n);
-        windows::place(&doboz, bal, fent, 0, egész.height);
+        windows::place(&doboz, bal, fent, 0, magas);
         betű_kezdete(n);
         const windows::Twips hely = windows::placeOf(&doboz);
         bal = hely.left + hely.width;

@@ -98,7 +98,8 @@ frm_térképész::frm_térképész()
         g.felengedéskor = [this] { cmd_irány_MouseUp(); };
     }
     place(&Pic_eredménykijelző, 6840, 3600, 1335, 2295);
-    place(&Pic_érme, 0, 0, 1335, 1335);
+    // Within the panel's border, which a coin from its corner covered.
+    place(&Pic_érme, 30, 30, 1275, 1275);
     Pic_érme.setBordered(false);
     place(&label_pénztárca, 0, 1440, 1335, 855);
     label_pénztárca.setAlignment(Qt::AlignCenter);

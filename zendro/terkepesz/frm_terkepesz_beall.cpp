@@ -36,12 +36,15 @@ frm_térképész_beáll::frm_térképész_beáll()
     // lowest frame or the buttons' right edge would fall outside.
     windows::setupWindow(this, 5940, 5715, windows::BorderStyle::fixedDialog);
 
+    // A frame's first check box stands below the frame's line, which the
+    // style draws under the frame's title: higher, its background cut the
+    // line.
     place(&frame_térkép, 120, 120, 4455, 975);
     place(&Label1, 120, 360, 1695, 255);
     place(&ud_térképméret, 3720, 240, 255, 495);
     place(&label_térkép_mérete, 3120, 240, 615, 495);
     place(&Frame_üldözés, 120, 1080, 4455, 1815);
-    place(&Chk_üldöző_engedélyezése, 120, 240, 3015, 255);
+    place(&Chk_üldöző_engedélyezése, 120, 300, 3015, 255);
     place(&Label3, 120, 720, 1695, 255);
     place(&ud_üldözők_száma, 3720, 600, 255, 495);
     place(&label_üldözők_száma, 3120, 600, 615, 495);
@@ -49,10 +52,10 @@ frm_térképész_beáll::frm_térképész_beáll()
     place(&ud_sebesség, 3720, 1200, 255, 495);
     place(&Label_sebesség, 3120, 1200, 615, 495);
     place(&Frame_hangok, 120, 2880, 4455, 1215);
-    place(&Chk_kocsihangengedélyezve, 240, 240, 3615, 375);
-    place(&Chk_üldözőhangengedély, 240, 600, 3615, 375);
+    place(&Chk_kocsihangengedélyezve, 240, 300, 3615, 375);
+    place(&Chk_üldözőhangengedély, 240, 690, 3615, 375);
     place(&Frame_vezérlés, 120, 4080, 4455, 1575);
-    place(&Chk_ismétlés, 120, 240, 3735, 255);
+    place(&Chk_ismétlés, 120, 300, 3735, 255);
     place(&Label2, 120, 720, 1695, 255);
     place(&ud_ismétlés, 3720, 600, 255, 495);
     place(&Label_ismétlés, 3120, 600, 615, 495);

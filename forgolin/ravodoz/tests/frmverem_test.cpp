@@ -348,6 +348,29 @@ TEST_F(VeremAblak, DialogOkCancelAndOtherClosing)
     d.hide();
 }
 
+// Each number's label reads level with its box: the middle of its lines
+// (a label centres them in its height) stands at the box's middle.
+TEST_F(VeremAblak, EachNumbersLabelStandsLevelWithItsBox)
+{
+    frmverembeállítások& d = beállító();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const struct {
+        const QLabel* címke;
+        const QLineEdit* doboz;
+    } párok[] = {{&d.labelszóhossz, &d.txtszóhossz},
+                 {&d.Label1_1, &d.txtképekszámakezdéskor},
+                 {&d.Label1_0, &d.txtfokozat},
+                 {&d.labelváridmegfejt, &d.txtváridmegfejt}};
+    for (const auto& p : párok) {
+        ASSERT_TRUE(p.címke->alignment() & Qt::AlignVCenter) << p.címke->text().toStdString();
+        const double sorok = p.címke->mapTo(&d, QPointF(p.címke->contentsRect().center())).y();
+        const double doboz = p.doboz->mapTo(&d, QPointF(p.doboz->rect().center())).y();
+        EXPECT_NEAR(sorok, doboz, 1.5) << p.címke->text().toStdString();
+    }
+    d.hide();
+}
+
 TEST_F(VeremAblak, CursorWalkStepsByTimerAndEndsWithTheWindow)
 {
     frmverem& w = látható_játék();

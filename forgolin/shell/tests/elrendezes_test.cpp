@@ -1,9 +1,11 @@
 #include "elrendezes_fixture.h"
 
+#include "forgolin/kephatarozo/frm_kephatarozo.h"
 #include "forgolin/lougras/frm_lougras.h"
 #include "forgolin/ravodoz/frmverem.h"
 #include "forgolin/shell/frm_foablak.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
+#include "forgolin/szolanc/frm_szolanc.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/data_roots.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -193,12 +196,67 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
     return tábla;
 }
 
-TEST_F(ForgolinElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
+// The further states of a game to look at, by its name on the map: those
+// in which a window laid out before is laid out again.
+const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
 {
-    const int játékok = mindenFeladat([](const forgolin::Feladat& f) {
+    // Szólánc scales its window to the rows of cards in use: after a task
+    // of one row the window is wide, and the next task of four rows shrinks
+    // it again, its caption with it.
+    const auto kártyákkal = [](int kártyák) {
+        return [kártyák](QWidget& ablak) {
+            windows::window<forgolin::frm_szólánc_beállítások>().beállítások.képekszáma = kártyák;
+            if (auto* j = dynamic_cast<forgolin::frm_szólánc*>(&ablak))
+                j->mnu_fájl_újjáték_Click();
+        };
+    };
+    // Képhatározó's result slots, each with one of the set's longest
+    // definitions, which wrap to the most lines.
+    const auto leghosszabb_meghatározások = [](QWidget& ablak) {
+        auto* j = dynamic_cast<forgolin::frm_képhatározó*>(&ablak);
+        if (!j)
+            return;
+        QStringList m;
+        for (int i = 0; i <= Module_hasznos::utolsó_képindex; ++i)
+            m << Module_hasznos::képadatbázis[std::size_t(i)][Module_hasznos::mező_meghatározás];
+        std::stable_sort(m.begin(), m.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (int i = 0; i < játékkészlet::Eredménysor::kHelyek && i < m.size(); ++i)
+            j->eredménysor.felirat_beírás(i, m[i]);
+    };
+    static const std::map<QString, QList<testsupport::Játékállapot>> tábla{
+        {"Szólánc", {kártyákkal(forgolin::szólánc::kLáncszavak), kártyákkal(forgolin::szólánc::kLegtöbbKártya)}},
+        {"Képhatározó", {leghosszabb_meghatározások}},
+    };
+    return tábla;
+}
+
+// Games not yet looked at on the smaller screen, with the fault that
+// keeps them out: their boards are dealt at random, and the fault shows
+// only on some.
+const std::map<QString, const char*>& kis_képernyőn_még_nem()
+{
+    static const std::map<QString, const char*> tábla{
+        {"Betűfelesleg", "a narrow letter's label, as wide as the letter's advance, is a pixel or two narrower "
+                         "than its text (\"f\", \"t\")"},
+        {"Lóugrás", "a cell's letter \"nny\" does not fit its cell"},
+    };
+    return tábla;
+}
+
+// Every game on both screens the collection meets.
+class ForgolinJatekok : public ForgolinTerkep {};
+
+TEST_P(ForgolinJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
+{
+    const bool kicsi = GetParam().width() < 1280;
+    const int játékok = mindenFeladat([kicsi](const forgolin::Feladat& f) {
+        if (kicsi && kis_képernyőn_még_nem().count(f.felirat))
+            return;
         const auto k = kivételek().find(f.felirat);
+        const auto á = állapotok().find(f.felirat);
         const auto lelet =
-            testsupport::játék_elrendezése(f.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second);
+            testsupport::játék_elrendezése(f.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second,
+                                           á == állapotok().end() ? QList<testsupport::Játékállapot>{} : á->second);
         // The game's window, and its settings where its menus offer them.
         EXPECT_GE(lelet.ablakok.size(), lelet.beállításokkal ? 2 : 1) << lelet.ablakok.join(", ").toStdString();
         EXPECT_TRUE(lelet.leletek.empty()) << describe(lelet.leletek);
@@ -206,5 +264,10 @@ TEST_F(ForgolinElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControl
     });
     EXPECT_GT(játékok, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ForgolinJatekok, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 } // namespace

@@ -25,7 +25,7 @@ TEST_F(EditorName, SyllabifiedProposalIsMarkedUntilTheUserTypesIntoIt)
 {
     auto& w = nyitás();
     gépel(w.txt_képnév, "hattyú");
-    EXPECT_EQ(w.Txt_szótagolva.text(), "hat-tyú");
+    EXPECT_EQ(w.Txt_szótagolva.text(), "haty-tyú");  // as the syllable game builds it
     EXPECT_TRUE(w.Txt_szótagolva.font().bold());
     EXPECT_TRUE(w.Txt_szótagolva.font().italic());
     EXPECT_EQ(w.Label_szótagolva.text(), "Szótagolva (a beírt adat számított):");

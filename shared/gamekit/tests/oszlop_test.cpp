@@ -111,4 +111,38 @@ TEST_F(JutalmazasTest, TheRowOfSixPraisesEveryAnswerFirstAndOpensThePanelOverThe
     }
 }
 
+// A slot's caption is written at 12 points while its lines fit inside the
+// frame, and smaller, down to whole lines, once they would not: a slot of
+// the small screen takes a definition of a dozen words in four lines.
+TEST(Eredménysor, ACaptionIsWrittenAtTheLargestSizeWhoseLinesStandInsideTheFrame)
+{
+    QWidget ablak;
+    játékkészlet::Eredménysor sor(&ablak, játékkészlet::Eredménysor::Változat::felirattal);
+    const struct {
+        const char* szöveg;
+        bool tizenkét_pont;
+    } esetek[] = {
+        {"A paprika zöldség.", true},
+        {"Erős szagú, gerezdekből álló fehér zöldség.", false},
+        {"Serpenyőben sült vékony tészta, amelyet lekvárral vagy sziruppal eszünk.", false},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.szöveg);
+        QLabel& l = sor.felirat[2];
+        l.setGeometry(0, 0, 138, 56);  // a slot on the 1024 × 768 screen
+        sor.felirat_beírás(2, QString::fromUtf8(e.szöveg));
+        EXPECT_EQ(l.text(), QString::fromUtf8(e.szöveg));
+        EXPECT_EQ(l.font().pointSize() == 12, e.tizenkét_pont) << l.font().pointSize();
+        const QRect belső = l.contentsRect();
+        const QSize kell = l.fontMetrics()
+                               .boundingRect(QRect(0, 0, belső.width(), 1 << 20), Qt::TextWordWrap, l.text())
+                               .size();
+        EXPECT_LE(kell.height(), belső.height());
+        EXPECT_LE(kell.width(), belső.width());
+    }
+    // The next caption starts from 12 points again.
+    sor.felirat_beírás(2, QStringLiteral("A paprika zöldség."));
+    EXPECT_EQ(sor.felirat[2].font().pointSize(), 12);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "shared/wordtools/szotagolo.h"
+#include "shared/text/szotagsor.h"
 #include "testsupport/temp_drive.h"
 
 #include "platform/textfile.h"
@@ -61,6 +62,34 @@ TEST_F(SzótagolóTest, PlainNames)
     };
     for (const auto& [név, szótagolva] : esetek)
         EXPECT_EQ(sz.szótagol(QString::fromUtf8(név)), QString::fromUtf8(szótagolva)) << név;
+}
+
+// What the editors propose is what the syllable game can build from the
+// name's row, where only the first doubled long consonant is split, its
+// first half written whole before the hyphen. The six rewrites the set
+// ships give that already for ssz, nny, lly, ggy, ccs and zzs before a
+// vowel; tty has none, and a rewrite before a consonant, a second long
+// consonant or "ddz" gives what the row cannot build.
+TEST_F(SzótagolóTest, ProposalsAreWhatTheSyllableGameCanBuild)
+{
+    const Szótagoló sz = betöltve({"ssz", "szsz", "nny", "nyny", "lly", "lyly", "ggy", "gygy", "ccs", "cscs", "zzs",
+                                   "zszs"});
+    struct Eset {
+        const char* név;
+        const char* javaslat;
+    } esetek[] = {
+        {"hattyú", "haty-tyú"},       {"pattyogó", "paty-tyo-gó"},  {"pöttyös", "pöty-työs"},
+        {"hosszú", "hosz-szú"},       {"asszony", "asz-szony"},     {"könnyű", "köny-nyű"},
+        {"gallyak", "galy-lyak"},     {"meggyes", "megy-gyes"},     {"meccsek", "mecs-csek"},
+        {"rizzsel", "rizs-zsel"},     {"eddzen", "e-ddzen"},        {"meggyfa", "meggy-fa"},
+        {"asszonyhosszú", "asz-szony-ho-sszú"}, {"hossz", "hossz"}, {"Hattyú", "Haty-tyú"},
+        {"kis sztár", "kis sz-tár"},  {"alma", "al-ma"},            {"", ""},
+    };
+    for (const auto& [név, javaslat] : esetek) {
+        const QString n = QString::fromUtf8(név);
+        EXPECT_EQ(sz.javaslat(n), QString::fromUtf8(javaslat)) << név;
+        EXPECT_TRUE(szótagsor::szótagolható(n, sz.javaslat(n))) << név;
+    }
 }
 
 TEST_F(SzótagolóTest, RewritesSkipTheLastCharacter)

@@ -37,7 +37,11 @@ TEST_F(EszközTest, TheNameBoxFillsTheFormsAndAVowellessOrEmptyNameKeepsThem)
     const struct {
         const char* név;
         const char* szótagolva;
-    } esetek[] = {{"alma", "al-ma"}, {"autó", "a-u-tó"}, {"asztal", "asz-tal"}, {"kis alma", "kis- al-ma"}};
+    } esetek[] = {{"alma", "al-ma"},
+                  {"autó", "a-u-tó"},
+                  {"asztal", "asz-tal"},
+                  {"kis alma", "kis- al-ma"},
+                  {"hattyú", "haty-tyú"}};  // as the syllable game builds it
     for (const auto& e : esetek) {
         w.txt_képnév.setText(QString::fromUtf8(e.név));
         EXPECT_EQ(w.Txt_szótagolva.text(), QString::fromUtf8(e.szótagolva));

@@ -3,6 +3,7 @@
 #include "zendro/terkepesz/frm_terkepesz_beall.h"
 
 #include <QFile>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,31 @@ protected:
                 d().Label_ismétlés.text()};
     }
 };
+
+// A check box fills its ground in the frame's colour: one that reaches
+// over the frame's line, which the style draws below the frame's title,
+// cuts it. Each stands inside what the style leaves within the line.
+TEST_F(TerkepBeallTest, EveryCheckBoxStandsInsideItsFramesLine)
+{
+    d().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d()));
+    const QCheckBox* jelölők[] = {&d().Chk_üldöző_engedélyezése, &d().Chk_kocsihangengedélyezve,
+                                  &d().Chk_üldözőhangengedély, &d().Chk_ismétlés, &d().Chk_billentyűzetvezérlés};
+    for (const QCheckBox* j : jelölők) {
+        const auto* keret = qobject_cast<const QGroupBox*>(j->parentWidget());
+        ASSERT_NE(keret, nullptr) << j->text().toStdString();
+        QStyleOptionGroupBox opt;
+        opt.initFrom(keret);
+        opt.text = keret->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect belül =
+            keret->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, keret);
+        EXPECT_TRUE(belül.contains(j->geometry()))
+            << j->text().toStdString() << ": " << j->geometry().y() << " within " << belül.y();
+    }
+    d().hide();
+}
 
 TEST_F(TerkepBeallTest, WithoutAFileTheDefaultsHoldAndOkWritesEightLines)
 {
