@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shared/core/adatgyoker.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -59,6 +60,10 @@ zivera::zivera()
       kilép(&ügyfélterület), szószedet(&ügyfélterület), szóangtext(&ügyfélterület),
       szómagytext(&ügyfélterület), módosít(&ügyfélterület), megoldlist(this), szómagylist(this)
 {
+    // The dictionary's windows have no minimise or maximise button, and the
+    // desktop is told so; one that the desktop minimises all the same comes
+    // back.
+    windows::keepWindowsWithinReach();
     setObjectName(kNév);
     setWindowTitle(kNévtelenCím);
     windows::setBackColor(this, kHáttérszín);

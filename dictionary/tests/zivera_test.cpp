@@ -1,5 +1,6 @@
 #include "dictionary/zivera.h"
 #include "dictionary/tests/zivera_fixture.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -267,6 +268,27 @@ TEST_F(Zivera, TheCloseBoxRunsTheExitAndStaysOpenWhenItIsCancelled)
         EXPECT_TRUE(w->close());
     }
     EXPECT_EQ(véget_ért, 1);
+}
+
+// The window has no minimise or maximise button; openbox, which draws both
+// on every window whatever it asks, is told so, and a window the desktop
+// minimises all the same comes straight back.
+TEST_F(Zivera, TheMainWindowCannotBeMinimised)
+{
+    auto w = ablak();
+    EXPECT_EQ(windows::captionButtons(w->windowFlags()), (windows::CaptionButtons{false, false, true}));
+    EXPECT_EQ(windows::extraWindowTypes("Openbox", w->windowFlags()),
+              QByteArrayList{"_NET_WM_WINDOW_TYPE_TOOLBAR"});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // As the desktop minimises: through the platform window.
+    w->windowHandle()->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMinimized()) << "the minimising did not arrive";
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
 }
 
 // The shipped word files, both ways, as an installed dictionary reads them.
