@@ -129,13 +129,12 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     ablak_formázás(*this);
     // The pictures' sizes are known now: they are scaled to them in the
     // background while the names are fitted, not by each label at the first
-    // paint (nor the silhouettes at the first pointing). The map is drawn
-    // as it is.
+    // paint. The map is drawn as it is, and a silhouette is scaled by its
+    // label when it is first pointed at, as before: scaled ahead too, they
+    // kept the window waiting for them.
     std::vector<QSize> méretek{QSize()};
     for (const QLabel& p : img_játék)
         méretek.push_back(p.size());
-    for (const QLabel& h : háttér)
-        méretek.push_back(h.size());
     std::future<játékkészlet::Képelőkészítés::Méretezve> képek_jönnek =
         előre_dekódolt().méretezve(képkérések(), std::move(méretek));
     feladatnevek_illesztése();
@@ -161,7 +160,7 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     ügyfélterület.kép = pixmap(képek.kép(0, QSize()));
     for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
         img_játék[k].setPixmap(pixmap(képek.kép(k + 1, img_játék[k].size())));
-        háttér[k].setPixmap(pixmap(képek.kép(k + 1 + std::size_t(kFeladatszám), háttér[k].size())));
+        háttér[k].setPixmap(pixmap(képek.kép(k + 1 + std::size_t(kFeladatszám), QSize())));
     }
 }
 

@@ -75,10 +75,11 @@ std::vector<QImage> főablakképek_méretre(std::vector<QImage> képek, const st
     std::vector<std::thread> munkások;
     for (std::size_t n = 0; n < szálak; ++n)
         munkások.emplace_back([&, n] {
-            for (std::size_t i = n; i < képek.size() && i < méretek.size(); i += szálak) {
+            for (std::size_t i = n; i < képek.size(); i += szálak) {
                 // As QLabel scales a pixmap of this format: the same pixels.
-                if (!képek[i].isNull() && !méretek[i].isEmpty())
-                    képek[i] = képek[i].scaled(méretek[i], Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QSize méret = i < méretek.size() ? méretek[i] : QSize();
+                if (!képek[i].isNull() && !méret.isEmpty())
+                    képek[i] = képek[i].scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 átlátszatlanként(képek[i]);
             }
         });
@@ -245,7 +246,7 @@ QImage Képelőkészítés::Méretezve::kép(std::size_t i, QSize méret)
 {
     if (i >= kérések.size())
         return {};
-    if (i < képek.size() && i < méretek.size() && méretek[i] == méret)
+    if (i < képek.size() && (i < méretek.size() ? méretek[i] : QSize()) == méret)
         return std::move(képek[i]);
     return főablakkép_dekódolás(kérések[i]);
 }

@@ -31,9 +31,10 @@ std::vector<QImage> főablakképek_dekódolása(const std::vector<Képkérés>& 
 // The pictures as labels with scaled contents show them at `méretek`: what
 // such a label scales at its first paint, on the window thread, done ahead
 // by a few threads; handed a picture of its own size, the label draws it as
-// it is. A null picture, or one at an empty size, is left unscaled; each
-// picture scaled lets its original go at once. One with no transparent pixel
-// is marked opaque, as a pixmap made of it would be on the window thread.
+// it is. A null picture, or one at an empty size or beyond `méretek`, is
+// left unscaled; each picture scaled lets its original go at once. One with
+// no transparent pixel is marked opaque, as a pixmap made of it would be on
+// the window thread.
 std::vector<QImage> főablakképek_méretre(std::vector<QImage> képek, const std::vector<QSize>& méretek);
 
 // The decoded pictures kept between runs: a program's main window shows the

@@ -146,11 +146,11 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuil
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
-// A game's picture and its silhouette come scaled to their labels, so that
-// no label scales its picture at the first paint or the first pointing; the
-// pixels are those the label would have made of the decoded picture (as
-// QLabel scales a pixmap).
-TEST_F(GrafikusFoablak, PictureAndSilhouetteComeAtTheirLabelsSizeAsTheLabelWouldScaleThem)
+// A game's picture comes scaled to its label, so that no label scales its
+// picture at the first paint; the pixels are those the label would have made
+// of the decoded picture (as QLabel scales a pixmap). Its silhouette comes
+// as decoded, for its label to scale when it is first pointed at.
+TEST_F(GrafikusFoablak, APictureComesAtItsLabelsSizeAsTheLabelWouldScaleIt)
 {
     const forgolin::Feladat& f = feladatok()[2];
     QImage folt(QSize(64, 80), QImage::Format_ARGB32);
@@ -162,18 +162,16 @@ TEST_F(GrafikusFoablak, PictureAndSilhouetteComeAtTheirLabelsSizeAsTheLabelWould
     ASSERT_TRUE(folt.mirrored().save(root + "forgol/foablak/" + f.kép + "_kiemelés.wmf", "PNG"));
     frm_grafikus_főablak::képek_előkészítése();
     frm_grafikus_főablak w;
-    const auto címkén = [](const QString& fájl, bool halvány, QSize méret) {
-        const QImage kép = játékkészlet::főablakkép_dekódolás({forgolin::főablakkép(fájl), halvány});
-        const QImage forrás = QPixmap::fromImage(kép).toImage();
-        return QPixmap::fromImage(forrás.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).toImage();
+    const auto dekódolva = [](const QString& fájl, bool halvány) {
+        return játékkészlet::főablakkép_dekódolás({forgolin::főablakkép(fájl), halvány});
     };
     const QLabel& kép = w.img_játék[2];
-    const QLabel& árnyék = w.háttér[2];
     ASSERT_NE(kép.size(), folt.size());
     EXPECT_EQ(kép.pixmap().size(), kép.size());
-    EXPECT_EQ(kép.pixmap().toImage(), címkén(f.kép + ".wmf", !f.játék, kép.size()));
-    EXPECT_EQ(árnyék.pixmap().size(), árnyék.size());
-    EXPECT_EQ(árnyék.pixmap().toImage(), címkén(f.kép + "_kiemelés.wmf", false, árnyék.size()));
+    const QImage forrás = QPixmap::fromImage(dekódolva(f.kép + ".wmf", !f.játék)).toImage();
+    EXPECT_EQ(kép.pixmap().toImage(),
+              QPixmap::fromImage(forrás.scaled(kép.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).toImage());
+    EXPECT_EQ(w.háttér[2].pixmap().toImage(), QPixmap::fromImage(dekódolva(f.kép + "_kiemelés.wmf", false)).toImage());
 }
 
 TEST_F(GrafikusFoablak, NoGameNameOnTheMapRunsIntoAnother)

@@ -80,8 +80,8 @@ struct Gyorstárpróba {
 };
 
 // Scaled ahead, a picture is what a label with scaled contents would make of
-// it, opaque or not; a label whose size changed since gets the picture as
-// decoded, to scale it itself, and an empty size leaves it unscaled.
+// it, opaque or not; a label whose size changed since gets the picture
+// decoded again, to scale it itself, and no size leaves it unscaled.
 TEST(FoablakkepMeretezes, GivesWhatTheLabelWouldScaleAndTheDecodedPictureToALabelOfAnotherSize)
 {
     QTemporaryDir mappa;
@@ -116,10 +116,16 @@ TEST(FoablakkepMeretezes, GivesWhatTheLabelWouldScaleAndTheDecodedPictureToALabe
     }
     EXPECT_EQ(QPixmap::fromImage(kész.kép(3, QSize())).toImage(),
               QPixmap::fromImage(játékkészlet::főablakkép_dekódolás(kérések[3])).toImage());
+    // Given no size, a picture is kept as decoded; a label of another size
+    // has its picture decoded again, here from a file gone meanwhile.
+    const QImage eredeti = játékkészlet::főablakkép_dekódolás(kérések[3]);
     játékkészlet::Képelőkészítés másik;
-    kész = másik.méretezve(kérések, méretek).get();
-    EXPECT_EQ(kész.kép(0, QSize(14, 11)), játékkészlet::főablakkép_dekódolás(kérések[0]));
-    EXPECT_TRUE(kész.kép(4, QSize(14, 11)).isNull());
+    kész = másik.méretezve(kérések, {méretek[0]}).get();
+    for (const játékkészlet::Képkérés& k : kérések)
+        ASSERT_TRUE(QFile::remove(k.fájl));
+    EXPECT_EQ(kész.kép(3, QSize()), eredeti);
+    EXPECT_TRUE(kész.kép(0, QSize(14, 11)).isNull());
+    EXPECT_TRUE(kész.kép(4, QSize()).isNull());
 }
 
 TEST(FoablakkepGyorstar, GivesBackWhatWasDecodedWhileTheFilesStayTheSame)
