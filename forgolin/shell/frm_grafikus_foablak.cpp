@@ -18,6 +18,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace forgolin {
@@ -162,6 +165,9 @@ frm_grafikus_főablak::frm_grafikus_főablak()
         img_játék[k].setPixmap(pixmap(képek.kép(k + 1, img_játék[k].size())));
         háttér[k].setPixmap(pixmap(képek.kép(k + 1 + std::size_t(kFeladatszám), QSize())));
     }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void frm_grafikus_főablak::képek_előkészítése()
