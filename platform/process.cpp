@@ -2,13 +2,22 @@
 
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QEvent>
 #include <QProcessEnvironment>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <unistd.h>
+#include <utility>
+
+#ifdef OZVEL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace process {
 
@@ -114,12 +123,58 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            std::fflush(nullptr);
-            ::_exit(0);
-        }
+        // The first paint event comes before the window and its children
+        // have drawn anything: the end waits until that paint has returned
+        // and the backing store has been put on the screen. Ahead of what
+        // else waits for the first paint (the settings dialogs, built then),
+        // which the child does not see.
+        if (event->type() == QEvent::Paint && !std::exchange(painted_, true))
+            QCoreApplication::postEvent(this, new QEvent(drawnEvent()), Qt::HighEventPriority);
         return QObject::eventFilter(watched, event);
     }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == drawnEvent())
+            drawn();
+        return QObject::event(event);
+    }
+
+private:
+    static QEvent::Type drawnEvent()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    static void drawn()
+    {
+#ifdef OZVEL_HAVE_XCB
+        // The drawing is in the X server's hands only once it has answered a
+        // request sent after it: it handles a client's requests in order.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+                if (xcb_connection_t* c = x11->connection())
+                    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        }
+#endif
+        // The moment on the clock that a benchmark starting the program
+        // reads too, so that the program's shutdown and the benchmark's own
+        // waiting for it stay out of the time.
+        const QByteArray file = qgetenv("OZVEL_SHOWN_CLOCK_FILE");
+        if (!file.isEmpty()) {
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            if (std::FILE* f = std::fopen(file.constData(), "w")) {
+                std::fprintf(f, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fclose(f);
+            }
+        }
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+
+    bool painted_ = false;
 };
 
 } // namespace

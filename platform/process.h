@@ -46,9 +46,12 @@ std::optional<WindowState> takeSentState();
 void applyRequestedState(QWidget* window);
 void applyState(QWidget* window, WindowState state);
 
-// For timing the start-up: under OZVEL_EXIT_WHEN_SHOWN the program ends the
-// moment `window` is first painted, with nothing of the shutdown. Call it
-// before the window is shown; without the variable it does nothing.
+// For timing the start-up: under OZVEL_EXIT_WHEN_SHOWN the program ends once
+// `window`'s first paint has returned and the X server has taken the drawing
+// (on the xcb platform), with nothing of the shutdown; with
+// OZVEL_SHOWN_CLOCK_FILE it first writes that moment there, in nanoseconds
+// of CLOCK_MONOTONIC. Call it before the window is shown; without the
+// variable it does nothing.
 void exitWhenShown(QWidget* window);
 
 } // namespace process

@@ -17,6 +17,10 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace forgolin {
@@ -80,8 +84,6 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     connect(mnu_jutalom_rajz, &QAction::triggered, this, &F::mnu_jutalom_rajz_Click);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &F::mnu_súgó_súgó_Click);
 
-    std::vector<QImage> képek = előre_dekódolt().képek(képkérések());
-    ügyfélterület.kép = pixmap(std::move(képek[0]));
     QFont felirat_betű(QStringLiteral("Times New Roman"));
     felirat_betű.setPointSizeF(8.25);
     const std::vector<Feladat>& tábla = feladatok();
@@ -101,8 +103,6 @@ frm_grafikus_főablak::frm_grafikus_főablak()
         h.setScaledContents(true);
         p.setScaledContents(true);
         h.setVisible(false);
-        p.setPixmap(pixmap(std::move(képek[k + 1])));
-        h.setPixmap(pixmap(std::move(képek[k + 1 + std::size_t(kFeladatszám)])));
         c.setText(f.felirat);
         c.setTextFormat(Qt::PlainText);
         c.setAlignment(Qt::AlignCenter);
@@ -130,6 +130,16 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     }
     ablak_méretezés(*this, 0.8);
     ablak_formázás(*this);
+    // The pictures' sizes are known now: they are scaled to them in the
+    // background while the names are fitted, not by each label at the first
+    // paint. The map is drawn as it is, and a silhouette is scaled by its
+    // label when it is first pointed at, as before: scaled ahead too, they
+    // kept the window waiting for them.
+    std::vector<QSize> méretek{QSize()};
+    for (const QLabel& p : img_játék)
+        méretek.push_back(p.size());
+    std::future<játékkészlet::Képelőkészítés::Méretezve> képek_jönnek =
+        előre_dekódolt().méretezve(képkérések(), std::move(méretek));
     feladatnevek_illesztése();
     // Fitted to the scaled places, a name may still come out a few pixels
     // wider than its layout width foretold: the map then grows to hold it
@@ -148,6 +158,16 @@ frm_grafikus_főablak::frm_grafikus_főablak()
                             std::max(0.0, windows::windowTop(this) - (windows::scaleHeight(this) - volt.height()) / 2));
     }
     windows::placeMenuBar(this, menüsor, ügyfélterület);
+
+    játékkészlet::Képelőkészítés::Méretezve képek = képek_jönnek.get();
+    ügyfélterület.kép = pixmap(képek.kép(0, QSize()));
+    for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
+        img_játék[k].setPixmap(pixmap(képek.kép(k + 1, img_játék[k].size())));
+        háttér[k].setPixmap(pixmap(képek.kép(k + 1 + std::size_t(kFeladatszám), QSize())));
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void frm_grafikus_főablak::képek_előkészítése()

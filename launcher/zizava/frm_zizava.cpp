@@ -21,6 +21,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace zizava {
 
@@ -37,6 +40,30 @@ void endNow()
 {
     if (futás().vége)
         futás().vége();
+}
+
+// A picture file as QPixmap reads it: in the form a pixmap keeps it (opaque
+// unless a pixel shows through) and, at a label's size, scaled as a label
+// with scaled contents scales its pixmap at its first paint. Safe outside
+// the window thread.
+QImage képként(const QString& fájl, QSize méret)
+{
+    QImage kép(fájl);
+    if (kép.isNull())
+        return kép;
+    bool áttetsző = false;
+    if (kép.hasAlphaChannel()) {
+        const QImage argb = kép.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && !áttetsző; ++y) {
+            const auto* sor = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width() && !áttetsző; ++x)
+                áttetsző = qAlpha(sor[x]) != 255;
+        }
+    }
+    kép = kép.convertToFormat(áttetsző ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (méret.isEmpty())
+        return kép;
+    return kép.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -147,16 +174,22 @@ frm_zizava::frm_zizava()
     // The pictures: ours, under the data root.
     QIcon icon(artPath(adatgyökér, QStringLiteral("logo.png")));
     setWindowIcon(icon.isNull() || icon.availableSizes().isEmpty() ? windows::familyIcon() : icon);
-    háttérkép_ = QPixmap(artPath(adatgyökér, QStringLiteral("háttér.png")));
-    const QPixmap glow(artPath(adatgyökér, QStringLiteral("kiemelés.png")));
-    for (int i = 0; i < kCsempeszám; ++i) {
-        kép[std::size_t(i)].setPixmap(QPixmap(artPath(adatgyökér, tiles[std::size_t(i)].kép)));
-        háttér[std::size_t(i)].setPixmap(glow);
-    }
 
     // Step 6.
     double arány = 0.9;
     Module1::ablak_méretezés(*this, arány);
+
+    // The pictures are read, and the tiles' scaled to their labels, on a few
+    // threads while the captions are fitted, instead of on the window thread
+    // and by each label at the first paint. The background and the glow
+    // stay as read: they are drawn stretched, the glow only when pointed at.
+    std::vector<std::pair<QString, QSize>> képfájlok{{artPath(adatgyökér, QStringLiteral("háttér.png")), {}},
+                                                     {artPath(adatgyökér, QStringLiteral("kiemelés.png")), {}}};
+    for (int i = 0; i < kCsempeszám; ++i)
+        képfájlok.emplace_back(artPath(adatgyökér, tiles[std::size_t(i)].kép), kép[std::size_t(i)].size());
+    std::vector<std::future<QImage>> képek_jönnek;
+    for (const auto& [fájl, méret] : képfájlok)
+        képek_jönnek.push_back(std::async(std::launch::async, képként, fájl, méret));
 
     // Step 7.
     for (int i = 0; i < kCsempeszám; ++i) {
@@ -183,6 +216,18 @@ frm_zizava::frm_zizava()
         const QSize hint = l.sizeHint();
         windows::place(&l, at.left, at.top, form::pixelsToTwips(hint.width()),
                        form::pixelsToTwips(hint.height()));
+    }
+
+    háttérkép_ = QPixmap::fromImage(képek_jönnek[0].get());
+    const QPixmap glow = QPixmap::fromImage(képek_jönnek[1].get());
+    for (int i = 0; i < kCsempeszám; ++i) {
+        QLabel& p = kép[std::size_t(i)];
+        QImage k = képek_jönnek[std::size_t(i) + 2].get();
+        // A label resized meanwhile scales the picture as read itself.
+        if (!k.isNull() && k.size() != p.size())
+            k = képként(képfájlok[std::size_t(i) + 2].first, QSize());
+        p.setPixmap(QPixmap::fromImage(std::move(k)));
+        háttér[std::size_t(i)].setPixmap(glow);
     }
 
     indító::középre(*this);

@@ -1,6 +1,7 @@
 #include "launcher/zizava/frm_zizava.h"
 #include "launcher/zizava/indito.h"
 #include "platform/form.h"
+#include "platform/kepformatumok.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
 

@@ -52,6 +52,44 @@ std::vector<QImage> főablakképek_dekódolása(const std::vector<Képkérés>& 
 
 namespace {
 
+// What QPixmap::fromImage finds out itself otherwise, on the window thread:
+// a picture without a transparent pixel is kept as an opaque one.
+void átlátszatlanként(QImage& kép)
+{
+    if (kép.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    for (int y = 0; y < kép.height(); ++y) {
+        const auto* sor = reinterpret_cast<const QRgb*>(kép.constScanLine(y));
+        for (int x = 0; x < kép.width(); ++x)
+            if (qAlpha(sor[x]) != 255)
+                return;
+    }
+    kép.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+std::vector<QImage> főablakképek_méretre(std::vector<QImage> képek, const std::vector<QSize>& méretek)
+{
+    const std::size_t szálak = 4;
+    std::vector<std::thread> munkások;
+    for (std::size_t n = 0; n < szálak; ++n)
+        munkások.emplace_back([&, n] {
+            for (std::size_t i = n; i < képek.size(); i += szálak) {
+                // As QLabel scales a pixmap of this format: the same pixels.
+                const QSize méret = i < méretek.size() ? méretek[i] : QSize();
+                if (!képek[i].isNull() && !méret.isEmpty())
+                    képek[i] = képek[i].scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                átlátszatlanként(képek[i]);
+            }
+        });
+    for (std::thread& m : munkások)
+        m.join();
+    return képek;
+}
+
+namespace {
+
 constexpr char kGyorstárJel[8] = {'O', 'Z', 'V', 'K', 'E', 'P', '1', '\n'};
 
 // What the cache knows a picture's file by.
@@ -202,6 +240,27 @@ std::vector<QImage> Képelőkészítés::képek(const std::vector<Képkérés>& 
             return std::move(kész.képek);
     }
     return főablakképek_dekódolása(kérések);
+}
+
+QImage Képelőkészítés::Méretezve::kép(std::size_t i, QSize méret)
+{
+    if (i >= kérések.size())
+        return {};
+    if (i < képek.size() && (i < méretek.size() ? méretek[i] : QSize()) == méret)
+        return std::move(képek[i]);
+    return főablakkép_dekódolás(kérések[i]);
+}
+
+std::future<Képelőkészítés::Méretezve> Képelőkészítés::méretezve(std::vector<Képkérés> kérések,
+                                                                  std::vector<QSize> méretek)
+{
+    return std::async(std::launch::async, [this, k = std::move(kérések), m = std::move(méretek)]() mutable {
+        Méretezve kész;
+        kész.képek = főablakképek_méretre(képek(k), m);
+        kész.kérések = std::move(k);
+        kész.méretek = std::move(m);
+        return kész;
+    });
 }
 
 } // namespace játékkészlet

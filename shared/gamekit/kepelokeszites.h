@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <future>
 #include <vector>
@@ -27,6 +28,15 @@ QImage főablakkép_dekódolás(const Képkérés& kérés);
 // its own).
 std::vector<QImage> főablakképek_dekódolása(const std::vector<Képkérés>& kérések);
 
+// The pictures as labels with scaled contents show them at `méretek`: what
+// such a label scales at its first paint, on the window thread, done ahead
+// by a few threads; handed a picture of its own size, the label draws it as
+// it is. A null picture, or one at an empty size or beyond `méretek`, is
+// left unscaled; each picture scaled lets its original go at once. One with
+// no transparent pixel is marked opaque, as a pixmap made of it would be on
+// the window thread.
+std::vector<QImage> főablakképek_méretre(std::vector<QImage> képek, const std::vector<QSize>& méretek);
+
 // The decoded pictures kept between runs: a program's main window shows the
 // same few dozen pictures at every start, and decoding them is most of the
 // processor time its start costs. The file holds each picture's path, size
@@ -52,6 +62,21 @@ public:
     // The pictures decoded ahead when they are of these very requests, else
     // decoded now.
     std::vector<QImage> képek(const std::vector<Képkérés>& kérések);
+
+    // The pictures at their labels' sizes, as főablakképek_méretre gives
+    // them.
+    struct Méretezve {
+        std::vector<Képkérés> kérések;
+        std::vector<QSize> méretek;
+        std::vector<QImage> képek;
+        // The picture for a label of `méret`, handed over: the one scaled
+        // ahead while the label has kept that size, else the picture decoded
+        // afresh, for the label to scale.
+        QImage kép(std::size_t i, QSize méret);
+    };
+    // képek() and the scaling in the background, while the window goes on
+    // with its captions; the window's own sizes once it is scaled.
+    std::future<Méretezve> méretezve(std::vector<Képkérés> kérések, std::vector<QSize> méretek);
 
 private:
     struct Csomag {

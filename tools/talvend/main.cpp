@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/kepformatumok.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
 

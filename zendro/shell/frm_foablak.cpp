@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,14 @@ frm_főablak::frm_főablak()
     Module_hasznos::ablak_formázás(*this);
     // Step 2: the styling gave it the reference colour.
     windows::setBackColor(this, Qt::black);
+    // The tiles' sizes are known now: their pictures are scaled to them in
+    // the background while the captions are fitted, not by each label at
+    // the first paint. The picture under the tiles is drawn as it is.
+    std::vector<QSize> méretek{QSize()};
+    for (const QLabel& p : kép)
+        méretek.push_back(p.size());
+    std::future<játékkészlet::Képelőkészítés::Méretezve> képek_jönnek =
+        előre_dekódolt().méretezve(képfájlok(), std::move(méretek));
     // Step 3.
     for (int i = 0; i < kCsempeszám; ++i) {
         const std::size_t k = std::size_t(i);
@@ -134,13 +143,13 @@ frm_főablak::frm_főablak()
         }
     }
     menü_igazítás();
-    // The pictures come last: their decoding runs in the background, and
-    // the captions' fitting (the process's first font work) goes on
-    // meanwhile instead of after it.
-    std::vector<QImage> képek = előre_dekódolt().képek(képfájlok());
-    ügyfélterület.kép = QPixmap::fromImage(képek[0]);
-    for (int i = 0; i < kCsempeszám; ++i)
-        kép[std::size_t(i)].setPixmap(QPixmap::fromImage(std::move(képek[std::size_t(i) + 1])));
+    // The pictures come last: their decoding and scaling run in the
+    // background, and the captions' fitting (the process's first font work)
+    // goes on meanwhile instead of after it.
+    játékkészlet::Képelőkészítés::Méretezve képek = képek_jönnek.get();
+    ügyfélterület.kép = QPixmap::fromImage(képek.kép(0, QSize()));
+    for (std::size_t k = 0; k < std::size_t(kCsempeszám); ++k)
+        kép[k].setPixmap(QPixmap::fromImage(képek.kép(k + 1, kép[k].size())));
     // The rewards take their icon, colour and size from this window.
     frm_rajz::főablak() = this;
     frm_dobszerkó::főablak() = this;

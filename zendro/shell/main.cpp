@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/kepformatumok.h"
 #include "platform/magyar_feliratok.h"
 #include "zendro/shell/global.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     form::FontPreload betűk;
     QApplication app(argc, argv);
+    form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
     // The menus' font and the windows' and games' own.
     form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),

@@ -1,5 +1,6 @@
 #include "forgolin_fixture.h"
 
+#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/nevjegy.h"
 #include "forgolin/shell/frm_grafikus_foablak.h"
 #include "forgolin/shell/jatektabla.h"
@@ -10,6 +11,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/kepelokeszites.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
@@ -142,6 +144,34 @@ TEST_F(GrafikusFoablak, WithoutItsPicturesTheMapShowsEveryNameInBlueAndTheUnbuil
     EXPECT_EQ(grafhangok(), 0);
     EXPECT_FALSE(közös::háttér_látszik());
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+// A game's picture comes scaled to its label, so that no label scales its
+// picture at the first paint; the pixels are those the label would have made
+// of the decoded picture (as QLabel scales a pixmap). Its silhouette comes
+// as decoded, for its label to scale when it is first pointed at.
+TEST_F(GrafikusFoablak, APictureComesAtItsLabelsSizeAsTheLabelWouldScaleIt)
+{
+    const forgolin::Feladat& f = feladatok()[2];
+    QImage folt(QSize(64, 80), QImage::Format_ARGB32);
+    for (int y = 0; y < folt.height(); ++y)
+        for (int x = 0; x < folt.width(); ++x)
+            folt.setPixelColor(x, y, QColor(x * 4, y * 3, (x * y) % 256, x % 7 ? 255 : 128));
+    QDir().mkpath(root + "forgol/foablak");
+    ASSERT_TRUE(folt.save(root + "forgol/foablak/" + f.kép + ".wmf", "PNG"));
+    ASSERT_TRUE(folt.mirrored().save(root + "forgol/foablak/" + f.kép + "_kiemelés.wmf", "PNG"));
+    frm_grafikus_főablak::képek_előkészítése();
+    frm_grafikus_főablak w;
+    const auto dekódolva = [](const QString& fájl, bool halvány) {
+        return játékkészlet::főablakkép_dekódolás({forgolin::főablakkép(fájl), halvány});
+    };
+    const QLabel& kép = w.img_játék[2];
+    ASSERT_NE(kép.size(), folt.size());
+    EXPECT_EQ(kép.pixmap().size(), kép.size());
+    const QImage forrás = QPixmap::fromImage(dekódolva(f.kép + ".wmf", !f.játék)).toImage();
+    EXPECT_EQ(kép.pixmap().toImage(),
+              QPixmap::fromImage(forrás.scaled(kép.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).toImage());
+    EXPECT_EQ(w.háttér[2].pixmap().toImage(), QPixmap::fromImage(dekódolva(f.kép + "_kiemelés.wmf", false)).toImage());
 }
 
 TEST_F(GrafikusFoablak, NoGameNameOnTheMapRunsIntoAnother)

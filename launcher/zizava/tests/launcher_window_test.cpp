@@ -327,8 +327,19 @@ TEST_F(LauncherWindow, DrawsItsShippedPictures)
     futás().parancssor = "klki";  // no tip over the picture
     frm_zizava w;
     ASSERT_TRUE(w.betöltve());
-    for (int i = 0; i < frm_zizava::kCsempeszám; ++i)
-        EXPECT_FALSE(w.kép[std::size_t(i)].pixmap().isNull()) << "tile " << i;
+    for (int i = 0; i < frm_zizava::kCsempeszám; ++i) {
+        const QLabel& p = w.kép[std::size_t(i)];
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(p.pixmap().isNull());
+        // Read and scaled to its label ahead: what the label would have
+        // made of the pixmap read from the file at its first paint.
+        const QImage forrás = QPixmap(art.filePath(csempék()[std::size_t(i)].kép)).toImage();
+        ASSERT_NE(forrás.size(), p.size());
+        EXPECT_EQ(p.pixmap().size(), p.size());
+        EXPECT_EQ(p.pixmap().toImage(),
+                  QPixmap::fromImage(forrás.scaled(p.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                      .toImage());
+    }
     EXPECT_FALSE(w.windowIcon().isNull());
     w.show();
     QApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -77,6 +78,55 @@ struct Gyorstárpróba {
     }
     std::vector<QImage> dekódolva() const { return játékkészlet::főablakképek_dekódolása(kérések); }
 };
+
+// Scaled ahead, a picture is what a label with scaled contents would make of
+// it, opaque or not; a label whose size changed since gets the picture
+// decoded again, to scale it itself, and no size leaves it unscaled.
+TEST(FoablakkepMeretezes, GivesWhatTheLabelWouldScaleAndTheDecodedPictureToALabelOfAnotherSize)
+{
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    QImage forrás(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < forrás.height(); ++y)
+        for (int x = 0; x < forrás.width(); ++x)
+            forrás.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) % 256, x < 20 ? 255 : 90));
+    const std::vector<játékkészlet::Képkérés> kérések{
+        {mappa.filePath(QStringLiteral("áttetsző.png"))},
+        {mappa.filePath(QStringLiteral("átlátszatlan.png"))},
+        {mappa.filePath(QStringLiteral("halvány.png")), true},
+        {mappa.filePath(QStringLiteral("alap.png"))}};
+    ASSERT_TRUE(forrás.save(kérések[0].fájl));
+    ASSERT_TRUE(forrás.copy(0, 0, 20, 30).save(kérések[1].fájl));
+    ASSERT_TRUE(forrás.save(kérések[2].fájl));
+    ASSERT_TRUE(forrás.save(kérések[3].fájl));
+    const std::vector<QSize> méretek{{13, 11}, {7, 19}, {25, 9}, {}};
+    // As QLabel does it at its first paint.
+    const auto címkén = [](const QImage& kép, QSize méret) {
+        const QImage p = QPixmap::fromImage(kép).toImage();
+        return QPixmap::fromImage(p.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).toImage();
+    };
+    játékkészlet::Képelőkészítés előkészítés;
+    játékkészlet::Képelőkészítés::Méretezve kész = előkészítés.méretezve(kérések, méretek).get();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QImage dekódolva = játékkészlet::főablakkép_dekódolás(kérések[i]);
+        const QImage kép = kész.kép(i, méretek[i]);
+        EXPECT_EQ(kép.size(), méretek[i]);
+        EXPECT_EQ(QPixmap::fromImage(kép).toImage(), címkén(dekódolva, méretek[i]));
+    }
+    EXPECT_EQ(QPixmap::fromImage(kész.kép(3, QSize())).toImage(),
+              QPixmap::fromImage(játékkészlet::főablakkép_dekódolás(kérések[3])).toImage());
+    // Given no size, a picture is kept as decoded; a label of another size
+    // has its picture decoded again, here from a file gone meanwhile.
+    const QImage eredeti = játékkészlet::főablakkép_dekódolás(kérések[3]);
+    játékkészlet::Képelőkészítés másik;
+    kész = másik.méretezve(kérések, {méretek[0]}).get();
+    for (const játékkészlet::Képkérés& k : kérések)
+        ASSERT_TRUE(QFile::remove(k.fájl));
+    EXPECT_EQ(kész.kép(3, QSize()), eredeti);
+    EXPECT_TRUE(kész.kép(0, QSize(14, 11)).isNull());
+    EXPECT_TRUE(kész.kép(4, QSize()).isNull());
+}
 
 TEST(FoablakkepGyorstar, GivesBackWhatWasDecodedWhileTheFilesStayTheSame)
 {

@@ -1,39 +1,24 @@
 // The yardstick for the help browser's start-up: a Qt program that shows one
 // window holding nothing but a web view asked for the page on its command
-// line, and ends the moment the window has first been painted, as the
-// browser does under OZVEL_EXIT_WHEN_SHOWN. The engine alone costs a program
+// line, and ends once the window has first been drawn, as the browser does
+// under OZVEL_EXIT_WHEN_SHOWN, by the same code. The engine alone costs a program
 // several times an empty window's start and memory; this is what is left
 // to the browser's own work.
+#include "platform/process.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
-#include <cstdio>
 #include <unistd.h>
-
-namespace {
-
-class Window : public QWidget {
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            std::fflush(nullptr);
-            ::_exit(0);
-        }
-        return QWidget::event(e);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
-    Window window;
+    QWidget window;
+    process::exitWhenShown(&window);
     auto* view = new QWebEngineView(&window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(view);

@@ -1,32 +1,16 @@
-// The yardstick for zendro's start-up: a Qt program that shows one empty
-// window and ends the moment it has first been painted, as zendro does
-// under OZVEL_EXIT_WHEN_SHOWN.
+// The yardstick for the programs' start-up: a Qt program that shows one
+// empty window and ends once it has first been drawn, as the programs do
+// under OZVEL_EXIT_WHEN_SHOWN, by the same code.
+#include "platform/process.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QWidget>
-#include <cstdio>
-#include <unistd.h>
-
-namespace {
-
-class Empty : public QWidget {
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            std::fflush(nullptr);
-            ::_exit(0);
-        }
-        return QWidget::event(e);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Empty window;
+    QWidget window;
+    process::exitWhenShown(&window);
     window.resize(640, 480);
     window.show();
     return app.exec();

@@ -1,7 +1,10 @@
 #include "zendro_fixture.h"
 
 #include "zendro/shell/frm_foablak.h"
+#include "platform/paths.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
+#include "shared/gamekit/kepelokeszites.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
 
@@ -75,6 +78,34 @@ TEST_F(ZendroFoablak, ShowsTwentyTwoCaptionedTilesWithTheirPictures)
         w.show();
         w.kép_MouseMove(0);
         w.grab().save(qEnvironmentVariable("ZENDRO_SCREENSHOT"));
+    }
+}
+
+// What a label with scaled contents shows of `kép` at `méret`: the pixmap it
+// scales at its first paint, as QLabel does it.
+QImage címkén(const QImage& kép, QSize méret)
+{
+    const QImage forrás = QPixmap::fromImage(kép).toImage();
+    return QPixmap::fromImage(forrás.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).toImage();
+}
+
+// The tiles' pictures come scaled to their labels, so that no label scales
+// its picture at the first paint; the pixels are those the label would
+// have made of the decoded picture.
+TEST_F(ZendroFoablak, EachTileGetsItsPictureAtItsOwnSizeAsItsLabelWouldScaleIt)
+{
+    frm_főablak::képek_előkészítése();
+    frm_főablak w;
+    for (int i : {0, 3, 17}) {
+        const std::size_t k = std::size_t(i);
+        SCOPED_TRACE(i);
+        const zendro::Csempe& t = csempék()[k];
+        const QImage eredeti = játékkészlet::főablakkép_dekódolás(
+            {paths::local(adatgyökér() + zendro::kGyűjteménymappa + "foablak/" + t.kép + ".png"), !t.játék});
+        ASSERT_FALSE(eredeti.isNull());
+        ASSERT_NE(eredeti.size(), w.kép[k].size());
+        EXPECT_EQ(w.kép[k].pixmap().size(), w.kép[k].size());
+        EXPECT_EQ(w.kép[k].pixmap().toImage(), címkén(eredeti, w.kép[k].size()));
     }
 }
 
