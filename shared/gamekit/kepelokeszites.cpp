@@ -1,5 +1,6 @@
 #include "shared/gamekit/kepelokeszites.h"
 
+#include "platform/parallel.h"
 #include "platform/picture/picture.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <cstring>
-#include <thread>
 
 namespace játékkészlet {
 
@@ -38,15 +39,9 @@ QImage főablakkép_dekódolás(const Képkérés& kérés)
 std::vector<QImage> főablakképek_dekódolása(const std::vector<Képkérés>& kérések)
 {
     std::vector<QImage> képek(kérések.size());
-    const std::size_t szálak = 4;
-    std::vector<std::thread> munkások;
-    for (std::size_t n = 0; n < szálak; ++n)
-        munkások.emplace_back([&, n] {
-            for (std::size_t i = n; i < kérések.size(); i += szálak)
-                képek[i] = főablakkép_dekódolás(kérések[i]);
-        });
-    for (std::thread& m : munkások)
-        m.join();
+    parallel::forIndices(int(kérések.size()), [&](int i) {
+        képek[std::size_t(i)] = főablakkép_dekódolás(kérések[std::size_t(i)]);
+    }, *QThreadPool::globalInstance());
     return képek;
 }
 
@@ -71,20 +66,14 @@ void átlátszatlanként(QImage& kép)
 
 std::vector<QImage> főablakképek_méretre(std::vector<QImage> képek, const std::vector<QSize>& méretek)
 {
-    const std::size_t szálak = 4;
-    std::vector<std::thread> munkások;
-    for (std::size_t n = 0; n < szálak; ++n)
-        munkások.emplace_back([&, n] {
-            for (std::size_t i = n; i < képek.size(); i += szálak) {
-                // As QLabel scales a pixmap of this format: the same pixels.
-                const QSize méret = i < méretek.size() ? méretek[i] : QSize();
-                if (!képek[i].isNull() && !méret.isEmpty())
-                    képek[i] = képek[i].scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                átlátszatlanként(képek[i]);
-            }
-        });
-    for (std::thread& m : munkások)
-        m.join();
+    parallel::forIndices(int(képek.size()), [&](int n) {
+        const auto i = std::size_t(n);
+        // As QLabel scales a pixmap of this format: the same pixels.
+        const QSize méret = i < méretek.size() ? méretek[i] : QSize();
+        if (!képek[i].isNull() && !méret.isEmpty())
+            képek[i] = képek[i].scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        átlátszatlanként(képek[i]);
+    }, *QThreadPool::globalInstance());
     return képek;
 }
 
