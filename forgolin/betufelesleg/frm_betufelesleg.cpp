@@ -3,6 +3,7 @@
 #include "forgolin/betufelesleg/frm_betufelesleg_beall.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/kozos/uzenet.h"
+#include "platform/form.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/orok.h"
@@ -159,7 +160,12 @@ void frm_betűfelesleg::betűk_elrendezése()
         cf.setPointSize(betűméret_);
         c->setFont(cf);
         const windows::TextSize m = windows::measurer().measure(cf, betűméret_, c->text());
-        windows::place(c.get(), bal, fent, m.width, teljes.height);
+        // The letter stands where the word's advance puts it; its label
+        // reaches as far as its ink, which an "f" hooks past both ends.
+        const windows::InkOverhang túl = windows::inkOverhang(cf, c->text());
+        c->setIndent(túl.left);
+        windows::place(c.get(), bal - form::pixelsToTwips(túl.left), fent,
+                       m.width + form::pixelsToTwips(túl.left + túl.right), teljes.height);
         bal += m.width;
         c->show();
     }
@@ -205,16 +211,20 @@ void frm_betűfelesleg::Timer1_Timer()
         // The extra letter goes, and the rest of the word closes up from
         // where it stood; the first letter keeps its place.
         const int v = feladat_->jel();
+        // The letters after it move back by its advance; the first letter
+        // going leaves the second where it stood.
+        const QLabel& kivett = *lbl_betű[std::size_t(v)];
+        const double hézag =
+            v == 0 ? 0 : windows::measurer().measure(kivett.font(), betűméret_, kivett.text()).width;
         lbl_betű.erase(lbl_betű.begin() + v);
         for (int i = 0; i < int(lbl_betű.size()); ++i) {
             Betűcímke* c = lbl_betű[std::size_t(i)].get();
             c->lenyomáskor = [this, i] { lbl_betű_MouseDown(i); };
             c->felengedéskor = [this, i] { lbl_betű_MouseUp(i); };
             szín(i, Qt::black);
-            if (i >= std::max(v, 1)) {
-                const windows::Twips előző = windows::placeOf(lbl_betű[std::size_t(i - 1)].get());
+            if (i >= v && hézag > 0) {
                 const windows::Twips h = windows::placeOf(c);
-                windows::place(c, előző.left + előző.width, h.top, h.width, h.height);
+                windows::place(c, h.left - hézag, h.top, h.width, h.height);
             }
         }
         return;

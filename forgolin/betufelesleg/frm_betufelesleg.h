@@ -52,6 +52,8 @@ public:
     void lbl_betű_MouseUp(int index);
     void pic_kép_Click();
     void Timer1_Timer();
+    // Sets the letter labels side by side under the picture, as they read.
+    void betűk_elrendezése();
 
     const std::optional<Felesleg>& feladat() const { return feladat_; }
     int kép() const { return kép_; }
@@ -65,7 +67,6 @@ protected:
 
 private:
     void ablak_elrendezés();
-    void betűk_elrendezése();
     Betűcímke* új_címke(int i);
     void szín(int i, const QColor& c);
 

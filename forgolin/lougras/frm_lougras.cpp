@@ -260,15 +260,33 @@ void frm_lóugrás::mező_betűméret(QLabel& cella)
     QFont f = cella.font();
     const windows::Twips hely = windows::placeOf(&cella);
     // The board's cells are fitted one after the other, nearly all of one
-    // size in one font: the size found for the one before serves.
+    // size in one font: the size found for the one before serves, whatever
+    // size the cell had.
+    QFont kulcs = f;
+    kulcs.setPointSize(1);
     Mezőillesztés& m = mezőillesztés_;
-    if (!(m.mérő == &windows::measurer() && m.betű == f && m.szél == hely.width && m.mag == hely.height)) {
-        m = {&windows::measurer(), f, hely.width, hely.height,
+    if (!(m.mérő == &windows::measurer() && m.betű == kulcs && m.szél == hely.width && m.mag == hely.height)) {
+        m = {&windows::measurer(), kulcs, hely.width, hely.height,
              windows::fitPoints(windows::measurer(), f, kMinta, 0.9 * hely.width, 0.9 * hely.height,
                                 windows::FitRule{8, false})};
     }
-    f.setPointSize(m.pont);
+    // A doubled long consonant ("nny", "ssz") is wider than the sample the
+    // board is fitted to: such a cell alone gets the size its own letter fits.
+    int pont = m.pont;
+    const QString& felirat = cella.text();
+    if (!felirat.isEmpty() && felirat != kMinta &&
+        windows::measurer().measure(f, pont, felirat).width > windows::measurer().measure(f, pont, kMinta).width)
+        pont = std::min(pont, windows::fitPoints(windows::measurer(), f, felirat, 0.9 * hely.width,
+                                                 0.9 * hely.height, windows::FitRule{8, false}));
+    f.setPointSize(pont);
     cella.setFont(f);
+}
+
+void frm_lóugrás::mező_felirata(Pont p, const QString& felirat)
+{
+    QLabel& cella = mező(p);
+    cella.setText(felirat);
+    mező_betűméret(cella);
 }
 
 void frm_lóugrás::iránybeolvasás()
@@ -358,7 +376,7 @@ void frm_lóugrás::beáll()
         for (int c = 0; c < C; ++c) {
             QLabel& l = mező({c, r});
             const Mező& m = feladat_->tábla.mező(c, r);
-            l.setText(m.felirat);
+            mező_felirata({c, r}, m.felirat);
             l.setEnabled(m.engedélyezett);
             l.setVisible(m.látható);
             l.move(int(std::lround(mező_bal(fél, C, c, cella))), l.y());

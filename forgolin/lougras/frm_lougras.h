@@ -87,6 +87,8 @@ public:
     Pont kurzor() const { return kurzor_; }
     int képszám() const { return képszám_; }
     QLabel& mező(Pont p) { return betű[std::size_t(p.sor * kTáblaOszlop + p.oszlop)]; }
+    // Writes a cell's letter, at the size it fits its cell.
+    void mező_felirata(Pont p, const QString& felirat);
 
     static inline const QString kNézdÁt =
         QStringLiteral("Kérlek, nézd át még egyszer! Ha a képre kattintasz, segítséget kapsz!");

@@ -749,15 +749,24 @@ void frmverem::tábla_rajzolása(QPaintEvent& event)
     // The two frames, behind the transparent cells.
     QPainter p(&ügyfélterület);
     p.setPen(QPen(Qt::black, 3));
-    const QPoint bal_felső = QPoint(0, 0) + QPoint(windows::toPixels(cella0_.left), windows::toPixels(cella0_.top));
-    const QSize cella(windows::toPixels(cella0_.width), windows::toPixels(cella0_.height));
-    p.drawRect(QRect(bal_felső, QSize(cella.width() * kOszlopok, cella.height() * kSorok)));
-    p.drawRect(QRect(bal_felső + QPoint(0, cella.height() * kOlvasósor), QSize(cella.width() * kOszlopok, cella.height())));
+    p.drawRect(cellák_kerete(0, kSorok));
+    p.drawRect(cellák_kerete(kOlvasósor, 1));
     // The cells in their stacking order, as they would paint over each other.
     const QPalette::ColorGroup csoport = ügyfélterület.palette().currentColorGroup();
     for (const QObject* o : cellatartó_.children())
         if (const auto* c = dynamic_cast<const Cella*>(o); c && !c->isHidden() && event.region().intersects(c->geometry()))
             c->rajzolás(p, csoport);
+}
+
+QRect frmverem::cellák_kerete(int első_sor, int sorok) const
+{
+    // Edge by edge, as the cells are placed: one cell's width rounded and
+    // taken ten times strays from the last column by up to five pixels.
+    const double bal = cella0_.left, fent = cella0_.top + első_sor * cella0_.height;
+    const QPoint bal_felső(windows::toPixels(bal), windows::toPixels(fent));
+    const QPoint jobb_alsó(windows::toPixels(bal + kOszlopok * cella0_.width),
+                           windows::toPixels(fent + sorok * cella0_.height));
+    return QRect(bal_felső, QSize(jobb_alsó.x() - bal_felső.x(), jobb_alsó.y() - bal_felső.y()));
 }
 
 void frmverem::egérgomb(QMouseEvent& event)

@@ -105,6 +105,9 @@ public:
 
     // The language of the game in force since the last new game.
     int nyelvkód() const { return tábla.nyelvkód(); }
+    // The frame drawn round `sorok` rows of the board from `első_sor`, in
+    // the client area's pixels.
+    QRect cellák_kerete(int első_sor, int sorok) const;
 
 protected:
     bool Form_KeyDown(QKeyEvent& event) override;

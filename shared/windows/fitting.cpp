@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -200,6 +201,17 @@ int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double ma
             failing = middle;
     }
     return finish(failing, rule);
+}
+
+InkOverhang inkOverhang(const QFont& font, const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QFontMetricsF m(font);
+    // A side bearing of a letter of several characters is that of its
+    // first or last character; the characters between lie inside.
+    const auto over = [](qreal bearing) { return int(std::ceil(std::max<qreal>(0, -bearing))); };
+    return {over(m.leftBearing(text.front())), over(m.rightBearing(text.back()))};
 }
 
 } // namespace windows

@@ -57,4 +57,15 @@ int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double ma
 int fitPointsStepwise(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
                       double maxHeight, FitRule rule);
 
+// How far the ink of `text` set in `font` reaches out of its advance, in
+// whole pixels on each side: a serif or italic "f" hooks past both ends,
+// and a label only as wide as the advance clips it there. Letters set one
+// label each keep their places by the advance and take these on either
+// side.
+struct InkOverhang {
+    int left = 0;
+    int right = 0;
+};
+InkOverhang inkOverhang(const QFont& font, const QString& text);
+
 } // namespace windows

@@ -1,12 +1,22 @@
 #include "tools/talvend/igazitas.h"
 
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace talvend {
+
+namespace {
+
+// A caption is not made smaller than this to stand whole.
+constexpr int kLegkisebbPont = 6;
+
+} // namespace
 
 double igazítási_tényező(QSizeF ablak, QSizeF képernyő, double arány)
 {
@@ -32,6 +42,13 @@ void képernyőhöz_igazítás(QWidget& ablak, double arány)
         windows::place(vezérlő, t);
         legalsó = std::max(legalsó, std::round(t.top + t.height));
     }
+    // On a smaller screen the controls shrink and their fonts do not: a
+    // caption no longer whole ("Angol név átvétele" beside "Szótár") takes
+    // a smaller size, the others keep theirs.
+    if (f < 1)
+        for (QWidget* vezérlő : windows::controls(&ablak))
+            if (qobject_cast<QLabel*>(vezérlő) || qobject_cast<QAbstractButton*>(vezérlő))
+                windows::shrinkCaptionToFit(vezérlő, kLegkisebbPont);
     windows::setOuterSize(&ablak, windows::outerWidth(&ablak) * f, windows::outerHeight(&ablak) * f);
     windows::setClientSize(&ablak, windows::scaleWidth(&ablak), legalsó + 120);
 }

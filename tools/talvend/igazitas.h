@@ -12,8 +12,9 @@ namespace talvend {
 double igazítási_tényező(QSizeF ablak, QSizeF képernyő, double arány);
 
 // Scales the window and every placed control (hidden ones and those inside
-// frames too) by that factor, fonts unchanged, then ends the client area
-// 120 twips below the lowest control.
+// frames too) by that factor, fonts unchanged but where a caption would no
+// longer stand whole, then ends the client area 120 twips below the lowest
+// control.
 void képernyőhöz_igazítás(QWidget& ablak, double arány);
 
 } // namespace talvend

@@ -1,5 +1,6 @@
 #include "zendro/betuvadasz/frm_betuvadasz.h"
 
+#include "platform/form.h"
 #include "shared/audio/hang.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/gamekit/inditas.h"
@@ -131,17 +132,17 @@ void frm_betűvadász::feladvány_törlése()
 void frm_betűvadász::feladat_kirakása(const Vadászfeladat& feladat)
 {
     kép_ = feladat.kép;
-    const QString& mondat = igaz_mondat(kép_);
-    vadászat_.kirakás(feladat.betű, mondat);
-    Module_hasznos::szöveg_illesztés(Pic_keresettbetű, feladat.betű);
     // A picture that cannot be read leaves the box empty; the sentence is
     // the task, and it stands.
     Pic_kép.loadPicture(képfájl(kép_));
-    mondat_kirakása(mondat);
+    mondat_kirakása(feladat.betű, igaz_mondat(kép_));
 }
 
-void frm_betűvadász::mondat_kirakása(const QString& mondat)
+void frm_betűvadász::mondat_kirakása(const QString& keresett, const QString& mondat)
 {
+    feladvány_törlése();
+    vadászat_.kirakás(keresett, mondat);
+    Module_hasznos::szöveg_illesztés(Pic_keresettbetű, keresett);
     // The whole sentence fitted into the strip gives the size at which its
     // letters, one label each, fit side by side.
     Module_hasznos::szöveg_illesztés(Pic_feladványmondat, mondat);
@@ -161,7 +162,12 @@ void frm_betűvadász::mondat_kirakása(const QString& mondat)
         címke->setFont(betű);
         címke->setText(egységek[i]);
         const windows::TextSize méret = windows::measurer().measure(betű, pont, egységek[i]);
-        windows::place(címke, bal, szél, méret.width, méret.height);
+        // Each letter stands where the sentence's advance puts it; its
+        // label reaches as far as its ink, which an "f" hooks past both ends.
+        const windows::InkOverhang túl = windows::inkOverhang(betű, egységek[i]);
+        címke->setIndent(túl.left);
+        windows::place(címke, bal - form::pixelsToTwips(túl.left), szél,
+                       méret.width + form::pixelsToTwips(túl.left + túl.right), méret.height);
         bal += méret.width;
         címke_kinézet(i);
         címke->show();

@@ -50,6 +50,9 @@ public:
     void cmd_kész_Click();
     void Label_feladvány_Click(int index);
     void pic_kép_Click();
+    // Sets out `mondat` letter by letter as the task, `betű` the letter to
+    // hunt in it; the picture stays.
+    void mondat_kirakása(const QString& betű, const QString& mondat);
 
     const Betűvadászat& vadászat() const { return vadászat_; }
     // The highlighted label, -1 for none.
@@ -69,7 +72,6 @@ protected:
 private:
     void feladvány_törlése();
     void feladat_kirakása(const Vadászfeladat& feladat);
-    void mondat_kirakása(const QString& mondat);
     void megoldás_beírása();
     void megoldássor_törlése();
     // A label shows its unit's mark (red, underlined) and the highlight.

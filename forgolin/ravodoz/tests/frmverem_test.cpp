@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QTest>
+#include <optional>
 #include <set>
 
 namespace {
@@ -606,6 +607,45 @@ TEST_F(VeremAblak, LettersFitTheCellsOfEachOpening)
     EXPECT_EQ(méretek[2], méretek[0]);
 }
 
+// The board's two frames run along the outer edges of its cells on every
+// screen: drawn as one rounded cell's width ten times over, they stopped up
+// to five pixels short of the last column, and its "dzs" ran over the line.
+TEST_F(VeremAblak, TheFramesRunAlongTheOuterEdgesOfTheCells)
+{
+    for (const QSizeF képernyő : {QSizeF(19200, 15360), QSizeF(15360, 11520)}) {
+        SCOPED_TRACE(képernyő.width() / 15);
+        windows::setScreenTwips(képernyő);
+        frmverem& w = játék();
+        // A cell at its place on the board; the cursor's is drawn larger.
+        const auto helye = [&w](int sor, int oszlop) {
+            const int c = cella(sor, oszlop);
+            return c == w.kiemelt_cella() ? std::optional<QRect>() : w.betű[std::size_t(c)].geometry();
+        };
+        for (const auto& [első, sorok] : {std::pair{0, kSorok}, std::pair{kOlvasósor, 1}}) {
+            SCOPED_TRACE(első);
+            const QRect keret = w.cellák_kerete(első, sorok);
+            for (int sor = első; sor < első + sorok; ++sor) {
+                if (const auto bal = helye(sor, 0)) {
+                    EXPECT_EQ(bal->left(), keret.left()) << sor;
+                }
+                if (const auto jobb = helye(sor, kOszlopok - 1)) {
+                    EXPECT_EQ(jobb->left() + jobb->width(), keret.left() + keret.width()) << sor;
+                }
+            }
+            for (int oszlop = 0; oszlop < kOszlopok; ++oszlop) {
+                if (const auto fent = helye(első, oszlop)) {
+                    EXPECT_EQ(fent->top(), keret.top()) << oszlop;
+                }
+                if (const auto lent = helye(első + sorok - 1, oszlop)) {
+                    EXPECT_EQ(lent->top() + lent->height(), keret.top() + keret.height()) << oszlop;
+                }
+            }
+        }
+        windows::unload<frmverem>();
+    }
+    windows::setScreenTwips({});
+}
+
 // A press and a release on the board click the cell under them as a shown
 // cell would take them: the topmost there, the one pressed, left button only.
 TEST_F(VeremAblak, PressAndReleaseOnTheBoardClickTheCellUnderThem)
@@ -721,3 +761,4 @@ TEST_F(VeremKérdés, AnswersByKeysAndNoneByTheCloseBox)
 }
 
 } // namespace
+

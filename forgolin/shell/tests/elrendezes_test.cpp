@@ -1,5 +1,6 @@
 #include "elrendezes_fixture.h"
 
+#include "forgolin/betufelesleg/frm_betufelesleg.h"
 #include "forgolin/kephatarozo/frm_kephatarozo.h"
 #include "forgolin/lougras/frm_lougras.h"
 #include "forgolin/ravodoz/frmverem.h"
@@ -174,6 +175,15 @@ TEST_F(ForgolinElrendezes, TheMainWindowsSettingsShowEveryCaptionWhole)
 const std::map<QString, Elrendezéskivételek>& kivételek()
 {
     static const std::map<QString, Elrendezéskivételek> tábla{
+        {"Betűfelesleg",
+         [](const QWidget& ablak) {
+             LayoutExceptions e;
+             if (const auto* j = dynamic_cast<const forgolin::frm_betűfelesleg*>(&ablak))
+                 for (std::size_t i = 1; i < j->lbl_betű.size(); ++i)
+                     e.overlap(j->lbl_betű[i - 1].get(), j->lbl_betű[i].get(),
+                               "a letter's ink reaches over its neighbour's place, as in set text");
+             return e;
+         }},
         {"Lóugrás",
          [](const QWidget& ablak) {
              LayoutExceptions e;
@@ -223,22 +233,35 @@ const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
         for (int i = 0; i < játékkészlet::Eredménysor::kHelyek && i < m.size(); ++i)
             j->eredménysor.felirat_beírás(i, m[i]);
     };
+    // A word of the letters whose ink reaches past their advance most, set
+    // out one label each.
+    const auto kilógó_betűk = [](QWidget& ablak) {
+        auto* j = dynamic_cast<forgolin::frm_betűfelesleg*>(&ablak);
+        if (!j)
+            return;
+        const QStringList betűk{"f", "t", "f", "f", "j", "t", "f"};
+        for (std::size_t i = 0; i < j->lbl_betű.size(); ++i)
+            j->lbl_betű[i]->setText(betűk[qsizetype(i % std::size_t(betűk.size()))]);
+        j->betűk_elrendezése();
+    };
+    // Lóugrás's widest letters, the doubled long consonants among them,
+    // on every cell of the board.
+    const auto széles_betűk = [](QWidget& ablak) {
+        auto* j = dynamic_cast<forgolin::frm_lóugrás*>(&ablak);
+        if (!j)
+            return;
+        const QStringList betűk{"nny", "dzs", "ssz", "ccs", "zzs", "ggy", "tty", "lly", "m", "w"};
+        int n = 0;
+        for (int r = 0; r < forgolin::kTáblaSor; ++r)
+            for (int c = 0; c < forgolin::kTáblaOszlop; ++c)
+                if (!j->mező({c, r}).text().isEmpty())
+                    j->mező_felirata({c, r}, betűk[n++ % betűk.size()]);
+    };
     static const std::map<QString, QList<testsupport::Játékállapot>> tábla{
+        {"Betűfelesleg", {kilógó_betűk}},
+        {"Lóugrás", {széles_betűk}},
         {"Szólánc", {kártyákkal(forgolin::szólánc::kLáncszavak), kártyákkal(forgolin::szólánc::kLegtöbbKártya)}},
         {"Képhatározó", {leghosszabb_meghatározások}},
-    };
-    return tábla;
-}
-
-// Games not yet looked at on the smaller screen, with the fault that
-// keeps them out: their boards are dealt at random, and the fault shows
-// only on some.
-const std::map<QString, const char*>& kis_képernyőn_még_nem()
-{
-    static const std::map<QString, const char*> tábla{
-        {"Betűfelesleg", "a narrow letter's label, as wide as the letter's advance, is a pixel or two narrower "
-                         "than its text (\"f\", \"t\")"},
-        {"Lóugrás", "a cell's letter \"nny\" does not fit its cell"},
     };
     return tábla;
 }
@@ -248,10 +271,7 @@ class ForgolinJatekok : public ForgolinTerkep {};
 
 TEST_P(ForgolinJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
 {
-    const bool kicsi = GetParam().width() < 1280;
-    const int játékok = mindenFeladat([kicsi](const forgolin::Feladat& f) {
-        if (kicsi && kis_képernyőn_még_nem().count(f.felirat))
-            return;
+    const int játékok = mindenFeladat([](const forgolin::Feladat& f) {
         const auto k = kivételek().find(f.felirat);
         const auto á = állapotok().find(f.felirat);
         const auto lelet =

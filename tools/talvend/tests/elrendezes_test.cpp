@@ -9,6 +9,8 @@
 #include "testsupport/szerkeszto_elrendezes.h"
 #include "tools/talvend/karbantartas.h"
 
+#include <QTest>
+
 namespace {
 
 class TalvendLayout : public TalvendTest {
@@ -64,6 +66,24 @@ TEST_F(TalvendLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
         if (ablak)
             delete ablak.data();
     });
+}
+
+// On the smaller screen the editor shrinks its controls and keeps its
+// fonts: a caption that no longer stands whole (the English name's check
+// box, cut at "Szótár") takes a smaller size, so every text reads whole.
+TEST_F(TalvendLayout, OnTheSmallerScreenEveryCaptionStandsWhole)
+{
+    windows::setScreenTwips(QSizeF(1024, 768) * 15);
+    auto& w = szerkesztő();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QList<testsupport::LayoutFinding> vágott;
+    for (const auto& l : testsupport::layoutFindings(&w))
+        if (l.problem.startsWith(QStringLiteral("text")))
+            vágott << l;
+    EXPECT_TRUE(vágott.empty()) << testsupport::describe(vágott);
+    // The caption shrank only where it had to.
+    EXPECT_LT(w.chk_angolátvétel.font().pointSizeF(), w.chk_zivera.font().pointSizeF());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/hang_harness.h"
 #include "testsupport/layout_guard.h"
+#include "zendro/betuvadasz/frm_betuvadasz.h"
 #include "zendro/dobozolo/frm_dobozolo.h"
 #include "zendro/elsoszotag/vonalreteg.h"
 #include "zendro/shell/frm_foablak.h"
@@ -124,12 +125,30 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
     return tábla;
 }
 
+// The further states of a game to look at, by the caption of its tile:
+// those its random tasks reach only now and then.
+const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
+{
+    static const std::map<QString, QList<testsupport::Játékállapot>> tábla{
+        // A sentence of the letters whose ink reaches past their advance
+        // most, set out one label each.
+        {"Betűvadász",
+         {[](QWidget& ablak) {
+             if (auto* j = dynamic_cast<zendro::frm_betűvadász*>(&ablak))
+                 j->mondat_kirakása("f", "Fifi fűtött, fújt, futott a fafaragóhoz: ff, tt, dzs, ssz.");
+         }}},
+    };
+    return tábla;
+}
+
 TEST_F(ZendroElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
 {
     const int játékok = mindenJáték([](const zendro::Csempe& c) {
         const auto k = kivételek().find(c.felirat);
+        const auto á = állapotok().find(c.felirat);
         const auto lelet =
-            testsupport::játék_elrendezése(c.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second);
+            testsupport::játék_elrendezése(c.játék, k == kivételek().end() ? Elrendezéskivételek{} : k->second,
+                                           á == állapotok().end() ? QList<testsupport::Játékállapot>{} : á->second);
         // The game's window, and its settings where its menus offer them.
         EXPECT_GE(lelet.ablakok.size(), lelet.beállításokkal ? 2 : 1) << lelet.ablakok.join(", ").toStdString();
         EXPECT_TRUE(lelet.leletek.empty()) << describe(lelet.leletek);
