@@ -6,6 +6,7 @@
 #include "launcher/zizava/komponensregisztracio.h"
 #include "launcher/zizava/szerkeszto_megnyitas.h"
 #include "launcher/zizava/uzenet.h"
+#include "platform/attetszo.h"
 #include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -51,16 +52,8 @@ QImage képként(const QString& fájl, QSize méret)
     QImage kép(fájl);
     if (kép.isNull())
         return kép;
-    bool áttetsző = false;
-    if (kép.hasAlphaChannel()) {
-        const QImage argb = kép.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < argb.height() && !áttetsző; ++y) {
-            const auto* sor = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            for (int x = 0; x < argb.width() && !áttetsző; ++x)
-                áttetsző = qAlpha(sor[x]) != 255;
-        }
-    }
-    kép = kép.convertToFormat(áttetsző ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    kép = kép.convertToFormat(form::hasTransparentPixel(kép) ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
     if (méret.isEmpty())
         return kép;
     return kép.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,5 +1,6 @@
 #include "shared/gamekit/kepelokeszites.h"
 
+#include "platform/attetszo.h"
 #include "platform/parallel.h"
 #include "platform/picture/picture.h"
 
@@ -51,15 +52,8 @@ namespace {
 // a picture without a transparent pixel is kept as an opaque one.
 void átlátszatlanként(QImage& kép)
 {
-    if (kép.format() != QImage::Format_ARGB32_Premultiplied)
-        return;
-    for (int y = 0; y < kép.height(); ++y) {
-        const auto* sor = reinterpret_cast<const QRgb*>(kép.constScanLine(y));
-        for (int x = 0; x < kép.width(); ++x)
-            if (qAlpha(sor[x]) != 255)
-                return;
-    }
-    kép.reinterpretAsFormat(QImage::Format_RGB32);
+    if (kép.format() == QImage::Format_ARGB32_Premultiplied && !form::hasTransparentPixel(kép))
+        kép.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 } // namespace
