@@ -12,7 +12,6 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -247,12 +246,9 @@ void frm_betűnézegető::betűsor_kiírás(const QString& szöveg)
     // The ink of a letter such as "f" reaches past its advance, and a label
     // clips what lies outside it: the label takes that much more on both
     // sides, its letter still centred where the advance puts it.
-    const QFontMetricsF tinta(betű);
     const auto kinyúlás = [&](const QString& b) {
-        if (b.isEmpty())
-            return 0.0;
-        return double(form::pixelsToTwips(
-            int(std::ceil(std::max({0.0, -tinta.leftBearing(b.front()), -tinta.rightBearing(b.back())})))));
+        const windows::InkOverhang ki = windows::inkOverhang(betű, b);
+        return double(form::pixelsToTwips(std::max(ki.left, ki.right)));
     };
     for (std::size_t n = 0; n < sor.size(); ++n) {
         QLabel* címke = n == 0 ? Label_betű[0].get() : új_címke(int(n));
