@@ -1,6 +1,7 @@
 #include "launcher/editor/frm_ozvel_kepek.h"
 
 #include "shared/editor_support/bongeszo.h"
+#include "shared/editor_support/elrendezes.h"
 #include "shared/editor_support/parbeszed.h"
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
@@ -54,6 +55,15 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     // 2.
     double arány = 0.94;
     Module1::ablak_méretezés(*this, arány);
+    // The standalone editor's rule: its fonts go no smaller than this.
+    szerkesztő_elrendezés::feliratok_illesztése(
+        *this, 6,
+        {{&Label_szótagolva,
+          {QStringLiteral("Szótagolva:"), QStringLiteral("Szótagolva (a beírt érték számított):"),
+           QStringLiteral("Szótagolva (a beírt adat számított):")}},
+         // A grown set's four-digit counts, as the statistics allow for.
+         {&Label_képszám, {QStringLiteral("A saját képkészlet 9999 elemet tartalmaz.")}},
+         {&Label_helymutató, {QStringLiteral("9999/9999")}}});
     const QSizeF képernyő = windows::screenTwips();
     windows::moveWindow(this, (képernyő.width() - windows::outerWidth(this)) / 2, 0);
     // 3.
