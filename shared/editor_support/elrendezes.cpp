@@ -39,6 +39,33 @@ void gomb(QPushButton& b, QWidget& szülő, const QString& felirat, double l, do
     windows::place(&b, l, t, w, h);
 }
 
+namespace {
+
+// Takes the control's font down a point at a time, not below `legkisebb`,
+// until each of the texts stands whole in it.
+void illesztés(QWidget* c, const QStringList& szövegek, int legkisebb)
+{
+    // A button's "&" and a label's before its box mark the access key and
+    // take no room; "&&" shows one.
+    auto* címke = qobject_cast<QLabel*>(c);
+    const bool jelölés = !címke || címke->buddy();
+    const auto kifér = [c, jelölés, &szövegek] {
+        return std::all_of(szövegek.cbegin(), szövegek.cend(), [c, jelölés](QString s) {
+            if (jelölés)
+                s.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+            return windows::captionFits(c, s);
+        });
+    };
+    QFont f = c->font();
+    int pont = f.pointSize();
+    while (pont > legkisebb && !kifér()) {
+        f.setPointSize(--pont);
+        c->setFont(f);
+    }
+}
+
+} // namespace
+
 void feliratok_illesztése(QWidget& ablak, int legkisebb, std::initializer_list<Változó_felirat> változók)
 {
     for (QWidget* c : windows::controls(&ablak)) {
@@ -48,24 +75,19 @@ void feliratok_illesztése(QWidget& ablak, int legkisebb, std::initializer_list<
         for (const Változó_felirat& v : változók)
             if (v.vezérlő == c)
                 szövegek = v.szövegek;
-        // A button's "&" and a label's before its box mark the access key and
-        // take no room; "&&" shows one.
-        auto* címke = qobject_cast<QLabel*>(c);
-        const bool jelölés = !címke || címke->buddy();
-        const auto kifér = [c, jelölés, &szövegek] {
-            return std::all_of(szövegek.cbegin(), szövegek.cend(), [c, jelölés](QString s) {
-                if (jelölés)
-                    s.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-                return windows::captionFits(c, s);
-            });
-        };
-        QFont f = c->font();
-        int pont = f.pointSize();
-        while (pont > legkisebb && !kifér()) {
-            f.setPointSize(--pont);
-            c->setFont(f);
-        }
+        illesztés(c, szövegek, legkisebb);
     }
+}
+
+void felirat_illesztése(QLabel& c, const QString& szöveg, int pont, int legkisebb)
+{
+    c.setText(szöveg);
+    QFont f = c.font();
+    if (pont > 0 && f.pointSize() != pont) {
+        f.setPointSize(pont);
+        c.setFont(f);
+    }
+    illesztés(&c, {szöveg}, legkisebb);
 }
 
 Elrendező::Elrendező(QColor háttérszín, double címkeszélesség, Jelölőháttér jelölőháttér)

@@ -46,6 +46,10 @@ struct Változó_felirat {
 // later is fitted to the widest of its texts, so that none is cut when it
 // comes.
 void feliratok_illesztése(QWidget& ablak, int legkisebb, std::initializer_list<Változó_felirat> változók = {});
+// Sets a caption the window changes as it works and fits it by the same
+// rule, from `pont` points, its designed size, down: a short text keeps
+// the size of its neighbours.
+void felirat_illesztése(QLabel& c, const QString& szöveg, int pont, int legkisebb);
 
 class Elrendező {
 public:
