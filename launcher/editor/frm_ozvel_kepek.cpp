@@ -1,6 +1,7 @@
 #include "launcher/editor/frm_ozvel_kepek.h"
 
 #include "shared/editor_support/bongeszo.h"
+#include "shared/editor_support/elrendezes.h"
 #include "shared/editor_support/parbeszed.h"
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
@@ -29,6 +30,9 @@ namespace {
 
 const QString kKérdéscím = QStringLiteral("Képkészlet");
 const QString kMentésKérdés = QStringLiteral("Menti a változásokat?");
+// On the smaller screen a caption that no longer stands whole goes down to
+// this size, as in the standalone editor, and no smaller.
+constexpr int kLegkisebbPont = 6;
 
 szerkesztő_képadat* rekord(int index)
 {
@@ -54,6 +58,12 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
     // 2.
     double arány = 0.94;
     Module1::ablak_méretezés(*this, arány);
+    szótagolva_pont_ = Label_szótagolva.font().pointSize();
+    szerkesztő_elrendezés::feliratok_illesztése(
+        *this, kLegkisebbPont,
+        // A grown set's four-digit counts, as the statistics allow for.
+        {{&Label_képszám, {QStringLiteral("A saját képkészlet 9999 elemet tartalmaz.")}},
+         {&Label_helymutató, {QStringLiteral("9999/9999")}}});
     const QSizeF képernyő = windows::screenTwips();
     windows::moveWindow(this, (képernyő.width() - windows::outerWidth(this)) / 2, 0);
     // 3.
@@ -114,6 +124,11 @@ void frm_ozvel_képek::képkészlet_betöltés()
                                                                 "üres adatokkal szerepelnek a listában: ") +
                                                     olvashatatlan.join(QStringLiteral(", ")));
     }
+}
+
+void frm_ozvel_képek::szótagolva_felirat(const QString& szöveg)
+{
+    szerkesztő_elrendezés::felirat_illesztése(Label_szótagolva, szöveg, szótagolva_pont_, kLegkisebbPont);
 }
 
 void frm_ozvel_képek::képszám_kiírás(int n)
@@ -235,11 +250,11 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
     list_kateg.setText(adat.kategória);
     if (adat.szótagolva.isEmpty()) {
         szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, true);
-        Label_szótagolva.setText(QStringLiteral("Szótagolva (a beírt érték számított):"));
+        szótagolva_felirat(QStringLiteral("Szótagolva (a beírt érték számított):"));
     } else {
         Txt_szótagolva.setText(adat.szótagolva);
         szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, false);
-        Label_szótagolva.setText(QStringLiteral("Szótagolva:"));
+        szótagolva_felirat(QStringLiteral("Szótagolva:"));
     }
     txt_kapcsolódó_szavak.setText(adat.kapcsolódó_szavak);
     txt_nem_kapcsolódó_szavak.setText(adat.nem_kapcsolódó_szavak);

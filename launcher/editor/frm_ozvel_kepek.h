@@ -179,8 +179,12 @@ private:
     void előnézet(const QString& név);
     void képnév_Change_fut();
     bool betöltött_mentése();
+    // The syllabified box's label, whose caption says whether the box holds
+    // a proposal: fitted to each caption as it comes.
+    void szótagolva_felirat(const QString& szöveg);
 
     Indítás indítás_;
+    int szótagolva_pont_ = 0;
     bool betöltve_ = false;
     bool aktiválva_ = false;
     bool bezárva_ = false;

@@ -69,7 +69,9 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     windows::place(&List_társak, 2640, 7800, 2175, 2010);
     terv.címke(Label6, frame_kép, QStringLiteral("Kapcsolódó szavak:"), 240, 9720);
     terv.mező(txt_kapcsolódó_szavak, frame_kép, 120, 9960, 4695, 375);
-    terv.címke(Label7, frame_kép, QStringLiteral("Nem kapcsolódó szavak:"), 240, 10320);
+    // Takes the row's width, which nothing beside it needs: on the smaller
+    // screen its caption keeps its size.
+    terv.címke(Label7, frame_kép, QStringLiteral("Nem kapcsolódó szavak:"), 240, 10320, 4575);
     terv.mező(txt_nem_kapcsolódó_szavak, frame_kép, 120, 10560, 4695, 375);
     gomb(cmd_képetfelvesz, frame_kép, QStringLiteral("Képet &felvesz"), 120, 11040, 1095, 375);
     gomb(cmd_képmódosítás, frame_kép, QStringLiteral("Képet &módosít"), 1320, 11040, 1215, 375);

@@ -50,13 +50,22 @@ void frm_ozvel_képek::Command2_Click()
     karbantartás::meghatározásnézegető_megnyitás(karbantartás::kombó_képlistája(Cmb_képkészlet), [this](const std::vector<int>& mentett) {
         // The viewer saved the loaded picture's texts: show them, so that a
         // later modify does not write the old ones back.
-        if (std::find(mentett.begin(), mentett.end(), betöltött_index) == mentett.end())
-            return;
-        const auto& r = képkészlet::szerkesztő_képtábla[static_cast<std::size_t>(betöltött_index)];
-        const bool volt = változott;
-        Txt_meghatározás.setText(r.meghatározás);
-        txt_igaz.setText(r.igaz);
-        txt_hamis.setText(r.hamis);
-        változott = volt;
+        if (std::find(mentett.begin(), mentett.end(), betöltött_index) != mentett.end()) {
+            const auto& r = képkészlet::szerkesztő_képtábla[static_cast<std::size_t>(betöltött_index)];
+            const bool volt = változott;
+            Txt_meghatározás.setText(r.meghatározás);
+            txt_igaz.setText(r.igaz);
+            txt_hamis.setText(r.hamis);
+            változott = volt;
+        }
+        // The list stands on the picture last viewed; the boxes follow it,
+        // as after a click on the entry, or a modify would save the boxes'
+        // picture while the list names another.
+        const int sor = Cmb_képkészlet.listIndex();
+        if (sor >= 0 && Cmb_képkészlet.adat(sor).toInt() != betöltött_index) {
+            kényszerített_kiválasztás = true;
+            Cmb_képkészlet_Click();
+            kényszerített_kiválasztás = false;
+        }
     });
 }

@@ -60,8 +60,8 @@ void frm_ozvel_képek::Txt_szótagolva_Change()
     // until the user types into the box.
     const bool javasolt = !fókuszban(Txt_szótagolva);
     szerkesztő_segéd::javaslat_jelölés(Txt_szótagolva, javasolt);
-    Label_szótagolva.setText(javasolt ? QStringLiteral("Szótagolva (a beírt adat számított):")
-                                      : QStringLiteral("Szótagolva:"));
+    szótagolva_felirat(javasolt ? QStringLiteral("Szótagolva (a beírt adat számított):")
+                                : QStringLiteral("Szótagolva:"));
 }
 
 // ---- The look-up window -------------------------------------------------------------

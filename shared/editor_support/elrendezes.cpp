@@ -1,7 +1,9 @@
 #include "shared/editor_support/elrendezes.h"
 
 #include "shared/windows/geometry.h"
+#include "shared/windows/module_hasznos_ablak.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace szerkesztő_elrendezés {
 
@@ -33,6 +37,57 @@ void gomb(QPushButton& b, QWidget& szülő, const QString& felirat, double l, do
     b.setText(felirat);
     b.setAutoDefault(false);
     windows::place(&b, l, t, w, h);
+}
+
+namespace {
+
+// Takes the control's font down a point at a time, not below `legkisebb`,
+// until each of the texts stands whole in it.
+void illesztés(QWidget* c, const QStringList& szövegek, int legkisebb)
+{
+    // A button's "&" and a label's before its box mark the access key and
+    // take no room; "&&" shows one.
+    auto* címke = qobject_cast<QLabel*>(c);
+    const bool jelölés = !címke || címke->buddy();
+    const auto kifér = [c, jelölés, &szövegek] {
+        return std::all_of(szövegek.cbegin(), szövegek.cend(), [c, jelölés](QString s) {
+            if (jelölés)
+                s.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+            return windows::captionFits(c, s);
+        });
+    };
+    QFont f = c->font();
+    int pont = f.pointSize();
+    while (pont > legkisebb && !kifér()) {
+        f.setPointSize(--pont);
+        c->setFont(f);
+    }
+}
+
+} // namespace
+
+void feliratok_illesztése(QWidget& ablak, int legkisebb, std::initializer_list<Változó_felirat> változók)
+{
+    for (QWidget* c : windows::controls(&ablak)) {
+        if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c))
+            continue;
+        QStringList szövegek{windows::captionOf(c)};
+        for (const Változó_felirat& v : változók)
+            if (v.vezérlő == c)
+                szövegek = v.szövegek;
+        illesztés(c, szövegek, legkisebb);
+    }
+}
+
+void felirat_illesztése(QLabel& c, const QString& szöveg, int pont, int legkisebb)
+{
+    c.setText(szöveg);
+    QFont f = c.font();
+    if (pont > 0 && f.pointSize() != pont) {
+        f.setPointSize(pont);
+        c.setFont(f);
+    }
+    illesztés(&c, {szöveg}, legkisebb);
 }
 
 Elrendező::Elrendező(QColor háttérszín, double címkeszélesség, Jelölőháttér jelölőháttér)

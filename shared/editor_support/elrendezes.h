@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -31,6 +32,24 @@ void betű(QWidget& w, double pont);
 
 // A push button that never becomes the default by taking the focus.
 void gomb(QPushButton& b, QWidget& szülő, const QString& felirat, double l, double t, double w, double h);
+
+// A caption the window changes as the editor works, and every text it takes.
+struct Változó_felirat {
+    QWidget* vezérlő;
+    QStringList szövegek;
+};
+
+// On a screen smaller than the design the controls shrink with the window
+// and their fonts do not: a caption of a label, button or check box that no
+// longer stands whole takes a point smaller at a time, not below
+// `legkisebb`; the others keep their size. A caption the window changes
+// later is fitted to the widest of its texts, so that none is cut when it
+// comes.
+void feliratok_illesztése(QWidget& ablak, int legkisebb, std::initializer_list<Változó_felirat> változók = {});
+// Sets a caption the window changes as it works and fits it by the same
+// rule, from `pont` points, its designed size, down: a short text keeps
+// the size of its neighbours.
+void felirat_illesztése(QLabel& c, const QString& szöveg, int pont, int legkisebb);
 
 class Elrendező {
 public:

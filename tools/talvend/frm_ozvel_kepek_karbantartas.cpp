@@ -62,13 +62,22 @@ void frm_ozvel_képek::Command2_Click()
             // The boxes show what the viewer saved, so a later change does
             // not write the old texts back.
             const int n = megjelenített_index;
-            if (n < 0 || std::size_t(n) >= képtábla.size() ||
-                std::find(mentett.begin(), mentett.end(), n) == mentett.end())
-                return;
-            const képrekord& r = képtábla[std::size_t(n)];
-            Txt_meghatározás.setText(r.meghatározás);
-            txt_igaz.setText(r.igaz);
-            txt_hamis.setText(r.hamis);
+            if (n >= 0 && std::size_t(n) < képtábla.size() &&
+                std::find(mentett.begin(), mentett.end(), n) != mentett.end()) {
+                const képrekord& r = képtábla[std::size_t(n)];
+                Txt_meghatározás.setText(r.meghatározás);
+                txt_igaz.setText(r.igaz);
+                txt_hamis.setText(r.hamis);
+            }
+            // The list stands on the picture last viewed; the boxes follow
+            // it, as after a click on the entry, or a modify would save the
+            // boxes' picture while the list names another.
+            const int sor = Cmb_képkészlet.listIndex();
+            if (sor >= 0 && Cmb_képkészlet.adat(sor).toInt() != n) {
+                f2_keresés = true;
+                Cmb_képkészlet_Click();
+                f2_keresés = false;
+            }
         });
 }
 

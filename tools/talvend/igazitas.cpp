@@ -33,6 +33,7 @@ void képernyőhöz_igazítás(QWidget& ablak, double arány)
     const double f = igazítási_tényező({windows::outerWidth(&ablak), windows::outerHeight(&ablak)},
                                        windows::screenTwips(), arány);
     double legalsó = 0;
+    double legjobb = 0;
     for (QWidget* vezérlő : windows::controls(&ablak)) {
         windows::Twips t = windows::placeOf(vezérlő);
         t.left *= f;
@@ -41,6 +42,7 @@ void képernyőhöz_igazítás(QWidget& ablak, double arány)
         t.height *= f;
         windows::place(vezérlő, t);
         legalsó = std::max(legalsó, std::round(t.top + t.height));
+        legjobb = std::max(legjobb, std::ceil(t.left + t.width));
     }
     // On a smaller screen the controls shrink and their fonts do not: a
     // caption no longer whole ("Angol név átvétele" beside "Szótár") takes
@@ -50,7 +52,9 @@ void képernyőhöz_igazítás(QWidget& ablak, double arány)
             if (qobject_cast<QLabel*>(vezérlő) || qobject_cast<QAbstractButton*>(vezérlő))
                 windows::shrinkCaptionToFit(vezérlő, kLegkisebbPont);
     windows::setOuterSize(&ablak, windows::outerWidth(&ablak) * f, windows::outerHeight(&ablak) * f);
-    windows::setClientSize(&ablak, windows::scaleWidth(&ablak), legalsó + 120);
+    // The frame does not shrink with the rest: the design's right-hand
+    // frames, which end on the client area's edge, would stand past it.
+    windows::setClientSize(&ablak, std::max(windows::scaleWidth(&ablak), legjobb), legalsó + 120);
 }
 
 } // namespace talvend

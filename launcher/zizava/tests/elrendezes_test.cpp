@@ -1,6 +1,6 @@
-// Every window of the launcher and of its picture-set editor on the screen
-// they were drawn for, with the family's fonts: each text readable whole and
-// no control over another, but for the overlaps the design means.
+// Every window of the launcher and of its picture-set editor on both screens
+// the family meets, with the family's fonts: each text readable whole and no
+// control over another, but for the overlaps the design means.
 #include "launcher/editor/tests/editor_fixture.h"
 #include "launcher/maintenance/frm_meghatarozasnezegeto.h"
 #include "launcher/maintenance/karbantartas.h"
@@ -24,13 +24,13 @@ namespace {
 using testsupport::LayoutExceptions;
 using zizava::futás;
 
-class LauncherLayout : public EditorTest {
+class LauncherLayout : public EditorTest, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
         EditorTest::SetUp();
-        windows::setScreenTwips(QSizeF(1280, 1024) * 15);
+        windows::setScreenTwips(QSizeF(GetParam()) * 15);
         futás() = zizava::Futás{};
         futás().indítómappa = ozvel;
         futás().alkalmazásnév = "zizava";
@@ -88,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
+TEST_P(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
 {
     std::vector<testsupport::Elrendezésiablak> ablakok = {
         {"the launcher",
@@ -152,5 +152,46 @@ TEST_F(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
             delete ablak.data();
     });
 }
+
+// On the smaller screen a caption takes a smaller size only where it must:
+// the syllabified box's label is made smaller for the long caption that
+// marks a proposal, and takes its neighbours' size again for the short one.
+class EditorOnTheSmallerScreen : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(testsupport::useFamilyFonts(), "");
+        EditorTest::SetUp();
+        windows::setScreenTwips(QSizeF(1024, 768) * 15);
+    }
+    void TearDown() override
+    {
+        windows::setScreenTwips({});
+        EditorTest::TearDown();
+    }
+};
+
+TEST_F(EditorOnTheSmallerScreen, TheSyllabifiedLabelIsMadeSmallerOnlyForTheLongCaption)
+{
+    alapkészlet();
+    frm_ozvel_képek& w = nyitás();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int szomszéd = w.Label1[3].font().pointSize();  // "Angolul:" beside it
+
+    gépel(w.txt_képnév, "fényképezőgép");
+    ASSERT_EQ(w.Label_szótagolva.text(), "Szótagolva (a beírt adat számított):");
+    EXPECT_LT(w.Label_szótagolva.font().pointSize(), szomszéd);
+    EXPECT_TRUE(testsupport::layoutFindings(&w).isEmpty()) << testsupport::describe(testsupport::layoutFindings(&w));
+
+    gépel(w.Txt_szótagolva, "fény-ké-pe-ző-gép");
+    ASSERT_EQ(w.Label_szótagolva.text(), "Szótagolva:");
+    EXPECT_EQ(w.Label_szótagolva.font().pointSize(), szomszéd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, LauncherLayout, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 } // namespace

@@ -1,6 +1,6 @@
-// Every window of the standalone editor on the screen it was drawn for, with
-// the family's fonts: each text readable whole and no control over another,
-// but for the overlaps the design means.
+// Every window of the standalone editor on both screens the family meets,
+// with the family's fonts: each text readable whole and no control over
+// another, but for the overlaps the design means.
 #include "tools/talvend/tests/talvend_fixture.h"
 
 #include "shared/windows/geometry.h"
@@ -43,7 +43,16 @@ protected:
     }
 };
 
-TEST_F(TalvendLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
+class TalvendScreens : public TalvendLayout, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        TalvendLayout::SetUp();
+        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+    }
+};
+
+TEST_P(TalvendScreens, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
 {
     std::vector<testsupport::Elrendezésiablak> ablakok = {
         {"the editor", [this](std::unique_ptr<QWidget>&) -> QWidget* { return &szerkesztő(); }},
@@ -67,6 +76,11 @@ TEST_F(TalvendLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
             delete ablak.data();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, TalvendScreens, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 // On the smaller screen the editor shrinks its controls and keeps its
 // fonts: a caption that no longer stands whole (the English name's check

@@ -199,9 +199,17 @@ TEST_F(EszközTest, TheViewerStepsSavesAndHandsItsPlaceBack)
     EXPECT_EQ(sorai(3).size(), 11) << "the launcher's lines survive";
     EXPECT_EQ(sorai(3).at(8), "állat");
     EXPECT_EQ(sorai(4).at(5), "csíkos ló");
-    // Three pictures on from alma; the fields stay on alma.
+    // Three pictures on from alma: the list and the boxes show zebra, and
+    // a modify saves zebra, never alma.
     EXPECT_EQ(w.Cmb_képkészlet.listIndex(), sor("zebra"));
-    EXPECT_EQ(w.txt_képnév.text(), "alma");
+    EXPECT_EQ(w.txt_képnév.text(), "zebra");
+    EXPECT_EQ(w.Txt_meghatározás.text(), "csíkos ló");
+    EXPECT_TRUE(w.Label_filenév.text().endsWith("4.wmf")) << w.Label_filenév.text().toStdString();
+    const QStringList almaSorai = sorai(2);
+    gépel(w.txt_igaz, "vágtat");
+    w.cmd_képmódosítás_Click();
+    EXPECT_EQ(sorai(4).at(6), "vágtat");
+    EXPECT_EQ(sorai(2), almaSorai);
 }
 
 TEST_F(EszközTest, AfterTheViewerSavedTheShownPictureItsBoxesShowTheSavedTexts)
@@ -218,6 +226,8 @@ TEST_F(EszközTest, AfterTheViewerSavedTheShownPictureItsBoxesShowTheSavedTexts)
         }
         v.txt_igaz.setText("csóválja a farkát");
         v.cmd_ment_és_következő_Click();
+        // Back to kutya without saving, and closed there.
+        QTest::keyClick(&v.txt_meghatározás, Qt::Key_Up);
         QTest::keyClick(&v.txt_meghatározás, Qt::Key_Escape);
     };
     QTimer::singleShot(0, néz);
