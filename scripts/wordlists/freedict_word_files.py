@@ -190,7 +190,7 @@ class PhrasePairs:
     van", "hand in hand": "kéz a kézben"), and its rare senses seldom get
     one, so the number of pairs holding an English word on one side and a
     Hungarian word on the other tells the everyday translation: "dog" pairs
-    with "kutya" 44 times and with "láb" twice. The entry itself and the
+    with "kutya" 74 times and with "láb" twice. The entry itself and the
     other direction's entry each add a pair, so a translation that the
     reverse dictionary confirms gains by it too."""
 
