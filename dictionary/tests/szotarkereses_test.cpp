@@ -215,4 +215,35 @@ TEST(KeresésASzállítottFájlokban, FindsWhatReadingTheWholeFileFinds)
     }
 }
 
+// A child looks up an everyday word and takes the translation the dictionary
+// selects: the first of the selected entry. The word files rank it first
+// whatever order the source dictionaries give ("dog" came out as "láb",
+// "nő" as "tail"), and a verb is found by its word alone.
+TEST(KeresésASzállítottFájlokban, TheEverydayTranslationComesFirst)
+{
+    const struct {
+        const char* fájl;
+        const char* szó;
+        const char* első;
+    } esetek[] = {
+        {"am.txt", "dog", "kutya"},      {"am.txt", "hand", "kéz"},     {"am.txt", "table", "asztal"},
+        {"am.txt", "bed", "ágy"},        {"am.txt", "chair", "szék"},   {"am.txt", "green", "zöld"},
+        {"am.txt", "ball", "labda"},     {"am.txt", "father", "apa"},   {"am.txt", "head", "fej"},
+        {"am.txt", "pen", "toll"},       {"am.txt", "shoe", "cipő"},    {"am.txt", "teacher", "tanár"},
+        {"am.txt", "wife", "feleség"},   {"am.txt", "sock", "zokni"},   {"am.txt", "eat", "eszik"},
+        {"ma.txt", "lány", "girl"},      {"ma.txt", "nő", "woman, women"},
+        {"ma.txt", "hold", "moon"},      {"ma.txt", "férfi", "man, men"},
+        {"ma.txt", "száj", "mouth"},     {"ma.txt", "kéz", "hand"},
+        {"ma.txt", "anya", "mother"},    {"ma.txt", "tehén", "cow"},
+    };
+    for (const auto& e : esetek) {
+        const QString fájl = QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(e.fájl);
+        const Találatok t = keres(u8(e.szó), fájl);
+        ASSERT_GE(t.kiválasztott, 0) << e.szó;
+        const QString lista = t.fordításlisták.at(t.kiválasztott);
+        EXPECT_EQ(lista.left(lista.indexOf(QChar(0x00F7))), u8(e.első))
+            << e.fájl << ": " << e.szó << " -> " << lista.toStdString();
+    }
+}
+
 } // namespace

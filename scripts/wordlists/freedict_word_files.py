@@ -16,11 +16,10 @@ Things the sources need mending:
   the entry, before its pronunciation;
 - an entry that numbers its senses prefixes each with "N. ", which is taken
   off there and only there;
-- the senses stand in no useful order ("autó": automobile, tin lizzie, motor
-  car, can, car...). The editor takes the first English word as a picture's
-  English name, so translations that the other direction confirms come
-  first, and among those the words with more compounds in the dictionary,
-  which are the everyday ones.
+- the senses stand in no useful order ("dog": kutya ... láb, "nő": to grow,
+  tail, ... woman). The dictionary selects the first translation and the
+  editor takes the first English word as a picture's English name, so the
+  everyday translation must come first: see PhrasePairs for the rule.
 
 The files are read by children, so senses that FreeDict labels vulgar,
 obscene, offensive or derogatory are left out, and so is every word of our
@@ -31,7 +30,6 @@ without translations goes too.
 
 import argparse
 import gzip
-import math
 import os
 import re
 import sys
@@ -52,11 +50,11 @@ WORD = re.compile(r"[^\W\d_]+")
 
 # The word files are committed and installed with every copy, so they keep to
 # what a child's dictionary needs: no long phrases as headwords (Hungarian
-# writes compounds as one word, so two words go far), no explanations as
-# translations, and no endless sense lists.
+# writes compounds as one word, so two words go far) and no explanations as
+# translations. An entry keeps every translation: the rare senses go to the
+# end of the list rather than out of it.
 MAX_ENGLISH_WORDS = 3
 MAX_HUNGARIAN_WORDS = 2
-MAX_TRANSLATIONS = 8
 MAX_TRANSLATION_LENGTH = 50
 
 
@@ -147,64 +145,161 @@ def word_count(headword):
     return len((headword[3:] if headword.startswith("to ") else headword).split())
 
 
-def english_compounds(en_entries):
-    """How many English headwords extend a word by a blank or hyphen."""
-    count = defaultdict(int)
-    for hw in en_entries:
-        words = english_key(hw)
-        for i, ch in enumerate(words):
-            if ch in " -":
-                count[words[:i]] += 1
-    return count
+# Case, plural and possessive endings a word takes inside the dictionaries'
+# phrases: "kutyát" and "kutyának" count for "kutya", "kézzel" does not,
+# which is enough to count on. Endings that make another word ("hosszú" of
+# "hossz", "városi" of "város") are left out.
+HUNGARIAN_ENDINGS = ("t", "at", "et", "ot", "öt", "a", "e", "ja", "je", "ban", "ben",
+                     "ba", "be", "ból", "ből", "hoz", "hez", "höz", "nak", "nek",
+                     "val", "vel", "k", "ok", "ek", "ak", "ök", "on", "en", "ön",
+                     "ról", "ről", "ra", "re", "tól", "től", "ig", "ért", "ként",
+                     "ai", "ei", "uk", "ük")
+ENGLISH_ENDINGS = ("'s", "es", "s", "ed", "ing", "d")
+LENGTHENED = {"á": "a", "é": "e"}
 
 
-def hungarian_compounds(hu_entries):
-    """How many Hungarian headwords are a compound of a word and another
-    headword. Hungarian writes compounds as one word ("kutyaház"); counting
-    only splits whose other half is a headword too keeps "ebéd" from counting
-    for "eb"."""
-    heads = set(hu_entries)
-    count = defaultdict(int)
-    for word in heads:
-        if " " in word:
-            continue
-        for i in range(2, len(word) - 2):
-            if word[:i] in heads and word[i:] in heads:
-                count[word[:i]] += 1
-    return lambda word: count.get(word, 0)
+def hungarian_stems(token):
+    """The token and what it may be an inflected form of: "kutyát" is
+    "kutyá" + "t", and a stem ending in á or é stands for one in a or e."""
+    stems = {token}
+    for ending in HUNGARIAN_ENDINGS:
+        if token.endswith(ending) and len(token) - len(ending) >= 2:
+            stem = token[:-len(ending)]
+            stems.add(stem)
+            if stem[-1] in LENGTHENED:
+                stems.add(stem[:-1] + LENGTHENED[stem[-1]])
+    return stems
 
 
-def rank(translations, confirmed, commonness):
-    """Confirmed first; a form list such as "man, men" after the plain words;
-    then the more common word. At most MAX_TRANSLATIONS are kept."""
-    def key(item):
-        i, t = item
-        return (0 if confirmed(t) else 1, 1 if ", " in t else 0,
-                -round(math.log2(1 + commonness(t))), i)
-    ranked = [t for _, t in sorted(enumerate(translations), key=key)]
-    return ranked[:MAX_TRANSLATIONS]
+def english_stems(token):
+    stems = {token}
+    for ending in ENGLISH_ENDINGS:
+        if token.endswith(ending) and len(token) - len(ending) >= 3:
+            stems.add(token[:-len(ending)])
+    return stems
+
+
+def words_of(text):
+    return WORD.findall(text.lower())
+
+
+class PhrasePairs:
+    """Every headword of both dictionaries paired with each of its
+    translations, read as a small parallel text. A word is used in its
+    everyday sense in the phrases and idioms ("a dog's life": "kutya élete
+    van", "hand in hand": "kéz a kézben"), and its rare senses seldom get
+    one, so the number of pairs holding an English word on one side and a
+    Hungarian word on the other tells the everyday translation: "dog" pairs
+    with "kutya" 74 times and with "láb" twice. The entry itself and the
+    other direction's entry each add a pair, so a translation that the
+    reverse dictionary confirms gains by it too."""
+
+    def __init__(self, eng_hun, hun_eng):
+        self.english = defaultdict(list)  # a word or what it may inflect -> pair numbers
+        self.hungarian = defaultdict(list)
+        self.hungarian_compounds = defaultdict(list)  # and the parts of compounds
+        heads = {w for w in hun_eng if " " not in w and len(w) >= 2}
+        stems_of = {}
+
+        def hungarian_parts(token):
+            # Hungarian writes compounds as one word: "pillangóúszás" is
+            # "pillangó" and "úszás", "juhászkutya" a kind of "kutya". Only
+            # splits into two headwords count, so "ebéd" holds no "eb".
+            if token not in stems_of:
+                stems = hungarian_stems(token)
+                for i in range(2, len(token) - 1):
+                    if token[:i] in heads:
+                        rest = hungarian_stems(token[i:])
+                        if rest & heads:
+                            stems.add(token[:i])
+                            stems |= rest & heads
+                stems_of[token] = stems
+            return stems_of[token]
+
+        pairs = [(en, hu) for en, hus in eng_hun.items() for hu in hus]
+        pairs += [(en, hu) for hu, ens in hun_eng.items() for en in ens]
+        for n, (en, hu) in enumerate(pairs):
+            for index, text, stems in ((self.english, english_key(en), english_stems),
+                                       (self.hungarian, hu, hungarian_stems),
+                                       (self.hungarian_compounds, hu, hungarian_parts)):
+                for stem in set().union(*(stems(w) for w in words_of(text))):
+                    index[stem].append(n)
+        self.cache = {}
+
+    def _pairs_with(self, index, text):
+        key = (id(index), text)
+        if key not in self.cache:
+            found = None
+            for word in words_of(text):
+                numbers = set(index.get(word, ()))
+                found = numbers if found is None else found & numbers
+            self.cache[key] = found or set()
+        return self.cache[key]
+
+    def count(self, english, hungarian, compounds):
+        """Pairs whose English side holds every word of `english` (taken as
+        english_key) and whose Hungarian side every word of `hungarian`, as
+        a word of its own or, with `compounds`, also as part of one. Parts
+        help a Hungarian headword find its pairs, but would favour the
+        Hungarian word with the most compounds among the translations of an
+        English one ("desk": "íróasztal" would count for "asztal")."""
+        en = self._pairs_with(self.english, english_key(english))
+        hu = self._pairs_with(self.hungarian_compounds if compounds else self.hungarian,
+                              hungarian)
+        return len(en & hu) if len(en) < len(hu) else len(hu & en)
+
+    def frequency(self, english=None, hungarian=None):
+        """How many pairs hold the text at all: how common a word it is."""
+        if english is not None:
+            return len(self._pairs_with(self.english, english_key(english)))
+        return len(self._pairs_with(self.hungarian, hungarian))
+
+    def forget(self):
+        """The cache holds a set per looked-up text; the headword's set is
+        only wanted while its own entry is ranked."""
+        self.cache.clear()
+
+
+def word_part(text):
+    """ "zseb-", "-szerű": the part of a compound, not a word by itself."""
+    return text.startswith("-") or text.endswith("-")
+
+
+def rank(translations, pairs_with, confirmed, frequency):
+    """Whole words before word parts, and among them the translations in the
+    order of how many phrase pairs they share with the headword (`pairs_with`
+    gives the counts to compare one after the other). Among equals one the
+    other direction confirms goes before one it does not, and the more common
+    word first; then the source order."""
+    def key(i):
+        t = translations[i]
+        return (word_part(t), tuple(-n for n in pairs_with(t)), not confirmed(t),
+                -frequency(t), i)
+    order = sorted(range(len(translations)), key=key)
+    return [translations[i] for i in order]
 
 
 def build(eng_hun, hun_eng):
-    en_compounds = english_compounds(eng_hun)
-    hu_compounds = hungarian_compounds(hun_eng)
-    en_to_hu = defaultdict(set)  # English word -> Hungarian words, both sources
-    for en, hus in eng_hun.items():
-        for hu in hus:
-            en_to_hu[english_key(en)].add(hu)
+    pairs = PhrasePairs(eng_hun, hun_eng)
     hu_to_en = defaultdict(set)
     for hu, ens in hun_eng.items():
-        for en in ens:
-            hu_to_en[hu].add(english_key(en))
-
+        hu_to_en[hu].update(english_key(en) for en in ens)
+    en_to_hu = defaultdict(set)
+    for en, hus in eng_hun.items():
+        en_to_hu[english_key(en)].update(hus)
     am = []
     for en, hus in eng_hun.items():
         hus = clean_translations(hus)
         if not usable(en, hus) or word_count(en) > MAX_ENGLISH_WORDS:
             continue
         key = english_key(en)
-        hus = rank(hus, lambda hu: key in hu_to_en.get(hu, ()), hu_compounds)
+        # Compounds only settle a tie: "feleség" before "asszony" for "wife"
+        # for "feleséggyilkos" and the like.
+        hus = rank(hus, lambda hu: (pairs.count(en, hu, False), pairs.count(en, hu, True)),
+                   lambda hu: key in hu_to_en.get(hu, ()),
+                   lambda hu: pairs.frequency(hungarian=hu))
         am.append(en + ":" + "".join(h + DIVIDER for h in hus))
+        pairs.forget()
     ma = []
     for hu, ens in hun_eng.items():
         ens = clean_translations(ens)
@@ -214,9 +309,11 @@ def build(eng_hun, hun_eng):
         if (not usable(hu, ens) or hu.startswith("to ")
                 or word_count(hu) > MAX_HUNGARIAN_WORDS):
             continue
-        ens = rank(ens, lambda en: hu in en_to_hu.get(english_key(en), ()),
-                   lambda en: en_compounds.get(english_key(en), 0))
+        ens = rank(ens, lambda en: (pairs.count(en, hu, True), pairs.count(en, hu, False)),
+                   lambda en: hu in en_to_hu.get(english_key(en), ()),
+                   lambda en: pairs.frequency(english=en))
         ma.append(hu + ":" + "".join(e + DIVIDER for e in ens))
+        pairs.forget()
 
     am.sort(key=lambda line: (line[3:] if line.startswith("to ") else line, line))
     ma.sort()
