@@ -619,8 +619,10 @@ bool Parser::palette(const Params& p, quint16 function)
     if (function == 0x0139) {               // ResizePalette
         if (!p.has(2))
             return fail();
+        // Far more entries than any bitmap's colour table names; the bound
+        // keeps a run of resizes from costing more than its bytes.
         if (palette_ >= 0)
-            palettes_[size_t(palette_)].resize(p.w(0), 0xFF000000);
+            palettes_[size_t(palette_)].resize(std::min<size_t>(p.w(0), 1024), 0xFF000000);
         return true;
     }
     // CreatePalette, SetPalEntries, AnimatePalette: first entry, count, then
@@ -856,6 +858,7 @@ bool Parser::record(quint16 function, const Params& p)
         if (!need(8 + 2 * at))
             return false;
         Record& r = add(Op::FloodFill);
+        doc_.floodFills = true;
         r.ref = p.d(2 * at);
         r.a[0] = p.s(at + 3);
         r.a[1] = p.s(at + 2);

@@ -100,6 +100,9 @@ struct Document {
     // False for a plain file in a fixed mapping mode, whose frame is the
     // bounds of what it draws: its window and viewport records are ignored.
     bool followsWindow = true;
+    // A flood fill stops at pixels of one exact colour, which a smoothed
+    // edge does not have: such a picture is drawn with hard edges.
+    bool floodFills = false;
 
     std::vector<Record> records;
     std::vector<QPoint> points;

@@ -71,6 +71,9 @@ private:
     QTransform map_;            // logical to target, before the caller's transform
     double sx_ = 1, sy_ = 1;
     bool drawNothing_ = false;  // the "no operation" mix mode
+    // Pixels all flood fills of one drawing may look at: a file of many
+    // fills must not hold the window for minutes.
+    qint64 floodBudget_ = 64LL * 1024 * 1024;
 };
 
 Player::Player(const Document& doc, QPainter& painter, const QRectF& target)
@@ -379,10 +382,18 @@ void Player::blit(const Blit& b)
     }
     painter_.setCompositionMode(mode);
     const QImage& whole = doc_.images[size_t(b.image)];
-    QImage piece = b.source == whole.rect() ? whole : whole.copy(b.source);
+    QImage piece;
     if (b.monochrome) {
+        piece = whole.copy(b.source);
         piece.setColorTable({s_.textColour.rgb(), s_.background.rgb()});
         piece = piece.convertToFormat(QImage::Format_RGB32);
+    } else if (b.source == whole.rect()) {
+        piece = whole;
+    } else {
+        // A view of the part rather than a copy: a large bitmap drawn small
+        // is then never copied at its full size.
+        piece = QImage(whole.constScanLine(b.source.top()) + 4 * qsizetype(b.source.left()), b.source.width(),
+                       b.source.height(), whole.bytesPerLine(), whole.format());
     }
     drawBitmap(std::move(piece), target);
     painter_.restore();
@@ -411,11 +422,11 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
                      QPoint(edge(std::max(a.x(), c.x())) - 1, edge(std::max(a.y(), c.y())) - 1));
     if (area.isEmpty())
         return;   // less than a pixel: Windows draws nothing either
-    if (c.x() < a.x() || c.y() < a.y())
-        piece = piece.mirrored(c.x() < a.x(), c.y() < a.y());
     const QSize fitted(std::min(piece.width(), area.width()), std::min(piece.height(), area.height()));
     if (fitted != piece.size())
         piece = piece.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (c.x() < a.x() || c.y() < a.y())
+        piece = piece.mirrored(c.x() < a.x(), c.y() < a.y());
     painter_.setWorldTransform(QTransform());
     painter_.drawImage(QRectF(area), piece);
 }
@@ -459,19 +470,30 @@ void Player::floodFill(const Record& r)
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
         && format != QImage::Format_ARGB32_Premultiplied)
         return;
-    const QPointF at = painter_.deviceTransform().map(QPointF(r.a[0], r.a[1]));
-    const int width = canvas->width(), height = canvas->height();
-    if (!(at.x() >= 0 && at.y() >= 0 && at.x() < width && at.y() < height))
+    // The fill spreads only where it may be drawn: within the painter's
+    // clip, and within the widget on a window's pixels.
+    const QTransform toDevice = painter_.deviceTransform();
+    QRect area = canvas->rect();
+    if (const QRegion system = engine->systemClip(); !system.isEmpty())
+        area &= system.boundingRect();
+    if (painter_.hasClipping())
+        area &= toDevice.mapRect(painter_.clipBoundingRect()).toAlignedRect();
+    const QPointF at = toDevice.map(QPointF(r.a[0], r.a[1])) - QPointF(area.topLeft());
+    const int width = area.width(), height = area.height();
+    if (area.isEmpty() || !(at.x() >= 0 && at.y() >= 0 && at.x() < width && at.y() < height))
         return;
     const QRgb colour = colourOf(r.ref).rgb() & 0xFFFFFF;
     const bool surface = r.a[2] != 0;
     const QImage& pixels = *canvas;
     auto fillable = [&](int x, int y) {
-        const bool same = (reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x] & 0xFFFFFF) == colour;
-        return surface ? same : !same;
+        const QRgb pixel = reinterpret_cast<const QRgb*>(pixels.constScanLine(y + area.top()))[x + area.left()];
+        return surface == ((pixel & 0xFFFFFF) == colour);
     };
     const int x0 = int(at.x()), y0 = int(at.y());
     if (!fillable(x0, y0))
+        return;
+    floodBudget_ -= qint64(width) * height;
+    if (floodBudget_ < 0)
         return;
     // Span by span: each span filled whole, the rows above and below
     // searched for the spans that touch it.
@@ -523,12 +545,15 @@ void Player::floodFill(const Record& r)
             if (!row[x])
                 line[x] = 0;
     }
-    const double ratio = canvas->devicePixelRatio();
+    // In device pixels: a widget's painter is offset into its window's
+    // pixels, and scaled on a screen of more than one pixel a point.
+    bool invertible = false;
+    const QTransform fromDevice = painter_.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return;
     painter_.save();
-    painter_.setWorldTransform(QTransform());
-    painter_.drawImage(QRectF(bounds.left() / ratio, bounds.top() / ratio, bounds.width() / ratio,
-                              bounds.height() / ratio),
-                       layer);
+    painter_.setWorldTransform(fromDevice * painter_.worldTransform());
+    painter_.drawImage(bounds.topLeft() + area.topLeft(), layer);
     painter_.restore();
 }
 
@@ -537,6 +562,8 @@ void Player::run()
     if (doc_.naturalSize.isEmpty() || !std::isfinite(kx_) || !std::isfinite(ky_) || kx_ == 0 || ky_ == 0)
         return;
     painter_.save();
+    if (doc_.floodFills)
+        painter_.setRenderHint(QPainter::Antialiasing, false);
     applyAll();
     for (const Record& r : doc_.records) {
         if (!doc_.followsWindow && r.op <= Op::SetMapMode)

@@ -441,6 +441,20 @@ TEST(WmfRasterRecords, FloodFillsSpreadUpToABorderOrOverASurface)
     EXPECT_EQ(at(border, 50, 70), QColor(kWhite));           // below the bar
     EXPECT_EQ(at(border, 10, 10), QColor(kWhite));           // outside
 
+    // A painter that smooths edges, as picture boxes draw: the picture is
+    // then drawn with hard edges, or the fill would leak through the
+    // outline's grey.
+    QImage smooth(300, 300, QImage::Format_ARGB32_Premultiplied);
+    smooth.fill(Qt::white);
+    {
+        QPainter painter(&smooth);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture::fromBytes(w.bytes()).draw(painter, QRectF(0, 0, 300, 300));
+    }
+    EXPECT_EQ(at(smooth, 150, 90), QColor(kRed));
+    EXPECT_EQ(at(smooth, 150, 210), QColor(kWhite));
+    EXPECT_EQ(at(smooth, 30, 30), QColor(kWhite));
+
     // Over the white surface outside the outline: everything white that
     // touches the start, the inside left alone.
     w.solid(kBlue).select(3).raw(0x0548, Wmf::words({1}) + Wmf::dword(0x00FFFFFF) + Wmf::words({5, 5}));
