@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegion>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -468,6 +469,44 @@ TEST(WmfRasterRecords, FloodFillsSpreadUpToABorderOrOverASurface)
     none.solid(kRed).select(0).record(0x0419, {0xFFFF, 0xFF, 50, 50}).record(0x0419, {0, 0, -500, -500});
     const QImage untouched = draw(none);
     EXPECT_EQ(at(untouched, 50, 50), QColor(kWhite));
+}
+
+TEST(WmfRasterRecords, FloodFillOnAWidgetFillsWhereTheWidgetIs)
+{
+    // A widget inside its window paints into the window's pixels, offset:
+    // the fill must read and write there, not at the window's corner.
+    Wmf w;
+    w.pen(0, 0, kBlack).select(0).brush(1, 0).select(1).rectangle(20, 20, 80, 80).moveTo(20, 50)
+        .lineTo(80, 50).solid(kRed).select(2).record(0x0419, {0, 0, 30, 50});
+    const picture::Picture pic = picture::fromBytes(w.bytes());
+    ASSERT_FALSE(pic.isNull());
+    class Canvas : public QWidget {
+    public:
+        Canvas(QWidget* parent, const picture::Picture& picture) : QWidget(parent), picture_(picture) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            picture_.draw(painter, QRectF(rect()));
+        }
+
+    private:
+        const picture::Picture& picture_;
+    };
+    QWidget window;
+    window.resize(200, 200);
+    Canvas canvas(&window, pic);
+    canvas.setGeometry(70, 60, 100, 100);
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    window.render(&image);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(at(image, 70 + 50, 60 + 30), QColor(kRed));
+    EXPECT_EQ(at(image, 70 + 50, 60 + 70), QColor(kWhite));
+    EXPECT_EQ(at(image, 70 + 10, 60 + 10), QColor(kWhite));
+    EXPECT_NE(at(image, 50, 30), QColor(kRed));
 }
 
 TEST(WmfRasterRecords, DamagedRasterRecordsAreRefusedOrSkippedNeverACrash)
