@@ -408,8 +408,9 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
 {
     const QTransform toDevice = map_ * base_;
     if (toDevice.type() > QTransform::TxScale) {
-        // Turned by the caller: no such drawing is small and mirrored in
-        // the way that crashes; the bitmap is still mirrored here.
+        // Turned by the caller: Qt draws that through its general
+        // transform, not the plain scaling that crashes. The mirroring is
+        // still done here.
         piece = piece.mirrored(target.width() < 0, target.height() < 0);
         painter_.setWorldTransform(toDevice);
         painter_.drawImage(target.normalized(), piece);
