@@ -210,6 +210,20 @@ TEST(WmfSmallBitmaps, MirroredBitmapKeepsItsOrientationAtEverySize)
         EXPECT_EQ(at(x, side - 1, side - 1), QColor(kRed)) << side;
         EXPECT_EQ(at(x, 0, 0), QColor(kGreen)) << side;
     }
+    // A caller that turns the picture a quarter: the top, blue, comes to the
+    // right.
+    for (int side : {3, 8, 100}) {
+        QImage turned(side, side, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::white);
+        {
+            QPainter painter(&turned);
+            painter.translate(side, 0);
+            painter.rotate(90);
+            flippedY.draw(painter, QRectF(0, 0, side, side));
+        }
+        EXPECT_EQ(at(turned, side - 1, side / 2), QColor(kBlue)) << side;
+        EXPECT_EQ(at(turned, 0, side / 2), QColor(kRed)) << side;
+    }
     // A single pixel takes one of the bitmap's colours.
     const QColor dot = at(flippedY.toImage(QSize(1, 1), Qt::white).convertToFormat(QImage::Format_RGB32), 0, 0);
     EXPECT_TRUE(dot == QColor(kRed) || dot == QColor(kBlue)) << dot.name().toStdString();
