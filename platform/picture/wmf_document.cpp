@@ -15,6 +15,7 @@ namespace {
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kPlaceableSize = 22;
 constexpr int kHeaderSize = 18;
+constexpr size_t kMaxSavedStates = 1000;
 
 // Largest natural side we give a metafile that declares no size of its own.
 constexpr int kPlainFit = 1024;
@@ -54,7 +55,7 @@ public:
     ParseResult run();
 
 private:
-    enum class Slot : std::uint8_t { Empty, Pen, Brush, Font, Other };
+    enum class Slot : std::uint8_t { Empty, Pen, Brush, Font, Region, Palette, Other };
     struct Entry {
         Slot kind = Slot::Empty;
         std::uint32_t index = 0;
@@ -67,6 +68,20 @@ private:
     bool remove(quint16 slot);
     bool text(const Params& p, bool extended);
     bool blit(const Params& p, quint16 function);
+    bool region(const Params& p);
+    bool regionOp(const Params& p, quint16 function);
+    bool palette(const Params& p, quint16 function);
+    bool restorePalette(int wanted);
+    bool bitmap(const char* bits, qsizetype size, bool paletteIndices, bool device, QImage& image,
+                bool& monochrome);
+    QByteArray withPaletteColours(const char* packed, qsizetype size) const;
+    const Entry* slot(quint16 index)
+    {
+        if (index < table_.size())
+            return &table_[index];
+        fail();
+        return nullptr;
+    }
     void grow(int x, int y);
     Record& add(Op op);
     bool fail(const QString& why = brokenText())
@@ -89,6 +104,12 @@ private:
     Document doc_;
     QString error_;
     std::vector<Entry> table_;
+
+    // Palettes live only while reading: a bitmap whose colours are palette
+    // indices takes its colours from the palette selected at its record.
+    std::vector<std::vector<QRgb>> palettes_;
+    int palette_ = -1;                 // -1: the default palette
+    std::vector<int> savedPalettes_;
 
     int firstMapMode_ = 0;
     bool haveWindowOrg_ = false, haveWindowExt_ = false;
@@ -170,7 +191,13 @@ bool Parser::select(quint16 slot)
     case Slot::Pen: add(Op::SelectPen).ref = e.index; break;
     case Slot::Brush: add(Op::SelectBrush).ref = e.index; break;
     case Slot::Font: add(Op::SelectFont).ref = e.index; break;
-    case Slot::Empty: case Slot::Other: break;   // regions and palettes: not ours to draw
+    case Slot::Region: {
+        Record& r = add(Op::SelectClipRegion);
+        r.a[0] = 1;
+        r.ref = e.index;
+        break;
+    }
+    case Slot::Empty: case Slot::Palette: case Slot::Other: break;
     }
     return true;
 }
@@ -179,6 +206,8 @@ bool Parser::remove(quint16 slot)
 {
     if (slot >= table_.size())
         return fail();
+    if (table_[slot].kind == Slot::Palette && int(table_[slot].index) == palette_)
+        palette_ = -1;
     table_[slot] = Entry{};
     return true;
 }
@@ -237,20 +266,41 @@ bool Parser::text(const Params& p, bool extended)
 bool Parser::blit(const Params& p, quint16 function)
 {
     Blit b;
-    qsizetype dibAt = -1;                   // -1: no bitmap, a pattern operation
+    qsizetype bitmapAt = -1;                // -1: no bitmap, a pattern operation
     bool paletteIndices = false;
+    const bool device = function == 0x0922 || function == 0x0B23;   // the old records' device bitmaps
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
     bool bottomUpOrigin = false;
-    if (function == 0x0F43) {               // StretchDIB
+    switch (function) {
+    case 0x061D:                            // PatBlt: rop, height, width, y, x
+        if (!p.has(12))
+            return fail();
+        b.rop = p.d(0);
+        b.target = QRect(p.s(5), p.s(4), p.s(3), p.s(2));
+        break;
+    case 0x0F43:                            // StretchDIB
         if (!p.has(22))
             return fail();
         b.rop = p.d(0);
         srcH = p.s(3); srcW = p.s(4); srcY = p.s(5); srcX = p.s(6);
         b.target = QRect(p.s(10), p.s(9), p.s(8), p.s(7));
-        dibAt = 22;
+        bitmapAt = 22;
         bottomUpOrigin = true;
         paletteIndices = p.w(2) == 1;       // colours as palette indices
-    } else if (function == 0x0B41) {        // DIBStretchBlt
+        break;
+    case 0x0D33:                            // SetDIBitsToDevice: the bitmap unscaled
+        if (!p.has(18))
+            return fail();
+        b.rop = 0x00CC0020;
+        paletteIndices = p.w(0) == 1;
+        // The bitmap holds only the scan lines from the first one given on.
+        srcY = p.s(3) - p.w(2); srcX = p.s(4); srcH = p.s(5); srcW = p.s(6);
+        b.target = QRect(p.s(8), p.s(7), srcW, srcH);
+        bitmapAt = 18;
+        bottomUpOrigin = true;
+        break;
+    case 0x0B41:                            // DIBStretchBlt
+    case 0x0B23:                            // StretchBlt
         if (p.size == 22) {
             b.rop = p.d(0);
             b.target = QRect(p.s(10), p.s(9), p.s(8), p.s(7));
@@ -260,9 +310,10 @@ bool Parser::blit(const Params& p, quint16 function)
             b.rop = p.d(0);
             srcH = p.s(2); srcW = p.s(3); srcY = p.s(4); srcX = p.s(5);
             b.target = QRect(p.s(9), p.s(8), p.s(7), p.s(6));
-            dibAt = 20;
+            bitmapAt = 20;
         }
-    } else {                                // DIBBitBlt
+        break;
+    default:                                // DIBBitBlt, BitBlt
         if (p.size == 18) {
             b.rop = p.d(0);
             b.target = QRect(p.s(8), p.s(7), p.s(6), p.s(5));
@@ -272,27 +323,25 @@ bool Parser::blit(const Params& p, quint16 function)
             b.rop = p.d(0);
             srcY = p.s(2); srcX = p.s(3); srcH = p.s(4); srcW = p.s(5);
             b.target = QRect(p.s(7), p.s(6), srcW, srcH);
-            dibAt = 16;
+            bitmapAt = 16;
         }
+        break;
     }
     grow(b.target.left(), b.target.top());
     grow(b.target.left() + b.target.width(), b.target.top() + b.target.height());
-    if (dibAt != -1) {
+    // An operation that leaves the source out needs no bitmap, whatever the
+    // record carries.
+    const int code = int((b.rop >> 16) & 0xFF);
+    if (bitmapAt != -1 && ((code >> 2) & 0x33) != (code & 0x33)) {
         QImage image;
-        switch (dib::decode(p.p + dibAt, p.size - dibAt, paletteIndices, image, budget_)) {
-        case dib::Result::Ok: break;
-        case dib::Result::Broken: return fail();
-        case dib::Result::TooLarge: return fail(tooLargeText());
-        case dib::Result::Unsupported: return true;   // drawn as nothing
-        }
-        if (!account(image))
-            return false;
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                               : QImage::Format_RGB32);
+        const char* bits = p.p + bitmapAt;
+        const qsizetype size = p.size - bitmapAt;
+        if (!bitmap(bits, size, paletteIndices, device, image, b.monochrome))
+            return error_.isEmpty();        // an unsupported bitmap is drawn as nothing
         if (srcW < 0) { srcX += srcW; srcW = -srcW; }
         if (srcH < 0) { srcY += srcH; srcH = -srcH; }
-        const bool bottomUp = qFromLittleEndian<quint32>(p.p + dibAt) == 12
-                              || qFromLittleEndian<qint32>(p.p + dibAt + 8) > 0;
+        const bool bottomUp = !device && (qFromLittleEndian<quint32>(bits) == 12
+                                          || qFromLittleEndian<qint32>(bits + 8) > 0);
         if (bottomUpOrigin && bottomUp)
             srcY = image.height() - srcY - srcH;
         b.source = QRect(srcX, srcY, srcW, srcH).intersected(image.rect());
@@ -303,6 +352,312 @@ bool Parser::blit(const Params& p, quint16 function)
     }
     add(Op::Blit).ref = std::uint32_t(doc_.blits.size());
     doc_.blits.push_back(b);
+    return true;
+}
+
+namespace {
+
+// The twenty colours every palette device keeps, as the default palette
+// holds them.
+constexpr QRgb kDefaultPalette[20] = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080,
+    0xFFC0C0C0, 0xFFC0DCC0, 0xFFA6CAF0, 0xFFFFFBF0, 0xFFA0A0A4, 0xFF808080, 0xFFFF0000,
+    0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+
+// The sixteen colours of a four-bit display.
+constexpr QRgb kSixteenColours[16] = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+
+// A device bitmap as the old blit records carry it: type, width, height,
+// bytes a row, planes, bits a pixel, then the rows top-down, each padded to
+// a whole word.
+dib::Result deviceBitmap(const char* p, qsizetype size, qint64 budget, QImage& out, bool& monochrome)
+{
+    if (size < 10)
+        return dib::Result::Broken;
+    const int width = qFromLittleEndian<qint16>(p + 2), height = qFromLittleEndian<qint16>(p + 4);
+    const int rowBytes = qFromLittleEndian<qint16>(p + 6);
+    const int planes = quint8(p[8]), depth = quint8(p[9]);
+    if (width <= 0 || height <= 0 || planes != 1 || rowBytes <= 0)
+        return dib::Result::Broken;
+    if (qint64(width) * height > budget)
+        return dib::Result::TooLarge;
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 24 && depth != 32)
+        return dib::Result::Unsupported;
+    if (qint64(rowBytes) * 8 < qint64(width) * depth)
+        return dib::Result::Broken;
+    const qint64 need = qint64(rowBytes) * height;
+    qsizetype at = 10;
+    if (size - at - need == 4)
+        at = 14;                            // a writer that kept the bits' old pointer
+    if (size - at < need)
+        return dib::Result::Broken;
+    const uchar* bits = reinterpret_cast<const uchar*>(p + at);
+    monochrome = depth == 1;
+    if (depth == 1) {
+        QImage image(width, height, QImage::Format_Mono);
+        if (image.isNull())
+            return dib::Result::TooLarge;
+        image.setColorTable({0xFF000000, 0xFFFFFFFF});
+        const int used = (width + 7) / 8;
+        for (int y = 0; y < height; ++y)
+            std::copy_n(bits + qsizetype(y) * rowBytes, used, image.scanLine(y));
+        out = image;
+        return dib::Result::Ok;
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return dib::Result::TooLarge;
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = bits + qsizetype(y) * rowBytes;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            switch (depth) {
+            case 4: line[x] = kSixteenColours[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F]; break;
+            case 8: {
+                // The system palette: its twenty fixed colours at both ends.
+                const int i = row[x];
+                line[x] = i < 10 ? kDefaultPalette[i] : i >= 246 ? kDefaultPalette[i - 236] : 0xFF000000;
+                break;
+            }
+            default: {
+                const uchar* c = row + qsizetype(x) * (depth / 8);
+                line[x] = qRgb(c[2], c[1], c[0]);
+                break;
+            }
+            }
+        }
+    }
+    out = image;
+    return dib::Result::Ok;
+}
+
+} // namespace
+
+QByteArray Parser::withPaletteColours(const char* packed, qsizetype size) const
+{
+    if (size < 12)
+        return {};
+    const quint32 headerSize = qFromLittleEndian<quint32>(packed);
+    int depth = 0, entrySize = 4;
+    quint32 compression = 0, used = 0;
+    if (headerSize == 12) {
+        depth = qFromLittleEndian<quint16>(packed + 10);
+        entrySize = 3;
+    } else if (headerSize >= 40 && headerSize <= 124 && qsizetype(headerSize) <= size) {
+        depth = qFromLittleEndian<quint16>(packed + 14);
+        compression = qFromLittleEndian<quint32>(packed + 16);
+        used = qFromLittleEndian<quint32>(packed + 32);
+    } else {
+        return {};
+    }
+    if (depth <= 0 || depth > 32)
+        return {};
+    qint64 entries = used;
+    if (depth <= 8 && (entries == 0 || entries > (1 << depth)))
+        entries = 1 << depth;
+    if (entries > 256)
+        return {};
+    const qint64 tableAt = headerSize + ((compression == 3 && headerSize == 40) ? 12 : 0);
+    if (tableAt + 2 * entries > size)
+        return {};
+    const std::vector<QRgb> fallback(std::begin(kDefaultPalette), std::end(kDefaultPalette));
+    const std::vector<QRgb>& colours = palette_ >= 0 ? palettes_[size_t(palette_)] : fallback;
+    QByteArray out(packed, tableAt);
+    for (qint64 i = 0; i < entries; ++i) {
+        const quint16 index = qFromLittleEndian<quint16>(packed + tableAt + 2 * i);
+        const QRgb c = index < colours.size() ? colours[index] : 0xFF000000;
+        const char entry[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), 0};
+        out.append(entry, entrySize);
+    }
+    out.append(packed + tableAt + 2 * entries, size - tableAt - 2 * entries);
+    return out;
+}
+
+// Decodes a record's bitmap. False with no error set: a kind of bitmap we
+// cannot draw, passed over.
+bool Parser::bitmap(const char* bits, qsizetype size, bool paletteIndices, bool device, QImage& image,
+                    bool& monochrome)
+{
+    dib::Result result = dib::Result::Ok;
+    if (device) {
+        result = deviceBitmap(bits, size, budget_, image, monochrome);
+    } else {
+        QByteArray coloured;
+        if (paletteIndices) {
+            coloured = withPaletteColours(bits, size);
+            if (coloured.isEmpty())
+                return fail();
+            bits = coloured.constData();
+            size = coloured.size();
+        }
+        result = dib::decode(bits, size, false, image, budget_);
+    }
+    switch (result) {
+    case dib::Result::Ok: break;
+    case dib::Result::Broken: return fail();
+    case dib::Result::TooLarge: return fail(tooLargeText());
+    case dib::Result::Unsupported: return false;
+    }
+    if (!account(image))
+        return false;
+    if (!monochrome)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    return true;
+}
+
+bool Parser::region(const Params& p)
+{
+    // Next in chain, type, object count, size, scan count, largest scan,
+    // bounds; then the scans: count of x values, top, bottom, the x pairs,
+    // the count again.
+    if (!p.has(22))
+        return fail();
+    const int scans = p.w(5);
+    std::vector<QRect> rects;
+    qsizetype at = 22;
+    int lastBottom = std::numeric_limits<int>::min();
+    bool ordered = true;
+    for (int i = 0; i < scans; ++i) {
+        if (!p.has(at + 6))
+            return fail();
+        const int count = p.w(int(at / 2));
+        const int top = p.s(int(at / 2) + 1), bottom = p.s(int(at / 2) + 2);
+        if (count % 2 != 0 || !p.has(at + 8 + 2 * qsizetype(count)))
+            return fail();
+        // A region is a pile of bands, each lower than the last, each a row
+        // of spans from left to right. Bands out of that order are a broken
+        // region, which clips and fills as an empty one.
+        ordered = ordered && top < bottom && top >= lastBottom;
+        lastBottom = bottom;
+        int lastRight = std::numeric_limits<int>::min();
+        for (int k = 0; k < count && ordered; k += 2) {
+            const int left = p.s(int(at / 2) + 3 + k), right = p.s(int(at / 2) + 4 + k);
+            ordered = left < right && left >= lastRight;
+            if (!ordered)
+                break;
+            if (left == lastRight)
+                rects.back().setRight(right - 1);   // spans that touch are one
+            else
+                rects.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            lastRight = right;
+        }
+        at += 8 + 2 * qsizetype(count);
+    }
+    QRegion shape;
+    if (ordered && !rects.empty())
+        shape.setRects(rects.data(), int(rects.size()));
+    const QRect bounds = shape.boundingRect();
+    if (!bounds.isEmpty()) {
+        grow(bounds.left(), bounds.top());
+        grow(bounds.right() + 1, bounds.bottom() + 1);
+    }
+    doc_.regions.push_back(shape);
+    return create(Slot::Region, std::uint32_t(doc_.regions.size() - 1));
+}
+
+bool Parser::regionOp(const Params& p, quint16 function)
+{
+    const int words = function == 0x0429 ? 4 : function == 0x0228 ? 2 : 1;
+    if (!p.has(2 * words))
+        return fail();
+    const Entry* shape = slot(p.w(0));
+    if (!shape)
+        return false;
+    if (function == 0x012C) {               // SelectClipRegion
+        Record& r = add(Op::SelectClipRegion);
+        r.a[0] = shape->kind == Slot::Region;
+        r.ref = shape->index;
+        return true;
+    }
+    if (shape->kind != Slot::Region)
+        return true;                        // nothing to paint
+    const Entry* brush = nullptr;
+    if (words > 1) {
+        brush = slot(p.w(1));
+        if (!brush)
+            return false;
+        if (brush->kind != Slot::Brush)
+            return true;
+    }
+    Op op = Op::PaintRegion;
+    switch (function) {
+    case 0x012A: op = Op::InvertRegion; break;
+    case 0x0228: op = Op::FillRegion; break;
+    case 0x0429: op = Op::FrameRegion; break;
+    default: break;
+    }
+    Record& r = add(op);
+    r.ref = shape->index;
+    if (brush)
+        r.count = brush->index;
+    if (op == Op::FrameRegion) {
+        r.a[0] = p.s(3);                    // width of the upright strokes
+        r.a[1] = p.s(2);                    // height of the level ones
+    }
+    return true;
+}
+
+bool Parser::palette(const Params& p, quint16 function)
+{
+    if (function == 0x0035)                 // RealizePalette: colours are exact here
+        return true;
+    if (function == 0x0234) {               // SelectPalette
+        if (!p.has(2))
+            return fail();
+        const Entry* e = slot(p.w(0));
+        if (!e)
+            return false;
+        if (e->kind == Slot::Palette)
+            palette_ = int(e->index);
+        return true;
+    }
+    if (function == 0x0139) {               // ResizePalette
+        if (!p.has(2))
+            return fail();
+        // Far more entries than any bitmap's colour table names; the bound
+        // keeps a run of resizes from costing more than its bytes.
+        if (palette_ >= 0)
+            palettes_[size_t(palette_)].resize(std::min<size_t>(p.w(0), 1024), 0xFF000000);
+        return true;
+    }
+    // CreatePalette, SetPalEntries, AnimatePalette: first entry, count, then
+    // red, green, blue and flags of each.
+    if (!p.has(4))
+        return fail();
+    const int first = function == 0x00F7 ? 0 : p.w(0);
+    const int count = p.w(1);
+    if (!p.has(4 + 4 * qsizetype(count)))
+        return fail();
+    std::vector<QRgb> entries(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const uchar* e = reinterpret_cast<const uchar*>(p.p + 4 + 4 * i);
+        entries[size_t(i)] = qRgb(e[0], e[1], e[2]);
+    }
+    if (function == 0x00F7) {
+        palettes_.push_back(std::move(entries));
+        return create(Slot::Palette, std::uint32_t(palettes_.size() - 1));
+    }
+    if (palette_ >= 0) {
+        std::vector<QRgb>& target = palettes_[size_t(palette_)];
+        for (int i = 0; i < count && size_t(first + i) < target.size(); ++i)
+            target[size_t(first + i)] = entries[size_t(i)];
+    }
+    return true;
+}
+
+bool Parser::restorePalette(int wanted)
+{
+    const int depth = int(savedPalettes_.size());
+    const int index = wanted < 0 ? depth + wanted : wanted - 1;
+    if (wanted == 0 || index < 0 || index >= depth)
+        return true;
+    palette_ = savedPalettes_[size_t(index)];
+    savedPalettes_.resize(size_t(index));
     return true;
 }
 
@@ -356,7 +711,7 @@ bool Parser::record(quint16 function, const Params& p)
         if (!need(2))
             return false;
         add(Op::RestoreDC).a[0] = p.s(0);
-        return true;
+        return restorePalette(p.s(0));
     case 0x0103:
         if (!need(2))
             return false;
@@ -395,7 +750,11 @@ bool Parser::record(quint16 function, const Params& p)
         r.a[3] = p.s(0);   // y denominator
         return true;
     }
-    case 0x001E: add(Op::SaveDC); return true;
+    case 0x001E:
+        add(Op::SaveDC);
+        if (savedPalettes_.size() < kMaxSavedStates)   // as deep as the player saves
+            savedPalettes_.push_back(palette_);
+        return true;
     case 0x0213:
     case 0x0214:
         if (!pointOp(function == 0x0213 ? Op::LineTo : Op::MoveTo))
@@ -451,16 +810,11 @@ bool Parser::record(quint16 function, const Params& p)
         BrushSpec brush{QBrush(Qt::NoBrush), false};
         if (p.w(0) != 3) {                            // 3: an old device bitmap, no DIB
             QImage image;
-            switch (dib::decode(p.p + 4, p.size - 4, p.w(1) == 1, image, budget_)) {
-            case dib::Result::Ok:
-                if (!account(image))
-                    return false;
+            bool monochrome = false;
+            if (bitmap(p.p + 4, p.size - 4, p.w(1) == 1, false, image, monochrome))
                 brush = BrushSpec{QBrush(image.convertToFormat(QImage::Format_RGB32)), true};
-                break;
-            case dib::Result::Broken: return fail();
-            case dib::Result::TooLarge: return fail(tooLargeText());
-            case dib::Result::Unsupported: break;
-            }
+            else if (!error_.isEmpty())
+                return false;
         }
         doc_.brushes.push_back(brush);
         return create(Slot::Brush, std::uint32_t(doc_.brushes.size() - 1));
@@ -484,10 +838,33 @@ bool Parser::record(quint16 function, const Params& p)
         doc_.fonts.push_back(font);
         return create(Slot::Font, std::uint32_t(doc_.fonts.size() - 1));
     }
-    case 0x00F7:                                      // CreatePalette
     case 0x01F9:                                      // CreatePatternBrush (device bitmap)
-    case 0x06FF:                                      // CreateRegion
         return create(Slot::Other, 0);
+    case 0x06FF: return region(p);
+    case 0x012A:                                      // InvertRegion
+    case 0x012B:                                      // PaintRegion
+    case 0x012C:                                      // SelectClipRegion
+    case 0x0228:                                      // FillRegion
+    case 0x0429: return regionOp(p, function);        // FrameRegion
+    case 0x00F7:                                      // CreatePalette
+    case 0x0035:                                      // RealizePalette
+    case 0x0037:                                      // SetPalEntries
+    case 0x0139:                                      // ResizePalette
+    case 0x0234:                                      // SelectPalette
+    case 0x0436: return palette(p, function);         // AnimatePalette
+    case 0x0419:                                      // FloodFill: colour, y, x
+    case 0x0548: {                                    // ExtFloodFill: mode, colour, y, x
+        const int at = function == 0x0548 ? 1 : 0;
+        if (!need(8 + 2 * at))
+            return false;
+        Record& r = add(Op::FloodFill);
+        doc_.floodFills = true;
+        r.ref = p.d(2 * at);
+        r.a[0] = p.s(at + 3);
+        r.a[1] = p.s(at + 2);
+        r.a[2] = at == 1 && p.w(0) == 1;
+        return true;
+    }
     case 0x0324:
     case 0x0325: {                                    // Polygon, Polyline
         if (!need(2))
@@ -556,7 +933,11 @@ bool Parser::record(quint16 function, const Params& p)
     case 0x0A32: return text(p, true);
     case 0x0F43:
     case 0x0B41:
-    case 0x0940: return blit(p, function);
+    case 0x0940:
+    case 0x0D33:
+    case 0x0922:
+    case 0x0B23:
+    case 0x061D: return blit(p, function);
     default:
         // Escapes and everything else we do not draw are passed over:
         // an escape is never executed.

@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -31,7 +32,13 @@ enum class Op : std::uint8_t {
     MoveTo, LineTo, Polyline, Polygon, PolyPolygon,
     Rectangle, RoundRect, Ellipse, Arc, Chord, Pie,
     Text, Blit, SetPixel, IntersectClip, ExcludeClip,
+    SelectClipRegion, PaintRegion, FillRegion, FrameRegion, InvertRegion, FloodFill,
 };
+// The region operations take their region in `ref`; SelectClipRegion has
+// a[0] 0 when the slot held no region (back to no clipping of its own),
+// FillRegion and FrameRegion their brush in `count`, FrameRegion the frame's
+// width and height in a[0], a[1]. FloodFill: x, y, then a[2] 1 to fill the
+// surface of colour `ref`, 0 to fill up to a border of that colour.
 
 // One operation. `a` holds the record's 16-bit numbers in reading order (x
 // before y, left-top-right-bottom for rectangles); `ref` points into the
@@ -78,6 +85,9 @@ struct Blit {
     QRect source;            // in the image's own pixels, top-down
     QRect target;            // logical; width or height may be negative
     int image = -1;          // index into images, or -1: a pattern operation
+    // A device bitmap of one bit a pixel: its 0s take the text colour and
+    // its 1s the background colour of the moment it is drawn.
+    bool monochrome = false;
 };
 
 struct Document {
@@ -90,6 +100,9 @@ struct Document {
     // False for a plain file in a fixed mapping mode, whose frame is the
     // bounds of what it draws: its window and viewport records are ignored.
     bool followsWindow = true;
+    // A flood fill stops at pixels of one exact colour, which a smoothed
+    // edge does not have: such a picture is drawn with hard edges.
+    bool floodFills = false;
 
     std::vector<Record> records;
     std::vector<QPoint> points;
@@ -100,6 +113,7 @@ struct Document {
     std::vector<TextRun> texts;
     std::vector<Blit> blits;
     std::vector<QImage> images;
+    std::vector<QRegion> regions;      // logical units
 };
 
 // The largest side, in pixels, a picture may declare. A file claiming more

@@ -1,6 +1,7 @@
 #include "platform/picture/wmf_player.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,12 @@ private:
     void arc(const Record& r, Op op);
     void text(const TextRun& run);
     void blit(const Blit& b);
+    void pattern(int code, const QRectF& area);
+    void drawBitmap(QImage piece, const QRectF& target);
+    void selectClip(const Record& r);
+    void fillRegion(const QRegion& region, const QBrush& brush);
+    void floodFill(const Record& r);
+    QBrush brushOf(const BrushSpec& desc) const;
     QRectF box(const Record& r) const
     {
         return QRectF(QPointF(r.a[0], r.a[1]), QPointF(r.a[2], r.a[3])).normalized();
@@ -55,6 +62,8 @@ private:
     const Document& doc_;
     QPainter& painter_;
     QTransform base_;
+    bool callerClips_;
+    QPainterPath callerClip_;   // in the caller's coordinates
     QPointF targetOrigin_;
     double kx_, ky_;            // natural pixels to target units
     State s_;
@@ -62,10 +71,14 @@ private:
     QTransform map_;            // logical to target, before the caller's transform
     double sx_ = 1, sy_ = 1;
     bool drawNothing_ = false;  // the "no operation" mix mode
+    // Pixels all flood fills of one drawing may look at: a file of many
+    // fills must not hold the window for minutes.
+    qint64 floodBudget_ = 64LL * 1024 * 1024;
 };
 
 Player::Player(const Document& doc, QPainter& painter, const QRectF& target)
-    : doc_(doc), painter_(painter), base_(painter.worldTransform()), targetOrigin_(target.topLeft()),
+    : doc_(doc), painter_(painter), base_(painter.worldTransform()), callerClips_(painter.hasClipping()),
+      callerClip_(callerClips_ ? painter.clipPath() : QPainterPath()), targetOrigin_(target.topLeft()),
       kx_(target.width() / doc.naturalSize.width()), ky_(target.height() / doc.naturalSize.height())
 {
     // The frame maps onto the natural size; the target then scales that.
@@ -114,13 +127,17 @@ void Player::applyBrush()
         painter_.setBrush(s_.rop2 == 1 ? Qt::black : Qt::white);
         return;
     }
-    const BrushSpec& desc = doc_.brushes[s_.brush];
+    painter_.setBrush(brushOf(doc_.brushes[s_.brush]));
+}
+
+QBrush Player::brushOf(const BrushSpec& desc) const
+{
     QBrush brush = desc.brush;
     if (brush.style() != Qt::NoBrush && (s_.rop2 == 1 || s_.rop2 == 16))
         brush = QBrush(s_.rop2 == 1 ? Qt::black : Qt::white);
     else if (desc.isPattern && sx_ != 0 && sy_ != 0)
         brush.setTransform(QTransform::fromScale(1 / sx_, 1 / sy_));   // patterns stay in device pixels
-    painter_.setBrush(brush);
+    return brush;
 }
 
 void Player::applyRop()
@@ -313,27 +330,42 @@ void Player::text(const TextRun& run)
     }
 }
 
+// Whether a raster operation reads its source at all.
+bool usesSource(int code)
+{
+    return ((code >> 2) & 0x33) != (code & 0x33);
+}
+
+void Player::pattern(int code, const QRectF& area)
+{
+    using M = QPainter::CompositionMode;
+    QBrush fill = painter_.brush();
+    M mode = M::CompositionMode_SourceOver;
+    switch (code) {
+    case 0xF0: break;                                                   // PATCOPY
+    case 0x5A: mode = M::RasterOp_SourceXorDestination; break;          // PATINVERT
+    case 0x0F: mode = M::RasterOp_NotSource; break;                     // the brush inverted
+    case 0xA0: mode = M::RasterOp_SourceAndDestination; break;
+    case 0xFA: mode = M::RasterOp_SourceOrDestination; break;
+    case 0x55: fill = QBrush(Qt::black); mode = M::RasterOp_NotDestination; break;   // DSTINVERT
+    case 0x00: fill = QBrush(Qt::black); break;                         // BLACKNESS
+    case 0xFF: fill = QBrush(Qt::white); break;                         // WHITENESS
+    default: return;                                                    // 0xAA leaves all as it is
+    }
+    painter_.setCompositionMode(mode);
+    painter_.fillRect(area, fill);
+}
+
 void Player::blit(const Blit& b)
 {
-    QRectF target(b.target);
+    const QRectF target(b.target);
     if (target.width() == 0 || target.height() == 0)
         return;
     const int code = int((b.rop >> 16) & 0xFF);
     using M = QPainter::CompositionMode;
     painter_.save();
-    if (b.image < 0) {
-        QBrush fill;
-        M mode = M::CompositionMode_SourceOver;
-        switch (code) {
-        case 0xF0: fill = painter_.brush(); break;
-        case 0x5A: fill = painter_.brush(); mode = M::RasterOp_SourceXorDestination; break;
-        case 0x55: fill = QBrush(Qt::black); mode = M::RasterOp_NotDestination; break;
-        case 0x00: fill = QBrush(Qt::black); break;
-        case 0xFF: fill = QBrush(Qt::white); break;
-        default: painter_.restore(); return;
-        }
-        painter_.setCompositionMode(mode);
-        painter_.fillRect(target.normalized(), fill);
+    if (b.image < 0 || !usesSource(code)) {
+        pattern(code, target.normalized());
         painter_.restore();
         return;
     }
@@ -349,21 +381,180 @@ void Player::blit(const Blit& b)
     default: break;
     }
     painter_.setCompositionMode(mode);
-    // A negative extent mirrors the bitmap along that axis.
-    QTransform flip;
-    flip.translate(target.left() + (target.width() < 0 ? target.width() : 0),
-                   target.top() + (target.height() < 0 ? target.height() : 0));
-    const double w = std::abs(target.width()), h = std::abs(target.height());
-    if (target.width() < 0) {
-        flip.translate(w, 0);
-        flip.scale(-1, 1);
+    const QImage& whole = doc_.images[size_t(b.image)];
+    QImage piece;
+    if (b.monochrome) {
+        piece = whole.copy(b.source);
+        piece.setColorTable({s_.textColour.rgb(), s_.background.rgb()});
+        piece = piece.convertToFormat(QImage::Format_RGB32);
+    } else if (b.source == whole.rect()) {
+        piece = whole;
+    } else {
+        // A view of the part rather than a copy: a large bitmap drawn small
+        // is then never copied at its full size.
+        piece = QImage(whole.constScanLine(b.source.top()) + 4 * qsizetype(b.source.left()), b.source.width(),
+                       b.source.height(), whole.bytesPerLine(), whole.format());
     }
-    if (target.height() < 0) {
-        flip.translate(0, h);
-        flip.scale(1, -1);
+    drawBitmap(std::move(piece), target);
+    painter_.restore();
+}
+
+// Qt 6.4 can crash drawing an image mirrored and shrunk to a pixel or two
+// without smoothing, and a metafile's small bitmap drawn upside down meets
+// that at many ordinary sizes. So the painter is never asked to mirror or
+// shrink a bitmap: both are done on the image, and the painter only places
+// it, or enlarges it, on whole device pixels, as Windows puts a bitmap.
+void Player::drawBitmap(QImage piece, const QRectF& target)
+{
+    const QTransform toDevice = map_ * base_;
+    if (toDevice.type() > QTransform::TxScale) {
+        // Turned by the caller: Qt draws that through its general
+        // transform, not the plain scaling that crashes. The mirroring is
+        // still done here.
+        piece = piece.mirrored(target.width() < 0, target.height() < 0);
+        painter_.setWorldTransform(toDevice);
+        painter_.drawImage(target.normalized(), piece);
+        return;
     }
-    painter_.setWorldTransform(flip * map_ * base_);
-    painter_.drawImage(QRectF(0, 0, w, h), doc_.images[size_t(b.image)], QRectF(b.source));
+    const QPointF a = toDevice.map(target.topLeft()), c = toDevice.map(target.bottomRight());
+    static constexpr double kFar = 1 << 22;   // beyond any screen, well within the painter's arithmetic
+    auto edge = [](double v) { return int(std::lround(std::clamp(v, -kFar, kFar))); };
+    const QRect area(QPoint(edge(std::min(a.x(), c.x())), edge(std::min(a.y(), c.y()))),
+                     QPoint(edge(std::max(a.x(), c.x())) - 1, edge(std::max(a.y(), c.y())) - 1));
+    if (area.isEmpty())
+        return;   // less than a pixel: Windows draws nothing either
+    const QSize fitted(std::min(piece.width(), area.width()), std::min(piece.height(), area.height()));
+    if (fitted != piece.size())
+        piece = piece.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (c.x() < a.x() || c.y() < a.y())
+        piece = piece.mirrored(c.x() < a.x(), c.y() < a.y());
+    painter_.setWorldTransform(QTransform());
+    painter_.drawImage(QRectF(area), piece);
+}
+
+QPainterPath pathOf(const QRegion& region)
+{
+    QPainterPath path;
+    path.addRegion(region);
+    return path;
+}
+
+// A selected region takes the place of every clip the metafile set before;
+// the caller's own clip stays.
+void Player::selectClip(const Record& r)
+{
+    painter_.setWorldTransform(base_);
+    if (callerClips_)
+        painter_.setClipPath(callerClip_, Qt::ReplaceClip);
+    else
+        painter_.setClipping(false);
+    painter_.setWorldTransform(map_ * base_);
+    if (r.a[0])
+        painter_.setClipPath(pathOf(doc_.regions[r.ref]), Qt::IntersectClip);
+}
+
+void Player::fillRegion(const QRegion& region, const QBrush& brush)
+{
+    if (!drawNothing_ && !region.isEmpty())
+        painter_.fillPath(pathOf(region), brush);
+}
+
+// Fills outward from a point over the pixels already drawn, so it works on
+// a device whose pixels it can read; elsewhere it draws nothing.
+void Player::floodFill(const Record& r)
+{
+    QPaintEngine* engine = painter_.paintEngine();
+    auto* canvas = engine ? dynamic_cast<QImage*>(engine->paintDevice()) : nullptr;
+    if (!canvas || drawNothing_)
+        return;
+    const QImage::Format format = canvas->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return;
+    // The fill spreads only where it may be drawn: within the painter's
+    // clip, and within the widget on a window's pixels.
+    const QTransform toDevice = painter_.deviceTransform();
+    QRect area = canvas->rect();
+    if (const QRegion system = engine->systemClip(); !system.isEmpty())
+        area &= system.boundingRect();
+    if (painter_.hasClipping())
+        area &= toDevice.mapRect(painter_.clipBoundingRect()).toAlignedRect();
+    const QPointF at = toDevice.map(QPointF(r.a[0], r.a[1])) - QPointF(area.topLeft());
+    const int width = area.width(), height = area.height();
+    if (area.isEmpty() || !(at.x() >= 0 && at.y() >= 0 && at.x() < width && at.y() < height))
+        return;
+    const QRgb colour = colourOf(r.ref).rgb() & 0xFFFFFF;
+    const bool surface = r.a[2] != 0;
+    const QImage& pixels = *canvas;
+    auto fillable = [&](int x, int y) {
+        const QRgb pixel = reinterpret_cast<const QRgb*>(pixels.constScanLine(y + area.top()))[x + area.left()];
+        return surface == ((pixel & 0xFFFFFF) == colour);
+    };
+    const int x0 = int(at.x()), y0 = int(at.y());
+    if (!fillable(x0, y0))
+        return;
+    floodBudget_ -= qint64(width) * height;
+    if (floodBudget_ < 0)
+        return;
+    // Span by span: each span filled whole, the rows above and below
+    // searched for the spans that touch it.
+    std::vector<std::uint8_t> filled(size_t(width) * size_t(height), 0);
+    std::vector<QPoint> todo{{x0, y0}};
+    QRect bounds;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        std::uint8_t* row = filled.data() + size_t(p.y()) * size_t(width);
+        if (row[p.x()] || !fillable(p.x(), p.y()))
+            continue;
+        int left = p.x(), right = p.x();
+        while (left > 0 && !row[left - 1] && fillable(left - 1, p.y()))
+            --left;
+        while (right + 1 < width && !row[right + 1] && fillable(right + 1, p.y()))
+            ++right;
+        std::fill(row + left, row + right + 1, std::uint8_t(1));
+        bounds |= QRect(left, p.y(), right - left + 1, 1);
+        for (int y : {p.y() - 1, p.y() + 1}) {
+            if (y < 0 || y >= height)
+                continue;
+            const std::uint8_t* next = filled.data() + size_t(y) * size_t(width);
+            for (int x = left; x <= right; ++x) {
+                if (!next[x] && fillable(x, y) && (x == left || next[x - 1] || !fillable(x - 1, y)))
+                    todo.emplace_back(x, y);
+            }
+        }
+    }
+    // The brush painted on a layer of the filled pixels, the layer then
+    // put on the device as any drawing is, clip and mix mode included.
+    QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.fill(Qt::transparent);
+    {
+        QPainter brushPainter(&layer);
+        QBrush brush = painter_.brush();
+        brush.setTransform(brush.transform() * painter_.deviceTransform()
+                           * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+        brushPainter.setBackgroundMode(painter_.backgroundMode());
+        brushPainter.setBackground(painter_.background());
+        brushPainter.fillRect(layer.rect(), brush);
+    }
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const std::uint8_t* row = filled.data() + size_t(y + bounds.top()) * size_t(width) + bounds.left();
+        for (int x = 0; x < layer.width(); ++x)
+            if (!row[x])
+                line[x] = 0;
+    }
+    // In device pixels: a widget's painter is offset into its window's
+    // pixels, and scaled on a screen of more than one pixel a point.
+    bool invertible = false;
+    const QTransform fromDevice = painter_.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return;
+    painter_.save();
+    painter_.setWorldTransform(fromDevice * painter_.worldTransform());
+    painter_.drawImage(bounds.topLeft() + area.topLeft(), layer);
     painter_.restore();
 }
 
@@ -372,6 +563,8 @@ void Player::run()
     if (doc_.naturalSize.isEmpty() || !std::isfinite(kx_) || !std::isfinite(ky_) || kx_ == 0 || ky_ == 0)
         return;
     painter_.save();
+    if (doc_.floodFills)
+        painter_.setRenderHint(QPainter::Antialiasing, false);
     applyAll();
     for (const Record& r : doc_.records) {
         if (!doc_.followsWindow && r.op <= Op::SetMapMode)
@@ -438,6 +631,7 @@ void Player::run()
             painter_.setClipPath(outside, Qt::IntersectClip);
             break;
         }
+        case Op::SelectClipRegion: selectClip(r); break;
         case Op::Text: text(doc_.texts[r.ref]); break;
         default:
             if (drawNothing_)
@@ -470,6 +664,25 @@ void Player::run()
                 break;
             }
             case Op::Blit: blit(doc_.blits[r.ref]); break;
+            case Op::PaintRegion: fillRegion(doc_.regions[r.ref], painter_.brush()); break;
+            case Op::FillRegion: fillRegion(doc_.regions[r.ref], brushOf(doc_.brushes[r.count])); break;
+            case Op::FrameRegion: {
+                // What is left of the region when it shrinks by the frame's
+                // width and height is cut out of it.
+                const QRegion& whole = doc_.regions[r.ref];
+                const int w = std::abs(int(r.a[0])), h = std::abs(int(r.a[1]));
+                const QRegion inner = whole & whole.translated(w, 0) & whole.translated(-w, 0)
+                                      & whole.translated(0, h) & whole.translated(0, -h);
+                fillRegion(whole - inner, brushOf(doc_.brushes[r.count]));
+                break;
+            }
+            case Op::InvertRegion:
+                painter_.save();
+                painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+                painter_.fillPath(pathOf(doc_.regions[r.ref]), Qt::black);
+                painter_.restore();
+                break;
+            case Op::FloodFill: floodFill(r); break;
             default: break;
             }
         }

@@ -188,7 +188,6 @@ TEST(BadMetafiles, EscapesAndUnknownRecordsAreSkippedNotRefused)
     Wmf w;
     w.raw(0x0626, Wmf::words({0x1000, 2, 0xFFFF}))      // an escape whose own count lies
         .record(0x4242, {})
-        .record(0x0D33, {1, 2, 3})                     // SetDIBitsToDevice, too short: not ours
         .solid(0xFFFF0000).select(0).nullPen().select(1).rectangle(0, 0, 100, 100);
     const picture::Picture p = picture::fromBytes(w.bytes());
     ASSERT_FALSE(p.isNull()) << p.error().toStdString();
