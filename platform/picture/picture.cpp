@@ -1,8 +1,8 @@
 #include "platform/picture/picture.h"
 
+#include "platform/paths.h"
 #include "platform/picture/dib.h"
 #include "platform/picture/wmf_document.h"
-#include "platform/paths.h"
 #include "platform/picture/wmf_player.h"
 #include "platform/textfile.h"
 

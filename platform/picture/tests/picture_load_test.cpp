@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
-#include <cstring>
 #include <gtest/gtest.h>
 
 using picture::Kind;
@@ -429,8 +428,59 @@ TEST_F(PictureFiles, PicturesTooLargeAreRefusedByTheirRealReasonBeforeBeingRead)
 
 namespace {
 
+// A zlib stream written with deflate's fixed codes: bytes as literals, and
+// runs of zeros as the byte before repeated, 258 at a time.
+class PlainDeflate {
+public:
+    void literal(uchar v)
+    {
+        if (v < 144)
+            code(0x30 + v, 8);
+        else
+            code(0x190 + v - 144, 9);
+        a_ = (a_ + v) % 65521;
+        b_ = (b_ + a_) % 65521;
+    }
+    void zeros(qint64 n)
+    {
+        literal(0);
+        for (--n; n >= 258; n -= 258) {
+            code(0xC5, 8);   // length 258
+            code(0, 5);      // distance 1
+            b_ = (b_ + a_ * 258) % 65521;
+        }
+        while (n-- > 0)
+            literal(0);
+    }
+    QByteArray finish()
+    {
+        code(0, 7);   // end of block
+        if (held_ > 0)
+            out_ += char(bits_ & 0xFF);
+        QByteArray trailer(4, '\0');
+        qToBigEndian<quint32>((b_ << 16) | a_, trailer.data());
+        return QByteArray("\x78\x01", 2) + out_ + trailer;
+    }
+
+private:
+    // Deflate packs from the low bit, Huffman codes from their high bit.
+    void code(quint32 c, int length)
+    {
+        quint32 reversed = 0;
+        for (int i = 0; i < length; ++i)
+            reversed = (reversed << 1) | ((c >> i) & 1);
+        bits_ |= reversed << held_;
+        for (held_ += length; held_ >= 8; held_ -= 8, bits_ >>= 8)
+            out_ += char(bits_ & 0xFF);
+    }
+    QByteArray out_;
+    quint32 bits_ = 3;   // the only block: final, fixed codes
+    int held_ = 3;
+    quint32 a_ = 1, b_ = 0;
+};
+
 // A PNG of one colour (10, 200, 30) at 16 bits a channel, made by hand: Qt
-// writes one that large in seconds, zlib packs these rows in a blink.
+// takes seconds to write one that large.
 QByteArray plainDeepPng(int width, int height)
 {
     const auto chunk = [](const char* type, const QByteArray& data) {
@@ -454,14 +504,15 @@ QByteArray plainDeepPng(int width, int height)
     header[9] = 2;   // RGB
     // The first row's first pixel, then each pixel as the one before it
     // (filter Sub) and each row as the one above it (filter Up).
-    const qsizetype stride = 1 + qsizetype(width) * 6;
-    QByteArray rows(stride * height, '\0');
-    rows[0] = 1;
-    const uchar first[6] = {10, 10, 200, 200, 30, 30};
-    std::memcpy(rows.data() + 1, first, 6);
-    for (int y = 1; y < height; ++y)
-        rows[y * stride] = 2;
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", qCompress(rows, 1).mid(4))
+    PlainDeflate rows;
+    for (uchar v : {1, 10, 10, 200, 200, 30, 30})
+        rows.literal(v);
+    rows.zeros(qint64(width) * 6 - 6);
+    for (int y = 1; y < height; ++y) {
+        rows.literal(2);
+        rows.zeros(qint64(width) * 6);
+    }
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows.finish())
            + chunk("IEND", {});
 }
 
