@@ -72,6 +72,38 @@ QString tooManyBytes(qint64 bytes, qint64 limit)
     return QStringLiteral("A képfájl túl nagy: %1 MB, legfeljebb %2 MB lehet.").arg(size).arg(limit / kMegabyte);
 }
 
+// The size a placeable metafile's header declares at 96 pixels an inch, as
+// the player takes it; empty for a plain metafile or a broken header, which
+// the player judges.
+QSize declaredMetafileSize(const QByteArray& bytes)
+{
+    if (!wmf::isPlaceable(bytes) || bytes.size() < 16)
+        return {};
+    const char* p = bytes.constData();
+    const int width = std::abs(qFromLittleEndian<qint16>(p + 10) - qFromLittleEndian<qint16>(p + 6));
+    const int height = std::abs(qFromLittleEndian<qint16>(p + 12) - qFromLittleEndian<qint16>(p + 8));
+    const quint16 inch = qFromLittleEndian<quint16>(p + 14);
+    if (inch == 0)
+        return {};
+    return QSize(int(std::round(width * 96.0 / inch)), int(std::round(height * 96.0 / inch)));
+}
+
+// Why a picture is refused for the size its header declares, read from its
+// first bytes; empty when it is not. A metafile is drawn as vectors at any
+// size, so only its sides are bounded.
+QString declaredSizeRefusal(const QByteArray& bytes, Kind kind)
+{
+    if (kind == Kind::Bitmap) {
+        if (const QSize size = declaredBitmapSize(bytes); tooLarge(size))
+            return tooManyPixels(size);
+    } else if (kind == Kind::Metafile) {
+        const QSize size = declaredMetafileSize(bytes);
+        if (size.width() > wmf::kMaxSide || size.height() > wmf::kMaxSide)
+            return tooManyPixels(size);
+    }
+    return {};
+}
+
 qint64 byteLimit(Kind kind) { return kind == Kind::Metafile ? qint64(wmf::kMaxBytes) : kMaxFileBytes; }
 
 // libpng sets aside what a chunk's length claims before it learns that the
@@ -307,11 +339,8 @@ QString iconImagesFit(const QByteArray& bytes)
 // declares more than it holds before it clears anything.
 QString guard(QByteArray& bytes, const char* format)
 {
-    if (qstrcmp(format, "bmp") == 0) {
-        if (const QSize size = declaredBitmapSize(bytes); tooLarge(size))
-            return tooManyPixels(size);
-        return bitmapRowsFit(bytes) ? QString() : damagedText();
-    }
+    if (qstrcmp(format, "bmp") == 0)
+        return bitmapRowsFit(bytes) ? QString() : damagedText();   // its declared size is checked by now
     if (qstrcmp(format, "png") == 0)
         return pngChunksFit(bytes) ? QString() : damagedText();
     if (qstrcmp(format, "gif") == 0) {
@@ -397,11 +426,19 @@ Picture fromBytes(const QByteArray& bytes)
     const Kind kind = sniff(bytes);
     if (kind == Kind::None)
         return Picture::failed(QStringLiteral("Ismeretlen képformátum."));
+    if (const QString why = declaredSizeRefusal(bytes, kind); !why.isEmpty())
+        return Picture::failed(why);
     if (bytes.size() > byteLimit(kind))
         return Picture::failed(tooManyBytes(bytes.size(), byteLimit(kind)));
     Picture p;
     if (kind == Kind::Metafile) {
         wmf::ParseResult parsed = wmf::parse(bytes);
+        // With the frame within bounds, a metafile too large is one whose
+        // bitmaps together hold too many pixels.
+        if (parsed.error == QStringLiteral("A kép túl nagy."))
+            return Picture::failed(QStringLiteral("A kép túl nagy: a benne levő bitképek együtt legfeljebb %1 "
+                                                  "megapixelesek lehetnek.")
+                                       .arg(dib::kMaxPixels / kMegabyte));
         if (!parsed.document)
             return Picture::failed(parsed.error);
         p.metafile_ = std::move(parsed.document);
@@ -434,10 +471,8 @@ Picture load(const QString& path)
     const Kind kind = sniff(bytes);
     if (kind == Kind::None)
         return fromBytes(bytes);
-    if (kind == Kind::Bitmap) {
-        if (const QSize size = declaredBitmapSize(bytes); tooLarge(size))
-            return Picture::failed(tooManyPixels(size));
-    }
+    if (const QString why = declaredSizeRefusal(bytes, kind); !why.isEmpty())
+        return Picture::failed(why);
     const qint64 limit = byteLimit(kind);
     if (!file.isSequential()) {
         if (file.size() > limit)

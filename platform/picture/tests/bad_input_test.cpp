@@ -100,11 +100,12 @@ TEST(BadMetafiles, LyingRecordsGiveAnError)
         Wmf().raw(0x0940, Wmf::dword(0x00CC0020) + Wmf::words({0, 0, 2, 2, 0, 0}) + Wmf::dword(40)));
     add("bitmap claiming 30000 x 30000 pixels",
         Wmf().raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 2, 2, 0, 0, 10, 10, 0, 0}) + hugeDib),
-        kTooLarge);
+        "A kép túl nagy: a benne levő bitképek együtt legfeljebb 64 megapixelesek lehetnek.");
     add("pattern brush of a broken bitmap", Wmf().raw(0x0142, Wmf::words({5, 0}) + shortDib));
     add("placeable frame of no width", Wmf(QRect(5, 5, 0, 10)));
     add("placeable with no units to the inch", Wmf(QRect(0, 0, 10, 10), 0));
-    add("a canvas of 32000 inches", Wmf(QRect(-16000, 0, 32000, 10), 1), kTooLarge);
+    add("a canvas of 32000 inches", Wmf(QRect(-16000, 0, 32000, 10), 1),
+        "A kép túl nagy: 3072000 × 960 képpont, egy oldala legfeljebb 10000 képpont lehet.");
     {
         Wmf full;
         full.objects = 1;

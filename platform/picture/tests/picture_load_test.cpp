@@ -302,7 +302,7 @@ TEST(PictureLimits, HugeDeclaredSizesAreRefusedWithoutAllocating)
     // A placeable frame of 32767 units at one unit an inch.
     const picture::Picture m = picture::fromBytes(Wmf(QRect(0, 0, 32767, 100), 1).bytes());
     EXPECT_TRUE(m.isNull());
-    EXPECT_EQ(m.error(), QStringLiteral("A kép túl nagy."));
+    EXPECT_EQ(m.error(), QStringLiteral("A kép túl nagy: 3145632 × 9600 képpont, egy oldala legfeljebb 10000 képpont lehet."));
 
     // A metafile far larger than any clip art is not read at all.
     QByteArray big = Wmf().bytes();
