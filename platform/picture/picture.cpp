@@ -1,15 +1,19 @@
 #include "platform/picture/picture.h"
 
+#include "platform/paths.h"
 #include "platform/picture/dib.h"
 #include "platform/picture/wmf_document.h"
 #include "platform/picture/wmf_player.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLocale>
 #include <QtEndian>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace picture {
@@ -42,6 +46,66 @@ bool tooLarge(QSize size)
            || qint64(size.width()) * size.height() > dib::kMaxPixels;
 }
 
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+// A parent who brings a picture we refuse for its size needs to know how far
+// over it is, and which limit, to make a smaller one.
+QString tooManyPixels(QSize size)
+{
+    const QString dimensions = QStringLiteral("%1 × %2 képpont").arg(size.width()).arg(size.height());
+    if (size.width() > wmf::kMaxSide || size.height() > wmf::kMaxSide)
+        return QStringLiteral("A kép túl nagy: %1, egy oldala legfeljebb %2 képpont lehet.")
+            .arg(dimensions)
+            .arg(wmf::kMaxSide);
+    return QStringLiteral("A kép túl nagy: %1, legfeljebb %2 megapixel lehet.")
+        .arg(dimensions)
+        .arg(dib::kMaxPixels / kMegabyte);
+}
+
+// In whole megabytes, but never as the limit itself: a file just over it
+// shows the tenth that it is over by.
+QString tooManyBytes(qint64 bytes, qint64 limit)
+{
+    QString size = QString::number(qRound64(double(bytes) / kMegabyte));
+    if (qRound64(double(bytes) / kMegabyte) <= limit / kMegabyte)
+        size = QLocale(QLocale::Hungarian).toString(std::ceil(double(bytes) * 10 / kMegabyte) / 10, 'f', 1);
+    return QStringLiteral("A képfájl túl nagy: %1 MB, legfeljebb %2 MB lehet.").arg(size).arg(limit / kMegabyte);
+}
+
+// The size a placeable metafile's header declares at 96 pixels an inch, as
+// the player takes it; empty for a plain metafile or a broken header, which
+// the player judges.
+QSize declaredMetafileSize(const QByteArray& bytes)
+{
+    if (!wmf::isPlaceable(bytes) || bytes.size() < 16)
+        return {};
+    const char* p = bytes.constData();
+    const int width = std::abs(qFromLittleEndian<qint16>(p + 10) - qFromLittleEndian<qint16>(p + 6));
+    const int height = std::abs(qFromLittleEndian<qint16>(p + 12) - qFromLittleEndian<qint16>(p + 8));
+    const quint16 inch = qFromLittleEndian<quint16>(p + 14);
+    if (inch == 0)
+        return {};
+    return QSize(int(std::round(width * 96.0 / inch)), int(std::round(height * 96.0 / inch)));
+}
+
+// Why a picture is refused for the size its header declares, read from its
+// first bytes; empty when it is not. A metafile is drawn as vectors at any
+// size, so only its sides are bounded.
+QString declaredSizeRefusal(const QByteArray& bytes, Kind kind)
+{
+    if (kind == Kind::Bitmap) {
+        if (const QSize size = declaredBitmapSize(bytes); tooLarge(size))
+            return tooManyPixels(size);
+    } else if (kind == Kind::Metafile) {
+        const QSize size = declaredMetafileSize(bytes);
+        if (size.width() > wmf::kMaxSide || size.height() > wmf::kMaxSide)
+            return tooManyPixels(size);
+    }
+    return {};
+}
+
+qint64 byteLimit(Kind kind) { return kind == Kind::Metafile ? qint64(wmf::kMaxBytes) : kMaxFileBytes; }
+
 // libpng sets aside what a chunk's length claims before it learns that the
 // file is shorter: four damaged bytes asking for a gigabyte cost seconds and
 // as much memory. So every chunk before the end marker must fit in the file;
@@ -64,9 +128,11 @@ bool pngChunksFit(const QByteArray& bytes)
 // as soon as it meets the first image, before it reads a byte of that
 // image's data: 33 damaged bytes declaring 7495 x 6214 pixels cost 190 MB
 // and a tenth of a second or more at every showing. So the blocks are walked
-// without decoding first: every image must be there whole and hold no more
-// pixels than its data can make, and the screen no more than the data of all
-// images can fill, or it is small enough to clear for nothing.
+// without decoding first: there must be an image, and every image must be
+// there whole and hold no more pixels than its data can make. A screen
+// larger than its images is no damage (the rest is background, as in many
+// a web page's picture): once an image is really there, the screen is
+// judged by the family's pixel limit as any picture is.
 //
 // What LZW can make of a byte: a code of w bits names an entry of the table
 // below 2^w, and each entry is an earlier one and one pixel more, so a code
@@ -75,50 +141,60 @@ bool pngChunksFit(const QByteArray& bytes)
 // sub-blocks' length bytes not counted). A picture of one colour comes near
 // that; a real image never exceeds it.
 constexpr qint64 kGifPixelsPer3Bytes = 4096 * 8 * 3 / 12;
-// A screen wider than its images is not damage (the rest is background),
-// and clearing this much costs no more than reading a small picture.
-constexpr qint64 kFreeBackgroundPixels = 2048 * 2048;
 
-bool gifDataHoldsIt(const QByteArray& bytes)
+struct GifWalk {
+    bool holds = false;
+    QSize screen;
+    // What a file cut right after its last image's data lacks (the empty
+    // block that ends the data, the trailer): viewers show such a file, and
+    // Qt does once it has them.
+    QByteArray missingEnd;
+};
+
+GifWalk walkGif(const QByteArray& bytes)
 {
+    GifWalk walk;
     const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 n = bytes.size();
     if (n < 13)
-        return false;
+        return walk;
     const auto word = [b](qint64 at) { return qint64(qFromLittleEndian<quint16>(b + at)); };
     const auto colourTable = [](uchar flags) { return flags & 0x80 ? 3 * (qint64(2) << (flags & 7)) : 0; };
-    // Sub-blocks up to their empty end; false when the file ends first.
+    enum class Blocks { Ended, FileEnded, Cut };
+    // Sub-blocks up to their empty end; the file may end between two of
+    // them, or inside one.
     const auto subBlocks = [b, n](qint64& at, qint64& payload) {
         while (at < n) {
             const qint64 size = b[at++];
             if (size == 0)
-                return true;
+                return Blocks::Ended;
             at += size;
             payload += size;
         }
-        return false;
+        return at == n ? Blocks::FileEnded : Blocks::Cut;
     };
     qint64 screenWidth = word(6), screenHeight = word(8);
     qint64 at = 13 + colourTable(b[10]);
-    qint64 images = 0, data = 0;
+    qint64 images = 0;
     while (at < n && b[at] != 0x3B) {
         if (b[at] == 0x21) {
             at += 2;
             qint64 ignored = 0;
-            if (!subBlocks(at, ignored))
+            if (subBlocks(at, ignored) != Blocks::Ended)
                 break;   // after the images the reader shows, no harm
         } else if (b[at] == 0x2C) {
             if (at + 11 > n)
-                return false;
+                return walk;
             const qint64 left = word(at + 1), top = word(at + 3), width = word(at + 5), height = word(at + 7);
             at += 10 + colourTable(b[at + 9]);
             // Past 12 bits the reader gives up, but only after clearing the screen.
             if (at >= n || b[at] > 12)
-                return false;
+                return walk;
             ++at;
             qint64 payload = 0;
-            if (!subBlocks(at, payload) || width * height * 3 > payload * kGifPixelsPer3Bytes)
-                return false;
+            const Blocks end = subBlocks(at, payload);
+            if (end == Blocks::Cut || width * height * 3 > payload * kGifPixelsPer3Bytes)
+                return walk;
             // A screen of no width or height takes the first image's extent.
             if (images++ == 0) {
                 if (screenWidth == 0)
@@ -126,13 +202,17 @@ bool gifDataHoldsIt(const QByteArray& bytes)
                 if (screenHeight == 0)
                     screenHeight = top + height;
             }
-            data += payload;
+            if (end == Blocks::FileEnded) {
+                walk.missingEnd = QByteArray("\0;", 2);
+                break;
+            }
         } else {
             break;   // the reader stops at an unknown block too, keeping what it has
         }
     }
-    const qint64 screen = screenWidth * screenHeight;
-    return images > 0 && (screen <= kFreeBackgroundPixels || screen * 3 <= data * kGifPixelsPer3Bytes);
+    walk.holds = images > 0;
+    walk.screen = QSize(int(screenWidth), int(screenHeight));
+    return walk;
 }
 
 // libjpeg takes a scan that ends early for a cut file and makes up the rest
@@ -207,47 +287,109 @@ bool bitmapRowsFit(const QByteArray& bytes)
     return stride * size.height() <= bytes.size() - 14 - headerSize;
 }
 
-// Whether the bytes can be the picture their header declares, asked before
-// a decoder sets memory aside for it. Qt's icon reader gives up on an
-// entry that declares more than it holds before it clears anything.
-bool dataHoldsIt(const QByteArray& bytes, const char* format)
+// The size a PNG's header chunk declares; empty without one.
+QSize declaredPngSize(const QByteArray& bytes)
 {
-    if (qstrcmp(format, "png") == 0)
-        return pngChunksFit(bytes);
-    if (qstrcmp(format, "gif") == 0)
-        return gifDataHoldsIt(bytes);
-    if (qstrcmp(format, "jpeg") == 0)
-        return jpegDataHoldsIt(bytes);
-    if (qstrcmp(format, "bmp") == 0)
-        return bitmapRowsFit(bytes);
-    return true;
+    if (bytes.size() < 24 || std::memcmp(bytes.constData() + 12, "IHDR", 4) != 0)
+        return {};
+    const auto side = [&bytes](int at) {
+        return int(std::min<quint32>(qFromBigEndian<quint32>(bytes.constData() + at), INT_MAX));
+    };
+    return QSize(side(16), side(20));
 }
 
-QImage readImage(const QByteArray& bytes, const char* format, QString& error)
+bool isPng(const QByteArray& bytes) { return startsWith(bytes, "\x89PNG\r\n\x1A\n", 8); }
+
+const QString& damagedText()
 {
-    if (qstrcmp(format, "bmp") == 0 && tooLarge(declaredBitmapSize(bytes))) {
-        error = QStringLiteral("A kép túl nagy.");
+    static const QString text = QStringLiteral("A kép hibás vagy sérült.");
+    return text;
+}
+
+// Qt's icon reader hands an image stored as a PNG straight to libpng, past
+// every check a PNG file gets here: 115 bytes whose text chunk claimed
+// 256 MB cost that much and seconds. So each image an icon holds as a PNG
+// is held to the same checks as a PNG alone, whether the reader takes the
+// entry's declared length or the rest of the file.
+QString iconImagesFit(const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    const qint64 n = bytes.size();
+    const int count = qFromLittleEndian<quint16>(p + 4);
+    for (int i = 0; i < count && 6 + 16 * (i + 1) <= n; ++i) {
+        const char* entry = p + 6 + 16 * i;
+        const qint64 length = qFromLittleEndian<quint32>(entry + 8);
+        const qint64 offset = qFromLittleEndian<quint32>(entry + 12);
+        if (offset >= n)
+            continue;
+        const QByteArray rest = bytes.mid(offset);
+        if (!isPng(rest))
+            continue;
+        if (!pngChunksFit(rest) || !pngChunksFit(rest.left(length)))
+            return damagedText();
+        if (const QSize size = declaredPngSize(rest); tooLarge(size))
+            return tooManyPixels(size);
+    }
+    return {};
+}
+
+// Why the bytes cannot be the picture their header declares, asked before
+// a decoder sets memory aside for it; empty when they can. A cut GIF gets
+// back the end it lacks. Qt's icon reader gives up on a bitmap entry that
+// declares more than it holds before it clears anything.
+QString guard(QByteArray& bytes, const char* format)
+{
+    if (qstrcmp(format, "bmp") == 0)
+        return bitmapRowsFit(bytes) ? QString() : damagedText();   // its declared size is checked by now
+    if (qstrcmp(format, "png") == 0)
+        return pngChunksFit(bytes) ? QString() : damagedText();
+    if (qstrcmp(format, "gif") == 0) {
+        const GifWalk walk = walkGif(bytes);
+        if (!walk.holds)
+            return damagedText();
+        if (tooLarge(walk.screen))
+            return tooManyPixels(walk.screen);
+        bytes += walk.missingEnd;
         return {};
     }
-    if (!dataHoldsIt(bytes, format)) {
-        error = QStringLiteral("A kép hibás vagy sérült.");
+    if (qstrcmp(format, "jpeg") == 0)
+        return jpegDataHoldsIt(bytes) ? QString() : damagedText();
+    if (qstrcmp(format, "ico") == 0)
+        return iconImagesFit(bytes);
+    return {};
+}
+
+// Qt decodes a PNG of 16 bits a channel at 8 bytes a pixel: the limit is
+// the family's pixels at that depth, and such a picture is kept at 4.
+constexpr int kDecodeLimitMegabytes = int(dib::kMaxPixels * 8 / kMegabyte) + 1;
+
+QImage readImage(QByteArray bytes, const char* format, QString& error)
+{
+    error = guard(bytes, format);
+    if (!error.isEmpty())
         return {};
-    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(int(dib::kMaxPixels * 4 / (1024 * 1024)) + 1);
-    const QSize declared = reader.size();
+    // A phone stores a portrait photo as a landscape one and says in its
+    // EXIF data how to turn it, as every photo viewer does.
+    reader.setAutoTransform(true);
+    QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
+    QSize declared = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        declared.transpose();
     if (declared.isValid() && tooLarge(declared)) {
-        error = QStringLiteral("A kép túl nagy.");
+        error = tooManyPixels(declared);
         return {};
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        error = QStringLiteral("A kép hibás vagy sérült.");
+        error = damagedText();
         return {};
     }
+    if (image.depth() > 32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return image;
 }
 
@@ -284,9 +426,19 @@ Picture fromBytes(const QByteArray& bytes)
     const Kind kind = sniff(bytes);
     if (kind == Kind::None)
         return Picture::failed(QStringLiteral("Ismeretlen képformátum."));
+    if (const QString why = declaredSizeRefusal(bytes, kind); !why.isEmpty())
+        return Picture::failed(why);
+    if (bytes.size() > byteLimit(kind))
+        return Picture::failed(tooManyBytes(bytes.size(), byteLimit(kind)));
     Picture p;
     if (kind == Kind::Metafile) {
         wmf::ParseResult parsed = wmf::parse(bytes);
+        // With the frame within bounds, a metafile too large is one whose
+        // bitmaps together hold too many pixels.
+        if (parsed.error == QStringLiteral("A kép túl nagy."))
+            return Picture::failed(QStringLiteral("A kép túl nagy: a benne levő bitképek együtt legfeljebb %1 "
+                                                  "megapixelesek lehetnek.")
+                                       .arg(dib::kMaxPixels / kMegabyte));
         if (!parsed.document)
             return Picture::failed(parsed.error);
         p.metafile_ = std::move(parsed.document);
@@ -304,12 +456,39 @@ Picture fromBytes(const QByteArray& bytes)
     return p;
 }
 
+// Enough of the start of a file for its kind and the size a bitmap declares.
+constexpr qint64 kHeadBytes = 64;
+
 Picture load(const QString& path)
 {
-    const auto bytes = textfile::readBytes(path, kMaxFileBytes);
-    if (!bytes)
-        return Picture::failed(QStringLiteral("A képfájl nem olvasható: %1").arg(path));
-    return fromBytes(*bytes);
+    const auto unreadable = [&path] { return Picture::failed(QStringLiteral("A képfájl nem olvasható: %1").arg(path)); };
+    QFile file(paths::local(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    // What the file is and how large it says it is decide before the rest
+    // is read: a picture too large is refused at once, by its real reason.
+    QByteArray bytes = file.read(kHeadBytes);
+    const Kind kind = sniff(bytes);
+    if (kind == Kind::None)
+        return fromBytes(bytes);
+    if (const QString why = declaredSizeRefusal(bytes, kind); !why.isEmpty())
+        return Picture::failed(why);
+    const qint64 limit = byteLimit(kind);
+    if (!file.isSequential()) {
+        if (file.size() > limit)
+            return Picture::failed(tooManyBytes(file.size(), limit));
+        bytes.reserve(file.size());
+    }
+    // A device or a pipe tells no size: read on to one byte past the limit.
+    while (bytes.size() <= limit) {
+        const QByteArray more = file.read(std::min<qint64>(1024 * 1024, limit + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
+    return fromBytes(bytes);
 }
 
 Picture Picture::fromImage(const QImage& image)

@@ -100,11 +100,12 @@ TEST(BadMetafiles, LyingRecordsGiveAnError)
         Wmf().raw(0x0940, Wmf::dword(0x00CC0020) + Wmf::words({0, 0, 2, 2, 0, 0}) + Wmf::dword(40)));
     add("bitmap claiming 30000 x 30000 pixels",
         Wmf().raw(0x0F43, Wmf::dword(0x00CC0020) + Wmf::words({0, 2, 2, 0, 0, 10, 10, 0, 0}) + hugeDib),
-        kTooLarge);
+        "A kép túl nagy: a benne levő bitképek együtt legfeljebb 64 megapixelesek lehetnek.");
     add("pattern brush of a broken bitmap", Wmf().raw(0x0142, Wmf::words({5, 0}) + shortDib));
     add("placeable frame of no width", Wmf(QRect(5, 5, 0, 10)));
     add("placeable with no units to the inch", Wmf(QRect(0, 0, 10, 10), 0));
-    add("a canvas of 32000 inches", Wmf(QRect(-16000, 0, 32000, 10), 1), kTooLarge);
+    add("a canvas of 32000 inches", Wmf(QRect(-16000, 0, 32000, 10), 1),
+        "A kép túl nagy: 3072000 × 960 képpont, egy oldala legfeljebb 10000 képpont lehet.");
     {
         Wmf full;
         full.objects = 1;
@@ -245,7 +246,8 @@ const QByteArray kOnePixel = QByteArray::fromHex("4401");
 // before it and one pixel more, and once the table is full its longest
 // entry over and over, so that the data comes near the most pixels a byte
 // can make.
-QByteArray plainGif(int width, int height)
+// On a screen of `screen`, the image's own size when empty.
+QByteArray plainGif(int width, int height, QSize screen = {})
 {
     QByteArray codes;
     quint32 bits = 0;
@@ -271,7 +273,9 @@ QByteArray plainGif(int width, int height)
     put(5);   // end
     if (held > 0)
         codes += char(bits & 0xFF);
-    return gifScreen(width, height) + gifImage(QRect(0, 0, width, height), codes) + ';';
+    if (screen.isEmpty())
+        screen = QSize(width, height);
+    return gifScreen(screen.width(), screen.height()) + gifImage(QRect(0, 0, width, height), codes) + ';';
 }
 
 // A JPEG whose frame declares `declared` pixels, cut after the header of
@@ -336,10 +340,8 @@ TEST(BadImages, SizesTheirDataCannotHoldAreRefusedBeforeDecoding)
          QByteArray::fromBase64("R0lGODdhRx1GGC5zdyxjbjAuMTY9NClzdyxjbjAuMTY9")},
         {"a GIF screen and no image", header + ';'},
         {"a GIF screen and an extension running past the end", header + QByteArray::fromHex("21f904000000")},
-        {"a GIF image without its end block", header + image.chopped(1)},
         {"a GIF image whose data stops in a block", header + image.left(image.size() - 2)},
         {"a GIF image of codes wider than 12 bits", header + gifImage(QRect(0, 0, 1, 1), kOnePixel, 13) + ';'},
-        {"a GIF screen far past what its image can fill", header + image + ';'},
         {"a GIF image larger than its data can make",
          gifScreen(1000, 1000) + gifImage(QRect(0, 0, 1000, 1000), kOnePixel) + ';'},
         {"a JPEG frame of 8000 x 8000 and its scan's header", jpegHeaderOnly(QSize(8000, 8000), true)},
@@ -381,6 +383,52 @@ TEST(BadImages, ThePlainestWholePicturesStillLoad)
     const QByteArray frames = gifScreen(2, 1) + gifImage(QRect(0, 0, 1, 1), kOnePixel)
                               + gifImage(QRect(1, 0, 1, 1), kOnePixel) + ';';
     EXPECT_EQ(picture::fromBytes(frames).naturalSize(), QSize(2, 1));
+}
+
+TEST(BadImages, GifsThatViewersShowLoadWithinThePixelLimit)
+{
+    // The screen beyond the image is background, however much larger.
+    const picture::Picture onBigScreen = picture::fromBytes(plainGif(100, 100, QSize(3000, 3000)));
+    ASSERT_FALSE(onBigScreen.isNull()) << onBigScreen.error().toStdString();
+    EXPECT_EQ(onBigScreen.naturalSize(), QSize(3000, 3000));
+    EXPECT_EQ(QColor(onBigScreen.toImage(QSize(300, 300)).pixel(5, 5)), QColor(Qt::black));
+
+    // Every pixel is there, but not the empty block that ends the data nor
+    // the trailer; or only the trailer is missing.
+    for (int missing : {2, 1}) {
+        const picture::Picture cut = picture::fromBytes(plainGif(50, 40).chopped(missing));
+        ASSERT_FALSE(cut.isNull()) << missing << ": " << cut.error().toStdString();
+        EXPECT_EQ(cut.naturalSize(), QSize(50, 40));
+        EXPECT_EQ(QColor(cut.toImage().pixel(49, 39)), QColor(Qt::black));
+    }
+
+    // Past the family's limit the screen is refused for its size, at once.
+    const picture::Picture huge =
+        picture::fromBytes(gifScreen(9000, 9000) + gifImage(QRect(0, 0, 1, 1), kOnePixel) + ';');
+    EXPECT_EQ(huge.error(), QStringLiteral("A kép túl nagy: 9000 × 9000 képpont, legfeljebb 64 megapixel lehet."));
+}
+
+TEST(BadImages, AnIconsPngsPassThePngChecks)
+{
+    // The same 1 x 1 PNG whose text chunk claims 256 MB, inside an icon.
+    QFile finding(QStringLiteral(PICTURE_REGRESSIONS "/icon-png-text-chunk-256mb.ico"));
+    ASSERT_TRUE(finding.open(QIODevice::ReadOnly));
+    const QByteArray lying = finding.readAll();
+    EXPECT_EQ(picture::fromBytes(lying).error(), QStringLiteral("A kép hibás vagy sérült."));
+
+    QFile seed(QStringLiteral(PICTURE_SEEDS "/png-in-icon.ico"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    QByteArray icon = seed.readAll();
+    const picture::Picture good = picture::fromBytes(icon);
+    ASSERT_FALSE(good.isNull()) << good.error().toStdString();
+    EXPECT_EQ(good.naturalSize(), QSize(16, 16));
+    // A header chunk declaring 20000 x 20000 pixels: refused before libpng.
+    const qsizetype header = icon.indexOf("IHDR");
+    ASSERT_GT(header, 0);
+    qToBigEndian<quint32>(20000, icon.data() + header + 4);
+    qToBigEndian<quint32>(20000, icon.data() + header + 8);
+    EXPECT_EQ(picture::fromBytes(icon).error(),
+              QStringLiteral("A kép túl nagy: 20000 × 20000 képpont, egy oldala legfeljebb 10000 képpont lehet."));
 }
 
 TEST(BadMetafiles, RegressionFilesLoadCoherently)

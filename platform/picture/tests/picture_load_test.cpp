@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using picture::Kind;
@@ -296,20 +297,234 @@ TEST(PictureLimits, HugeDeclaredSizesAreRefusedWithoutAllocating)
     bmp += QByteArray(16, '\0');
     const picture::Picture b = picture::fromBytes(bmp);
     EXPECT_TRUE(b.isNull());
-    EXPECT_EQ(b.error(), QStringLiteral("A kép túl nagy."));
+    EXPECT_EQ(b.error(), QStringLiteral("A kép túl nagy: 60000 × 60000 képpont, egy oldala legfeljebb 10000 képpont lehet."));
 
     // A placeable frame of 32767 units at one unit an inch.
     const picture::Picture m = picture::fromBytes(Wmf(QRect(0, 0, 32767, 100), 1).bytes());
     EXPECT_TRUE(m.isNull());
-    EXPECT_EQ(m.error(), QStringLiteral("A kép túl nagy."));
+    EXPECT_EQ(m.error(), QStringLiteral("A kép túl nagy: 3145632 × 9600 képpont, egy oldala legfeljebb 10000 képpont lehet."));
 
     // A metafile far larger than any clip art is not read at all.
     QByteArray big = Wmf().bytes();
     big.insert(40, QByteArray(17 * 1024 * 1024, '\0'));
-    EXPECT_EQ(picture::fromBytes(big).error(), QStringLiteral("A kép túl nagy."));
+    EXPECT_EQ(picture::fromBytes(big).error(), QStringLiteral("A képfájl túl nagy: 17 MB, legfeljebb 16 MB lehet."));
 
     // A loaded picture asked for an absurd image size gives none.
     const picture::Picture ok = picture::fromBytes(redSquareMetafile());
     EXPECT_TRUE(ok.toImage(QSize(100000, 100000)).isNull());
     EXPECT_FALSE(ok.toImage(QSize(500, 500)).isNull());
+}
+
+namespace {
+
+// A JPEG of four 32 x 16 quarters (red, blue / green, white) whose EXIF
+// data gives `orientation`, as a phone writes it before the picture.
+QByteArray photo(int orientation)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    const QRgb quarters[2][2] = {{0xFFFF0000, 0xFF0000FF}, {0xFF00FF00, 0xFFFFFFFF}};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, quarters[y / 16][x / 32]);
+    const QByteArray jpeg = encode(image, "jpeg");
+    // TIFF header (Intel order), one entry: Orientation, SHORT, 1, value.
+    QByteArray exif("Exif\0\0II*\0", 10);
+    Wmf::put32(exif, 8);
+    Wmf::put16(exif, 1);
+    for (int v : {0x0112, 3})
+        Wmf::put16(exif, v);
+    Wmf::put32(exif, 1);
+    Wmf::put16(exif, orientation);
+    Wmf::put16(exif, 0);
+    Wmf::put32(exif, 0);
+    QByteArray app1 = QByteArray::fromHex("ffe1");
+    app1 += char((exif.size() + 2) >> 8);
+    app1 += char((exif.size() + 2) & 0xFF);
+    return jpeg.left(2) + app1 + exif + jpeg.mid(2);
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 60 && std::abs(qGreen(a) - qGreen(b)) < 60
+           && std::abs(qBlue(a) - qBlue(b)) < 60;
+}
+
+// A bitmap file's headers declaring `size` at 24 bits, rows not included.
+QByteArray bitmapHeaders(QSize size)
+{
+    QByteArray bmp("BM", 2);
+    Wmf::put32(bmp, quint32(54 + qint64(size.width() * 3 + 3) / 4 * 4 * size.height()));
+    Wmf::put32(bmp, 0);
+    Wmf::put32(bmp, 54);
+    for (int v : {40, size.width(), size.height()})
+        Wmf::put32(bmp, quint32(v));
+    Wmf::put16(bmp, 1);
+    Wmf::put16(bmp, 24);
+    for (int i = 0; i < 6; ++i)
+        Wmf::put32(bmp, 0);
+    return bmp;
+}
+
+} // namespace
+
+TEST(PicturePhotos, ExifOrientationShowsThePhotoAsTaken)
+{
+    // The colours at the top left and top right of the picture shown.
+    struct Case {
+        int orientation;
+        QSize size;
+        QRgb topLeft, topRight;
+    };
+    const QRgb red = 0xFFFF0000, blue = 0xFF0000FF, green = 0xFF00FF00, white = 0xFFFFFFFF;
+    const Case cases[] = {
+        {1, {64, 32}, red, blue},     {2, {64, 32}, blue, red},     // as stored; mirrored
+        {3, {64, 32}, white, green},  {4, {64, 32}, green, white},  // turned half round; flipped
+        {5, {32, 64}, red, green},    {6, {32, 64}, green, red},    // mirrored and turned; a quarter right
+        {7, {32, 64}, white, blue},   {8, {32, 64}, blue, white},   // mirrored and turned; a quarter left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const picture::Picture p = picture::fromBytes(photo(c.orientation));
+        ASSERT_FALSE(p.isNull()) << p.error().toStdString();
+        EXPECT_EQ(p.naturalSize(), c.size);
+        const QImage shown = p.toImage();
+        EXPECT_TRUE(near(shown.pixel(4, 4), c.topLeft)) << std::hex << shown.pixel(4, 4);
+        EXPECT_TRUE(near(shown.pixel(c.size.width() - 5, 4), c.topRight)) << std::hex << shown.pixel(c.size.width() - 5, 4);
+    }
+}
+
+TEST_F(PictureFiles, PicturesTooLargeAreRefusedByTheirRealReasonBeforeBeingRead)
+{
+    // Sparse files: only the headers are written, the size is the file's.
+    struct Case {
+        const char* what;
+        QByteArray start;
+        qint64 fileSize;
+        QString error;
+    };
+    const QByteArray metafile = Wmf().bytes();
+    const Case cases[] = {
+        {"a metafile of 79 MB", metafile, 79LL << 20, "A képfájl túl nagy: 79 MB, legfeljebb 16 MB lehet."},
+        {"a metafile of 63 MB", metafile, 63LL << 20, "A képfájl túl nagy: 63 MB, legfeljebb 16 MB lehet."},
+        {"a metafile a byte over", metafile, (16LL << 20) + 1, "A képfájl túl nagy: 16,1 MB, legfeljebb 16 MB lehet."},
+        {"a bitmap of 8000 x 8000 at 24 bits", bitmapHeaders({8000, 8000}), 54 + 192000000LL,
+         "A képfájl túl nagy: 183 MB, legfeljebb 64 MB lehet."},
+        {"a bitmap of 9000 x 9000", bitmapHeaders({9000, 9000}), 1000,
+         "A kép túl nagy: 9000 × 9000 képpont, legfeljebb 64 megapixel lehet."},
+        {"a bitmap of 12000 x 10", bitmapHeaders({12000, 10}), 1000,
+         "A kép túl nagy: 12000 × 10 képpont, egy oldala legfeljebb 10000 képpont lehet."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = driveC() + "/nagy.wmf";
+        writeFile(path, c.start);
+        QFile file(path);
+        ASSERT_TRUE(file.resize(c.fileSize));
+        const picture::Picture p = picture::load(path);
+        EXPECT_TRUE(p.isNull());
+        EXPECT_EQ(p.error(), c.error);
+    }
+}
+
+namespace {
+
+// A zlib stream written with deflate's fixed codes: bytes as literals, and
+// runs of zeros as the byte before repeated, 258 at a time.
+class PlainDeflate {
+public:
+    void literal(uchar v)
+    {
+        if (v < 144)
+            code(0x30 + v, 8);
+        else
+            code(0x190 + v - 144, 9);
+        a_ = (a_ + v) % 65521;
+        b_ = (b_ + a_) % 65521;
+    }
+    void zeros(qint64 n)
+    {
+        literal(0);
+        for (--n; n >= 258; n -= 258) {
+            code(0xC5, 8);   // length 258
+            code(0, 5);      // distance 1
+            b_ = (b_ + a_ * 258) % 65521;
+        }
+        while (n-- > 0)
+            literal(0);
+    }
+    QByteArray finish()
+    {
+        code(0, 7);   // end of block
+        if (held_ > 0)
+            out_ += char(bits_ & 0xFF);
+        QByteArray trailer(4, '\0');
+        qToBigEndian<quint32>((b_ << 16) | a_, trailer.data());
+        return QByteArray("\x78\x01", 2) + out_ + trailer;
+    }
+
+private:
+    // Deflate packs from the low bit, Huffman codes from their high bit.
+    void code(quint32 c, int length)
+    {
+        quint32 reversed = 0;
+        for (int i = 0; i < length; ++i)
+            reversed = (reversed << 1) | ((c >> i) & 1);
+        bits_ |= reversed << held_;
+        for (held_ += length; held_ >= 8; held_ -= 8, bits_ >>= 8)
+            out_ += char(bits_ & 0xFF);
+    }
+    QByteArray out_;
+    quint32 bits_ = 3;   // the only block: final, fixed codes
+    int held_ = 3;
+    quint32 a_ = 1, b_ = 0;
+};
+
+// A PNG of one colour (10, 200, 30) at 16 bits a channel, made by hand: Qt
+// takes seconds to write one that large.
+QByteArray plainDeepPng(int width, int height)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        quint32 crc = 0xFFFFFFFF;
+        for (char c : body) {
+            crc ^= uchar(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), out.data());
+        out += body + QByteArray(4, '\0');
+        qToBigEndian<quint32>(~crc, out.data() + out.size() - 4);
+        return out;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), header.data());
+    qToBigEndian<quint32>(quint32(height), header.data() + 4);
+    header[8] = 16;
+    header[9] = 2;   // RGB
+    // The first row's first pixel, then each pixel as the one before it
+    // (filter Sub) and each row as the one above it (filter Up).
+    PlainDeflate rows;
+    for (uchar v : {1, 10, 10, 200, 200, 30, 30})
+        rows.literal(v);
+    rows.zeros(qint64(width) * 6 - 6);
+    for (int y = 1; y < height; ++y) {
+        rows.literal(2);
+        rows.zeros(qint64(width) * 6);
+    }
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows.finish())
+           + chunk("IEND", {});
+}
+
+} // namespace
+
+TEST(PictureLimits, SixteenBitPngsWithinThePixelLimitLoad)
+{
+    // Qt decodes 16 bits a channel at 8 bytes a pixel: 6000 x 6000 is
+    // within the family's 64 megapixels, but past a limit reckoned at 4.
+    const QByteArray png = plainDeepPng(6000, 6000);
+    const picture::Picture p = picture::fromBytes(png);
+    ASSERT_FALSE(p.isNull()) << p.error().toStdString();
+    EXPECT_EQ(p.naturalSize(), QSize(6000, 6000));
+    EXPECT_TRUE(near(p.toImage(QSize(4, 4)).pixel(2, 2), 0xFF0AC81E));
 }
