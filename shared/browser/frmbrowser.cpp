@@ -199,6 +199,7 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
     brwWebBrowser.setPage(oldal_);
     windows::place(&brwWebBrowser, 45, 1200, 12270, 6935);
     connect(&brwWebBrowser, &QWebEngineView::loadStarted, this, [this] { kérés_ = false; });
+    connect(&brwWebBrowser, &QWebEngineView::urlChanged, this, [this](const QUrl& url) { cím_követése(url); });
     connect(&brwWebBrowser, &QWebEngineView::loadFinished, this, [this] {
         kérés_ = false;
         brwWebBrowser_DownloadComplete();
@@ -361,6 +362,7 @@ void frmBrowser::brwWebBrowser_DownloadComplete() { setWindowTitle(LocationName(
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& kulcs)
 {
+    cboAddress.lineEdit()->setModified(false);
     timTimer.start();
     if (kulcs == QLatin1String("Back"))
         brwWebBrowser.back();
@@ -377,8 +379,21 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& kulcs)
     }
 }
 
+void frmBrowser::cím_követése(const QUrl& url)
+{
+    // What the user is typing over the address stays while the box has the
+    // focus; our own page for a refused address has none to show, and the
+    // refused one stays.
+    const QString cím = megjelenített_cím(url);
+    if (cím.isEmpty() || (cboAddress.lineEdit()->isModified() && cboAddress.lineEdit()->hasFocus()))
+        return;
+    cboAddress.setEditText(cím);
+}
+
 void frmBrowser::cboAddress_Click()
 {
+    // Sent: from now on the box shows the page that comes.
+    cboAddress.lineEdit()->setModified(false);
     timTimer.start();
     Navigate(cboAddress.currentText());
 }

@@ -47,6 +47,9 @@ public:
     void tbToolBar_ButtonClick(const QString& kulcs);
     void cboAddress_Click();
     void cboAddress_KeyPress(int karakterkód);
+    // The address box shows the page on view, wherever it came from (a
+    // link, the history, the toolbar, the box itself).
+    void cím_követése(const QUrl& url);
 
     // Opens an address as the browser control's Navigate does, with the
     // family's limits: what `cél` refuses shows our own page instead.
