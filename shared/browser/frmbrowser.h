@@ -93,6 +93,8 @@ protected:
 
 private:
     SzűrtOldal* oldal_ = nullptr;
+    // Hidden, for the window's kind; a child, deleted with the window.
+    QWidget* felület_ = nullptr;
 };
 
 } // namespace böngésző
