@@ -301,6 +301,15 @@ void frm_nyomtatás::nyomtatási_beállítások_mentés()
     beállítás_mentés(*this, QStringLiteral("tajolas"), Option_tájolás[0].isChecked());
 }
 
+QString pdf_fájlnév(const QString& választott)
+{
+    // A dotted name ("2024.12.16") is no PDF name either: the dialog's own
+    // default extension goes only after a name without a dot.
+    if (választott.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return választott;
+    return választott + QStringLiteral(".pdf");
+}
+
 bool frm_nyomtatás::nyomtató_beállítása(QPrinter& nyomtató)
 {
     if (list_nyomtatók.currentText() != kPdfFájl) {
@@ -310,15 +319,21 @@ bool frm_nyomtatás::nyomtató_beállítása(QPrinter& nyomtató)
     const std::optional<QString> fájl =
         pdf_fájlválasztó ? pdf_fájlválasztó()
                          : [this]() -> std::optional<QString> {
-                               const QString f = QFileDialog::getSaveFileName(
-                                   this, QStringLiteral("Nyomtatás fájlba"), QString(),
-                                   QStringLiteral("PDF fájl (*.pdf)"));
-                               return f.isEmpty() ? std::nullopt : std::optional(f);
+                               QFileDialog d(this, QStringLiteral("Nyomtatás fájlba"), QString(),
+                                             QStringLiteral("PDF fájl (*.pdf)"));
+                               d.setAcceptMode(QFileDialog::AcceptSave);
+                               d.setFileMode(QFileDialog::AnyFile);
+                               // The dialog then asks about overwriting the
+                               // file the name with its extension names.
+                               d.setDefaultSuffix(QStringLiteral("pdf"));
+                               if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+                                   return std::nullopt;
+                               return d.selectedFiles().constFirst();
                            }();
-    if (!fájl)
+    if (!fájl || fájl->isEmpty())
         return false;
     nyomtató.setOutputFormat(QPrinter::PdfFormat);
-    nyomtató.setOutputFileName(*fájl);
+    nyomtató.setOutputFileName(pdf_fájlnév(*fájl));
     return true;
 }
 

@@ -25,6 +25,9 @@ inline std::function<QStringList()> nyomtatólista;
 // Where the "PDF fájl" entry prints: the file the user chooses, none when
 // cancelled. Tests put their own choice here.
 inline std::function<std::optional<QString>()> pdf_fájlválasztó;
+// The file a PDF print goes into: a name chosen without ".pdf" (in any
+// case) gets it, as file dialogs add their filter's extension.
+QString pdf_fájlnév(const QString& választott);
 
 // "Szószedet nyomtatása": the printer, the print type, the font and the
 // list's columns and orientation, a preview, and the print itself. The

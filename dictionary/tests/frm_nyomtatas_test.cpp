@@ -125,6 +125,33 @@ TEST_F(Nyomtatas, WithoutPrintersItPrintsToAPdfFileAndRemembersTheChoices)
     EXPECT_EQ(harmadik.UpDown_betűméret.value(), 20);
 }
 
+// A name chosen under the "PDF fájl (*.pdf)" filter without its extension
+// is saved with it; one that has it keeps it as it is.
+TEST_F(Nyomtatas, APdfFileNameChosenWithoutItsExtensionGetsIt)
+{
+    const struct {
+        const char* választott;
+        const char* mentett;
+    } esetek[] = {
+        {"szavak", "szavak.pdf"},
+        {"szavak.pdf", "szavak.pdf"},
+        {"Angol szavak.PDF", "Angol szavak.PDF"},
+        {"2024.12.16", "2024.12.16.pdf"},
+        {"lista.txt", "lista.txt.pdf"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.választott);
+        EXPECT_EQ(szótár::pdf_fájlnév(QString::fromUtf8(e.választott)), QString::fromUtf8(e.mentett));
+    }
+    pdf = scratch() + "/szoszedet";
+    frm_nyomtatás d(párok);
+    ASSERT_EQ(d.list_nyomtatók.currentText(), "PDF fájl");
+    d.cmd_nyomtat_Click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(pdf_lapok(scratch() + "/szoszedet.pdf"), 1);
+    EXPECT_FALSE(QFile::exists(scratch() + "/szoszedet"));
+}
+
 TEST_F(Nyomtatas, EachPrintTypeGivesItsPages)
 {
     const struct {

@@ -27,6 +27,23 @@ QUrl fájl(const QString& helyiÚt)
     return QUrl::fromLocalFile(helyiÚt);
 }
 
+// A file URL as the page it names: on this machine only; a path under a
+// drive letter ("file:///c:/…") goes through the drive mapping as the
+// family's other Windows-style paths do.
+QUrl fájlcím(const QUrl& url)
+{
+    if (!url.isLocalFile() || !url.host().isEmpty())
+        return {};
+    QString út = url.toLocalFile();
+    static const QRegularExpression meghajtó(QStringLiteral("^/[A-Za-z]:/"));
+    if (meghajtó.match(út).hasMatch())
+        út = paths::local(út.mid(1));
+    QUrl oldal = fájl(út);
+    if (!oldal.isEmpty() && url.hasFragment())
+        oldal.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::TolerantMode);
+    return oldal;
+}
+
 } // namespace
 
 QString böngésző_parancssor(const QStringList& argumentumok) { return argumentumok.join(QLatin1Char(' ')); }
@@ -41,22 +58,35 @@ Cél cél(const QString& cím)
     if (t.startsWith(QLatin1Char('/')))
         return {fájl(t)};
 
-    const QUrl url(t, QUrl::StrictMode);
+    // Read as a browser's address box reads what is typed: blanks and
+    // other characters a URL would escape stand as they are, and an
+    // escaped one ("%20") is read as the character.
+    const QUrl url(t, QUrl::TolerantMode);
     if (url.isValid() && url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
-        return {url.isLocalFile() && url.host().isEmpty() ? fájl(url.toLocalFile()) : QUrl()};
+        return {fájlcím(url)};
     if (url.isValid() && webcím(url))
         return {url};
 
     // A host name typed without a scheme, as browsers take it: letters,
     // digits, dots and dashes up to the first slash, with a dot among them,
-    // and no blank anywhere.
-    static const QRegularExpression gazda(QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+(:\\d+)?([/?#]\\S*)?$"));
+    // and no blank in the name.
+    static const QRegularExpression gazda(
+        QStringLiteral("^[\\w-]+(\\.[\\w-]+)+(:\\d+)?([/?#].*)?$"), QRegularExpression::UseUnicodePropertiesOption);
     if (gazda.match(t).hasMatch()) {
-        const QUrl web(QStringLiteral("http://") + t, QUrl::StrictMode);
+        const QUrl web(QStringLiteral("http://") + t, QUrl::TolerantMode);
         if (web.isValid() && webcím(web))
             return {web};
     }
     return {};
+}
+
+QString megjelenített_cím(const QUrl& url)
+{
+    // A place within a local page needs the URL's form to be told from
+    // the file's name.
+    if (url.isLocalFile() && url.host().isEmpty() && !url.hasFragment())
+        return url.toLocalFile();
+    return követhető(url) ? url.toDisplayString() : QString();
 }
 
 bool követhető(const QUrl& url) { return webcím(url) || (url.isLocalFile() && url.host().isEmpty()); }

@@ -22,13 +22,22 @@ struct Cél {
 
 // The page an address stands for:
 // - a local path ("/…"), a path in the family's Windows style ("c:\…", or
-//   any path with backslashes, mapped through paths::local) or a file URL:
+//   any path with backslashes, mapped through paths::local) or a file URL
+//   of this machine ("file:///…", a drive's "file:///c:/…" mapped too):
 //   that file, whether it exists or not (a missing page is the engine's
 //   own error page);
 // - an http or https address, or a bare host name ("www.example.org/…"),
 //   which goes out as http;
+// - in an address, blanks and other characters a URL escapes may be typed
+//   as they are, and escaped ones ("%20") are read as the character, as a
+//   browser's address box reads them;
 // - anything else (javascript:, data:, ftp:, other drives, empty) is refused.
 Cél cél(const QString& cím);
+
+// How the address box shows the page on view: a local page as its path,
+// a web page as its address with its escapes read; `cél` of it is the
+// same page again. Empty for what no address names (our own page).
+QString megjelenített_cím(const QUrl& url);
 
 // Whether the engine may follow a navigation it started itself (a link, a
 // redirect, history): web pages and local files only.

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <QQuickWidget>
 #include <unistd.h>
 
 namespace böngésző {
@@ -158,6 +159,14 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
       cboAddress(&picAddress), brwWebBrowser(this)
 {
     setObjectName(QStringLiteral("frmBrowser"));
+    // The page's view draws through a scene widget, which needs a window
+    // able to compose it; a window made without one is destroyed and made
+    // anew when the first page draws, a flash and a jump on the screen. A
+    // hidden scene widget of the same kind, there before the window is
+    // made, has it made right the first time, and only where the view
+    // itself would need it.
+    felület_ = new QQuickWidget(this);
+    felület_->hide();
     resize(windows::toPixels(12360), windows::toPixels(8235));
 
     windows::place(&tbToolBar, 0, 0, 12360, 540);
@@ -199,6 +208,7 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
     brwWebBrowser.setPage(oldal_);
     windows::place(&brwWebBrowser, 45, 1200, 12270, 6935);
     connect(&brwWebBrowser, &QWebEngineView::loadStarted, this, [this] { kérés_ = false; });
+    connect(&brwWebBrowser, &QWebEngineView::urlChanged, this, [this](const QUrl& url) { cím_követése(url); });
     connect(&brwWebBrowser, &QWebEngineView::loadFinished, this, [this] {
         kérés_ = false;
         brwWebBrowser_DownloadComplete();
@@ -258,9 +268,9 @@ void frmBrowser::Form_Load(const QString& parancssor, const std::optional<proces
 
 bool frmBrowser::event(QEvent* event)
 {
-    // The page's view needs a window of another kind, so a shown window is
-    // made anew once its first page draws, and the new one starts in the
-    // normal state: the state it stood in is given to it again.
+    // Should a shown window still be made anew (the scene widget above is
+    // there against it), the new one starts in the normal state: the state
+    // it stood in is given to it again.
     if (event->type() == QEvent::WinIdChange && isVisible()) {
         const Qt::WindowStates állapot = windowState();
         QTimer::singleShot(0, this, [this, állapot] {
@@ -361,6 +371,7 @@ void frmBrowser::brwWebBrowser_DownloadComplete() { setWindowTitle(LocationName(
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& kulcs)
 {
+    cboAddress.lineEdit()->setModified(false);
     timTimer.start();
     if (kulcs == QLatin1String("Back"))
         brwWebBrowser.back();
@@ -377,8 +388,21 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& kulcs)
     }
 }
 
+void frmBrowser::cím_követése(const QUrl& url)
+{
+    // What the user is typing over the address stays while the box has the
+    // focus; our own page for a refused address has none to show, and the
+    // refused one stays.
+    const QString cím = megjelenített_cím(url);
+    if (cím.isEmpty() || (cboAddress.lineEdit()->isModified() && cboAddress.lineEdit()->hasFocus()))
+        return;
+    cboAddress.setEditText(cím);
+}
+
 void frmBrowser::cboAddress_Click()
 {
+    // Sent: from now on the box shows the page that comes.
+    cboAddress.lineEdit()->setModified(false);
     timTimer.start();
     Navigate(cboAddress.currentText());
 }

@@ -47,6 +47,9 @@ public:
     void tbToolBar_ButtonClick(const QString& kulcs);
     void cboAddress_Click();
     void cboAddress_KeyPress(int karakterkód);
+    // The address box shows the page on view, wherever it came from (a
+    // link, the history, the toolbar, the box itself).
+    void cím_követése(const QUrl& url);
 
     // Opens an address as the browser control's Navigate does, with the
     // family's limits: what `cél` refuses shows our own page instead.
@@ -90,6 +93,8 @@ protected:
 
 private:
     SzűrtOldal* oldal_ = nullptr;
+    // Hidden, for the window's kind; a child, deleted with the window.
+    QWidget* felület_ = nullptr;
 };
 
 } // namespace böngésző

@@ -124,8 +124,15 @@ void BeállítóablakAlap::keyPressEvent(QKeyEvent* event)
 void BeállítóablakAlap::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!bezárógomb_)
+    if (!bezárógomb_) {
+        // No close box was asked for, but a window manager may draw one all
+        // the same, or offer closing in its menu: its request (which comes
+        // as a spontaneous event) is "Mégsem", never a dead button. The
+        // program's own closing does not cancel anything.
+        if (event->spontaneous() && isVisible())
+            cmd_mégsem_Click();
         return;
+    }
     if (kiürítés_) {
         hide();
         kiürítés_();

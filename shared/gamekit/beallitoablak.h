@@ -51,7 +51,8 @@ public:
     // The buttons Enter and Esc press; none by default.
     void enter_gomb(QPushButton* gomb) { enter_ = gomb; }
     void esc_gomb(QPushButton* gomb) { esc_ = gomb; }
-    // A dialog with a close box: closing it is "Mégsem".
+    // A dialog with a close box: closing it is "Mégsem". Without one, a
+    // window manager's close request is "Mégsem" all the same.
     void bezárógomb(bool van);
     // A close box that unloads the dialog instead: nothing is applied, and
     // the next use loads it afresh, reading its values from their place

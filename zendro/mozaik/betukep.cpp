@@ -311,6 +311,76 @@ std::pair<QFont, windows::TextSize> illesztés(const QString& szöveg, double W,
     return {betű, mérő.measure(betű, pont, szöveg)};
 }
 
+// Where the letter goes down: its font, its place (X0, Y0: the text
+// cell's corner, in twips) and its shape, with the bounds of the shape.
+struct Elhelyezés {
+    double X0 = 0;
+    double Y0 = 0;
+    QPainterPath alak;
+    QRect határ;
+};
+
+// The letter as large as its size class makes it, but with the rings drawn
+// round it (the white halo, the black outline when it is on) inside the
+// box: the class's A and B were made for the shapes of another font, in
+// which an accent or a descender reached less far, and an accent's outline
+// came out cut flat at the edge of the picture and of every tile.
+Elhelyezés elhelyezés(const QString& szöveg, const Rajzlap& lap, bool keret, const Méretosztály& osztály,
+                      windows::FontMeasurer& mérő, int pontperméter)
+{
+    const double W = lap.W;
+    const double H = lap.H;
+    const double kx = lap.képpontok.width() / W;
+    const double ky = lap.képpontok.height() / H;
+    QImage mérce(1, 1, QImage::Format_ARGB32_Premultiplied);
+    mérce.setDotsPerMeterX(pontperméter);
+    mérce.setDotsPerMeterY(pontperméter);
+    // The rings go round the letter this far, in pixels, and two pixels
+    // more: one for the smoothing of the shape's edge and the stamps'
+    // rounding to whole pixels, one left clear at the edge.
+    const double gyűrű = std::max(1 / 40.0, keret ? 1 / lap.körvonal_osztó : 0.0) * W;
+    const double gx = gyűrű * kx + 2;
+    const double gy = gyűrű * ky + 2;
+    const double szél = lap.képpontok.width();
+    const double mag = lap.képpontok.height();
+
+    auto [betű, méret] = illesztés(szöveg, W, H, osztály, mérő);
+    Elhelyezés e;
+    for (int lépés = 0;; ++lépés) {
+        const double k = szöveg == QStringLiteral("f") ? 0.75 : 0.5;
+        e.X0 = W / 2 - k * méret.width;
+        e.Y0 = osztály.B * H / 2 - méret.height / 2;
+        e.alak = QPainterPath();
+        e.alak.addText(QPointF(0, QFontMetricsF(betű, &mérce).ascent()), betű, szöveg);
+        e.határ = e.alak.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        // The shape with its rings, in the picture's pixels.
+        const QRectF tinta = QRectF(e.alak.boundingRect())
+                                 .translated(e.X0 * kx, e.Y0 * ky)
+                                 .adjusted(-gx, -gy, gx, gy);
+        const int pont = betű.pointSize();
+        if (tinta.isEmpty() || (tinta.left() >= 0 && tinta.top() >= 0 && tinta.right() <= szél && tinta.bottom() <= mag)
+            || pont <= 1 || lépés >= 12)
+            break;
+        // Smaller by as much as the farthest side reaches out, measured from
+        // the middle; the next round checks it.
+        const double kx0 = szél / 2;
+        const double ky0 = mag / 2;
+        double arány = 1;
+        const auto szűkít = [&arány](double hely, double elér) {
+            if (elér > hely && elér > 0)
+                arány = std::min(arány, hely / elér);
+        };
+        szűkít(kx0 - gx, kx0 - (tinta.left() + gx));
+        szűkít(kx0 - gx, tinta.right() - gx - kx0);
+        szűkít(ky0 - gy, ky0 - (tinta.top() + gy));
+        szűkít(ky0 - gy, tinta.bottom() - gy - ky0);
+        const int kisebb = std::clamp(int(std::floor(pont * arány)), 1, pont - 1);
+        betű.setPointSize(kisebb);
+        méret = mérő.measure(betű, kisebb, szöveg);
+    }
+    return e;
+}
+
 QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kinézet, std::optional<int> minta,
                 const Környezet& körny, windows::FontMeasurer& mérő)
 {
@@ -331,18 +401,11 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     }
 
     const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
-    const auto [betű, méret] = illesztés(szöveg, W, H, osztály, mérő);
-    const double k = szöveg == QStringLiteral("f") ? 0.75 : 0.5;
-    const double X0 = W / 2 - k * méret.width;
-    const double Y0 = osztály.B * H / 2 - méret.height / 2;
-
-    const double emelkedés = QFontMetricsF(betű, &kép).ascent();
-    // The letter goes down up to 35 times (the rings and the letter itself),
-    // at a size that Qt draws as an outline each time: it is drawn once in
-    // each colour and then stamped.
-    QPainterPath alak;
-    alak.addText(QPointF(0, emelkedés), betű, szöveg);
-    const QRect határ = alak.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    const Elhelyezés e = elhelyezés(szöveg, lap, kinézet.keret, osztály, mérő, körny.pontperméter);
+    const double X0 = e.X0;
+    const double Y0 = e.Y0;
+    const QPainterPath& alak = e.alak;
+    const QRect& határ = e.határ;
     // Each colour is drawn by a thread of its own, from a path of its own:
     // a path keeps what it has worked out for drawing inside itself.
     std::array<QPainterPath, 2> formák{alak.translated(-határ.topLeft()), alak.translated(-határ.topLeft())};
@@ -456,17 +519,18 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
         double W, H, twipsPerPixel;
         QRgb háttér;
         int szürke, pontperméter;
-        bool betűháttér;
+        bool betűháttér, keret;
         bool operator==(const Kérés& m) const
         {
-            return std::tie(W, H, twipsPerPixel, háttér, szürke, pontperméter, betűháttér)
-                       == std::tie(m.W, m.H, m.twipsPerPixel, m.háttér, m.szürke, m.pontperméter, m.betűháttér)
+            return std::tie(W, H, twipsPerPixel, háttér, szürke, pontperméter, betűháttér, keret)
+                       == std::tie(m.W, m.H, m.twipsPerPixel, m.háttér, m.szürke, m.pontperméter, m.betűháttér,
+                                   m.keret)
                    && betűk.size() == m.betűk.size() && std::equal(betűk.begin(), betűk.end(), m.betűk.begin());
         }
     };
     static std::optional<Kérés> előző;
     const Kérés kérés{betűk, lap.W, lap.H, twipsPerPixel, lap.háttér.rgba(), kinézet.szürke, pontperméter,
-                      kinézet.betűháttér};
+                      kinézet.betűháttér, kinézet.keret};
     if (előző == kérés)
         return;
     előző = kérés;
@@ -493,18 +557,22 @@ void betűk_előkészítése(const QStringList& betűk, const Rajzlap& lap, cons
         }
     }
     for (const QString& szöveg : betűk) {
-        const QString kulcs =
-            QStringLiteral("%1|%2|%3|%4|betű").arg(szöveg).arg(lap.W).arg(lap.H).arg(twipsPerPixel);
+        const QString kulcs = QStringLiteral("%1|%2|%3|%4|%5|betű")
+                                  .arg(szöveg)
+                                  .arg(lap.W)
+                                  .arg(lap.H)
+                                  .arg(twipsPerPixel)
+                                  .arg(kinézet.keret);
         if (kértek.contains(kulcs))
             continue;
         kértek.insert(kulcs);
         const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
         parallel::start(betűszál(),
-            [szöveg, W = lap.W, H = lap.H, osztály, twipsPerPixel] {
+            [szöveg, lap, keret = kinézet.keret, osztály, twipsPerPixel, pontperméter] {
                 if (zárás)
                     return;
                 Szálmérő mérő(twipsPerPixel);
-                illesztés(szöveg, W, H, osztály, mérő);
+                elhelyezés(szöveg, lap, keret, osztály, mérő, pontperméter);
             },
             kElőkészítésElsőbbsége);
     }

@@ -30,6 +30,19 @@ TEST(Cél, WebAddressesAndLocalPathsPassTheRestIsRefused)
         {"www.example.org/oldal.html", "http://www.example.org/oldal.html"},
         {"/ozvel/zendro/help/forgolin súgó.mht", "file:///ozvel/zendro/help/forgolin súgó.mht"},
         {"file:///tmp/a.mht", "file:///tmp/a.mht"},
+        // Typed as a browser's address box takes it: blanks as they are,
+        // escapes read, any case of the scheme, a place in the page kept.
+        {"file:///ozvel/forgol/help/Hol van - a feladat.mht", "file:///ozvel/forgol/help/Hol van - a feladat.mht"},
+        {"file:///ozvel/forgol/help/Hol%20van%20-%20a%20feladat.mht",
+         "file:///ozvel/forgol/help/Hol van - a feladat.mht"},
+        {"FILE:///tmp/100% súgó.mht#vége", "file:///tmp/100%25 súgó.mht#vége"},
+        {"https://example.org/a b.html?q=x y", "https://example.org/a b.html?q=x y"},
+        {"example.org", "http://example.org"},
+        {"ozvel.example.hu/súgó oldal.html", "http://ozvel.example.hu/súgó oldal.html"},
+        {"file://masik.gep/a b.mht", ""},
+        {"javascript:alert('a b')", ""},
+        {"data:text/html,<b>a b</b>", ""},
+        {"Hol van - a feladat.mht", ""},
         {"javascript:alert(1)", ""},
         {"JavaScript:alert(1)", ""},
         {"data:text/html,<b>x</b>", ""},
@@ -61,12 +74,41 @@ TEST_F(WindowsÚt, AWindowsStylePathGoesThroughTheDriveMapping)
         const böngésző::Cél c = cél(QString::fromUtf8(cím));
         EXPECT_EQ(c.url, QUrl::fromLocalFile(driveC() + "/ozvel/forgol/help/forgolin súgó.mht")) << cím;
     }
+    // A file URL under the drive, as a help page's address reads on the
+    // machines the pages were written on.
+    EXPECT_EQ(cél(QString::fromUtf8("file:///C:/ozvel/forgol/help/forgolin%20súgó.mht")).url,
+              QUrl::fromLocalFile(driveC() + "/ozvel/forgol/help/forgolin súgó.mht"));
     // A data root outside drive C with a backslashed help folder, as a
     // collection joins it: the separators become local ones.
     const QString gyökér = scratch() + "/ozvel/";
     writeFile(gyökér + "zendro/help/helpindex.mht", "x");
     EXPECT_EQ(cél(gyökér + "zendro\\help\\helpindex.mht").url,
               QUrl::fromLocalFile(gyökér + "zendro/help/helpindex.mht"));
+}
+
+// What the box shows of a page opens the same page when Enter is pressed
+// on it: a local page as its path, a web page as its address.
+TEST(MegjelenítettCím, ThePageOnViewAsItsAddressAndBackAgain)
+{
+    const struct {
+        QUrl url;
+        const char* látszik;
+    } esetek[] = {
+        {QUrl::fromLocalFile("/ozvel/forgol/help/Hol van - a feladat.mht"), "/ozvel/forgol/help/Hol van - a feladat.mht"},
+        {QUrl::fromLocalFile("/tmp/a#b 100%.mht"), "/tmp/a#b 100%.mht"},
+        {QUrl("file:///tmp/a%20b.mht#vege"), "file:///tmp/a b.mht#vege"},
+        {QUrl("https://example.org/a%20b?q=x%20y#r"), "https://example.org/a b?q=x y#r"},
+        {QUrl("http://example.org/"), "http://example.org/"},
+        {QUrl("data:text/html;charset=UTF-8,x"), ""},
+        {QUrl("about:blank"), ""},
+    };
+    for (const auto& e : esetek) {
+        const QString látszik = böngésző::megjelenített_cím(e.url);
+        EXPECT_EQ(látszik, QString::fromUtf8(e.látszik)) << e.url.toString().toStdString();
+        if (!látszik.isEmpty()) {
+            EXPECT_EQ(cél(látszik).url, e.url) << látszik.toStdString();
+        }
+    }
 }
 
 TEST(Követhető, OnlyWebPagesAndLocalFiles)

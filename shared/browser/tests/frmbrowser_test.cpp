@@ -238,8 +238,10 @@ TEST_F(FrmBrowserTest, ToolbarBackForwardHomeStopAndTheDisabledSearch)
 // itself), not to the line edit directly.
 TEST_F(FrmBrowserTest, TheAddressBoxOpensWhatIsTypedOnEnter)
 {
-    // Typed letter by letter: the key names cover plain ASCII only.
-    const QString oldal = mht(scratch() + "/gepelt.mht", "Gépelt");
+    // Typed letter by letter (the key names cover plain ASCII only) as a
+    // file address with its blanks as they are.
+    const QString oldal = mht(scratch() + "/help/Hol van - a feladat.mht", "Gépelt");
+    const QString gépelt = "file://" + oldal;
     frmBrowser web(frmBrowser::Elrendezés::címsorral);
     web.resize(800, 600);
     web.show();
@@ -248,8 +250,8 @@ TEST_F(FrmBrowserTest, TheAddressBoxOpensWhatIsTypedOnEnter)
     QTest::mouseClick(web.cboAddress.lineEdit(), Qt::LeftButton);
     QWidget* fókusz = QApplication::focusWidget();
     ASSERT_TRUE(fókusz == &web.cboAddress || fókusz == web.cboAddress.lineEdit());
-    QTest::keyClicks(fókusz, oldal);
-    ASSERT_EQ(web.cboAddress.currentText(), oldal);
+    QTest::keyClicks(fókusz, gépelt);
+    ASSERT_EQ(web.cboAddress.currentText(), gépelt);
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "Enter");
         web.setWindowTitle({});
@@ -259,9 +261,55 @@ TEST_F(FrmBrowserTest, TheAddressBoxOpensWhatIsTypedOnEnter)
         EXPECT_EQ(web.windowTitle(), "Gépelt");
         EXPECT_EQ(web.brwWebBrowser.url().toString(), QUrl::fromLocalFile(oldal).toString());
     }
-    // Navigation adds nothing to the list, and the typed address stays.
+    // Navigation adds nothing to the list, and the box shows the page's path.
     EXPECT_EQ(web.cboAddress.count(), 0);
     EXPECT_EQ(web.cboAddress.currentText(), oldal);
+}
+
+// Wherever the page on view came from, the box shows its address, so that
+// Enter opens that page again and not the one typed before.
+TEST_F(FrmBrowserTest, TheAddressBoxFollowsThePageOnView)
+{
+    const QString mappa = scratch() + "/ozvel/forgol/help/";
+    const QString második = mht(mappa + "Hol van - a feladat.mht", "Hol van");
+    const QString első = mht(mappa + "helpindex.mht", "Tartalom", "Hol%20van%20-%20a%20feladat.mht");
+    frmBrowser web(frmBrowser::Elrendezés::címsorral);
+    web.resize(800, 600);
+    web.show();
+    web.cboAddress.setEditText(első);
+    web.cboAddress_KeyPress(13);
+    ASSERT_TRUE(betöltve(web));
+    QTest::qWait(300);
+    const struct {
+        const char* lépés;
+        std::function<void()> tesz;
+        QString cím;
+        const char* oldal;
+    } lépések[] = {
+        {"link", [&] { QTest::mouseClick(web.brwWebBrowser.focusProxy(), Qt::LeftButton, {}, QPoint(60, 60)); },
+         második, "Hol van"},
+        {"Back", [&] { web.tbToolBar_ButtonClick("Back"); }, első, "Tartalom"},
+        {"Forward", [&] { web.tbToolBar_ButtonClick("Forward"); }, második, "Hol van"},
+        {"Home", [&] { web.tbToolBar_ButtonClick("Home"); }, honlap(), "A készítő honlapja"},
+    };
+    for (const auto& l : lépések) {
+        SCOPED_TRACE(l.lépés);
+        l.tesz();
+        ASSERT_TRUE(vár([&] { return web.LocationName() == QString::fromUtf8(l.oldal); }))
+            << web.LocationName().toStdString();
+        ASSERT_TRUE(betöltve(web));
+        EXPECT_EQ(web.cboAddress.currentText(), l.cím);
+    }
+    // Enter on what the box shows opens the page on view.
+    web.cboAddress_KeyPress(13);
+    ASSERT_TRUE(betöltve(web));
+    EXPECT_EQ(web.brwWebBrowser.url(), QUrl::fromLocalFile(honlap()));
+    // A refused address stays in the box as it was typed.
+    web.cboAddress.setEditText("javascript:alert(1)");
+    web.cboAddress_KeyPress(13);
+    ASSERT_TRUE(betöltve(web));
+    EXPECT_EQ(web.windowTitle(), böngésző::kElutasítóCím);
+    EXPECT_EQ(web.cboAddress.currentText(), "javascript:alert(1)");
 }
 
 TEST_F(FrmBrowserTest, AHelpPageLinksToTheNextOneBesideIt)

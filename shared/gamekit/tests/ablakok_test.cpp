@@ -13,7 +13,9 @@
 #include "testsupport/game_fixture.h"
 #include "testsupport/modalis.h"
 
+#include <QCloseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -171,6 +173,40 @@ TEST_F(KeszletAblakok, TheUnloadingCloseBoxDiscardsTheDialogAndTheNextUseReadsTh
     EXPECT_FALSE(windows::isLoaded<frm_teszt_beáll>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows::window<frm_teszt_beáll>().beállítások.szint, 4);
+    EXPECT_EQ(readFile(fájl()), " 4 \r\n");
+}
+
+// Without a close box the program's own close does nothing, but a window
+// manager that draws a close box all the same gets "Mégsem" from it.
+TEST_F(KeszletAblakok, AWindowManagersCloseIsMegsemInADialogWithoutACloseBox)
+{
+    writeFile(fájl(), " 4 \r\n");
+    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
+    ASSERT_FALSE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    bool maradt = false;
+    bool nyitva = true;
+    {
+        Modálisok m{[&](QWidget* w) {
+            auto* d = static_cast<frm_teszt_beáll*>(w);
+            d->ud_szint.setValue(1);
+            d->close();
+            maradt = d->isVisible();
+            // As the window manager's request arrives: spontaneous.
+            QCloseEvent kérés;
+            QSpontaneKeyEvent::setSpontaneous(&kérés);
+            QCoreApplication::instance()->notify(d, &kérés);
+            nyitva = d->isVisible();
+            if (nyitva)
+                d->cmd_mégsem.click();
+        }};
+        d.megjelenítés();
+    }
+    EXPECT_TRUE(maradt);
+    EXPECT_FALSE(nyitva);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.beállítások.szint, 4);
+    EXPECT_EQ(d.ud_szint.value(), 4);
+    EXPECT_EQ(d.alkalmazva, 0);
     EXPECT_EQ(readFile(fájl()), " 4 \r\n");
 }
 

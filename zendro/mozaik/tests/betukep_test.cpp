@@ -405,3 +405,56 @@ TEST(Betukep, EveryLetterFitsItsBoxAndSitsInTheMiddle)
 }
 
 } // namespace
+
+namespace {
+
+using EkezetTeszt = MozaikTeszt;
+
+// Every accented letter, with its white halo and black outline, stands whole
+// in the game's letter picture (which the tiles are cut from) and in the
+// settings' sample, on the small screen and the large: no stroke or outline
+// reaches the edge, where it would be cut flat.
+TEST_F(EkezetTeszt, EveryAccentedLetterStandsWholeWithItsOutlineAtBothScreenSizes)
+{
+    const QString hová = QProcessEnvironment::systemEnvironment().value("OZVEL_SCREENSHOT_DIR");
+    for (const QSize képernyő : {QSize(1024, 768), QSize(1280, 1024)}) {
+        windows::setScreenTwips(QSizeF(képernyő) * 15);
+        windows::unload<zendro::frm_betűmozaik>();
+        windows::unload<zendro::frm_betűmozaik_beáll>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const struct {
+            const char* doboz;
+            const windows::PictureBox* hely;
+            double osztó;
+        } dobozok[] = {
+            {"Pic_kép", &játék().Pic_kép, zendro::frm_betűmozaik::kKörvonalOsztó},
+            {"Picture_minta", &beáll().Picture_minta, zendro::frm_betűmozaik::kMásikKörvonalOsztó},
+        };
+        for (const auto& d : dobozok) {
+            mozaik::Rajzlap lap;
+            lap.W = d.hely->scaleWidth();
+            lap.H = d.hely->scaleHeight();
+            lap.képpontok = QSize(windows::toPixels(lap.W), windows::toPixels(lap.H));
+            lap.háttér = kHáttér;
+            lap.körvonal_osztó = d.osztó;
+            ASSERT_GT(lap.képpontok.width(), 100) << d.doboz;
+            for (const char* b : {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű", "Á", "É", "Í", "Ó", "Ö", "Ő", "Ú", "Ü", "Ű"}) {
+                SCOPED_TRACE(std::to_string(képernyő.width()) + " " + d.doboz + " " + b);
+                const QImage kép =
+                    mozaik::betűkép(QString::fromUtf8(b), lap, {false, false, 32, true}, std::nullopt, {});
+                const QRect r = fekete_keret(kép);
+                ASSERT_FALSE(r.isEmpty());
+                EXPECT_GE(r.left(), 1);
+                EXPECT_GE(r.top(), 1);
+                EXPECT_LE(r.right(), kép.width() - 2);
+                EXPECT_LE(r.bottom(), kép.height() - 2);
+                if (!hová.isEmpty() && QString::fromUtf8(b) == QStringLiteral("ú")) {
+                    EXPECT_TRUE(kép.save(QStringLiteral("%1/mozaik_u_%2_%3.png").arg(hová).arg(képernyő.width()).arg(d.doboz)));
+                }
+            }
+        }
+    }
+    windows::setScreenTwips(QSizeF());
+}
+
+} // namespace
