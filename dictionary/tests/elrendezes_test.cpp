@@ -7,6 +7,7 @@
 #include "dictionary/frm_memory.h"
 #include "dictionary/frm_memory_beall.h"
 #include "dictionary/frm_nyomtatas.h"
+#include "dictionary/frm_sugo.h"
 #include "dictionary/frmabout.h"
 #include "dictionary/kikerdezo.h"
 #include "dictionary/tanulas.h"
@@ -41,6 +42,7 @@ protected:
     {
         windows::unload<frm_kisablak>();
         windows::unload<frm_nyomtatás>();
+        windows::unload<frm_súgó>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         szótár::vágólapolvasó = nullptr;
         szótár::nyomtatólista = nullptr;
@@ -159,6 +161,17 @@ TEST_P(Elrendezes, TheGamesAndTheirSettings)
         ellenőrzés(m);
         ellenőrzés(m.beállítás());
     }
+}
+
+// Maximised on the screen less the caption bar: the toolbar, the address
+// row and the page.
+TEST_P(Elrendezes, TheWebWindow)
+{
+    frm_súgó& w = windows::window<frm_súgó>();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(windows::toPixels(GetParam().width()), windows::toPixels(GetParam().height() - windows::kCaptionBarTwips));
+    w.cboAddress.setEditText(QStringLiteral("file:///usr/share/ozvel/forgol/help/Hol van - a feladat.mht"));
+    ellenőrzés(w);
 }
 
 TEST_P(Elrendezes, TheAboutBox)
