@@ -66,9 +66,18 @@ QRect pixelsOf(const QRectF& t)
     return QRect(x, y, std::max(0, toPixels(t.left() + t.width()) - x), std::max(0, toPixels(t.top() + t.height()) - y));
 }
 
+// Where the group box rule last put each control a group box holds.
+QHash<const QWidget*, QRect>& arranged()
+{
+    static auto* table = new QHash<const QWidget*, QRect>;
+    return *table;
+}
+
 // The placed controls a group box holds go where the group box rule puts
-// them, all together: where one goes depends on where the others are.
-void arrangeGroupBox(QGroupBox* box)
+// them, all together: where one goes depends on where the others are. One
+// that a window has moved on its own since (a piece a game slides along)
+// stays where the window has it, unless it is `placing` itself.
+void arrangeGroupBox(QGroupBox* box, const QWidget* placing = nullptr)
 {
     QList<QWidget*> held;
     QList<QRect> designed;
@@ -80,8 +89,14 @@ void arrangeGroupBox(QGroupBox* box)
         designed.append(pixelsOf(*known));
     }
     const QList<QRect> placed = placeInGroupBox(*box, held, designed);
-    for (qsizetype i = 0; i < held.size(); ++i)
-        held[i]->setGeometry(placed[i]);
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        QWidget* c = held[i];
+        const auto last = arranged().constFind(c);
+        if (c != placing && last != arranged().cend() && *last != c->geometry())
+            continue;
+        c->setGeometry(placed[i]);
+        arranged().insert(c, placed[i]);
+    }
 }
 
 // A group box's lines move with its title, font, style and size, which a
@@ -153,11 +168,14 @@ void place(QWidget* control, const Twips& t)
         *known = twips;
     } else {
         places().insert(control, twips);
-        QObject::connect(control, &QObject::destroyed, [control] { places().remove(control); });
+        QObject::connect(control, &QObject::destroyed, [control] {
+            places().remove(control);
+            arranged().remove(control);
+        });
     }
     if (auto* box = qobject_cast<QGroupBox*>(control->parentWidget())) {
         GroupBoxWatch::watch(box);
-        arrangeGroupBox(box);
+        arrangeGroupBox(box, control);
         return;
     }
     control->setGeometry(pixelsOf(twips));

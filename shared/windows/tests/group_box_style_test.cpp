@@ -187,6 +187,11 @@ TEST(GroupBoxPlacement, ATightBoxShortensItsTopRowAlsoWhenTheTitleOrItsFontComes
 
     EXPECT_GE(fenti.geometry().top(), belül.top());
     EXPECT_EQ(fenti.geometry().bottom(), alja);
+    // A piece the window slides on its own stays where the window has it.
+    QRadioButton csúszó(QStringLiteral("Csúszó"), &keret);
+    windows::place(&csúszó, 2400, 600, 900, 300);
+    csúszó.move(csúszó.x() + 5, csúszó.y() + 3);
+    const QPoint csúszott = csúszó.pos();
     int előző = fenti.geometry().top();
     for (const auto& lépés : std::initializer_list<std::function<void()>>{
              [&] { keret.setTitle(QStringLiteral("Nyelv")); },
@@ -199,6 +204,7 @@ TEST(GroupBoxPlacement, ATightBoxShortensItsTopRowAlsoWhenTheTitleOrItsFontComes
         EXPECT_GT(fenti.geometry().top(), előző);
         EXPECT_EQ(fenti.geometry().bottom(), alja);
         EXPECT_EQ(lenti.geometry(), lent);
+        EXPECT_EQ(csúszó.pos(), csúszott);
         előző = fenti.geometry().top();
     }
 }
