@@ -26,8 +26,8 @@ namespace {
 using namespace szótár;
 using szótár_teszt::párok;
 
-// At the design screen and at a small one: every window scales itself to
-// its share of the screen, and must read whole at both.
+// At a wide screen, at the design screen and at a small one: every window
+// scales itself to its share of the screen, and must read whole at each.
 class Elrendezes : public Zivera, public ::testing::WithParamInterface<QSizeF> {
 protected:
     void SetUp() override
@@ -180,7 +180,7 @@ TEST_P(Elrendezes, TheAboutBox)
     ellenőrzés(a);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Elrendezes, ::testing::Values(QSizeF(28800, 16200), QSizeF(15360, 11520)),
+INSTANTIATE_TEST_SUITE_P(Screens, Elrendezes, ::testing::Values(QSizeF(28800, 16200), QSizeF(19200, 15360), QSizeF(15360, 11520)),
                          [](const ::testing::TestParamInfo<QSizeF>& i) {
                              return QStringLiteral("%1x%2").arg(i.param.width() / 15).arg(i.param.height() / 15).toStdString();
                          });
