@@ -1,6 +1,7 @@
 #include "testsupport/layout_guard.h"
 
 #include "platform/form.h"
+#include "shared/windows/group_box_style.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -419,14 +420,16 @@ private:
                qobject_cast<const QFocusFrame*>(w);
     }
 
-    // What lies inside a parent's border lines: a frame's contents, or the
-    // contents margins a control keeps as its edge. A control that fills
-    // its background and reaches onto the lines cuts them. A group box's
-    // line lies where its style draws it, which the windows' places do not
-    // know of; a scroll area's viewport lies inside of itself.
+    // What lies inside a parent's border lines: a frame's contents, the
+    // contents margins a control keeps as its edge, or a group box's lines
+    // where its style draws them. A control that fills its background and
+    // reaches onto the lines cuts them. A scroll area's viewport lies
+    // inside of itself.
     static QRect insideBorder(const QWidget* parent)
     {
-        if (qobject_cast<const QGroupBox*>(parent) || qobject_cast<const QAbstractScrollArea*>(parent))
+        if (const auto* box = qobject_cast<const QGroupBox*>(parent))
+            return windows::groupBoxInside(*box);
+        if (qobject_cast<const QAbstractScrollArea*>(parent))
             return parent->rect();
         return parent->contentsRect();
     }

@@ -63,7 +63,8 @@ QString useFamilyFonts();
 // edit too low for its font; every control that runs partly out of its
 // parent (one wholly outside is not seen, and not judged); every control
 // that fills its ground over its parent's border (a frame's line, a picture
-// box's edge, kept as contents margins); every two visible
+// box's edge, kept as contents margins, or a group box's lines where its
+// style draws them); every two visible
 // controls that overlap by more than the two-pixel seam of controls set edge
 // to edge, unless one holds the other.
 // `window` must be shown (or at least laid out) at the size to judge.

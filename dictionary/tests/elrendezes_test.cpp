@@ -7,6 +7,7 @@
 #include "dictionary/frm_memory.h"
 #include "dictionary/frm_memory_beall.h"
 #include "dictionary/frm_nyomtatas.h"
+#include "dictionary/frm_sugo.h"
 #include "dictionary/frmabout.h"
 #include "dictionary/kikerdezo.h"
 #include "dictionary/tanulas.h"
@@ -25,8 +26,8 @@ namespace {
 using namespace szótár;
 using szótár_teszt::párok;
 
-// At the design screen and at a small one: every window scales itself to
-// its share of the screen, and must read whole at both.
+// At a wide screen, at the design screen and at a small one: every window
+// scales itself to its share of the screen, and must read whole at each.
 class Elrendezes : public Zivera, public ::testing::WithParamInterface<QSizeF> {
 protected:
     void SetUp() override
@@ -41,6 +42,7 @@ protected:
     {
         windows::unload<frm_kisablak>();
         windows::unload<frm_nyomtatás>();
+        windows::unload<frm_súgó>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         szótár::vágólapolvasó = nullptr;
         szótár::nyomtatólista = nullptr;
@@ -161,13 +163,24 @@ TEST_P(Elrendezes, TheGamesAndTheirSettings)
     }
 }
 
+// Maximised on the screen less the caption bar: the toolbar, the address
+// row and the page.
+TEST_P(Elrendezes, TheWebWindow)
+{
+    frm_súgó& w = windows::window<frm_súgó>();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(windows::toPixels(GetParam().width()), windows::toPixels(GetParam().height() - windows::kCaptionBarTwips));
+    w.cboAddress.setEditText(QStringLiteral("file:///usr/share/ozvel/forgol/help/Hol van - a feladat.mht"));
+    ellenőrzés(w);
+}
+
 TEST_P(Elrendezes, TheAboutBox)
 {
     frmAbout a;
     ellenőrzés(a);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Elrendezes, ::testing::Values(QSizeF(28800, 16200), QSizeF(15360, 11520)),
+INSTANTIATE_TEST_SUITE_P(Screens, Elrendezes, ::testing::Values(QSizeF(28800, 16200), QSizeF(19200, 15360), QSizeF(15360, 11520)),
                          [](const ::testing::TestParamInfo<QSizeF>& i) {
                              return QStringLiteral("%1x%2").arg(i.param.width() / 15).arg(i.param.height() / 15).toStdString();
                          });

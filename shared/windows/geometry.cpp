@@ -1,7 +1,10 @@
 #include "shared/windows/geometry.h"
 
 #include "platform/form.h"
+#include "shared/windows/group_box_style.h"
 
+#include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRectF>
@@ -54,6 +57,83 @@ void applyWindowPixels(QWidget* window)
     }
 }
 
+// The pixels a place in twips comes to. Edges are rounded, not sizes, so
+// that neighbours stay flush.
+QRect pixelsOf(const QRectF& t)
+{
+    const int x = toPixels(t.left());
+    const int y = toPixels(t.top());
+    return QRect(x, y, std::max(0, toPixels(t.left() + t.width()) - x), std::max(0, toPixels(t.top() + t.height()) - y));
+}
+
+// Where the group box rule last put each control a group box holds.
+QHash<const QWidget*, QRect>& arranged()
+{
+    static auto* table = new QHash<const QWidget*, QRect>;
+    return *table;
+}
+
+// The placed controls a group box holds go where the group box rule puts
+// them, all together: where one goes depends on where the others are. One
+// that a window has moved on its own since (a piece a game slides along)
+// stays where the window has it, unless it is `placing` itself.
+void arrangeGroupBox(QGroupBox* box, const QWidget* placing = nullptr)
+{
+    QList<QWidget*> held;
+    QList<QRect> designed;
+    for (QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto known = places().constFind(c);
+        if (known == places().cend())
+            continue;
+        held.append(c);
+        designed.append(pixelsOf(*known));
+    }
+    const QList<QRect> placed = placeInGroupBox(*box, held, designed);
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        QWidget* c = held[i];
+        const auto last = arranged().constFind(c);
+        if (c != placing && last != arranged().cend() && *last != c->geometry())
+            continue;
+        c->setGeometry(placed[i]);
+        arranged().insert(c, placed[i]);
+    }
+}
+
+// A group box's lines move with its title, font, style and size, which a
+// window may set after placing what the box holds.
+class GroupBoxWatch : public QObject {
+public:
+    static void watch(QGroupBox* box)
+    {
+        static auto* watcher = new GroupBoxWatch;
+        if (box->property(kGroupBoxWatched).toBool())
+            return;
+        box->setProperty(kGroupBoxWatched, true);
+        box->installEventFilter(watcher);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ContentsRectChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Resize:
+        // By then the window has given its controls their grounds.
+        case QEvent::Show:
+            arrangeGroupBox(static_cast<QGroupBox*>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kGroupBoxWatched = "ozvel_group_box_watched";
+};
+
 } // namespace
 
 QSizeF frameOf(BorderStyle style)
@@ -88,13 +168,17 @@ void place(QWidget* control, const Twips& t)
         *known = twips;
     } else {
         places().insert(control, twips);
-        QObject::connect(control, &QObject::destroyed, [control] { places().remove(control); });
+        QObject::connect(control, &QObject::destroyed, [control] {
+            places().remove(control);
+            arranged().remove(control);
+        });
     }
-    const int x = toPixels(t.left);
-    const int y = toPixels(t.top);
-    // Edges are rounded, not sizes, so that neighbours stay flush.
-    control->setGeometry(x, y, std::max(0, toPixels(t.left + t.width) - x),
-                         std::max(0, toPixels(t.top + t.height) - y));
+    if (auto* box = qobject_cast<QGroupBox*>(control->parentWidget())) {
+        GroupBoxWatch::watch(box);
+        arrangeGroupBox(box, control);
+        return;
+    }
+    control->setGeometry(pixelsOf(twips));
 }
 
 bool isPlaced(const QWidget* control)

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCache>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -128,6 +132,169 @@ void quickGroupBoxFrame(QGroupBox& groupBox)
     QStyle* style = quickFrameStyle();
     if (style && groupBox.style() != style)
         groupBox.setStyle(style);
+}
+
+namespace {
+
+// How far in from each edge a group box's frame lines reach.
+struct Margins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct InsideKey {
+    const QStyle* style;
+    QString font;
+    bool titled;
+    bool checkable;
+    bool flat;
+    bool operator==(const InsideKey&) const = default;
+};
+
+size_t qHash(const InsideKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.style, k.font, k.titled, k.checkable, k.flat);
+}
+
+// The rows (or columns) a line takes, walking in from an edge: the first
+// one clearly drawn and those as strong that follow it. A style's faint
+// shading inside the line is the ground a control may cover.
+int pastLine(const QImage& drawn, bool vertical, int along, int from, int step, int count)
+{
+    const auto alphaAt = [&](int i) {
+        const int at = from + i * step;
+        return qAlpha(vertical ? drawn.pixel(along, at) : drawn.pixel(at, along));
+    };
+    int strongest = 0;
+    for (int i = 0; i < count / 2; ++i)
+        strongest = std::max(strongest, alphaAt(i));
+    if (strongest == 0)
+        return 0;
+    int i = 0;
+    while (i < count / 2 && alphaAt(i) * 2 < strongest)
+        ++i;
+    while (i < count / 2 && alphaAt(i) * 2 >= strongest)
+        ++i;
+    return i;
+}
+
+// The lines are drawn once for each look, on a picture of their own: the
+// style alone knows where it puts them, and it puts them at the same
+// distances from the edges whatever the box's size.
+Margins frameMargins(const QGroupBox& box)
+{
+    static QHash<InsideKey, Margins> known;
+    const InsideKey key{box.style(), box.font().key(), !box.title().isEmpty(), box.isCheckable(), box.isFlat()};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!box.title().isEmpty())
+        option.subControls |= QStyle::SC_GroupBoxLabel;
+    if (box.isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box.isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    // The quick frame fills its copy with the box's ground; its base draws
+    // the lines alone.
+    const QStyle* style = box.style();
+    if (const auto* quick = dynamic_cast<const QuickFrameStyle*>(style))
+        style = quick->baseStyle();
+    option.rect = QRect(0, 0, 96, 2 * option.fontMetrics.height() + 96);
+    QStyleOptionFrame frame;
+    static_cast<QStyleOption&>(frame) = option;
+    frame.features = option.features;
+    frame.lineWidth = option.lineWidth;
+    frame.midLineWidth = option.midLineWidth;
+    frame.rect = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box);
+    QImage drawn(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, &box);
+    }
+    const int w = drawn.width();
+    const int h = drawn.height();
+    Margins m;
+    m.top = pastLine(drawn, true, w / 2, 0, 1, h);
+    m.bottom = pastLine(drawn, true, w / 2, h - 1, -1, h);
+    const int middle = (m.top + h - m.bottom) / 2;
+    m.left = pastLine(drawn, false, middle, 0, 1, w);
+    m.right = pastLine(drawn, false, middle, w - 1, -1, w);
+    known.insert(key, m);
+    return m;
+}
+
+} // namespace
+
+QRect groupBoxInside(const QGroupBox& box)
+{
+    const Margins m = frameMargins(box);
+    return box.rect().adjusted(m.left, m.top, -m.right, -m.bottom);
+}
+
+namespace {
+
+// A label that leaves its ground unpainted is text on the box's ground:
+// its rect may lie over a line that its letters do not reach.
+bool paintsItsGround(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->autoFillBackground() || label->frameShape() != QFrame::NoFrame;
+    return true;
+}
+
+} // namespace
+
+QList<QRect> placeInGroupBox(const QGroupBox& box, const QList<QWidget*>& controls, const QList<QRect>& designed)
+{
+    Q_ASSERT(controls.size() == designed.size());
+    const QRect inside = groupBoxInside(box);
+    // What lies wholly outside the box is not seen: a window that grows
+    // keeps there what its lower part holds.
+    const auto counts = [&](qsizetype i) { return designed[i].intersects(box.rect()); };
+    int highest = inside.bottom();
+    int lowestGround = inside.top();
+    int lowest = inside.top();
+    for (qsizetype i = 0; i < designed.size(); ++i) {
+        if (!counts(i))
+            continue;
+        lowest = std::max(lowest, designed[i].bottom());
+        if (paintsItsGround(controls[i])) {
+            highest = std::min(highest, designed[i].top());
+            lowestGround = std::max(lowestGround, designed[i].bottom());
+        }
+    }
+    // Down from the top line, or up from the bottom one, as far as the room
+    // on the other side allows.
+    int shift = 0;
+    if (highest < inside.top())
+        shift = std::clamp(inside.bottom() - lowest, 0, inside.top() - highest);
+    else if (lowestGround > inside.bottom())
+        shift = -std::clamp(highest - inside.top(), 0, lowestGround - inside.bottom());
+    QList<QRect> placed;
+    placed.reserve(designed.size());
+    for (qsizetype i = 0; i < designed.size(); ++i) {
+        QRect r = designed[i];
+        if (counts(i)) {
+            r.translate(0, shift);
+            if (paintsItsGround(controls[i]) && r.intersects(inside)) {
+                r.setTop(std::max(r.top(), inside.top()));
+                r.setBottom(std::min(r.bottom(), inside.bottom()));
+                r.setLeft(std::max(r.left(), inside.left()));
+                r.setRight(std::min(r.right(), inside.right()));
+            }
+        }
+        placed.append(r);
+    }
+    return placed;
 }
 
 } // namespace windows

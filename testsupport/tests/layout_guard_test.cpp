@@ -1,7 +1,10 @@
 #include "testsupport/layout_guard.h"
 
+#include "shared/windows/group_box_style.h"
+
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
                   betű->setGeometry(20, 2, 30, 37);
               },
               "betű", "", "lies on its parent's border"},
+        Fault{"FilledControlOnAGroupBoxsTopLine",
+              [](LayoutGuard& t) {
+                  // Set in pixels past the placing rule, a row onto the
+                  // line the title stands on.
+                  auto* doboz = t.put<QGroupBox>(QRect(10, 10, 240, 90), "Nyelv");
+                  auto* jelölő = new QCheckBox("Magyar", doboz);
+                  jelölő->setObjectName("jelölő");
+                  jelölő->setAutoFillBackground(true);
+                  jelölő->setGeometry(8, windows::groupBoxInside(*doboz).top() - 1, 120, 24);
+              },
+              "jelölő", "", "lies on its parent's border"},
         Fault{"RunsOutOfItsParent", [](LayoutGuard& t) { t.put<QPushButton>(QRect(350, 10, 100, 30), "Kész"); },
               "QPushButton \"Kész\"", "", "runs out of its parent"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });

@@ -24,7 +24,8 @@ namespace {
 using namespace mobrit;
 using testsupport::LayoutExceptions;
 
-class MobritLayout : public testsupport::TempDriveTest {
+// At the screen the game was drawn for and at a small one.
+class MobritLayout : public testsupport::TempDriveTest, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override
     {
@@ -36,7 +37,7 @@ protected:
         QDir().mkpath(gyökér + "kepek/");
         for (const QString& f : kezdő.entryList(QDir::Files))
             QFile::link(kezdő.filePath(f), gyökér + "kepek/" + f);
-        windows::setScreenTwips(QSizeF(1280, 1024) * 15);
+        windows::setScreenTwips(QSizeF(GetParam()) * 15);
         rnd::seed(11);
     }
     void TearDown() override
@@ -70,7 +71,7 @@ std::unique_ptr<QWidget> hosszú_szóval(const QStringList& argumentumok)
     return w;
 }
 
-TEST_F(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
+TEST_P(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
 {
     const auto szöveges = [](const QString& szöveg) {
         auto w = std::make_unique<szövegüzenet>();
@@ -103,5 +104,10 @@ TEST_F(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
         EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MobritLayout, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 } // namespace

@@ -19,13 +19,14 @@ namespace {
 using testsupport::LayoutExceptions;
 using testsupport::LayoutFinding;
 
-class CetliElrendezes : public CetliTeszt {
+// At the screen the note was drawn for and at a small one.
+class CetliElrendezes : public CetliTeszt, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
         CetliTeszt::SetUp();
-        windows::setScreenTwips(QSizeF(1280, 1024) * 15);
+        windows::setScreenTwips(QSizeF(GetParam()) * 15);
         régi_aktív_ = frm_popupicon::aktív_ablak();
         frm_popupicon::aktív_ablak() = [] { return windows::loadedSlot<frm_popupicon>().data(); };
         cetli = std::make_unique<frmcetli>();
@@ -81,7 +82,7 @@ private:
     std::function<QWidget*()> régi_aktív_;
 };
 
-TEST_F(CetliElrendezes, TheNoteAndItsMenuShowEveryTextWhole)
+TEST_P(CetliElrendezes, TheNoteAndItsMenuShowEveryTextWhole)
 {
     LayoutExceptions keret;
     keret.overlap(&cetli->keret, nullptr, "the note's frame is drawn over the whole note and lets the mouse through");
@@ -93,7 +94,7 @@ TEST_F(CetliElrendezes, TheNoteAndItsMenuShowEveryTextWhole)
     EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
 }
 
-TEST_F(CetliElrendezes, EveryDialogOfTheMenuAndTheNoteShowsEveryTextWhole)
+TEST_P(CetliElrendezes, EveryDialogOfTheMenuAndTheNoteShowsEveryTextWhole)
 {
     const struct {
         const char* név;
@@ -124,6 +125,11 @@ TEST_F(CetliElrendezes, EveryDialogOfTheMenuAndTheNoteShowsEveryTextWhole)
         cetli->show();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CetliElrendezes, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 } // namespace
 } // namespace vevad
