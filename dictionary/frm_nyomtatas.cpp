@@ -9,6 +9,7 @@
 #include "shared/windows/taskbar.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -332,8 +333,18 @@ bool frm_nyomtatás::nyomtató_beállítása(QPrinter& nyomtató)
                            }();
     if (!fájl || fájl->isEmpty())
         return false;
+    const QString név = pdf_fájlnév(*fájl);
+    // The file dialog asked about the name it was given; the extension
+    // added after a dotted name makes another file, never replaced unasked.
+    if (név != *fájl && QFileInfo::exists(név)) {
+        QMessageBox doboz(QMessageBox::Question, QStringLiteral("Fájl felülírása"),
+                          QStringLiteral("A ") + név + QStringLiteral(" fájl már létezik. Felülírja?"),
+                          QMessageBox::Yes | QMessageBox::No, this);
+        if (doboz.exec() != QMessageBox::Yes)
+            return false;
+    }
     nyomtató.setOutputFormat(QPrinter::PdfFormat);
-    nyomtató.setOutputFileName(pdf_fájlnév(*fájl));
+    nyomtató.setOutputFileName(név);
     return true;
 }
 

@@ -152,6 +152,31 @@ TEST_F(Nyomtatas, APdfFileNameChosenWithoutItsExtensionGetsIt)
     EXPECT_FALSE(QFile::exists(scratch() + "/szoszedet"));
 }
 
+// The file dialog asks about the dotted name chosen, not about the one the
+// added extension makes: that one is asked about here, and No keeps it.
+TEST_F(Nyomtatas, AFileTheAddedExtensionNamesIsReplacedOnlyWhenTheUserSaysSo)
+{
+    pdf = scratch() + "/lista.txt";
+    const QString mentett = scratch() + "/lista.txt.pdf";
+    writeFile(mentett, "régi");
+    const QString kérdés = "A " + mentett + " fájl már létezik. Felülírja?";
+    {
+        frm_nyomtatás d(párok);
+        Modálisok m{válasz(kérdés, QMessageBox::No)};
+        d.cmd_nyomtat_Click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(readFile(mentett), QByteArray("régi"));
+    {
+        frm_nyomtatás d(párok);
+        Modálisok m{válasz(kérdés, QMessageBox::Yes)};
+        d.cmd_nyomtat_Click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(pdf_lapok(mentett), 1);
+    EXPECT_FALSE(QFile::exists(*pdf));
+}
+
 TEST_F(Nyomtatas, EachPrintTypeGivesItsPages)
 {
     const struct {
