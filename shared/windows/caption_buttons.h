@@ -56,6 +56,12 @@ QObject* keepOnEveryDesktop(QWidget& window);
 // for (a window state it was started with) is left alone.
 void keepWindowsWithinReach();
 
+// A program's main window built as a dialog is shown as an ordinary window.
+// A dialog that belongs to no window is announced as belonging to the whole
+// program, and a manager may keep it above every other window of the
+// program: a window opened from it could never come to the front.
+void showAsMainWindow(QWidget& window);
+
 // Tests: leave out the extra window types, so that a manager that can
 // minimise the window shows the window coming back.
 void setExtraWindowTypesEnabled(bool enabled);
