@@ -247,7 +247,15 @@ struct WayBack {
     uint32_t home = 0;
     // The windows that stood over it, bottom first.
     std::vector<uint32_t> over;
+    // The window the user was at.
+    xcb_window_t active = XCB_WINDOW_NONE;
 };
+
+xcb_window_t activeWindow(xcb_connection_t* c)
+{
+    const std::vector<uint32_t> active = property32(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
+}
 
 WayBack sendAway(xcb_connection_t* c, xcb_window_t w)
 {
@@ -257,7 +265,7 @@ WayBack sendAway(xcb_connection_t* c, xcb_window_t w)
     const uint32_t here = inView.empty() ? 0 : inView[0];
     const std::vector<uint32_t> order = stacking(c);
     const auto at = std::find(order.begin(), order.end(), w);
-    WayBack back{on.empty() ? here : on[0], {}};
+    WayBack back{on.empty() ? here : on[0], {}, activeWindow(c)};
     if (at != order.end())
         back.over.assign(at + 1, order.end());
     askForDesktop(c, w, back.home == kEveryDesktop ? here : kEveryDesktop);
@@ -275,9 +283,11 @@ void bringHome(xcb_connection_t* c, xcb_window_t w, const WayBack& back)
 // over it: they are raised again in their order, as the program raises its
 // own windows. A manager may raise the window on its way between desktops,
 // over a modal dialog that blocks it, and refuse to put it under a window
-// as a pager would ask.
-void backInPlace(xcb_connection_t* c, const WayBack& back)
+// as a pager would ask. The window the user went to, the program's own or
+// another's, comes to the front again with the focus.
+void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
 {
+    const xcb_window_t activeNow = activeWindow(c);
     for (uint32_t w : back.over) {
         const QWidgetList ours = QApplication::topLevelWidgets();
         if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
@@ -287,6 +297,9 @@ void backInPlace(xcb_connection_t* c, const WayBack& back)
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
+    if (back.active != XCB_WINDOW_NONE && back.active != shown
+        && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
+        askToActivate(c, back.active);
     xcb_flush(c);
 }
 
@@ -396,7 +409,15 @@ QWidget* blockingModal(const QWidget& window)
 // them, and the modal window on top keeps the focus: else the child would
 // face the main window active over the game it opened, and could open a
 // second game over the first.
-void comeBack(QWidget& window)
+// Windows put back in place once the manager has shown them: a manager
+// may raise a window it restores only then.
+#ifdef OZVEL_HAVE_XCB
+using PlacesToGo = QHash<xcb_window_t, WayBack>;
+#else
+struct PlacesToGo {};
+#endif
+
+void comeBack(QWidget& window, PlacesToGo& placesToGo)
 {
     QWidget* modal = blockingModal(window);
 #ifdef OZVEL_HAVE_XCB
@@ -420,7 +441,7 @@ void comeBack(QWidget& window)
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         if (modal && under != XCB_WINDOW_NONE)
             askForPlace(c, native, under, true);
-        backInPlace(c, back);
+        placesToGo.insert(native, back);
         // Asked as a pager asks: the manager may have given the focus to
         // the window it restored after the program's last input, and would
         // take a request of the program's own as one stealing the focus.
@@ -445,6 +466,8 @@ void comeBack(QWidget& window)
         xcb_flush(c);
         return;
     }
+#else
+    (void)placesToGo;
 #endif
     if (modal) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -514,17 +537,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
+        if ((type == QEvent::Show || type == QEvent::WindowStateChange || type == QEvent::WinIdChange)
+            && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
             if (window->isWindow() && !captionButtons(window->windowFlags()).minimise) {
-                if (type == QEvent::Show)
+                // A window shown, or its native window made anew (a web
+                // view turns it into one drawn through OpenGL), is
+                // announced before it is mapped.
+                if (type == QEvent::Show || type == QEvent::WinIdChange)
                     announceExtraTypes(*window);
                 // Only the desktop's own minimising comes as a spontaneous
                 // change; the program's own (a start state) does not.
                 else if (event->spontaneous() && window->isMinimized() && window->isVisible())
-                    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
-                        if (w && w->isVisible() && w->isMinimized())
-                            comeBack(*w);
+                    QTimer::singleShot(0, window, [this, w = QPointer<QWidget>(window)] {
+                        if (w && w->isVisible() && w->isMinimized()) {
+                            comeBack(*w, goingBack_);
+                            QTimer::singleShot(kAgainAfterMs, this, &WithinReach::lookAround);
+                        }
                     });
             }
         }
@@ -551,7 +580,7 @@ private:
             } else if (!leftHidden(c, native)) {
                 tries = 0;
                 if (const auto back = goingBack_.constFind(native); back != goingBack_.constEnd()) {
-                    backInPlace(c, *back);
+                    backInPlace(c, native, *back);
                     goingBack_.erase(back);
                 }
             } else if (tries < kMostTries) {
@@ -582,8 +611,8 @@ private:
     }
 
     QHash<xcb_window_t, WayBack> awayNow_;
-    QHash<xcb_window_t, WayBack> goingBack_;
 #endif
+    PlacesToGo goingBack_;
 
     static constexpr int kMostTries = 4;
     static constexpr int kAgainAfterMs = 200;

@@ -611,20 +611,11 @@ const QString kNyomtatás = QStringLiteral("Próbaszótár - Nyomtatás");
 const QString kWeb = QStringLiteral("Próbaweb");
 const QString kMásik = QStringLiteral("Másik program");
 
-// The program's windows in the order the manager stacks them, bottom first.
-std::vector<xcb_window_t> sorrendben(const std::vector<uint32_t>& rend, const std::map<QString, xcb_window_t>& ablakok)
-{
-    std::vector<xcb_window_t> sor;
-    for (uint32_t w : rend)
-        if (std::any_of(ablakok.cbegin(), ablakok.cend(), [w](const auto& a) { return a.second == w; }))
-            sor.push_back(w);
-    return sor;
-}
-
 // Showing the desktop, then going to another program's window: openbox
 // leaves a window it cannot minimise unmapped while its state says shown,
 // and nothing the user does brings it back. Every window of the program is
-// on the screen again within a second, in the order it stood.
+// on the screen again within a second, and a window blocked by a modal one
+// under it.
 TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeftForAnotherProgram)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -636,12 +627,15 @@ TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeft
         const char* név;
         QStringList args;
         int ablakok;
+        // Captions bottom first: the windows that must stand in this order.
+        QStringList rendben;
     };
     const Eset esetek[] = {
-        {"main window", {QStringLiteral("--szotar")}, 1},
-        {"main window under a modal dialog", {QStringLiteral("--szotar"), QStringLiteral("--modalis")}, 2},
-        {"main window with a window opened from it", {QStringLiteral("--szotar"), QStringLiteral("--web")}, 2},
-        {"main window under a game", {QStringLiteral("--foablak-gomb-nelkul")}, 3},
+        {"main window", {QStringLiteral("--szotar")}, 1, {}},
+        {"main window under a modal dialog", {QStringLiteral("--szotar"), QStringLiteral("--modalis")}, 2,
+         {kSzótár, kNyomtatás}},
+        {"main window with a window opened from it", {QStringLiteral("--szotar"), QStringLiteral("--web")}, 2, {}},
+        {"main window under a game", {QStringLiteral("--foablak-gomb-nelkul")}, 3, {kTérkép, kHáttér, kJáték}},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.név);
@@ -653,8 +647,6 @@ TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeft
                                [&](const auto& a) { return kapcsolat_->látszik(a.second); });
         };
         ASSERT_TRUE(várva(mind_látszik, 5000));
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        const std::vector<xcb_window_t> előtte = sorrendben(kapcsolat_->rend(), ablakok);
         ASSERT_TRUE(asztal_mutatása());
         ASSERT_TRUE(váltás(másik_ablak)) << "Alt+Tab did not reach the other program's window";
         for (const auto& [cím, ablak] : ablakok) {
@@ -662,7 +654,10 @@ TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeft
             EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, 1000));
         }
         ASSERT_TRUE(kapcsolat_->szinkron());
-        EXPECT_EQ(sorrendben(kapcsolat_->rend(), ablakok), előtte);
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        for (int i = 1; i < e.rendben.size(); ++i)
+            EXPECT_LT(helye(r, ablakok[e.rendben[i - 1]]), helye(r, ablakok[e.rendben[i]]))
+                << qPrintable(e.rendben[i - 1]) << " stands over " << qPrintable(e.rendben[i]);
         leállítás(próba_);
     }
 }
