@@ -257,13 +257,12 @@ xcb_window_t activeWindow(xcb_connection_t* c)
     return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
 }
 
-WayBack sendAway(xcb_connection_t* c, xcb_window_t w)
+WayBack sendAway(xcb_connection_t* c, xcb_window_t w, const std::vector<uint32_t>& order)
 {
     const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
     const std::vector<uint32_t> inView =
         property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
     const uint32_t here = inView.empty() ? 0 : inView[0];
-    const std::vector<uint32_t> order = stacking(c);
     const auto at = std::find(order.begin(), order.end(), w);
     WayBack back{on.empty() ? here : on[0], {}, activeWindow(c)};
     if (at != order.end())
@@ -279,12 +278,35 @@ void bringHome(xcb_connection_t* c, xcb_window_t w, const WayBack& back)
     xcb_flush(c);
 }
 
+// The program's modal windows raised again in their order, the one on top
+// last: a window they block comes back under them whatever the manager
+// made of the order on its way.
+void raiseModals(xcb_connection_t* c, const QWidget& top)
+{
+    const std::vector<uint32_t> order = stacking(c);
+    std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> modals;
+    for (const QWidget* m : QApplication::topLevelWidgets()) {
+        if (m == &top || !m->isVisible() || !m->internalWinId() || !(m->isModal() || m->windowModality() != Qt::NonModal))
+            continue;
+        const auto id = xcb_window_t(m->internalWinId());
+        modals.emplace_back(std::find(order.begin(), order.end(), id) - order.begin(), id);
+    }
+    std::sort(modals.begin(), modals.end());
+    if (top.internalWinId())
+        modals.emplace_back(0, xcb_window_t(top.internalWinId()));
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    for (const auto& m : modals)
+        xcb_configure_window(c, m.second, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(c);
+}
+
 // Once shown, the window goes back under the program's windows that stood
 // over it: they are raised again in their order, as the program raises its
 // own windows. A manager may raise the window on its way between desktops,
 // over a modal dialog that blocks it, and refuse to put it under a window
-// as a pager would ask. The window the user went to, the program's own or
-// another's, comes to the front again with the focus.
+// as a pager would ask: the modal windows go over the program's others in
+// any case. The window the user went to, the program's own or another's,
+// comes to the front again with the focus.
 void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
 {
     const xcb_window_t activeNow = activeWindow(c);
@@ -297,6 +319,8 @@ void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        raiseModals(c, *modal);
     if (back.active != XCB_WINDOW_NONE && back.active != shown
         && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
         askToActivate(c, back.active);
@@ -567,6 +591,8 @@ private:
         xcb_connection_t* c = xcbConnection();
         if (!c)
             return;
+        // The order the windows stood in, taken once for all of them.
+        const std::vector<uint32_t> order = stacking(c);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w->isMinimized() || captionButtons(w->windowFlags()).minimise
                 || !w->internalWinId())
@@ -587,7 +613,7 @@ private:
                 // One the manager will not show this way is not sent away
                 // for ever.
                 ++tries;
-                awayNow_.insert(native, sendAway(c, native));
+                awayNow_.insert(native, sendAway(c, native, order));
                 // Should the manager say nothing, it comes home all the same.
                 QTimer::singleShot(kAgainAfterMs, this, [this, native] { comeHome(native); });
             }
