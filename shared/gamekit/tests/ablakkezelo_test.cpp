@@ -99,6 +99,28 @@ public:
         return elemek;
     }
 
+    // The windows the manager manages, and the process each belongs to.
+    std::vector<uint32_t> ügyfelek() { return tulajdonság(root_, "_NET_CLIENT_LIST"); }
+    qint64 folyamata(xcb_window_t w)
+    {
+        const std::vector<uint32_t> pid = tulajdonság(w, "_NET_WM_PID");
+        return pid.empty() ? -1 : qint64(pid[0]);
+    }
+
+    // Whether the window asks for a minimise button (Motif hints, as the
+    // toolkit sets them): the desktop may minimise it and keep it so. A
+    // window without a frame has none.
+    bool gombbal_kicsinyíthető(xcb_window_t w)
+    {
+        const std::vector<uint32_t> h = tulajdonság(w, "_MOTIF_WM_HINTS");
+        if (h.size() >= 3 && (h[0] & 2) && h[2] == 0)
+            return false;
+        if (h.size() < 2 || !(h[0] & 1))
+            return true;
+        constexpr uint32_t mind = 1, kicsinyítés = 8;
+        return (h[1] & mind) ? !(h[1] & kicsinyítés) : (h[1] & kicsinyítés) != 0;
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -420,7 +442,7 @@ protected:
     // wanted.
     bool váltás(xcb_window_t cél)
     {
-        for (int n = 1; n <= 4 && kapcsolat_->aktív() != cél; ++n) {
+        for (int n = 1; n <= 10 && kapcsolat_->aktív() != cél; ++n) {
             QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
             for (int i = 0; i < n; ++i)
                 lépések << QStringLiteral("key") << QStringLiteral("Tab");
@@ -660,6 +682,60 @@ TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeft
                 << qPrintable(e.rendben[i - 1]) << " stands over " << qPrintable(e.rendben[i]);
         leállítás(próba_);
     }
+}
+
+// The same with the family's own programs, all open at once: every window
+// of theirs without a minimise button (the dictionary's, the launcher's
+// tip window, talvend's, mobrit's, vevad's note) is on the screen again
+// within a second.
+TEST_P(Ablakkezelo, EveryProgramsWindowsAreBackAfterTheDesktopIsLeftForAnotherProgram)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+    const QStringList programok{QStringLiteral("zivera"), QStringLiteral("zizava"), QStringLiteral("talvend"),
+                                QStringLiteral("mobrit"), QStringLiteral("vevad")};
+    for (const QString& p : programok)
+        if (!QFileInfo(mappa.filePath(p)).isExecutable())
+            GTEST_SKIP() << qPrintable(p) << " is not built";
+    if (!QFileInfo(mappa.filePath(QStringLiteral("../angol"))).isDir())
+        GTEST_SKIP() << "the data root is not built";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    std::vector<std::unique_ptr<QProcess>> futók;
+    for (const QString& p : programok) {
+        futók.push_back(std::make_unique<QProcess>());
+        futók.back()->setProcessEnvironment(próba_.processEnvironment());
+        futók.back()->start(mappa.filePath(p), {});
+        ASSERT_TRUE(futók.back()->waitForStarted(5000)) << qPrintable(p);
+    }
+    // Each program's windows the manager offers no minimising for, once
+    // every program shows one.
+    std::map<qint64, std::vector<xcb_window_t>> ablakai;
+    const auto felmérés = [&] {
+        ablakai.clear();
+        for (uint32_t w : kapcsolat_->ügyfelek())
+            if (kapcsolat_->látszik(w) && !kapcsolat_->gombbal_kicsinyíthető(w))
+                ablakai[kapcsolat_->folyamata(w)].push_back(w);
+        return std::all_of(futók.cbegin(), futók.cend(), [&](const auto& f) {
+            return f->state() == QProcess::Running && ablakai.count(f->processId());
+        });
+    };
+    const bool mind_látszik = várva(felmérés, 20000);
+    for (std::size_t i = 0; i < futók.size(); ++i)
+        EXPECT_TRUE(futók[i]->state() == QProcess::Running && ablakai.count(futók[i]->processId()))
+            << qPrintable(programok[int(i)]) << " shows no window without a minimise button: "
+            << qPrintable(QString::fromUtf8(futók[i]->readAllStandardError()).right(300));
+    ASSERT_TRUE(mind_látszik);
+    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(váltás(másik[kMásik])) << "Alt+Tab did not reach the other program's window";
+    for (std::size_t i = 0; i < futók.size(); ++i) {
+        SCOPED_TRACE(programok[int(i)].toStdString());
+        for (xcb_window_t w : ablakai[futók[i]->processId()])
+            EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, 1000)) << "window " << w;
+    }
+    for (auto& f : futók)
+        leállítás(*f);
 }
 
 // Showing the desktop during a game: xfwm4 minimises the main window alone,
