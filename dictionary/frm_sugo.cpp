@@ -1,6 +1,7 @@
 #include "dictionary/frm_sugo.h"
 
 #include "shared/about/keszito.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 
@@ -32,6 +33,8 @@ void frm_súgó::megnyitás()
     ablak.cboAddress.setEditText(cím);
     ablak.timTimer.start();
     ablak.Navigate(cím);
+    // Opened again while it stands behind the dictionary, it comes forward.
+    windows::bringForward(ablak);
 }
 
 } // namespace szótár

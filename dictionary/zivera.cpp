@@ -95,6 +95,8 @@ zivera::zivera()
     magasságbeállít();
     Module_hasznos::ablak_méretezés(*this, 0.85);
     ablak_formázás(*this);
+    // The web window opened from it must be able to come in front of it.
+    windows::showAsMainWindow(*this);
     // The window starts small, ending under the button row.
     kliensmagasság(alsó_él(Ok) + 120);
 }

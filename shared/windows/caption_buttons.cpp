@@ -1,6 +1,8 @@
 #include "shared/windows/caption_buttons.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QHash>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #ifdef OZVEL_HAVE_XCB
-#include <QHash>
 #include <xcb/xcb.h>
 #endif
 
@@ -149,6 +150,183 @@ void askToShowDesktop(xcb_connection_t* c, bool show)
                    reinterpret_cast<const char*>(&e));
 }
 
+// Asks the manager to put a window directly above or below another one, as
+// a pager does: managers refuse an application's own restacking more often.
+void askForPlace(xcb_connection_t* c, xcb_window_t w, xcb_window_t sibling, bool below)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom(c, "_NET_RESTACK_WINDOW");
+    e.data.data32[0] = 2;  // asked as a pager
+    e.data.data32[1] = sibling;
+    e.data.data32[2] = below ? XCB_STACK_MODE_BELOW : XCB_STACK_MODE_ABOVE;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
+
+void askToActivate(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom(c, "_NET_ACTIVE_WINDOW");
+    e.data.data32[0] = 2;  // asked as a pager
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
+
+// The managed windows bottom to top, as the manager stacks them.
+std::vector<uint32_t> stacking(xcb_connection_t* c)
+{
+    return property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+}
+
+// The window standing right above `w`; none when `w` is on top or unlisted.
+xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w)
+{
+    const auto at = std::find(order.begin(), order.end(), w);
+    return at == order.end() || at + 1 == order.end() ? xcb_window_t(XCB_WINDOW_NONE) : *(at + 1);
+}
+
+bool hasState(xcb_connection_t* c, xcb_window_t w, const char* state)
+{
+    const std::vector<uint32_t> states = property32(c, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    return std::find(states.begin(), states.end(), atom(c, state)) != states.end();
+}
+
+void askToDropState(xcb_connection_t* c, xcb_window_t w, const char* state)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom(c, "_NET_WM_STATE");
+    e.data.data32[0] = 0;  // remove
+    e.data.data32[1] = atom(c, state);
+    e.data.data32[3] = 1;  // asked by the application itself
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
+
+// Whether the manager left the window off the screen while its state says
+// it is shown (ICCCM's normal state) on the desktop in view, the desktop
+// itself not being shown: nothing the user can do brings it back.
+bool leftHidden(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool unmapped = attributes && attributes->map_state != XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!unmapped)
+        return false;
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    const std::vector<uint32_t> state = property32(c, w, wmState, wmState);
+    constexpr uint32_t normalState = 1;
+    if (state.empty() || state[0] != normalState)
+        return false;
+    const std::vector<uint32_t> showing =
+        property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    if (!showing.empty() && showing[0] != 0)
+        return false;
+    const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> inView =
+        property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    return on.empty() || inView.empty() || on[0] == kEveryDesktop || on[0] == inView[0];
+}
+
+// A window the manager left hidden is shown again where it stood, by the
+// way a manager shows a window anyway: moving it between desktops. It goes
+// over to every desktop (or, standing on all, to the one in view), and once
+// the manager has taken that, back where it was: the desktop it is on in
+// the end is unchanged. Asked both at once, a manager may take the two as
+// one and leave the window as it was.
+struct WayBack {
+    uint32_t home = 0;
+    // The windows that stood over it, bottom first.
+    std::vector<uint32_t> over;
+    // The window the user was at.
+    xcb_window_t active = XCB_WINDOW_NONE;
+};
+
+xcb_window_t activeWindow(xcb_connection_t* c)
+{
+    const std::vector<uint32_t> active = property32(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
+}
+
+WayBack sendAway(xcb_connection_t* c, xcb_window_t w, const std::vector<uint32_t>& order)
+{
+    const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> inView =
+        property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const uint32_t here = inView.empty() ? 0 : inView[0];
+    const auto at = std::find(order.begin(), order.end(), w);
+    WayBack back{on.empty() ? here : on[0], {}, activeWindow(c)};
+    if (at != order.end())
+        back.over.assign(at + 1, order.end());
+    askForDesktop(c, w, back.home == kEveryDesktop ? here : kEveryDesktop);
+    xcb_flush(c);
+    return back;
+}
+
+void bringHome(xcb_connection_t* c, xcb_window_t w, const WayBack& back)
+{
+    askForDesktop(c, w, back.home);
+    xcb_flush(c);
+}
+
+// The program's modal windows raised again in their order, the one on top
+// last: a window they block comes back under them whatever the manager
+// made of the order on its way.
+void raiseModals(xcb_connection_t* c, const QWidget& top)
+{
+    const std::vector<uint32_t> order = stacking(c);
+    std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> modals;
+    for (const QWidget* m : QApplication::topLevelWidgets()) {
+        if (m == &top || !m->isVisible() || !m->internalWinId() || !(m->isModal() || m->windowModality() != Qt::NonModal))
+            continue;
+        const auto id = xcb_window_t(m->internalWinId());
+        modals.emplace_back(std::find(order.begin(), order.end(), id) - order.begin(), id);
+    }
+    std::sort(modals.begin(), modals.end());
+    if (top.internalWinId())
+        modals.emplace_back(0, xcb_window_t(top.internalWinId()));
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    for (const auto& m : modals)
+        xcb_configure_window(c, m.second, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(c);
+}
+
+// Once shown, the window goes back under the program's windows that stood
+// over it: they are raised again in their order, as the program raises its
+// own windows. A manager may raise the window on its way between desktops,
+// over a modal dialog that blocks it, and refuse to put it under a window
+// as a pager would ask: the modal windows go over the program's others in
+// any case. The window the user went to, the program's own or another's,
+// comes to the front again with the focus.
+void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
+{
+    const xcb_window_t activeNow = activeWindow(c);
+    for (uint32_t w : back.over) {
+        const QWidgetList ours = QApplication::topLevelWidgets();
+        if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
+                return o->isVisible() && o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
+            }))
+            continue;
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    }
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        raiseModals(c, *modal);
+    if (back.active != XCB_WINDOW_NONE && back.active != shown
+        && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
+        askToActivate(c, back.active);
+    xcb_flush(c);
+}
+
 // Openbox, going back from the shown desktop to a single window, minimises
 // the others; one it cannot minimise (a window announced as a toolbar) it
 // leaves hidden without a word: unmapped, though its state stays normal,
@@ -239,30 +417,233 @@ void announceExtraTypes(QWidget& window)
 #endif
 }
 
-class WithinReach : public QObject {
+// Whether an application-modal window over `window` takes its input: the
+// window then belongs under it.
+QWidget* blockingModal(const QWidget& window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &window || !modal->isVisible() || modal->isAncestorOf(&window))
+        return nullptr;
+    return modal->windowModality() == Qt::ApplicationModal || window.isAncestorOf(modal) ? modal : nullptr;
+}
+
+// Brings back a window the desktop minimised, in its place: under the
+// program's windows that stood over it. One blocked by a modal window (a
+// main window under a game) goes back under the modal windows, not over
+// them, and the modal window on top keeps the focus: else the child would
+// face the main window active over the game it opened, and could open a
+// second game over the first.
+// Windows put back in place once the manager has shown them: a manager
+// may raise a window it restores only then.
+#ifdef OZVEL_HAVE_XCB
+using PlacesToGo = QHash<xcb_window_t, WayBack>;
+#else
+struct PlacesToGo {};
+#endif
+
+void comeBack(QWidget& window, PlacesToGo& placesToGo)
+{
+    QWidget* modal = blockingModal(window);
+#ifdef OZVEL_HAVE_XCB
+    xcb_connection_t* c = xcbConnection();
+    if (c && window.internalWinId()) {
+        const auto native = xcb_window_t(window.internalWinId());
+        const std::vector<uint32_t> order = stacking(c);
+        const auto at = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        WayBack back;
+        if (at(native) < std::ptrdiff_t(order.size()))
+            back.over.assign(order.begin() + at(native) + 1, order.end());
+        xcb_window_t under = windowAbove(order, native);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool modális = w->isModal() || w->windowModality() != Qt::NonModal;
+            if (!modal || w == &window || !modális || !w->isVisible() || !w->internalWinId())
+                continue;
+            const auto id = xcb_window_t(w->internalWinId());
+            if (at(id) < std::ptrdiff_t(order.size()) && (under == XCB_WINDOW_NONE || at(id) < at(under)))
+                under = id;
+        }
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        if (modal && under != XCB_WINDOW_NONE)
+            askForPlace(c, native, under, true);
+        placesToGo.insert(native, back);
+        // Asked as a pager asks: the manager may have given the focus to
+        // the window it restored after the program's last input, and would
+        // take a request of the program's own as one stealing the focus.
+        if (modal && modal->internalWinId()) {
+            askToActivate(c, xcb_window_t(modal->internalWinId()));
+            // A manager may hand the focus to the window it restored only
+            // once it has drawn it: the focus goes back to the modal window
+            // should the restored window have taken it.
+            for (int ms : {150, 400})
+                QTimer::singleShot(ms, modal, [modal, native] {
+                    xcb_connection_t* c = xcbConnection();
+                    if (!c || !modal->isVisible() || !modal->internalWinId())
+                        return;
+                    const std::vector<uint32_t> active =
+                        property32(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+                    if (!active.empty() && active[0] == native) {
+                        askToActivate(c, xcb_window_t(modal->internalWinId()));
+                        xcb_flush(c);
+                    }
+                });
+        }
+        xcb_flush(c);
+        return;
+    }
+#else
+    (void)placesToGo;
+#endif
+    if (modal) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        modal->activateWindow();
+        return;
+    }
+    bringForward(window);
+}
+
+// Keeps every window without a minimise button on the screen, whatever the
+// desktop does with it: minimised, it comes back; rolled up to its caption
+// bar, it unrolls; left hidden while its state says shown, it is shown.
+class WithinReach : public QObject
+#ifdef OZVEL_HAVE_XCB
+    , public QAbstractNativeEventFilter
+#endif
+{
 public:
-    using QObject::QObject;
+    explicit WithinReach(QObject* parent) : QObject(parent)
+    {
+        // The manager changes several properties and windows in one go: the
+        // windows are looked at once it has done so.
+        lookAgain_.setSingleShot(true);
+        lookAgain_.setInterval(50);
+        connect(&lookAgain_, &QTimer::timeout, this, &WithinReach::lookAround);
+#ifdef OZVEL_HAVE_XCB
+        if (xcbConnection())
+            QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
+    }
+    ~WithinReach() override
+    {
+#ifdef OZVEL_HAVE_XCB
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+#endif
+    }
+    WithinReach(const WithinReach&) = delete;
+    WithinReach& operator=(const WithinReach&) = delete;
+
+#ifdef OZVEL_HAVE_XCB
+    // What may leave a window out of reach: the desktop's showing ending
+    // (the root's property), a window of ours unmapped, its state changed.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_UNMAP_NOTIFY) {
+            lookAgain_.start();
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            xcb_connection_t* c = xcbConnection();
+            const xcb_atom_t a = reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom;
+            const xcb_window_t w = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
+            if (c && a == atom(c, "_NET_WM_DESKTOP") && awayNow_.contains(w))
+                QTimer::singleShot(0, this, [this, w] { comeHome(w); });
+            else if (c && (a == atom(c, "_NET_SHOWING_DESKTOP") || a == atom(c, "WM_STATE")
+                           || a == atom(c, "_NET_WM_STATE")))
+                lookAgain_.start();
+        }
+        return false;
+    }
+#endif
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::WindowStateChange) && watched->isWidgetType()) {
+        if ((type == QEvent::Show || type == QEvent::WindowStateChange || type == QEvent::WinIdChange)
+            && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
             if (window->isWindow() && !captionButtons(window->windowFlags()).minimise) {
-                if (type == QEvent::Show)
+                // A window shown, or its native window made anew (a web
+                // view turns it into one drawn through OpenGL), is
+                // announced before it is mapped.
+                if (type == QEvent::Show || type == QEvent::WinIdChange)
                     announceExtraTypes(*window);
                 // Only the desktop's own minimising comes as a spontaneous
                 // change; the program's own (a start state) does not.
                 else if (event->spontaneous() && window->isMinimized() && window->isVisible())
-                    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
-                        if (w && w->isVisible() && w->isMinimized())
-                            bringForward(*w);
+                    QTimer::singleShot(0, window, [this, w = QPointer<QWidget>(window)] {
+                        if (w && w->isVisible() && w->isMinimized()) {
+                            comeBack(*w, goingBack_);
+                            QTimer::singleShot(kAgainAfterMs, this, &WithinReach::lookAround);
+                        }
                     });
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void lookAround()
+    {
+#ifdef OZVEL_HAVE_XCB
+        xcb_connection_t* c = xcbConnection();
+        if (!c)
+            return;
+        // The order the windows stood in, taken once for all of them.
+        const std::vector<uint32_t> order = stacking(c);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->isMinimized() || captionButtons(w->windowFlags()).minimise
+                || !w->internalWinId())
+                continue;
+            const auto native = xcb_window_t(w->internalWinId());
+            int& tries = tries_[native];
+            if (hasState(c, native, "_NET_WM_STATE_SHADED")) {
+                askToDropState(c, native, "_NET_WM_STATE_SHADED");
+            } else if (awayNow_.contains(native)) {
+                continue;
+            } else if (!leftHidden(c, native)) {
+                tries = 0;
+                if (const auto back = goingBack_.constFind(native); back != goingBack_.constEnd()) {
+                    backInPlace(c, native, *back);
+                    goingBack_.erase(back);
+                }
+            } else if (tries < kMostTries) {
+                // One the manager will not show this way is not sent away
+                // for ever.
+                ++tries;
+                awayNow_.insert(native, sendAway(c, native, order));
+                // Should the manager say nothing, it comes home all the same.
+                QTimer::singleShot(kAgainAfterMs, this, [this, native] { comeHome(native); });
+            }
+        }
+        xcb_flush(c);
+#endif
+    }
+
+#ifdef OZVEL_HAVE_XCB
+    void comeHome(xcb_window_t w)
+    {
+        xcb_connection_t* c = xcbConnection();
+        const auto away = awayNow_.constFind(w);
+        if (!c || away == awayNow_.constEnd())
+            return;
+        bringHome(c, w, *away);
+        goingBack_.insert(w, *away);
+        awayNow_.erase(away);
+        // Still hidden, it is sent away once more.
+        QTimer::singleShot(kAgainAfterMs, this, &WithinReach::lookAround);
+    }
+
+    QHash<xcb_window_t, WayBack> awayNow_;
+#endif
+    PlacesToGo goingBack_;
+
+    static constexpr int kMostTries = 4;
+    static constexpr int kAgainAfterMs = 200;
+    QTimer lookAgain_;
+    QHash<quintptr, int> tries_;
 };
 
 } // namespace
@@ -315,6 +696,16 @@ void bringForward(QWidget& window)
 #endif
     window.raise();
     window.activateWindow();
+}
+
+void showAsMainWindow(QWidget& window)
+{
+    if (window.windowType() != Qt::Dialog)
+        return;
+    const bool shown = window.isVisible();
+    window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    if (shown)
+        window.show();
 }
 
 QObject* keepOnEveryDesktop(QWidget& window)

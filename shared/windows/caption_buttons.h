@@ -52,9 +52,20 @@ QObject* keepOnEveryDesktop(QWidget& window);
 // From the first call on, for the whole program: every window without a
 // minimise button is announced to the window manager so that it draws none,
 // and one that a manager minimises all the same (a key of its own, a
-// taskbar's menu) comes straight back. Minimising the program itself asks
-// for (a window state it was started with) is left alone.
+// taskbar's menu, showing the desktop) comes straight back; one it rolls up
+// to its caption bar unrolls; one it leaves unmapped while its state says
+// shown (once the desktop is no longer shown) is shown again. Each comes
+// back in its place: under the windows that stood over it, a window blocked
+// by a modal one under the modal windows, and the window the user went to
+// keeps the focus. Minimising the program itself asks for (a window state
+// it was started with) is left alone.
 void keepWindowsWithinReach();
+
+// A program's main window built as a dialog is shown as an ordinary window.
+// A dialog that belongs to no window is announced as belonging to the whole
+// program, and a manager may keep it above every other window of the
+// program: a window opened from it could never come to the front.
+void showAsMainWindow(QWidget& window);
 
 // Tests: leave out the extra window types, so that a manager that can
 // minimise the window shows the window coming back.

@@ -2,6 +2,7 @@
 #include "platform/magyar_feliratok.h"
 #include "platform/process.h"
 #include "platform/rnd.h"
+#include "shared/windows/caption_buttons.h"
 #include "tools/mobrit/zaduzevuzu.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
+    // No window of the program can be lost to the desktop: one without a
+    // minimise button comes back, whatever the desktop does with it.
+    windows::keepWindowsWithinReach();
     rnd::randomize();
     mobrit::Zaduzevuzu ablak(app.arguments().mid(1));
     // The window shows itself; its first paint comes with the event loop.

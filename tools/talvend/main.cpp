@@ -3,6 +3,7 @@
 #include "platform/magyar_feliratok.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shared/windows/caption_buttons.h"
 #include "tools/talvend/frm_ozvel_kepek.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
     form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
+    // No window of the program can be lost to the desktop: one without a
+    // minimise button comes back, whatever the desktop does with it.
+    windows::keepWindowsWithinReach();
 
     bool ended = false;
     talvend::frm_ozvel_képek window({paths::programFolder(), [&ended] { ended = true; }});

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/process.h"
+#include "shared/windows/caption_buttons.h"
 #include "tools/vevad/frmcetli.h"
 #include "tools/vevad/global.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
+    // No window of the program can be lost to the desktop: one without a
+    // minimise button comes back, whatever the desktop does with it.
+    windows::keepWindowsWithinReach();
     vevad::frmcetli cetli(vevad::vevad_parancssor(QCoreApplication::arguments().mid(1)));
     process::applyRequestedState(&cetli);
     process::exitWhenShown(&cetli);

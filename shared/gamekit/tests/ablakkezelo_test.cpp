@@ -1,11 +1,13 @@
-// A game acted on through a real window manager (openbox on a virtual X
-// display of its own, with a configuration of the test's own): minimised,
-// hidden behind the desktop, sent to another desktop, it stays within the
-// child's reach, and so does the main window after it. Skipped where Xvfb or
-// openbox is missing; every wait is bounded, and ends as soon as the awaited
-// state holds.
+// Windows acted on through a real window manager (openbox, and xfwm4 on a
+// session bus of its own, each on a virtual X display of its own with a
+// configuration of the test's own): minimised, rolled up, hidden behind the
+// desktop, sent to another desktop, a game, its dialogs and the main windows
+// stay within the child's reach and in their place. Skipped where Xvfb or
+// the manager is missing; every wait is bounded, and ends as soon as the
+// awaited state holds.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -97,6 +99,28 @@ public:
         return elemek;
     }
 
+    // The windows the manager manages, and the process each belongs to.
+    std::vector<uint32_t> ügyfelek() { return tulajdonság(root_, "_NET_CLIENT_LIST"); }
+    qint64 folyamata(xcb_window_t w)
+    {
+        const std::vector<uint32_t> pid = tulajdonság(w, "_NET_WM_PID");
+        return pid.empty() ? -1 : qint64(pid[0]);
+    }
+
+    // Whether the window asks for a minimise button (Motif hints, as the
+    // toolkit sets them): the desktop may minimise it and keep it so. A
+    // window without a frame has none.
+    bool gombbal_kicsinyíthető(xcb_window_t w)
+    {
+        const std::vector<uint32_t> h = tulajdonság(w, "_MOTIF_WM_HINTS");
+        if (h.size() >= 3 && (h[0] & 2) && h[2] == 0)
+            return false;
+        if (h.size() < 2 || !(h[0] & 1))
+            return true;
+        constexpr uint32_t mind = 1, kicsinyítés = 8;
+        return (h[1] & mind) ? !(h[1] & kicsinyítés) : (h[1] & kicsinyítés) != 0;
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -165,6 +189,43 @@ public:
         xcb_flush(c_);
     }
 
+    bool asztal_látszik()
+    {
+        const std::vector<uint32_t> a = tulajdonság(root_, "_NET_SHOWING_DESKTOP");
+        return !a.empty() && a[0] != 0;
+    }
+
+    bool állapotban(xcb_window_t w, const char* állapot)
+    {
+        const xcb_atom_t keresett = atom(állapot);
+        for (uint32_t a : tulajdonság(w, "_NET_WM_STATE"))
+            if (a == keresett)
+                return true;
+        return false;
+    }
+
+    // What a pager, a task bar or a click on the window asks for.
+    void kérés(xcb_window_t w, const char* üzenet, std::initializer_list<uint32_t> adatok)
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = atom(üzenet);
+        int i = 0;
+        for (uint32_t a : adatok)
+            e.data.data32[i++] = a;
+        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+    }
+
+    // Rolled up to its caption bar, as the manager's wheel on the caption
+    // bar or its button does.
+    void felgördítés(xcb_window_t w) { kérés(w, "_NET_WM_STATE", {1, atom("_NET_WM_STATE_SHADED"), 0, 2}); }
+
+    void aktiválás(xcb_window_t w) { kérés(w, "_NET_ACTIVE_WINDOW", {2, 0, 0}); }
+
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
@@ -189,14 +250,63 @@ constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UT
 </openbox_config>
 )";
 
-class Ablakkezelo : public ::testing::Test {
+// Xfwm4 reads its keys and settings through xfconf, from the files of
+// the configuration folder it is given: the keys the tests use, two
+// desktops, and Alt+Tab going through hidden windows too.
+constexpr const char* kXfwmBillentyűk = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-keyboard-shortcuts" version="1.0">
+  <property name="xfwm4" type="empty">
+    <property name="default" type="empty">
+      <property name="&lt;Alt&gt;Tab" type="string" value="cycle_windows_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;d" type="string" value="show_desktop_key"/>
+    </property>
+    <property name="custom" type="empty">
+      <property name="&lt;Alt&gt;Tab" type="string" value="cycle_windows_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;d" type="string" value="show_desktop_key"/>
+      <property name="override" type="bool" value="true"/>
+    </property>
+  </property>
+</channel>
+)";
+
+constexpr const char* kXfwmBeállítás = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="workspace_count" type="int" value="2"/>
+    <property name="cycle_hidden" type="bool" value="true"/>
+    <property name="cycle_minimum" type="bool" value="true"/>
+    <property name="cycle_preview" type="bool" value="false"/>
+    <property name="use_compositing" type="bool" value="false"/>
+  </property>
+</channel>
+)";
+
+// The window managers the cases run under, with the key each shows the
+// desktop with.
+struct Kezelő {
+    const char* név;
+    const char* asztal;
+};
+
+const Kezelő kKezelők[] = {{"openbox", "super+d"}, {"xfwm4", "ctrl+alt+d"}};
+
+bool írás(const QString& útvonal, const char* szöveg)
+{
+    QDir().mkpath(QFileInfo(útvonal).path());
+    QFile f(útvonal);
+    return f.open(QIODevice::WriteOnly) && f.write(szöveg) == qint64(std::strlen(szöveg));
+}
+
+class Ablakkezelo : public ::testing::TestWithParam<Kezelő> {
 protected:
     void SetUp() override
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || openbox.isEmpty())
-            GTEST_SKIP() << "Xvfb or openbox is not installed";
+        const QString kezelő = QStandardPaths::findExecutable(QString::fromLatin1(GetParam().név));
+        const bool xfwm = kezelő.endsWith(QLatin1String("xfwm4"));
+        const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-launch"));
+        if (xvfb.isEmpty() || kezelő.isEmpty() || (xfwm && dbus.isEmpty()))
+            GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-launch is not installed";
         // A display number nobody holds; another test program may take the
         // same one at the same moment, and then its server ends at once.
         for (int n = 71; n < 200 && !kapcsolat_; ++n) {
@@ -224,22 +334,36 @@ protected:
         env.insert(QStringLiteral("DISPLAY"), kijelző_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         kezelő_.setProcessEnvironment(env);
-        // The keys and clicks the tests use bound as openbox binds them by
-        // default, whatever the machine's own configuration says.
+        // The keys and clicks the tests use bound as the manager binds them
+        // by default, whatever the machine's own configuration says.
         ASSERT_TRUE(beállítás_.isValid());
-        QFile rc(beállítás_.filePath(QStringLiteral("rc.xml")));
-        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
-        ASSERT_EQ(rc.write(kOpenboxBeállítás), qint64(std::strlen(kOpenboxBeállítás)));
-        rc.close();
-        kezelő_.start(openbox, {QStringLiteral("--config-file"), rc.fileName()});
+        if (xfwm) {
+            const QString mappa = beállítás_.filePath(QStringLiteral("xfce4/xfconf/xfce-perchannel-xml/"));
+            ASSERT_TRUE(írás(mappa + QStringLiteral("xfce4-keyboard-shortcuts.xml"), kXfwmBillentyűk));
+            ASSERT_TRUE(írás(mappa + QStringLiteral("xfwm4.xml"), kXfwmBeállítás));
+            QProcessEnvironment saját = env;
+            saját.insert(QStringLiteral("XDG_CONFIG_HOME"), beállítás_.path());
+            saját.insert(QStringLiteral("XDG_CONFIG_DIRS"), beállítás_.path());
+            saját.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            saját.remove(QStringLiteral("SESSION_MANAGER"));
+            kezelő_.setProcessEnvironment(saját);
+            // A session bus of its own, which ends with the display.
+            kezelő_.start(dbus, {QStringLiteral("--exit-with-session"), kezelő,
+                                 QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
+        } else {
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("rc.xml")), kOpenboxBeállítás));
+            kezelő_.start(kezelő, {QStringLiteral("--config-file"), beállítás_.filePath(QStringLiteral("rc.xml"))});
+        }
         ASSERT_TRUE(kezelő_.waitForStarted(5000));
-        ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, 10000)) << "openbox did not start";
+        ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, 10000)) << GetParam().név << " did not start";
         próba_.setProcessEnvironment(env);
+        másik_.setProcessEnvironment(env);
     }
 
     void TearDown() override
     {
         leállítás(próba_);
+        leállítás(másik_);
         kapcsolat_.reset();
         leállítás(kezelő_);
         leállítás(x_);
@@ -248,14 +372,19 @@ protected:
     // Starts the probe; the windows it announces, by caption.
     std::map<QString, xcb_window_t> indítás(const QStringList& args, int ablakok)
     {
+        return indítás(próba_, args, ablakok);
+    }
+
+    std::map<QString, xcb_window_t> indítás(QProcess& próba, const QStringList& args, int ablakok)
+    {
         std::map<QString, xcb_window_t> talált;
-        próba_.start(QStringLiteral(WM_PROBE), args);
-        if (!próba_.waitForStarted(5000))
+        próba.start(QStringLiteral(WM_PROBE), args);
+        if (!próba.waitForStarted(5000))
             return talált;
         várva([&] {
-            próba_.waitForReadyRead(50);
-            while (próba_.canReadLine()) {
-                const QString sor = QString::fromUtf8(próba_.readLine()).trimmed();
+            próba.waitForReadyRead(50);
+            while (próba.canReadLine()) {
+                const QString sor = QString::fromUtf8(próba.readLine()).trimmed();
                 kimenet_ << sor;
                 if (sor.startsWith(QLatin1String("ablak "))) {
                     const QString id = sor.section(QLatin1Char(' '), 1, 1);
@@ -299,11 +428,39 @@ protected:
         próba_.waitForBytesWritten(2000);
     }
 
+    bool openbox() const { return std::strcmp(GetParam().név, "openbox") == 0; }
+
+    // Shows the desktop with the manager's key; true once the manager has
+    // taken the key.
+    bool asztal_mutatása()
+    {
+        return xdotool({QStringLiteral("key"), QString::fromLatin1(GetParam().asztal)}) && kapcsolat_->szinkron();
+    }
+
+    // Alt held, Tab pressed once, then twice, and so on until the window is
+    // the active one, as the user goes through the windows to the one
+    // wanted.
+    bool váltás(xcb_window_t cél)
+    {
+        for (int n = 1; n <= 10 && kapcsolat_->aktív() != cél; ++n) {
+            QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
+            for (int i = 0; i < n; ++i)
+                lépések << QStringLiteral("key") << QStringLiteral("Tab");
+            lépések << QStringLiteral("keyup") << QStringLiteral("alt");
+            if (!xdotool(lépések) || !kapcsolat_->szinkron())
+                return false;
+            várva([&] { return kapcsolat_->aktív() == cél; }, 300);
+        }
+        return kapcsolat_->aktív() == cél;
+    }
+
     QTemporaryDir beállítás_;
     QString kijelző_;
     QProcess x_;
     QProcess kezelő_;
     QProcess próba_;
+    // Another program's window, which the user goes to.
+    QProcess másik_;
     std::unique_ptr<Kijelző> kapcsolat_;
     QStringList kimenet_;
 };
@@ -323,7 +480,7 @@ int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
 // A click on the backdrop, which openbox answers by raising it, keeps the
 // game and the dialog over the game above it: else the dialog would stand
 // alone on black with its game hidden.
-TEST_F(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
+TEST_P(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -344,7 +501,7 @@ TEST_F(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
     EXPECT_TRUE(várva(rendben, 5000));
 }
 
-TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
+TEST_P(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
 {
     struct Eset {
         const char* név;
@@ -369,13 +526,17 @@ TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
         ASSERT_TRUE(ablakok.count(e.kicsinyített)) << qPrintable(kimenet_.join(u'|'));
         const xcb_window_t cél = ablakok[e.kicsinyített];
         ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(cél); }, 5000));
-        EXPECT_EQ(kapcsolat_->kicsinyíthető(cél), e.kicsinyíthető);
+        // Other managers read the hints that take minimising away.
+        const bool kicsinyíthető = kapcsolat_->kicsinyíthető(cél);
+        if (openbox()) {
+            EXPECT_EQ(kicsinyíthető, e.kicsinyíthető);
+        }
         kapcsolat_->kicsinyítés(cél);
         // Openbox minimises a window with the windows it belongs to (the
         // game with the backdrop); which of them the program hears of first
         // depends on the moment.
-        if (e.kicsinyíthető)
-            EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), 5000)) << "openbox did not minimise it";
+        if (kicsinyíthető)
+            EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), 5000)) << "the manager did not minimise it";
         else
             ASSERT_TRUE(kapcsolat_->szinkron());
         for (const auto& [cím, ablak] : ablakok) {
@@ -392,7 +553,7 @@ TEST_F(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
 // toolbar, as zendro's map), it leaves hidden while it says it is shown.
 // When the game ends the main window must come back shown and active: else
 // the child faces an empty screen that no click or Alt+Tab changes.
-TEST_F(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
+TEST_P(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -403,8 +564,7 @@ TEST_F(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
         ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
         const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
         ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+d")}));
-        ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(játék); }, 5000)) << "openbox did not show the desktop";
+        ASSERT_TRUE(asztal_mutatása());
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+Tab")}));
         ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000))
             << "Alt+Tab did not bring the game back";
@@ -420,7 +580,7 @@ TEST_F(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
 // game and the dialog over it stand on every desktop. When the game ends
 // with the view away from the main window's desktop, the main window comes
 // to the desktop in view, shown and active.
-TEST_F(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowComesThereAfter)
+TEST_P(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowComesThereAfter)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -467,6 +627,184 @@ TEST_F(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowCom
         leállítás(próba_);
     }
 }
+
+const QString kSzótár = QStringLiteral("Próbaszótár");
+const QString kNyomtatás = QStringLiteral("Próbaszótár - Nyomtatás");
+const QString kWeb = QStringLiteral("Próbaweb");
+const QString kMásik = QStringLiteral("Másik program");
+
+// Showing the desktop, then going to another program's window: openbox
+// leaves a window it cannot minimise unmapped while its state says shown,
+// and nothing the user does brings it back. Every window of the program is
+// on the screen again within a second, and a window blocked by a modal one
+// under it.
+TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeftForAnotherProgram)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    const xcb_window_t másik_ablak = másik[kMásik];
+    struct Eset {
+        const char* név;
+        QStringList args;
+        int ablakok;
+        // Captions bottom first: the windows that must stand in this order.
+        QStringList rendben;
+    };
+    const Eset esetek[] = {
+        {"main window", {QStringLiteral("--szotar")}, 1, {}},
+        {"main window under a modal dialog", {QStringLiteral("--szotar"), QStringLiteral("--modalis")}, 2,
+         {kSzótár, kNyomtatás}},
+        {"main window with a window opened from it", {QStringLiteral("--szotar"), QStringLiteral("--web")}, 2, {}},
+        {"main window under a game", {QStringLiteral("--foablak-gomb-nelkul")}, 3, {kTérkép, kHáttér, kJáték}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        kimenet_.clear();
+        auto ablakok = indítás(e.args, e.ablakok);
+        ASSERT_EQ(int(ablakok.size()), e.ablakok) << qPrintable(kimenet_.join(u'|'));
+        const auto mind_látszik = [&] {
+            return std::all_of(ablakok.cbegin(), ablakok.cend(),
+                               [&](const auto& a) { return kapcsolat_->látszik(a.second); });
+        };
+        ASSERT_TRUE(várva(mind_látszik, 5000));
+        ASSERT_TRUE(asztal_mutatása());
+        ASSERT_TRUE(váltás(másik_ablak)) << "Alt+Tab did not reach the other program's window";
+        for (const auto& [cím, ablak] : ablakok) {
+            SCOPED_TRACE(cím.toStdString());
+            EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, 1000));
+        }
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        for (int i = 1; i < e.rendben.size(); ++i)
+            EXPECT_LT(helye(r, ablakok[e.rendben[i - 1]]), helye(r, ablakok[e.rendben[i]]))
+                << qPrintable(e.rendben[i - 1]) << " stands over " << qPrintable(e.rendben[i]);
+        leállítás(próba_);
+    }
+}
+
+// The same with the family's own programs, all open at once: every window
+// of theirs without a minimise button (the dictionary's, the launcher's
+// tip window, talvend's, mobrit's, vevad's note) is on the screen again
+// within a second.
+TEST_P(Ablakkezelo, EveryProgramsWindowsAreBackAfterTheDesktopIsLeftForAnotherProgram)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+    const QStringList programok{QStringLiteral("zivera"), QStringLiteral("zizava"), QStringLiteral("talvend"),
+                                QStringLiteral("mobrit"), QStringLiteral("vevad")};
+    for (const QString& p : programok)
+        if (!QFileInfo(mappa.filePath(p)).isExecutable())
+            GTEST_SKIP() << qPrintable(p) << " is not built";
+    if (!QFileInfo(mappa.filePath(QStringLiteral("../angol"))).isDir())
+        GTEST_SKIP() << "the data root is not built";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    std::vector<std::unique_ptr<QProcess>> futók;
+    for (const QString& p : programok) {
+        futók.push_back(std::make_unique<QProcess>());
+        futók.back()->setProcessEnvironment(próba_.processEnvironment());
+        futók.back()->start(mappa.filePath(p), {});
+        ASSERT_TRUE(futók.back()->waitForStarted(5000)) << qPrintable(p);
+    }
+    // Each program's windows the manager offers no minimising for, once
+    // every program shows one.
+    std::map<qint64, std::vector<xcb_window_t>> ablakai;
+    const auto felmérés = [&] {
+        ablakai.clear();
+        for (uint32_t w : kapcsolat_->ügyfelek())
+            if (kapcsolat_->látszik(w) && !kapcsolat_->gombbal_kicsinyíthető(w))
+                ablakai[kapcsolat_->folyamata(w)].push_back(w);
+        return std::all_of(futók.cbegin(), futók.cend(), [&](const auto& f) {
+            return f->state() == QProcess::Running && ablakai.count(f->processId());
+        });
+    };
+    const bool mind_látszik = várva(felmérés, 20000);
+    for (std::size_t i = 0; i < futók.size(); ++i)
+        EXPECT_TRUE(futók[i]->state() == QProcess::Running && ablakai.count(futók[i]->processId()))
+            << qPrintable(programok[int(i)]) << " shows no window without a minimise button: "
+            << qPrintable(QString::fromUtf8(futók[i]->readAllStandardError()).right(300));
+    ASSERT_TRUE(mind_látszik);
+    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(váltás(másik[kMásik])) << "Alt+Tab did not reach the other program's window";
+    for (std::size_t i = 0; i < futók.size(); ++i) {
+        SCOPED_TRACE(programok[int(i)].toStdString());
+        for (xcb_window_t w : ablakai[futók[i]->processId()])
+            EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, 1000)) << "window " << w;
+    }
+    for (auto& f : futók)
+        leállítás(*f);
+}
+
+// Showing the desktop during a game: xfwm4 minimises the main window alone,
+// which comes back. It comes back under the backdrop and the game, not
+// active over them: else a click on it opens a second game over the first.
+TEST_P(Ablakkezelo, AfterShowingTheDesktopDuringAGameTheMainWindowStaysUnderIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = indítás({QStringLiteral("--foablak-gomb-nelkul")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+    ASSERT_TRUE(asztal_mutatása());
+    // Openbox shows the desktop until the user goes back to a window.
+    if (kapcsolat_->asztal_látszik()) {
+        ASSERT_TRUE(váltás(játék));
+    }
+    const auto helyén = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return kapcsolat_->látszik(térkép) && kapcsolat_->látszik(háttér) && kapcsolat_->látszik(játék)
+               && helye(r, térkép) < helye(r, háttér) && helye(r, háttér) < helye(r, játék)
+               && kapcsolat_->aktív() != térkép;
+    };
+    EXPECT_TRUE(várva(helyén, 2000)) << "stacking " << ::testing::PrintToString(kapcsolat_->rend())
+                                     << " active " << kapcsolat_->aktív();
+}
+
+// Rolled up to its caption bar (the wheel on it, or its button), a game
+// leaves a bare caption bar over the black backdrop: a game or a dialog
+// that cannot be minimised unrolls at once.
+TEST_P(Ablakkezelo, AGameOrItsDialogRolledUpUnrolls)
+{
+    auto ablakok = indítás({QStringLiteral("--parbeszed")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    for (const QString& cím : {kJáték, kPárbeszéd}) {
+        SCOPED_TRACE(cím.toStdString());
+        const xcb_window_t w = ablakok[cím];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, 5000));
+        kapcsolat_->felgördítés(w);
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        EXPECT_TRUE(várva([&] { return !kapcsolat_->állapotban(w, "_NET_WM_STATE_SHADED") && kapcsolat_->látszik(w); },
+                          1000));
+    }
+}
+
+// The dictionary's web window stands over the main window when it opens
+// and whenever the user activates it: a main window announced as belonging
+// to the whole program would be kept above it.
+TEST_P(Ablakkezelo, AWindowOpenedFromTheMainWindowComesToTheFrontWhenActivated)
+{
+    auto ablakok = indítás({QStringLiteral("--szotar"), QStringLiteral("--web")}, 2);
+    ASSERT_EQ(ablakok.size(), 2u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t főablak = ablakok[kSzótár], web = ablakok[kWeb];
+    const auto felül = [&](xcb_window_t fent, xcb_window_t lent) {
+        return [&, fent, lent] {
+            const std::vector<uint32_t> r = kapcsolat_->rend();
+            return kapcsolat_->látszik(fent) && helye(r, fent) > helye(r, lent) && helye(r, lent) >= 0;
+        };
+    };
+    EXPECT_TRUE(várva(felül(web, főablak), 5000)) << "opened under the main window";
+    kapcsolat_->aktiválás(főablak);
+    ASSERT_TRUE(várva(felül(főablak, web), 2000));
+    kapcsolat_->aktiválás(web);
+    EXPECT_TRUE(várva(felül(web, főablak), 1000)) << "activated, it stays under the main window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 } // namespace ablakkezelő_próba
 

@@ -9,6 +9,12 @@
 //                    after it
 //   --foablak-gomb-nelkul  the same, the main window without a minimise
 //                    button, as the collections' maps
+//   --szotar         no game: a main window without a minimise button
+//                    standing on its own, as the dictionary's
+//   --modalis        with --szotar: a modal dialog over it
+//   --web            with --szotar: a window of its own opened from it, as
+//                    the dictionary's web window
+//   --masik          only an ordinary window, as another program's
 // A line on the standard input closes the window of that caption.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
@@ -49,6 +55,37 @@ void bejelent(QWidget& w)
     kiír(QStringLiteral("ablak 0x%1 %2").arg(w.winId(), 0, 16).arg(w.windowTitle()));
 }
 
+// As the dictionary: a main window without a minimise button, built as a
+// dialog and shown on its own, with a modal dialog or a window of its own
+// over it.
+int szótár(const QStringList& args)
+{
+    QDialog főablak(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    főablak.setWindowTitle(QStringLiteral("Próbaszótár"));
+    főablak.setGeometry(100, 100, 600, 450);
+    windows::showAsMainWindow(főablak);
+    főablak.show();
+    QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    párbeszéd.setWindowTitle(QStringLiteral("Próbaszótár - Nyomtatás"));
+    párbeszéd.setFixedSize(250, 150);
+    QWidget web(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    web.setWindowTitle(QStringLiteral("Próbaweb"));
+    web.setGeometry(50, 50, 800, 600);
+    QTimer::singleShot(200, &főablak, [&] {
+        bejelent(főablak);
+        if (args.contains(QStringLiteral("--web"))) {
+            web.show();
+            QTimer::singleShot(200, &web, [&] { bejelent(web); });
+        }
+        if (!args.contains(QStringLiteral("--modalis")))
+            return;
+        QTimer::singleShot(200, &párbeszéd, [&] { bejelent(párbeszéd); });
+        párbeszéd.exec();
+    });
+    return qApp->exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +99,16 @@ int main(int argc, char** argv)
     Figyelő figyelő;
     app.installEventFilter(&figyelő);
     QTimer::singleShot(60000, &app, [] { std::_Exit(3); });
+    if (args.contains(QStringLiteral("--masik"))) {
+        QWidget másik;
+        másik.setWindowTitle(QStringLiteral("Másik program"));
+        másik.setGeometry(500, 400, 300, 200);
+        másik.show();
+        QTimer::singleShot(200, &másik, [&] { bejelent(másik); });
+        return app.exec();
+    }
+    if (args.contains(QStringLiteral("--szotar")))
+        return szótár(args);
 
     játékkészlet::Játékablak játék;
     játék.setWindowTitle(QStringLiteral("Próbajáték"));
