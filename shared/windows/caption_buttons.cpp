@@ -81,7 +81,7 @@ xcb_window_t rootOf(xcb_connection_t* c)
 void announceTypes(QWidget& window, const QByteArrayList& extra)
 {
     xcb_connection_t* c = xcbConnection();
-    if (!c || extra.isEmpty() || !window.internalWinId())
+    if (!c || !window.internalWinId())
         return;
     const auto native = xcb_window_t(window.internalWinId());
     const xcb_atom_t typeProperty = atom(c, "_NET_WM_WINDOW_TYPE");
@@ -89,14 +89,40 @@ void announceTypes(QWidget& window, const QByteArrayList& extra)
     std::vector<uint32_t> announced;
     for (const QByteArray& name : extra)
         announced.push_back(atom(c, name));
-    if (types.size() >= announced.size() && std::equal(announced.begin(), announced.end(), types.begin()))
-        return;
+    // A toolbar announced for an earlier state of the window (its native
+    // window made before it was maximised) no longer holds.
+    const xcb_atom_t toolbar = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+    const bool toolbarWanted = std::find(announced.begin(), announced.end(), toolbar) != announced.end();
     for (uint32_t t : types) {
-        if (std::find(announced.begin(), announced.end(), t) == announced.end())
+        if (std::find(announced.begin(), announced.end(), t) == announced.end() && (t != toolbar || toolbarWanted))
             announced.push_back(t);
     }
+    if (announced == types)
+        return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, typeProperty, XCB_ATOM_ATOM, 32,
                         uint32_t(announced.size()), announced.data());
+    xcb_flush(c);
+}
+
+// Takes a window out of its program's window group. A manager keeps a
+// program's dialogs and toolbars without a parent above every window of
+// their group: a window the user must be able to bring over them (a web
+// window opened from the dictionary) belongs to none.
+void leaveWindowGroup(QWidget& window)
+{
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !window.internalWinId())
+        return;
+    const auto native = xcb_window_t(window.internalWinId());
+    std::vector<uint32_t> hints = property32(c, native, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    constexpr uint32_t windowGroupHint = 1u << 6;
+    constexpr std::size_t groupField = 8;
+    if (hints.size() <= groupField || !(hints[0] & windowGroupHint))
+        return;
+    hints[0] &= ~windowGroupHint;
+    hints[groupField] = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        uint32_t(hints.size()), hints.data());
     xcb_flush(c);
 }
 
@@ -411,6 +437,16 @@ void announceExtraTypes(QWidget& window)
 #ifdef OZVEL_HAVE_XCB
     if (!extraTypesEnabled() || !xcbConnection())
         return;
+    // Openbox gives a toolbar no maximised state: a window that opens
+    // maximised (the web windows) keeps its ordinary type, and with it a
+    // minimise button; minimised by the desktop, it comes back as the
+    // others do. Out of its program's group, it can stand over the
+    // program's toolbars too.
+    if (window.windowState() & Qt::WindowMaximized) {
+        announceTypes(window, {});
+        leaveWindowGroup(window);
+        return;
+    }
     announceTypes(window, extraWindowTypes(windowManagerName(), window.windowFlags()));
 #else
     (void)window;

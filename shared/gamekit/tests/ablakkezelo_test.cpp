@@ -797,6 +797,16 @@ TEST_P(Ablakkezelo, AWindowOpenedFromTheMainWindowComesToTheFrontWhenActivated)
         };
     };
     EXPECT_TRUE(várva(felül(web, főablak), 5000)) << "opened under the main window";
+    // It opens maximised, as asked: a manager may refuse that to a window
+    // of some types.
+    const auto maximalizált = [&] {
+        const std::vector<uint32_t> állapot = kapcsolat_->tulajdonság(web, "_NET_WM_STATE");
+        const auto van = [&](const char* név) {
+            return std::find(állapot.begin(), állapot.end(), kapcsolat_->atom(név)) != állapot.end();
+        };
+        return van("_NET_WM_STATE_MAXIMIZED_VERT") && van("_NET_WM_STATE_MAXIMIZED_HORZ");
+    };
+    EXPECT_TRUE(várva(maximalizált, 2000)) << "not maximised";
     kapcsolat_->aktiválás(főablak);
     ASSERT_TRUE(várva(felül(főablak, web), 2000));
     kapcsolat_->aktiválás(web);

@@ -72,6 +72,8 @@ int szótár(const QStringList& args)
     QWidget web(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     web.setWindowTitle(QStringLiteral("Próbaweb"));
     web.setGeometry(50, 50, 800, 600);
+    // As the web windows open.
+    web.setWindowState(Qt::WindowMaximized);
     QTimer::singleShot(200, &főablak, [&] {
         bejelent(főablak);
         if (args.contains(QStringLiteral("--web"))) {
