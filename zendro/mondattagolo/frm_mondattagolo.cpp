@@ -149,6 +149,7 @@ void frm_mondattagoló::betűk_kirakása(const QString& mondat)
     QFont betű(QStringLiteral("Times New Roman CE"));
     betű.setPointSize(pont);
     const double p = perem(pic_mondat);
+    sor_kezdete_ = p;
     const double felső =
         pic_mondat.scaleHeight() / 2 - windows::measurer().measure(pic_mondat.Font, pont, rendezett).height / 2;
     const QStringList betűk = mondattagoló::betűk(mondat);
@@ -172,14 +173,18 @@ void frm_mondattagoló::betűk_kirakása(const QString& mondat)
 
 void frm_mondattagoló::betűk_elrendezése()
 {
-    // Each letter sized to its caption, right after the one before it, so a
-    // blank pushes all that follow.
-    double bal = windows::placeOf(Label_betű[0].get()).left;
+    // Each letter right after the one before it by its caption's advance,
+    // so a blank pushes all that follow; its label reaches as far as its
+    // ink, which a capital's serifs may carry past the advance.
+    double bal = sor_kezdete_;
     for (const auto& c : Label_betű) {
         const QFont& f = c->font();
         const windows::TextSize t = windows::measurer().measure(f, f.pointSize(), c->text());
+        const windows::InkOverhang túl = windows::inkOverhang(f, c->text());
         const windows::Twips most = windows::placeOf(c.get());
-        windows::place(c.get(), bal, most.top, t.width, t.height);
+        c->setIndent(túl.left);
+        windows::place(c.get(), bal - form::pixelsToTwips(túl.left), most.top,
+                       t.width + form::pixelsToTwips(túl.left + túl.right), t.height);
         bal += t.width;
     }
     pic_mondat.Cls();
@@ -212,7 +217,11 @@ QString frm_mondattagoló::tagolt_mondat() const
     return mondattagoló::tagolt(feliratok);
 }
 
-double frm_mondattagoló::első_szélesség() const { return windows::placeOf(Label_betű[0].get()).width; }
+double frm_mondattagoló::első_szélesség() const
+{
+    const QLabel& első = *Label_betű[0];
+    return windows::measurer().measure(első.font(), első.font().pointSize(), első.text()).width;
+}
 
 void frm_mondattagoló::Label_betű_MouseDown(int index, Qt::MouseButton gomb, double x)
 {

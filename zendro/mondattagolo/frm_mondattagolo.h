@@ -95,6 +95,9 @@ private:
 
     int képindex_ = -1;
     double lenyomás_x_ = 0;
+    // Where the first letter's advance starts, in twips: its label may
+    // reach further left, as far as its ink.
+    double sor_kezdete_ = 0;
     játékkészlet::MegoldottOszlop oszlop_{kHelyek};
 };
 

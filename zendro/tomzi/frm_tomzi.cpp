@@ -157,6 +157,12 @@ int frm_Tomzi::belső_szélesség() const { return int(std::lround(Pic_keret.sca
 
 int frm_Tomzi::belső_magasság() const { return int(std::lround(Pic_keret.scaleHeight())); }
 
+QRect frm_Tomzi::játéktér() const
+{
+    const int perem = int(std::lround((windows::placeOf(&Pic_keret).width - Pic_keret.scaleWidth()) / 2));
+    return {perem, perem, belső_szélesség(), belső_magasság()};
+}
+
 QRect frm_Tomzi::lapkahely(int index) const
 {
     const windows::Twips t = windows::placeOf(betű[std::size_t(index)].get());
@@ -215,7 +221,7 @@ void frm_Tomzi::tábla_törlése()
     QLabel& nulla = *betű.front();
     nulla.hide();
     const windows::Twips t = windows::placeOf(&nulla);
-    windows::place(&nulla, 0, 0, t.width, t.height);
+    windows::place(&nulla, játéktér().left(), játéktér().top(), t.width, t.height);
     nulla.setText(QStringLiteral("-"));
     Module_hasznos::szöveg_illesztés(label_szószám, QStringLiteral("0"));
     kijelölés_törlése();
@@ -230,7 +236,7 @@ void frm_Tomzi::betűk_létrehozása(const QString& betűsor)
     if (!betűk.isEmpty()) {
         nulla.setAlignment(Qt::AlignCenter);
         const windows::Twips t = windows::placeOf(&nulla);
-        windows::place(&nulla, 0, 0, t.width * 1.05, t.height);
+        windows::place(&nulla, játéktér().left(), játéktér().top(), t.width * 1.05, t.height);
         if (nulla.property("Tag").toString() != QStringLiteral("1")) {
             // The font is fitted once per window life, to the tile as
             // designed; every later game keeps it.
@@ -246,7 +252,7 @@ void frm_Tomzi::betűk_létrehozása(const QString& betűsor)
         nulla.show();
     }
     int sor = 0;
-    const int szélesség = belső_szélesség();
+    const int jobb_szél = játéktér().right() + 1;
     for (qsizetype n = 1; n < betűk.size(); ++n) {
         const QRect előző = lapkahely(int(n - 1));
         QLabel& l = új_lapka(betűk[n]);
@@ -255,7 +261,7 @@ void frm_Tomzi::betűk_létrehozása(const QString& betűsor)
         const QRect nullahely = lapkahely(0);
         double bal = előző.left() + előző.width();
         double fent = előző.top();
-        if (előző.width() + előző.left() + t.width >= szélesség) {
+        if (előző.width() + előző.left() + t.width >= jobb_szél) {
             ++sor;
             bal = nullahely.left();
             fent = sor * nullahely.height() + nullahely.top();
@@ -292,7 +298,7 @@ void frm_Tomzi::betűk_szórása()
     dupla_betűk_törlése();
     if (betű.front()->isHidden())
         return; // an empty board: nothing was dealt
-    const QRect tábla(0, 0, belső_szélesség(), belső_magasság());
+    const QRect tábla = játéktér();
     for (std::size_t i = 0; i < betű.size(); ++i) {
         std::vector<QRect> foglalt;
         for (std::size_t j = 0; j < betű.size(); ++j)
@@ -485,9 +491,10 @@ void frm_Tomzi::betű_MouseMove(int index, Qt::MouseButtons gombok, QPoint hol)
     const double bal = std::round(twips(hol.x()) - megfogás_x + t.left);
     const double fent = std::round(twips(hol.y()) - megfogás_y + t.top);
     // Each axis by itself, and only while the tile stays inside the board.
-    if (0 < fent && fent < belső_magasság() - t.height)
+    const QRect tér = játéktér();
+    if (tér.top() < fent && fent < tér.top() + tér.height() - t.height)
         t.top = fent;
-    if (0 < bal && bal < belső_szélesség() - t.width)
+    if (tér.left() < bal && bal < tér.left() + tér.width() - t.width)
         t.left = bal;
     windows::place(l, t);
 }

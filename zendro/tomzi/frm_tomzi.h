@@ -149,6 +149,9 @@ public:
     QRect lapkahely(int index) const;
     int belső_szélesség() const;
     int belső_magasság() const;
+    // Where the tiles may lie, in twips: the board inside its border, whose
+    // inner corner is the border's width from the box's outer one.
+    QRect játéktér() const;
 
 protected:
     bool bezárás() override;

@@ -1,7 +1,12 @@
 #include "tagolo_fixture.h"
 
+#include "platform/form.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
+
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +14,24 @@ using zendro::frm_mondattagoló;
 using Tagolo = TagoloTeszt;
 
 windows::Twips hely(const QWidget& w) { return windows::placeOf(&w); }
+
+// Where a letter's advance starts, in twips: its label reaches further left
+// by its indent, as far as the letter's ink.
+double kezdet(const QLabel& l) { return hely(l).left + form::pixelsToTwips(std::max(0, l.indent())); }
+
+double előretolás(const QLabel& l)
+{
+    return windows::measurer().measure(l.font(), l.font().pointSize(), l.text()).width;
+}
+
+// Each letter starts where the one before it ends by its advance.
+void egy_sorban(const frm_mondattagoló& w)
+{
+    for (int i = 1; i < int(w.Label_betű.size()); ++i) {
+        const QLabel& előző = *w.Label_betű[std::size_t(i - 1)];
+        EXPECT_NEAR(kezdet(*w.Label_betű[std::size_t(i)]), kezdet(előző) + előretolás(előző), 0.5) << i;
+    }
+}
 
 const QStringList kKutya{"A", "k", "u", "ty", "a", "u", "g", "a", "t", "."};
 
@@ -27,14 +50,42 @@ TEST_F(Tagolo, TheSentenceStandsAsOneRunOfLettersFromTheLeft)
     EXPECT_TRUE(w.cmd_kész.isDefault());
     EXPECT_EQ(w.kijelölt(), -1);
     const double perem = (hely(w.pic_mondat).width - w.pic_mondat.scaleWidth()) / 2;
-    EXPECT_NEAR(hely(*w.Label_betű[0]).left, perem, 0.5);
+    EXPECT_NEAR(kezdet(*w.Label_betű[0]), perem, 0.5);
+    egy_sorban(w);
     for (int i = 1; i < int(w.Label_betű.size()); ++i) {
-        const windows::Twips előző = hely(*w.Label_betű[std::size_t(i - 1)]);
-        EXPECT_NEAR(hely(*w.Label_betű[std::size_t(i)]).left, előző.left + előző.width, 0.5) << i;
-        EXPECT_EQ(hely(*w.Label_betű[std::size_t(i)]).top, előző.top);
+        EXPECT_EQ(hely(*w.Label_betű[std::size_t(i)]).top, hely(*w.Label_betű[std::size_t(i - 1)]).top);
         EXPECT_EQ(w.Label_betű[std::size_t(i)]->font().pointSize(), w.pic_mondat.Font.pointSize());
     }
     EXPECT_EQ(windows::backColor(w.Label_betű[3].get()), QColor(Qt::white));
+}
+
+// Letters whose ink hooks past their advance ("f" on both sides) keep their
+// places by the advance, blank or none, and their labels show the ink whole.
+TEST_F(Tagolo, ALetterWhoseInkReachesPastItsAdvanceIsShownWholeInItsPlace)
+{
+    mondatok({QStringLiteral("Fifi fújt, Jó fafaragó.")});
+    frm_mondattagoló& w = látható_játék();
+    const auto ellenőrzés = [&w] {
+        egy_sorban(w);
+        bool kilóg = false;
+        for (const auto& c : w.Label_betű) {
+            const QFontMetrics fm(c->font());
+            const int origó = std::max(0, c->indent());
+            // The ink's left edge, and its right edge as a line of text
+            // lays it out: the advance and any hook beyond it, less the part
+            // of a pixel the twips grid may round a fractional advance down.
+            const QRect tinta = fm.tightBoundingRect(c->text()).translated(origó, 0);
+            const int sor = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, c->text()).width();
+            EXPECT_GE(tinta.left(), 0) << c->text().toStdString();
+            EXPECT_LE(origó + sor, c->width() + 1) << c->text().toStdString();
+            kilóg = kilóg || c->indent() > 0 || fm.rightBearing(c->text().back()) < 0;
+        }
+        EXPECT_TRUE(kilóg) << "some letter's ink must reach past its advance, or nothing is shown here";
+    };
+    ellenőrzés();
+    szóközök({2, 4});
+    EXPECT_EQ(w.Label_betű[2]->text(), QStringLiteral(" f"));
+    ellenőrzés();
 }
 
 TEST_F(Tagolo, ADragBeyondAFifthOfTheFirstLetterPutsTheBlankInAndDraggingBackTakesItOut)

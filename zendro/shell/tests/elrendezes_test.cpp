@@ -141,7 +141,17 @@ const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
     return tábla;
 }
 
-TEST_F(ZendroElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
+// Every game on both screens the collection meets.
+class ZendroJatekok : public ZendroElrendezes, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        ZendroElrendezes::SetUp();
+        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+    }
+};
+
+TEST_P(ZendroJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnderAnother)
 {
     const int játékok = mindenJáték([](const zendro::Csempe& c) {
         const auto k = kivételek().find(c.felirat);
@@ -156,5 +166,10 @@ TEST_F(ZendroElrendezes, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUn
     });
     EXPECT_GT(játékok, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, ZendroJatekok, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 } // namespace

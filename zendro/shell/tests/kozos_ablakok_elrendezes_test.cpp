@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSize>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -37,10 +38,12 @@ void hosszú_hangnevek(const QString& root)
 }
 
 // The dialogs both collections share, in the look each collection gives
-// them: every text whole and no control under another.
+// them, on both screens the collections meet: every text whole and no
+// control under another.
 struct Változat {
     const char* név;
     bool második;
+    QSize képernyő;
 };
 
 void PrintTo(const Változat& v, std::ostream* out) { *out << v.név; }
@@ -51,7 +54,7 @@ protected:
     {
         ZendroTest::SetUp();
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
-        windows::setScreenTwips(QSizeF(1280, 1024) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().képernyő) * 15);
         windows::setPanelTwips(QSizeF(0, 40 * 15));
         if (GetParam().második) {
             közös::beállítóablak_változat_beállítás({true, &windows::Profile::secondCollection()});
@@ -109,7 +112,10 @@ TEST_P(KozosAblakokElrendezese, EveryTextIsWholeAndNoControlLiesUnderAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gyujtemenyek, KozosAblakokElrendezese,
-                         ::testing::Values(Változat{"Elso", false}, Változat{"Masodik", true}),
+                         ::testing::Values(Változat{"Elso_1280x1024", false, {1280, 1024}},
+                                           Változat{"Masodik_1280x1024", true, {1280, 1024}},
+                                           Változat{"Elso_1024x768", false, {1024, 768}},
+                                           Változat{"Masodik_1024x768", true, {1024, 768}}),
                          [](const ::testing::TestParamInfo<Változat>& i) { return std::string(i.param.név); });
 
 } // namespace

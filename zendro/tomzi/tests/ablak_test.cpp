@@ -37,10 +37,11 @@ TEST_F(AblakTeszt, OneTileALetterScatteredWithoutOverlap)
     ini(true, u8("k,a,k,sz,é,"), 10, 7, true, false);
     zendro::frm_Tomzi& j = játék();
     EXPECT_EQ(lapkabetűk(), (QStringList{"k", "a", "sz", u8("é")}));
-    const QRect tábla(0, 0, j.belső_szélesség(), j.belső_magasság());
+    // Inside the board's border, whose pixels no tile may cover.
+    const QRect belül = j.Pic_keret.contentsRect();
     for (int kör = 0; kör < 5; ++kör) {
         for (std::size_t a = 0; a < j.betű.size(); ++a) {
-            EXPECT_TRUE(tábla.contains(j.lapkahely(int(a)))) << "tile " << a;
+            EXPECT_TRUE(belül.contains(j.betű[a]->geometry())) << "tile " << a;
             for (std::size_t b = a + 1; b < j.betű.size(); ++b)
                 EXPECT_FALSE(j.lapkahely(int(a)).intersects(j.lapkahely(int(b)))) << a << " and " << b;
         }
@@ -155,6 +156,24 @@ TEST_F(AblakTeszt, FoundWordsInHungarianOrder)
     // cs is a letter after c, and zs one after z: not the order of the
     // word list, which puts "csak" before "cz".
     EXPECT_EQ(j.talált_szavak(), (QStringList{"b", "cz", "csak", "zab", "zs"}));
+}
+
+// A tile dragged towards the board's corner, a pixel a step, stops where
+// the board's border begins.
+TEST_F(AblakTeszt, ATileDraggedToTheCornerStopsInsideTheBorder)
+{
+    ini(true, u8("k,a,sz"), 10, 7, true, false);
+    zendro::frm_Tomzi& j = játék();
+    QLabel* k = j.betű[std::size_t(lapka("k"))].get();
+    const QPoint fogás(k->width() / 2, k->height() / 2);
+    egér(k, QEvent::MouseButtonPress, fogás, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < j.Pic_keret.width() + j.Pic_keret.height(); ++i)
+        egér(k, QEvent::MouseMove, fogás - QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
+    egér(k, QEvent::MouseButtonRelease, fogás, Qt::LeftButton, Qt::NoButton);
+    const QRect belül = j.Pic_keret.contentsRect();
+    EXPECT_TRUE(belül.contains(k->geometry())) << "on the border at " << k->x() << "," << k->y();
+    EXPECT_LE(k->x() - belül.left(), 1) << "the tile went as far as it could";
+    EXPECT_LE(k->y() - belül.top(), 1);
 }
 
 TEST_F(AblakTeszt, DoubledTilesLetAWordUseALetterTwice)
