@@ -11,6 +11,9 @@ endfunction()
 # ozvel_library(<name> [EXCLUDE files...] [DEPS targets...])
 # Builds every .cpp directly in the calling folder except main.cpp and the
 # files named after EXCLUDE (built elsewhere, say into a library loaded late).
+# With OZVEL_UNITY_LIBRARIES its sources compile eight to a unit, as the
+# tests' do (see ozvel_tests): a name that two of a library's sources each
+# keep to themselves must differ.
 function(ozvel_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -23,6 +26,10 @@ function(ozvel_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   ozvel_warnings(${name})
+  if(OZVEL_UNITY_LIBRARIES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # ozvel_tests(<name> [ONE_PROCESS] [DEPS targets...])

@@ -20,7 +20,7 @@
 
 namespace {
 
-QFont timesFont(double pont)
+QFont gratulációTimesFont(double pont)
 {
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSizeF(pont);
@@ -54,7 +54,7 @@ frm_gratuláció::frm_gratuláció()
     windows::place(&label_szöveg, 120, 120, 8535, 1575);
     label_szöveg.setAlignment(Qt::AlignCenter);
     label_szöveg.setWordWrap(true);
-    label_szöveg.setFont(timesFont(21.75));
+    label_szöveg.setFont(gratulációTimesFont(21.75));
     label_szöveg.setText(QStringLiteral("Gratulálok!"));
 
     windows::place(&Picture1, 720, 1800, 7215, 7215);
@@ -72,7 +72,7 @@ frm_gratuláció::frm_gratuláció()
     windows::place(&cmd_rajz, 4440, 10680, 3015, 1095);
     cmd_rajz.setText(QStringLiteral("Rajzoljunk!"));
     for (QPushButton* b : {&cmd_ok, &cmd_dob, &cmd_rajz}) {
-        b->setFont(timesFont(15.75));
+        b->setFont(gratulációTimesFont(15.75));
         // Enter is the OK button's, whichever button holds the focus.
         b->setAutoDefault(false);
     }

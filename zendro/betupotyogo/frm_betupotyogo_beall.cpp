@@ -10,13 +10,13 @@ namespace betűpotyogó {
 
 namespace {
 
-const QString kSúgóoldal = QStringLiteral("Betpotyszabalyok.mht");
+const QString kBeállításSúgóoldal = QStringLiteral("Betpotyszabalyok.mht");
 
 } // namespace
 
 frm_betűpotyogó_beáll::frm_betűpotyogó_beáll()
     : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("betpoty.ini"))),
-                    kSúgóoldal),
+                    kBeállításSúgóoldal),
       Label1(QStringLiteral("A játékban résztvevő betűcsoportok"), this), lst_betűpárok(this),
       cmd_mindentkijelöl{QPushButton(QStringLiteral("Mindet kijelöli"), this),
                          QPushButton(QStringLiteral("Kijelölés törlése"), this)},

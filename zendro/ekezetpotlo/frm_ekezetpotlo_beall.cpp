@@ -13,7 +13,7 @@ namespace ékezetpótló {
 
 namespace {
 
-const QString kSúgóoldal = QStringLiteral("ekezetpot.mht");
+const QString kBeállításSúgóoldal = QStringLiteral("ekezetpot.mht");
 
 // The letters' places: á é i í in the first column, ó ö ő in the second,
 // ú ü ű in the third.
@@ -30,7 +30,7 @@ void ÉkezetBeállítások::kapcsolatok()
 
 frm_ékezetpótló_beáll::frm_ékezetpótló_beáll()
     : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("ekezet.ini"))),
-                    kSúgóoldal),
+                    kBeállításSúgóoldal),
       Frame1(this), Frame2(this), Check_szótagolva(&Frame2), Label2(&Frame2), label_betűmax(&Frame2),
       UpDown_betűmax(&Frame2), Label1(&Frame2), Label_betűmin(&Frame2), UpDown_betűmin(&Frame2), OKButton(this),
       CancelButton(this), cmd_súgó(this)

@@ -14,7 +14,7 @@ namespace zendro {
 
 namespace {
 
-const QString kSúgóoldal = QStringLiteral("emlekezet.mht");
+const QString kBeállításSúgóoldal = QStringLiteral("emlekezet.mht");
 // Twips between a value box's border and its text.
 constexpr double kÉrtékmargó = 45;
 
@@ -43,7 +43,7 @@ void EmlékBeállítások::kapcsolatok()
 
 frm_emlekezet_beáll::frm_emlekezet_beáll()
     : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("emlek.ini"))),
-                    kSúgóoldal),
+                    kBeállításSúgóoldal),
       Frame1(this), Label_megoldás(&Frame1), Label_megoldásszám(&Frame1), UpDown_megoldás(&Frame1),
       Label_feladvány(&Frame1), Label_feladványszám(&Frame1), UpDown_feladványszám(&Frame1), Frame_szavak(this),
       Chk_szavak_szótagolva(&Frame_szavak), Label_betszámmin(&Frame_szavak), label_betszámmin(&Frame_szavak),

@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kKöz = 60;
 
-int képe(const windows::PictureBox& doboz) { return doboz.Tag.isValid() ? doboz.Tag.toInt() : -1; }
+int mondatKépe(const windows::PictureBox& doboz) { return doboz.Tag.isValid() ? doboz.Tag.toInt() : -1; }
 
 } // namespace
 
@@ -57,7 +57,7 @@ void frm_kakukktojás::mondatkiegészítés_indítása()
     }
 
     Module_hasznos::szöveg_illesztés(Label_feladat, QStringLiteral("Egészítsd ki a mondatot!"));
-    const int kakukk_kép = képe(Pic_kakukktojás);
+    const int kakukk_kép = mondatKépe(Pic_kakukktojás);
     kép(Pic_megoldott_kakukktojás, kakukk_kép);
 
     // The category boxes, with gaps, as high together as the big picture.
@@ -91,8 +91,8 @@ void frm_kakukktojás::mondatkiegészítés_indítása()
     const double köz = q > 1 ? kakukk::kerekítés(kakukk::kerekítés(d - q * minta.width) / (q - 1)) : 0;
     std::vector<int> többiek;
     for (const auto& slot : Pic_feladvány)
-        if (képe(*slot) != kakukk_kép)
-            többiek.push_back(képe(*slot));
+        if (mondatKépe(*slot) != kakukk_kép)
+            többiek.push_back(mondatKépe(*slot));
     for (int i = 0; i < q; ++i) {
         if (i > 0) {
             const windows::Twips előző = windows::placeOf(Pic_nemkakukktojás[std::size_t(i - 1)].get());

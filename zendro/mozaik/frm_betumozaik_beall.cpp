@@ -15,7 +15,7 @@ namespace zendro {
 
 namespace {
 
-const QString kSúgóoldal = QStringLiteral("mozaik.mht");
+const QString kBeállításSúgóoldal = QStringLiteral("mozaik.mht");
 
 } // namespace
 
@@ -58,7 +58,7 @@ bool MozaikBeállítások::van_betű() const { return std::find(betűk.begin(), 
 
 frm_betűmozaik_beáll::frm_betűmozaik_beáll()
     : Beállítóablak(játékkészlet::Beállításhely::fájlban(játékkészlet::beállításfájl(QStringLiteral("mozaik.ini"))),
-                    kSúgóoldal),
+                    kBeállításSúgóoldal),
       Frame_játszóbetűk(QStringLiteral("A játékban használt betűk"), this), List_betűk(&Frame_játszóbetűk),
       cmd_kijelölés{QPushButton(QStringLiteral("Mindent kijelöl"), &Frame_játszóbetűk),
                     QPushButton(QStringLiteral("Kijelölés törlése"), &Frame_játszóbetűk)},
