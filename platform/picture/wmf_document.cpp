@@ -15,7 +15,6 @@ namespace {
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kPlaceableSize = 22;
 constexpr int kHeaderSize = 18;
-constexpr size_t kMaxSavedStates = 1000;
 
 // Largest natural side we give a metafile that declares no size of its own.
 constexpr int kPlainFit = 1024;

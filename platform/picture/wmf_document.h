@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,10 @@
 // index names a slot of the table, every bitmap is decoded. Playing then
 // walks the flat list of operations below.
 namespace picture::wmf {
+
+// How deep SaveDC may nest: the player saves its drawing state and the
+// document its palettes as deep, and no deeper.
+inline constexpr std::size_t kMaxSavedStates = 1000;
 
 enum class Op : std::uint8_t {
     SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt,

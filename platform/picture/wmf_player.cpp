@@ -9,7 +9,6 @@ namespace picture::wmf {
 
 namespace {
 
-constexpr int kMaxSavedStates = 1000;
 constexpr double kPi = 3.14159265358979323846;
 
 QColor refColour(quint32 ref)
