@@ -11,13 +11,9 @@
 
 int main(int argc, char** argv)
 {
-    form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
-    // The tiles' captions, the links and the tip window.
-    form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
-                               QFont(QStringLiteral("MS Sans Serif"))});
     form::installHungarianQtTexts();
 
     bool ended = false;

@@ -9,15 +9,10 @@
 
 int main(int argc, char** argv)
 {
-    form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
-    form::FontPreload::warmUp({QApplication::font()});
     form::installHungarianQtTexts();
-    // The window's line edits measure their text as they are made, before
-    // anything of its building waits for the font configuration.
-    form::FontPreload::wait();
 
     bool ended = false;
     talvend::frm_ozvel_képek window({paths::programFolder(), [&ended] { ended = true; }});
