@@ -14,6 +14,7 @@
 #include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -316,20 +317,38 @@ void frm_főablak::díszkép_váltás()
     névbetű_illesztése();
 }
 
+namespace {
+
+// The name's extent in pixels, as the window measured it one size after the
+// other. Real fonts never shrink as they grow, so the fitter may search the
+// sizes: each size tried is a font engine of its own, and stepping from 8
+// points to a large box's size made a score of them at the window's start.
+class Névmérő : public windows::FontMeasurer {
+public:
+    windows::TextSize measure(const QFont& font, int points, const QString& text) override
+    {
+        QFont f(font);
+        f.setPointSize(points);
+        const QFontMetricsF fm(f);
+        return {fm.horizontalAdvance(text), fm.height()};
+    }
+    bool monotonic() const override { return true; }
+};
+
+} // namespace
+
+int frm_főablak::névbetű_mérete(const QString& család, const QString& név, QSizeF doboz)
+{
+    // The first size that no longer fits nine tenths of the label.
+    Névmérő mérő;
+    return windows::fitPoints(mérő, QFont(család), név, doboz.width() * 0.9, doboz.height() * 0.9,
+                              windows::FitRule{8, false});
+}
+
 void frm_főablak::névbetű_illesztése()
 {
-    QFont f(lbldisz.font().family());
-    f.setPointSize(8);
-    const QSizeF doboz = QSizeF(lbldisz.size()) * 0.9;
-    for (;;) {
-        const QFontMetricsF fm(f);
-        const QSizeF szöveg(fm.horizontalAdvance(lbldisz.text()), fm.height());
-        if (!(doboz.height() >= szöveg.height() && doboz.width() >= szöveg.width()))
-            break;
-        f.setPointSize(f.pointSize() + 1);
-    }
     QFont címke = lbldisz.font();
-    címke.setPointSize(f.pointSize());
+    címke.setPointSize(névbetű_mérete(címke.family(), lbldisz.text(), QSizeF(lbldisz.size())));
     lbldisz.setFont(címke);
 }
 

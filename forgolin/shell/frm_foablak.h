@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSizeF>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -99,6 +100,9 @@ public:
     // How often the timer looks whether a decoration tick is due, in
     // milliseconds: a little more often than the ticks come.
     static constexpr int kTick = 15;
+    // The point size the decoration's name gets in a label of `doboz`
+    // pixels: the first that no longer fits nine tenths of it, from 8 up.
+    static int névbetű_mérete(const QString& család, const QString& név, QSizeF doboz);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/kepelokeszites.h"
+#include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -17,9 +18,11 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <utility>
 #endif
 #include <vector>
 
@@ -280,9 +283,18 @@ void frm_grafikus_főablak::Form_MouseMove()
             kiemelés(j, false);
 }
 
+void frm_grafikus_főablak::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!std::exchange(festett_, true))
+        QTimer::singleShot(0, this, [] { Module_hasznos::képadatbázis_átvétel(); });
+}
+
 void frm_grafikus_főablak::img_játék_Click(int index)
 {
     setCursor(Qt::WaitCursor);
+    // The games draw from the picture table.
+    Module_hasznos::képadatbázis_átvétel();
     if (!halvány(index)) {
         const játékkészlet::Játék& j = feladatok()[std::size_t(index)].játék;
         if (QWidget* ablak = j.betöltés())

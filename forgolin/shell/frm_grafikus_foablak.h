@@ -73,11 +73,14 @@ protected:
     // The close box unloads the window as "Kilép" does; Esc does nothing.
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
+    // After the first paint the picture table read meanwhile is taken in.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int feladatOf(QObject* watched) const;
     void kiemelés(int index, bool be);
     void feladatnevek_illesztése();
+    bool festett_ = false;
 };
 
 } // namespace forgolin

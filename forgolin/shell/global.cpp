@@ -62,7 +62,19 @@ void Indulás::referencia_betűtípus()
     windows::window<közös::frm_referencia>().setFontName(QStringLiteral("Times New Roman CE"));
 }
 
-void Indulás::képadatbázis() { forgolin::képadatbázis_betöltés(); }
+// The graphic main window shows nothing of the table: it is read on a
+// worker thread meanwhile the window is built and painted, and the window
+// takes it in after its first paint or at a game's click (the progress
+// window cost the start some 15%). The text main window shows one of its
+// pictures at once, so for it the table is read first, under the progress
+// window.
+void Indulás::képadatbázis()
+{
+    if (grafikus_főablak_választva())
+        Module_hasznos::képadatbázis_háttérbetöltés(adatgyökér(), Module_hasznos::Olvasásmód::második());
+    else
+        forgolin::képadatbázis_betöltés();
+}
 
 bool Indulás::grafikus_főablak_választva()
 {
@@ -73,6 +85,9 @@ bool Indulás::főablak_elkészült(Főablak ablak) { return bool(főablak_megje
 
 void Indulás::főablak(Főablak ablak)
 {
+    // The text main window draws from the table as it is built.
+    if (ablak == Főablak::szöveges)
+        Module_hasznos::képadatbázis_átvétel();
     if (const std::function<void()> megjelenítés = főablak_megjelenítés(ablak))
         megjelenítés();
 }
@@ -120,7 +135,9 @@ void Main(Indulás& l)
     játékkészlet::közös_indulás(l);
     l.referencia_betűtípus();
     l.képadatbázis();
-    if (főablak_hurok(l) != Főablakvég::saját_befejezés)
+    const Főablakvég vég = főablak_hurok(l);
+    Module_hasznos::képadatbázis_átvétel();
+    if (vég != Főablakvég::saját_befejezés)
         játékkészlet::kilépés(l);
 }
 

@@ -14,6 +14,7 @@
 #include "testsupport/layout_guard.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
@@ -158,6 +159,32 @@ TEST_F(ForgolinElrendezes, TheTextMainWindowShowsEveryButtonAndEveryPicturesName
         ASSERT_EQ(w.lbldisz.text(), Module_hasznos::képadatbázis[std::size_t(i)][Module_hasznos::mező_név]);
         const auto leletek = testsupport::layoutFindings(&w);
         ASSERT_TRUE(leletek.empty()) << describe(leletek);
+    }
+}
+
+// The decoration's name is sized by a search over the point sizes; it must
+// land where growing one point at a time from 8 does, with the real fonts.
+TEST_F(ForgolinElrendezes, TheDecorationsNameGetsTheSizeThatSteppingFromEightGives)
+{
+    const auto lépésenként = [](const QString& család, const QString& név, QSizeF doboz) {
+        QFont f(család);
+        f.setPointSize(8);
+        doboz *= 0.9;
+        for (;;) {
+            const QFontMetricsF fm(f);
+            if (!(doboz.height() >= fm.height() && doboz.width() >= fm.horizontalAdvance(név)))
+                return f.pointSize();
+            f.setPointSize(f.pointSize() + 1);
+        }
+    };
+    for (const QString& család : {QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif")}) {
+        for (const QString& név : {QString(), QStringLiteral("őz"), QStringLiteral("kutya"),
+                                  QStringLiteral("Árvíztűrő tükörfúrógép"), QStringLiteral("WWWWWWWWWWWWWWWW")}) {
+            for (const QSizeF doboz : {QSizeF(40, 12), QSizeF(160, 60), QSizeF(300, 40), QSizeF(500, 400)}) {
+                SCOPED_TRACE(QStringLiteral("%1 / %2 / %3x%4").arg(család, név).arg(doboz.width()).arg(doboz.height()).toStdString());
+                EXPECT_EQ(forgolin::frm_főablak::névbetű_mérete(család, név, doboz), lépésenként(család, név, doboz));
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shared/drawing/frm_rajz.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/kepelokeszites.h"
+#include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
@@ -238,12 +239,21 @@ TEST_F(GrafikusFoablak, AMissingPointingSoundIsSilentAndTheHighlightStillMoves)
 TEST_F(GrafikusFoablak, AClickOnPictureOrLabelStartsTheGameOverTheBackdrop)
 {
     plug(16);
+    // The picture table is read while the window shows; a game finds it in.
+    writeLines(root + "kepek/alma.wms", {"almát", "alma", "almából", "apple", "al-ma"});
+    writeLines(root + "kepek/kutya.wms", {"kutyát", "kutya", "kutyából", "dog", "ku-tya"});
+    Module_hasznos::utolsó_képindex = -1;
+    Module_hasznos::képadatbázis_háttérbetöltés(adatgyökér(), Module_hasznos::Olvasásmód::második());
+    const int utolsó =
+        int(Module_hasznos::képadatbázis_olvasás(adatgyökér(), {}, Module_hasznos::Olvasásmód::második()).size()) - 1;
+    ASSERT_GT(utolsó, 0);
     frm_grafikus_főablak w;
     w.show();
     for (QWidget* target : {static_cast<QWidget*>(&w.img_játék[16]), static_cast<QWidget*>(&w.lbl_feladat[16])}) {
         bool látta = false;
         QTimer::singleShot(50, [&] {
             látta = true;
+            EXPECT_EQ(Module_hasznos::utolsó_képindex, utolsó);
             ASSERT_TRUE(windows::isLoaded<TesztJáték>());
             EXPECT_TRUE(windows::window<TesztJáték>().isVisible());
             EXPECT_TRUE(windows::window<közös::frmháttér>().isVisible());

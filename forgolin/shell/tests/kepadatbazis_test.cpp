@@ -137,3 +137,31 @@ TEST_F(ForgolinKepek, TheProgressWindowIsTheCollectionsOwn)
 }
 
 } // namespace
+
+// The graphic main window shows nothing of the table, so the start-up reads
+// it on a worker thread and leaves the globals alone until it is taken in;
+// the text main window shows one of its pictures at once and gets it read
+// first, under the progress window.
+TEST_F(ForgolinKepek, TheStartReadsTheTableAheadOfTheTextWindowAndBehindTheGraphicOne)
+{
+    description("1.wms", {"egyet", "egy", "egyből", "one", "egy"});
+    description("2.wms", {"kettőt", "kettő", "kettőből", "two", "ket-tő"});
+    struct Választott : forgolin::Indulás {
+        bool grafikus = false;
+        bool grafikus_főablak_választva() override { return grafikus; }
+    } l;
+
+    l.grafikus = true;
+    l.képadatbázis();
+    EXPECT_EQ(utolsó_képindex, 99);
+    EXPECT_FALSE(windows::isLoaded<közös::FrmFolyamat>());
+    képadatbázis_átvétel();
+    ASSERT_EQ(utolsó_képindex, 1);
+    EXPECT_EQ(texts(képadatbázis[1]), "kettő|two|ket-tő||||||");
+
+    description("3.wms", {"hármat", "három", "háromból", "three", "há-rom"});
+    l.grafikus = false;
+    l.képadatbázis();
+    EXPECT_EQ(utolsó_képindex, 2);
+    EXPECT_EQ(képadatbázis.size(), 3u);
+}

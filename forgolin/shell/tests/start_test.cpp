@@ -160,11 +160,14 @@ TEST_F(ForgolinInditas, InstallsTheCollectionOpensTheDevicesAndLeavesAsTheMusicS
             // The main-window settings were read to choose this window.
             EXPECT_TRUE(windows::isLoaded<forgolin::frm_főablak_beállítások>());
             EXPECT_FALSE(windows::window<forgolin::frm_főablak_beállítások>().isVisible());
-            EXPECT_EQ(Module_hasznos::utolsó_képindex, 0);
+            // The map shows nothing of the picture table: it is read meanwhile.
             EXPECT_FALSE(windows::isLoaded<közös::FrmFolyamat>());
         };
+        Module_hasznos::utolsó_képindex = -1;
         forgolin::Main(l);
         EXPECT_TRUE(látta);
+        // Read in the background, the table is in once the window is done.
+        EXPECT_EQ(Module_hasznos::utolsó_képindex, 0);
         EXPECT_FALSE(l.nincs);
         kilépés_után();
     }
