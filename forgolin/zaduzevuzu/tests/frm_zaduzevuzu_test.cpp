@@ -139,7 +139,12 @@ protected:
     {
         return [](QWidget* w) {
             auto* m = qobject_cast<QMessageBox*>(w);
-            ASSERT_NE(m, nullptr);
+            if (!m) {
+                // Closed here, or the call would wait on it.
+                ADD_FAILURE() << "not a message box: " << w->windowTitle().toStdString();
+                w->hide();
+                return;
+            }
             EXPECT_EQ(m->text(), frm_móbrit_beáll::kNincsElég);
             m->button(QMessageBox::Ok)->click();
         };
