@@ -31,11 +31,6 @@ const QString& tooLargeText()
     return text;
 }
 
-QColor colourOf(quint32 ref)
-{
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 qsizetype padded(qsizetype length) { return length + (length & 1); }
 
 // A record's parameter bytes; every read is checked against `need` first.
@@ -435,6 +430,11 @@ dib::Result deviceBitmap(const char* p, qsizetype size, qint64 budget, QImage& o
 }
 
 } // namespace
+
+QColor colourOf(quint32 ref)
+{
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
 
 QByteArray Parser::withPaletteColours(const char* packed, qsizetype size) const
 {

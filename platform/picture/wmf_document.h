@@ -28,6 +28,9 @@ namespace picture::wmf {
 // document its palettes as deep, and no deeper.
 inline constexpr std::size_t kMaxSavedStates = 1000;
 
+// A COLORREF as the records hold it: red, green, blue from the low byte up.
+QColor colourOf(quint32 ref);
+
 enum class Op : std::uint8_t {
     SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt,
     OffsetWindowOrg, ScaleWindowExt, OffsetViewportOrg, ScaleViewportExt,

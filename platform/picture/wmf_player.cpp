@@ -11,11 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QColor refColour(quint32 ref)
-{
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 // The drawing state a metafile changes record by record, as a device
 // context holds it; SaveDC and RestoreDC copy it whole.
 struct State {
@@ -607,8 +602,8 @@ void Player::run()
         case Op::SelectBrush: s_.brush = int(r.ref); applyBrush(); break;
         case Op::SelectFont: s_.font = int(r.ref); break;
         case Op::SetBkMode: s_.opaque = r.a[0] == 2; applyBackground(); break;
-        case Op::SetBkColor: s_.background = refColour(r.ref); applyBackground(); break;
-        case Op::SetTextColor: s_.textColour = refColour(r.ref); break;
+        case Op::SetBkColor: s_.background = colourOf(r.ref); applyBackground(); break;
+        case Op::SetTextColor: s_.textColour = colourOf(r.ref); break;
         case Op::SetTextAlign: s_.textAlign = r.a[0]; break;
         case Op::SetPolyFillMode: s_.fillRule = r.a[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill; break;
         case Op::SetRop2: s_.rop2 = r.a[0]; applyRop(); applyPen(); applyBrush(); break;
@@ -658,7 +653,7 @@ void Player::run()
                 const QPointF p = map_.map(QPointF(r.a[0], r.a[1]));
                 painter_.save();
                 painter_.setWorldTransform(base_);
-                painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), refColour(r.ref));
+                painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), colourOf(r.ref));
                 painter_.restore();
                 break;
             }
