@@ -431,11 +431,6 @@ dib::Result deviceBitmap(const char* p, qsizetype size, qint64 budget, QImage& o
 
 } // namespace
 
-QColor colourOf(quint32 ref)
-{
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
 QByteArray Parser::withPaletteColours(const char* packed, qsizetype size) const
 {
     if (size < 12)
@@ -1014,6 +1009,11 @@ ParseResult Parser::run()
 }
 
 } // namespace
+
+QColor colourOf(quint32 ref)
+{
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
 
 bool isPlaceable(const QByteArray& bytes)
 {
