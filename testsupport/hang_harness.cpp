@@ -1,14 +1,18 @@
 #include "testsupport/hang_harness.h"
 
+#include "platform/paths.h"
+#include "shared/gamekit/beallitoablak.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/rewards/frm_gratulacio.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/windows/caption_buttons.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -332,6 +337,29 @@ void játék_ablakai(const játékkészlet::Játék& játék, const std::functio
         bezárás(őrzött);
     });
     futtatás(*ablak, játék);
+}
+
+bool kezelő_bezárása_mégsem(const játékkészlet::Játék& játék)
+{
+    const auto tartalom = [](const QString& fájl) {
+        QFile f(paths::local(fájl));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nincs)");
+    };
+    bool volt = false;
+    játék_ablakai(játék, [&](QWidget& w) {
+        auto* d = dynamic_cast<játékkészlet::BeállítóablakAlap*>(&w);
+        if (!d || d->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+            return;
+        volt = true;
+        const QByteArray előtte = tartalom(d->hely().fájl);
+        // As the window manager's request arrives: spontaneous.
+        QCloseEvent kérés;
+        QSpontaneKeyEvent::setSpontaneous(&kérés);
+        QCoreApplication::instance()->notify(d, &kérés);
+        EXPECT_FALSE(d->isVisible()) << d->windowTitle().toStdString();
+        EXPECT_EQ(tartalom(d->hely().fájl), előtte) << d->windowTitle().toStdString();
+    });
+    return volt;
 }
 
 void elérhető_marad(QWidget& ablak)

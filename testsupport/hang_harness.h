@@ -29,6 +29,12 @@ using Játékállapot = std::function<void(QWidget& ablak)>;
 void játék_ablakai(const játékkészlet::Játék& játék, const std::function<void(QWidget& ablak)>& vizsgálat,
                    bool* beállításokkal = nullptr, const QList<Játékállapot>& állapotok = {});
 
+// Every settings dialog of the game that has no close box, closed as a
+// window manager's close request (openbox draws a × all the same) closes
+// it: as "Mégsem", the dialog goes and its file stays as it was. Reports
+// what fails; true where the game has such a dialog.
+bool kezelő_bezárása_mégsem(const játékkészlet::Játék& játék);
+
 // A window as a window manager treats it: its caption bar asks for no
 // minimise or maximise button, and minimised by the desktop all the same it
 // comes straight back. Reports what fails.
