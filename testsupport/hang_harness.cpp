@@ -6,6 +6,7 @@
 #include "shared/rewards/frm_gratulacio.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/windows/caption_buttons.h"
+#include "testsupport/varakozas.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -370,7 +371,7 @@ void elérhető_marad(QWidget& ablak)
     EXPECT_FALSE(gombok.maximise);
     // As the desktop minimises it: through the platform window.
     ablak.windowHandle()->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(QTest::qWaitFor([&ablak] { return !ablak.isMinimized(); }, 1000)) << "stayed minimised";
+    EXPECT_TRUE(testsupport::megvárja([&ablak] { return !ablak.isMinimized(); })) << "stayed minimised";
     EXPECT_TRUE(ablak.isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -43,7 +44,7 @@ protected:
     {
         QElapsedTimer óra;
         óra.start();
-        while (!feltétel() && óra.elapsed() < 20000)
+        while (!feltétel() && óra.elapsed() < testsupport::eseményHatárMs)
             QTest::qWait(10);
         return feltétel();
     }

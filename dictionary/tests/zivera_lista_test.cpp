@@ -2,6 +2,7 @@
 // keystroke, the rest follows, and the count and the selection end as a
 // look-up of the whole list gives them.
 #include "dictionary/tests/zivera_fixture.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ protected:
     {
         QElapsedTimer óra;
         óra.start();
-        while (w.keresés_fut && óra.elapsed() < 5000)
+        while (w.keresés_fut && óra.elapsed() < testsupport::eseményHatárMs)
             QTest::qWait(1);
     }
 };

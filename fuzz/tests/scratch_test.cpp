@@ -1,4 +1,5 @@
 #include "fuzz/scratch.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ TEST(Scratch, TheFolderGoesHoweverTheProcessEnds)
         ASSERT_EQ(waitpid(gyerek, &állapot, 0), gyerek);
         QElapsedTimer óra;
         óra.start();
-        while (QFileInfo::exists(mappa) && óra.elapsed() < 10000)
+        while (QFileInfo::exists(mappa) && óra.elapsed() < testsupport::eseményHatárMs)
             QThread::msleep(10);
         EXPECT_FALSE(QFileInfo::exists(mappa)) << int(vég);
     }

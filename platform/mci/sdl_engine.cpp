@@ -143,7 +143,7 @@ void SdlEngine::loadPending()
 
 void SdlEngine::renderMusic(void* engine, unsigned char* stream, int bytes)
 {
-    const int channels = static_cast<SdlEngine*>(engine)->musicChannels_;
+    const int channels = static_cast<SdlEngine*>(engine)->musicChannels_.load(std::memory_order_relaxed);
     MidiSynth::process().render(reinterpret_cast<qint16*>(stream),
                                 bytes / int(sizeof(qint16)) / channels, channels);
 }
@@ -166,7 +166,7 @@ bool SdlEngine::loadOpen(Item& item, const QString& localPath)
             const QByteArray bytes = file.readAll();
             if (bytes.startsWith("MThd")) {
                 item.midi = bytes;
-                musicChannels_ = channels;
+                musicChannels_.store(channels, std::memory_order_relaxed);
                 MidiSynth::process().prepare(font, rate);
             }
         }

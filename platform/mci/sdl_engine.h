@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -86,7 +87,10 @@ private:
     // Which item last started on a channel: items may share a chunk.
     QHash<int, int> channelOwner_;
     int musicId_ = 0;
-    int musicChannels_ = 2;
+    // Written when a piece loads, under mutex_, and read by the mixer's
+    // thread while the previous piece may still be rendering under SDL's own
+    // lock: the two sides share no lock.
+    std::atomic<int> musicChannels_ = 2;
     bool hooked_ = false;
 };
 

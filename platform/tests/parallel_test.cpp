@@ -1,4 +1,5 @@
 #include "platform/parallel.h"
+#include "testsupport/varakozas.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -50,7 +51,7 @@ TEST(Parallel, TheHelpersWorkBesideTheCaller)
         std::unique_lock lock(mutex);
         ++started;
         changed.notify_all();
-        if (changed.wait_for(lock, std::chrono::seconds(10), [&] { return started == 2; }))
+        if (changed.wait_for(lock, testsupport::eseményHatár, [&] { return started == 2; }))
             ++metOthers;
     }, pool);
     EXPECT_EQ(metOthers, 2);

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@ namespace {
 // Waits, with a bound, for the started program to leave its record.
 QStringList recorded(const QString& file)
 {
-    for (int waited = 0; waited < 10000 && !QFile::exists(file); waited += 20)
+    for (int waited = 0; waited < testsupport::eseményHatárMs && !QFile::exists(file); waited += 20)
         QTest::qWait(20);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))

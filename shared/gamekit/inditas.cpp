@@ -24,14 +24,14 @@ bool súgó_megnyitás(const QString& oldal) { return súgó_megnyitás(oldal, g
 bool súgó_megnyitás(const QString& oldal, const process::WindowState& állapot)
 {
     const bool ok = indító()(adatgyökér(), QStringLiteral("lomirkabrowser.exe"), {súgócím(oldal)}, állapot);
-    // A missing browser stays missing for the run: said once, not at every
-    // press of a help button.
+    // A missing browser is said once while it stays missing, not at every
+    // press of a help button; once it starts again, a later loss is news.
     static bool jelezve = false;
     if (!ok && !jelezve) {
-        jelezve = true;
         qInfo().noquote() << "A súgóböngésző (lomirkabrowser) nem indítható; a súgóoldal:"
                           << súgócím(oldal);
     }
+    jelezve = !ok;
     return ok;
 }
 

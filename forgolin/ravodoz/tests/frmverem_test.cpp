@@ -10,6 +10,7 @@
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
 #include "testsupport/qt_printers.h"
+#include "testsupport/varakozas.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -380,7 +381,7 @@ TEST_F(VeremAblak, CursorWalkStepsByTimerAndEndsWithTheWindow)
     EXPECT_EQ(w.tábla.kurzor(), 4);
     // Input waits for the walk.
     kulcs(Qt::Key_Home);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.elfoglalt(); }, 2000));
+    EXPECT_TRUE(testsupport::megvárja([&] { return !w.elfoglalt(); }));
     EXPECT_EQ(w.tábla.kurzor(), 0);
 
     w.betű_Click(cella(0, 2));
@@ -457,8 +458,10 @@ TEST_F(VeremAblak, CursorStepSoundAndPictureViewPausesTheTimer)
     int hely = 0;
     while (w.kép[std::size_t(hely)].isHidden())
         ++hely;
-    w.Timer1.start(1000);
+    // Long enough that it never fires on its own, however slow the machine.
+    w.Timer1.start(600'000);
     QTest::qWait(600);
+    const int előtte = w.Timer1.remainingTime();
     {
         Modálisok m{[&](QWidget* ü) {
             EXPECT_EQ(ü->windowTitle(), QStringLiteral("Forgolin Üzenet"));
@@ -468,7 +471,7 @@ TEST_F(VeremAblak, CursorStepSoundAndPictureViewPausesTheTimer)
         QTest::mouseClick(&w.kép[std::size_t(hely)], Qt::LeftButton);
     }
     ASSERT_TRUE(w.Timer1.isActive());
-    EXPECT_GT(w.Timer1.remainingTime(), 900); // a full interval anew
+    EXPECT_GT(w.Timer1.remainingTime(), előtte); // a full interval anew
 }
 
 TEST_F(VeremAblak, HighlightingFollowsThePointerWhileSwitchedOn)
@@ -691,7 +694,7 @@ TEST_F(VeremAblak, PressAndReleaseOnTheBoardClickTheCellUnderThem)
     w.betű[std::size_t(cella(3, 8))].kattintáskor = [&w] { w.betű_Click(cella(3, 8)); };
     QTest::mouseClick(&w.ügyfélterület, Qt::LeftButton, {}, közepe(cella(3, 8)));
     EXPECT_TRUE(w.elfoglalt());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.elfoglalt(); }, 2000));
+    EXPECT_TRUE(testsupport::megvárja([&] { return !w.elfoglalt(); }));
     EXPECT_EQ(w.tábla.kurzor(), 8);
 }
 

@@ -75,13 +75,17 @@ void naplózó(QtMsgType, const QMessageLogContext&, const QString& szöveg)
 
 TEST_F(Szolgaltatasok, AMissingBrowserIsLoggedOnceAndNothingElseHappens)
 {
-    startSucceeds = false;
     súgónaplók = 0;
     const QtMessageHandler előző = qInstallMessageHandler(naplózó);
-    for (int i = 0; i < 3; ++i)
+    // Whatever an earlier test left: the browser starts, then goes missing,
+    // is asked for three times, comes back and goes missing again.
+    const bool indul[] = {true, false, false, false, true, false};
+    for (const bool i : indul) {
+        startSucceeds = i;
         forgolin::súgó_megnyitása(QStringLiteral("forgolin súgó.mht"));
+    }
     qInstallMessageHandler(előző);
-    EXPECT_EQ(súgónaplók, 1);
+    EXPECT_EQ(súgónaplók, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message for the child";
 }
 

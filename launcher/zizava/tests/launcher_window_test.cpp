@@ -9,6 +9,7 @@
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        while (!QFileInfo::exists(path) && clock.elapsed() < 5000)
+        while (!QFileInfo::exists(path) && clock.elapsed() < testsupport::eseményHatárMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         return QFileInfo::exists(path);
     }
@@ -210,7 +211,7 @@ TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnce)
     w.show();
     QElapsedTimer clock;
     clock.start();
-    while (answers.count("frmTip") == 0 && clock.elapsed() < 3000)
+    while (answers.count("frmTip") == 0 && clock.elapsed() < testsupport::eseményHatárMs)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     // Activations after the tip closed open no second one.
     w.activateWindow();

@@ -6,6 +6,7 @@
 #include "platform/mci/sdl_engine.h"
 
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -81,11 +82,11 @@ protected:
         return answer;
     }
     // Waits for the device to report a mode, polling with a bound.
-    bool waitFor(const QString& alias, const QString& mode, int ms)
+    bool waitFor(const QString& alias, const QString& mode)
     {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < ms) {
+        while (t.elapsed() < testsupport::eseményHatárMs) {
             if (status(alias) == mode)
                 return true;
             QThread::msleep(20);
@@ -118,7 +119,7 @@ TEST_F(MciSdlPlayback, WaveFilePlaysAndEnds)
     ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
     ASSERT_EQ(mci::sendString("play hang "), mci::ok);
     EXPECT_EQ(status("hang"), "playing");
-    EXPECT_TRUE(waitFor("hang", "stopped", 5000));
+    EXPECT_TRUE(waitFor("hang", "stopped"));
     EXPECT_EQ(mci::sendString("close hang"), mci::ok);
 }
 
@@ -133,7 +134,7 @@ TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
     EXPECT_EQ(status("midi"), "paused");
     ASSERT_EQ(mci::sendString("play midi"), mci::ok);
     EXPECT_EQ(status("midi"), "playing");
-    EXPECT_TRUE(waitFor("midi", "stopped", 10000));
+    EXPECT_TRUE(waitFor("midi", "stopped"));
     EXPECT_EQ(mci::sendString("close midi"), mci::ok);
 }
 
@@ -158,7 +159,7 @@ TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhile
     EXPECT_EQ(status("hang"), "playing");
     // The broken file is found out once it is read, and ends as if played.
     EXPECT_EQ(status("rossz"), "stopped");
-    EXPECT_TRUE(waitFor("hang", "stopped", 10000));
+    EXPECT_TRUE(waitFor("hang", "stopped"));
     EXPECT_EQ(mci::sendString("close hang"), mci::ok);
     EXPECT_EQ(mci::sendString("close rossz"), mci::ok);
 }
@@ -178,13 +179,35 @@ TEST_F(MciSdlPlayback, TheSoundFontIsReadOnceAndNeverOnTheWindowsThread)
         ASSERT_EQ(mci::sendString("play midi "), mci::ok);
         EXPECT_EQ(status("midi"), "playing") << piece;
         if (piece == 2) {
-            EXPECT_TRUE(waitFor("midi", "stopped", 10000));
+            EXPECT_TRUE(waitFor("midi", "stopped"));
         }
         ASSERT_EQ(mci::sendString("close midi"), mci::ok);
     }
     EXPECT_TRUE(mci::MidiSynth::process().ready());
     EXPECT_EQ(mci::MidiSynth::fontLoads(), 1);
     EXPECT_FALSE(mci::MidiSynth::fontLoadedOnCallerThread());
+}
+
+TEST_F(MciSdlPlayback, APieceLoadsWhileTheMixerRendersAnother)
+{
+    // As a game opens, the playlist loads its next piece while the mixer's
+    // thread is still rendering music, with nothing else said to the
+    // device in between.
+    deviceOpen();
+    const QString mid = scratch() + "/zunkar/dal.mid";
+    writeFile(mid, threeNoteMidi());
+    ASSERT_EQ(mci::sendString("open \"" + mid + "\" type sequencer alias midi"), mci::ok);
+    ASSERT_EQ(mci::sendString("play midi "), mci::ok);
+    ASSERT_TRUE(testsupport::megvárja([] { return mci::MidiSynth::process().ready(); }));
+    for (int piece = 1; piece <= 5; ++piece) {
+        QTest::qWait(20);  // the mixer renders meanwhile
+        const int next = 1000 + piece;
+        EXPECT_EQ(engine_->load(next, mci::DeviceType::sequencer, mid), mci::ok) << piece;
+        engine_->unload(next);
+    }
+    EXPECT_EQ(status("midi"), "playing");
+    EXPECT_TRUE(waitFor("midi", "stopped"));
+    EXPECT_EQ(mci::sendString("close midi"), mci::ok);
 }
 
 TEST_F(MciSdlPlayback, AnEffectFileChangedOnDiskIsReadAgain)

@@ -1,5 +1,6 @@
 #include "shared/about/rendszerinformacio.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,7 +73,7 @@ TEST_F(SysInfoTest, AProgramOnPathIsStartedWithoutAMessage)
     EXPECT_TRUE(névjegy::StartSysInfo(nullptr, "zizava"));
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(mark) && clock.elapsed() < 5000)
+    while (!QFileInfo::exists(mark) && clock.elapsed() < testsupport::eseményHatárMs)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(QFileInfo::exists(mark));
     EXPECT_TRUE(shownText_.isEmpty());

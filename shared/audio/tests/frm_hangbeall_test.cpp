@@ -3,6 +3,7 @@
 #include "shared/audio/lista_kattintas.h"
 
 #include "shared/audio/hangfajlok.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,7 +280,7 @@ TEST_F(HangBeallitasok, ALongNameWrapsInsideItsListAndAShortOneStaysOnOneLine)
     w().show();
     QVERIFY2(QTest::qWaitForWindowExposed(&w()), "");
     QListWidget& l = w().Filelist;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l.verticalScrollBar()->isVisible(); }));
+    ASSERT_TRUE(testsupport::megvárja([&] { return l.verticalScrollBar()->isVisible(); }));
     const int sor = l.fontMetrics().height();
     const int szélesség = l.viewport()->width();
     const QRect hosszúHely = l.visualItemRect(l.findItems(hosszú, Qt::MatchExactly).value(0));

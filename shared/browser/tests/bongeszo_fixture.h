@@ -3,6 +3,7 @@
 #include "shared/browser/frmbrowser.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ protected:
     {
         QElapsedTimer óra;
         óra.start();
-        while (!feltétel() && óra.elapsed() < 20000)
+        while (!feltétel() && óra.elapsed() < testsupport::eseményHatárMs)
             QTest::qWait(10);
         return feltétel();
     }

@@ -2,6 +2,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/game_fixture.h"
+#include "testsupport/varakozas.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -157,7 +158,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
             QCoreApplication::processEvents();
         };
         const auto vissza = [&](QWidget& w) {
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isMinimized(); }, 1000)) << qPrintable(w.windowTitle());
+            EXPECT_TRUE(testsupport::megvárja([&w] { return !w.isMinimized(); })) << qPrintable(w.windowTitle());
             EXPECT_TRUE(w.isVisible());
         };
         játék.amikor_látszik = [&] {
@@ -176,7 +177,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
                         h.activateWindow();
                     vissza(játék);
                     vissza(párbeszéd);
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &párbeszéd; }, 1000));
+                    EXPECT_TRUE(testsupport::megvárja([&] { return QApplication::activeWindow() == &párbeszéd; }));
                     párbeszéd.accept();
                 });
                 párbeszéd.exec();
@@ -186,7 +187,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
                 if (e.hogyan == Hogyan::hátteret_aktiválva)
                     h.activateWindow();
                 vissza(játék);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &játék; }, 1000));
+                EXPECT_TRUE(testsupport::megvárja([&] { return QApplication::activeWindow() == &játék; }));
             }
             játék.close();
         };

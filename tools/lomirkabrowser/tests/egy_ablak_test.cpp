@@ -11,6 +11,7 @@
 
 #ifdef OZVEL_HAVE_XCB
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <xcb/xcb.h>
 
@@ -53,7 +54,7 @@ protected:
             kijelző_ = QStringLiteral(":%1").arg(n);
             x_.start(xvfb, {kijelző_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!x_.waitForStarted(5000))
+            if (!x_.waitForStarted(testsupport::eseményHatárMs))
                 continue;
             const auto határ = Óra::now() + std::chrono::seconds(10);
             while (!c_ && x_.state() == QProcess::Running && Óra::now() < határ) {
@@ -125,7 +126,7 @@ TEST_F(EgyAblak, TheBrowserMapsOneWindowOnceAndMaximisedUntilItsPageHasDrawn)
     böngésző_.setProcessEnvironment(env);
     böngésző_.setProcessChannelMode(QProcess::MergedChannels);
     böngésző_.start(QStringLiteral(LOMIRKABROWSER_PROGRAM), {oldal});
-    ASSERT_TRUE(böngésző_.waitForStarted(10000));
+    ASSERT_TRUE(böngésző_.waitForStarted(testsupport::eseményHatárMs));
 
     const xcb_atom_t vízszintes = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
     const xcb_atom_t függőleges = atom("_NET_WM_STATE_MAXIMIZED_VERT");

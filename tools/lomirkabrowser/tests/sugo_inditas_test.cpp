@@ -2,6 +2,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/gamekit/inditas.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,7 +39,7 @@ protected:
             böngésző_->setProcessEnvironment(env);
             böngésző_->start(process::executableFor(gyökér, program), argumentumok);
             argumentumok_ = argumentumok;
-            return böngésző_->waitForStarted(10000);
+            return böngésző_->waitForStarted(testsupport::eseményHatárMs);
         };
     }
     void TearDown() override
@@ -64,7 +65,7 @@ TEST_F(SúgóIndítás, TheHelpButtonOpensTheShippedStartPageInTheBuiltBrowser)
     QString kimenet;
     QElapsedTimer óra;
     óra.start();
-    while (!kimenet.contains("Megnyitva:") && óra.elapsed() < 60000
+    while (!kimenet.contains("Megnyitva:") && óra.elapsed() < testsupport::eseményHatárMs
            && böngésző_->state() == QProcess::Running) {
         böngésző_->waitForReadyRead(200);
         kimenet += QString::fromUtf8(böngésző_->readAll());

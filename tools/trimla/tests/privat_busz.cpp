@@ -1,3 +1,4 @@
+#include "testsupport/varakozas.h"
 #include "tools/trimla/tests/privat_busz.h"
 
 #include <QDBusConnectionInterface>
@@ -32,7 +33,7 @@ void PrivátBusz::SetUp()
     QProcess bejegyzés;
     bejegyzés.setProcessEnvironment(env);
     bejegyzés.start(program, {QStringLiteral("--register")});
-    ASSERT_TRUE(bejegyzés.waitForFinished(10000));
+    ASSERT_TRUE(bejegyzés.waitForFinished(testsupport::eseményHatárMs));
     ASSERT_EQ(bejegyzés.exitCode(), 0) << bejegyzés.readAllStandardError().toStdString();
     szolgáltatásfájl = adat + QStringLiteral("/dbus-1/services/hu.ozvel.trimla_string.service");
     ASSERT_TRUE(QFile::exists(szolgáltatásfájl));
@@ -61,9 +62,9 @@ void PrivátBusz::SetUp()
     démon.setProcessEnvironment(env);
     démon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + beállítás, QStringLiteral("--nofork"),
                                                 QStringLiteral("--print-address=1")});
-    ASSERT_TRUE(démon.waitForStarted(10000)) << "dbus-daemon";
+    ASSERT_TRUE(démon.waitForStarted(testsupport::eseményHatárMs)) << "dbus-daemon";
     while (!démon.canReadLine())
-        ASSERT_TRUE(démon.waitForReadyRead(10000)) << "dbus-daemon gave no address";
+        ASSERT_TRUE(démon.waitForReadyRead(testsupport::eseményHatárMs)) << "dbus-daemon gave no address";
     cím = QString::fromUtf8(démon.readLine()).trimmed();
     ASSERT_FALSE(cím.isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "testsupport/varakozas.h"
 #include "tools/trimla/tests/privat_busz.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ TEST_F(ReadmePélda, ThePythonExampleRunsAndPrintsWhatTheReadmeSays)
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(python, {QStringLiteral("-c"), program});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(testsupport::eseményHatárMs));
     const QString hibák = QString::fromUtf8(p.readAllStandardError());
     ASSERT_FALSE(hibák.contains(QStringLiteral("No module named 'dbus'"))) << "python3-dbus is missing: scripts/setup";
     EXPECT_EQ(p.exitCode(), 0) << hibák.toStdString();

@@ -1,3 +1,4 @@
+#include "testsupport/varakozas.h"
 #include "tools/trimla/dbus_ertek.h"
 #include "testsupport/qt_printers.h"
 #include "tools/trimla/tests/privat_busz.h"
@@ -24,7 +25,7 @@ const QString kHibák = QStringLiteral("hu.ozvel.trimla_string.Error.");
 bool válasz(const QDBusMessage& m) { return m.type() == QDBusMessage::ReplyMessage; }
 
 // Waits, with the event loop running, until the condition holds.
-bool kivárja(const std::function<bool()>& feltétel, int ms = 10000)
+bool kivárja(const std::function<bool()>& feltétel, int ms = testsupport::eseményHatárMs)
 {
     QDeadlineTimer határidő(ms);
     while (!határidő.hasExpired()) {

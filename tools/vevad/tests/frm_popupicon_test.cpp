@@ -4,6 +4,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
+#include "testsupport/varakozas.h"
 #include "tools/vevad/cetlimuveletek.h"
 #include "tools/vevad/frm_popupicon.h"
 #include "tools/vevad/frmcetli.h"
@@ -181,7 +182,7 @@ TEST_F(Menü, ClosesWhenAnotherWindowIsActive)
     EXPECT_TRUE(nyitva());
     aktív = &más;
     QApplication::sendEvent(&m3, &elvesztés);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !nyitva(); }, 1000));
+    EXPECT_TRUE(testsupport::megvárja([] { return !nyitva(); }));
 }
 
 // New starts the program's own executable without arguments, each time;
@@ -502,7 +503,7 @@ TEST_F(Névjegy, ClosesWhenAnotherWindowTakesTheFocus)
     QWidget más;
     más.show();
     QApplication::setActiveWindow(&más);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::megvárja([&] { return !d.isVisible(); }));
 }
 
 TEST_F(Névjegy, EscapeClosesIt)

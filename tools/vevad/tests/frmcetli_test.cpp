@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/varakozas.h"
 #include "tools/vevad/cetlimuveletek.h"
 #include "tools/vevad/frmcetli.h"
 #include "tools/vevad/mentes.h"
@@ -420,7 +421,7 @@ TEST_F(Cetli, TheTextGetsTheFocusWithAllOfItSelectedFromTheStart)
     frmcetli c(út("j.vevad"));
     c.show();
     QApplication::setActiveWindow(&c);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.Txt_feljegyzés.hasFocus(); }, 2000));
+    ASSERT_TRUE(testsupport::megvárja([&] { return c.Txt_feljegyzés.hasFocus(); }));
     const QTextCursor kurzor = c.Txt_feljegyzés.textCursor();
     EXPECT_EQ(kurzor.position(), 0);
     EXPECT_EQ(kurzor.selectedText().size(), c.Txt_feljegyzés.toPlainText().size());
@@ -454,7 +455,7 @@ TEST_F(Cetli, AMinimisedNoteCanBeFoundInTheTaskbar)
     EXPECT_TRUE(c.isMinimized());
     EXPECT_FALSE(windows::outOfTaskbar(c));
     c.showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windows::outOfTaskbar(c); }, 2000));
+    ASSERT_TRUE(testsupport::megvárja([&] { return windows::outOfTaskbar(c); }));
     EXPECT_TRUE(c.isVisible());
     EXPECT_FALSE(c.isMinimized());
     EXPECT_TRUE(c.windowFlags() & Qt::WindowStaysOnTopHint);

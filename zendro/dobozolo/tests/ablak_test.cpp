@@ -9,6 +9,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/jatek_segedek.h"
+#include "testsupport/varakozas.h"
 #include "zendro/dobozolo/frm_dobozolo.h"
 
 #include <QApplication>
@@ -262,7 +263,7 @@ TEST_F(DobozAblak, PPausesAndResumesAndADropWhilePausedIsStillJudged)
     alsó_közép(a, W(a) / 3 * (jó + 0.5));
     QTest::keyClick(&a, Qt::Key_Down);
     EXPECT_TRUE(a.Timer_ejtés.isActive()) << "the fall runs on its own tick";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !a.ejtés_folyamatban; }, 2000));
+    EXPECT_TRUE(testsupport::megvárja([&] { return !a.ejtés_folyamatban; }));
     EXPECT_EQ(a.játék().pontszám(), 10);
     EXPECT_FALSE(a.Timer_befőtt.isActive()) << "still paused";
 }

@@ -1,3 +1,4 @@
+#include "testsupport/varakozas.h"
 #include "zendro_fixture.h"
 
 #include "testsupport/lepesnaplo.h"
@@ -130,7 +131,7 @@ TEST_F(ZendroInditas, TheSettingsAreReadFromTheirFilesAndTheirDialogsBuiltOnceAW
             EXPECT_EQ(windows::window<közös::frm_referencia>().Timer_zene.isActive(), e.időzítő);
             QWidget ablak;
             ablak.show();
-            ASSERT_TRUE(QTest::qWaitFor([] { return windows::isLoaded<közös::frm_zenebeáll>(); }, 5000));
+            ASSERT_TRUE(testsupport::megvárja([] { return windows::isLoaded<közös::frm_zenebeáll>(); }));
             EXPECT_TRUE(windows::isLoaded<közös::frm_hangbeáll>());
             EXPECT_FALSE(windows::window<közös::frm_hangbeáll>().isVisible());
             EXPECT_FALSE(windows::window<közös::frm_zenebeáll>().isVisible());
@@ -191,7 +192,7 @@ TEST_F(ZendroTest, HelpReachesARealBrowserAsOneArgument)
                           + "'\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(játékkészlet::súgó_megnyitás("első oldal; rm -rf x.mht"));
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(testsupport::eseményHatár);
     while (!QFile::exists(out) && !deadline.hasExpired())
         QTest::qWait(20);
     const QStringList lines = QString::fromUtf8(readFile(out)).split('\n');

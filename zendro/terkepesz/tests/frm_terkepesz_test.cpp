@@ -6,6 +6,7 @@
 #include "testsupport/jatek_segedek.h"
 #include "testsupport/jatekablak_teszt.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 #include "zendro/terkepesz/frm_terkepesz.h"
 #include "zendro/terkepesz/frm_terkepesz_beall.h"
 #include "zendro/terkepesz/frm_terkepesz_roncstelep.h"
@@ -284,7 +285,7 @@ TEST_F(TerkepeszTest, TheCashDeskRunsOncePerArrivalAndRaisesTheDifficulty)
         nyom(térképész::kFel);
         EXPECT_EQ(w().játék.kocsi, (Pont{4, 4}));
     };
-    QTest::qWait(700);
+    EXPECT_TRUE(testsupport::megvárja([&] { return panelek == 1; }));
     EXPECT_EQ(panelek, 1);
     EXPECT_EQ(d().beállítások.üldözők_száma, 3);
     EXPECT_EQ(w().játék.üldözők.size(), 3u);
