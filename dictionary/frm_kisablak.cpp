@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <cmath>
 
@@ -187,6 +188,13 @@ frm_kisablak::frm_kisablak(zivera& főablak)
                                                   : QStringLiteral("Lomirka Magyar-angol szótár"));
     Timer1.setInterval(kFigyelésMs);
     Timer1.start();
+    // A long list comes in parts between events: what was copied at the
+    // change of the search box is only its first part, without the chosen
+    // headword. The window may be gone by the time a look-up ends.
+    fő_.keresés_vége = [ablak = QPointer<frm_kisablak>(this)] {
+        if (ablak)
+            ablak->listák_másolása();
+    };
 }
 
 void frm_kisablak::showEvent(QShowEvent* event)
