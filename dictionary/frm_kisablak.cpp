@@ -327,9 +327,13 @@ void frm_kisablak::txt_keres_Change()
 
 void frm_kisablak::listák_másolása()
 {
-    lst_találatlista.clear();
+    // In one go: a common word's list runs to thousands of headwords.
+    QStringList címszavak;
+    címszavak.reserve(fő_.szólist.count());
     for (int i = 0; i < fő_.szólist.count(); ++i)
-        lst_találatlista.addItem(fő_.szólist.item(i)->text());
+        címszavak << fő_.szólist.item(i)->text();
+    lst_találatlista.clear();
+    lst_találatlista.addItems(címszavak);
     const int kijelölt = fő_.szólist.currentRow();
     if (lst_találatlista.count() == 0 || kijelölt < 0 || kijelölt >= lst_találatlista.count())
         return;
