@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <cmath>
 
@@ -187,6 +188,13 @@ frm_kisablak::frm_kisablak(zivera& főablak)
                                                   : QStringLiteral("Lomirka Magyar-angol szótár"));
     Timer1.setInterval(kFigyelésMs);
     Timer1.start();
+    // A long list comes in parts between events: what was copied at the
+    // change of the search box is only its first part, without the chosen
+    // headword. The window may be gone by the time a look-up ends.
+    fő_.keresés_vége = [ablak = QPointer<frm_kisablak>(this)] {
+        if (ablak)
+            ablak->listák_másolása();
+    };
 }
 
 void frm_kisablak::showEvent(QShowEvent* event)
@@ -319,9 +327,13 @@ void frm_kisablak::txt_keres_Change()
 
 void frm_kisablak::listák_másolása()
 {
-    lst_találatlista.clear();
+    // In one go: a common word's list runs to thousands of headwords.
+    QStringList címszavak;
+    címszavak.reserve(fő_.szólist.count());
     for (int i = 0; i < fő_.szólist.count(); ++i)
-        lst_találatlista.addItem(fő_.szólist.item(i)->text());
+        címszavak << fő_.szólist.item(i)->text();
+    lst_találatlista.clear();
+    lst_találatlista.addItems(címszavak);
     const int kijelölt = fő_.szólist.currentRow();
     if (lst_találatlista.count() == 0 || kijelölt < 0 || kijelölt >= lst_találatlista.count())
         return;

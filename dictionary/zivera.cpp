@@ -153,7 +153,10 @@ void zivera::vezérlők_elhelyezése()
     szólist.setUniformItemSizes(true);
     keresés_időzítő_.setSingleShot(true);
     keresés_időzítő_.setInterval(0);
-    connect(&keresés_időzítő_, &QTimer::timeout, this, &zivera::keresés_folytatása);
+    connect(&keresés_időzítő_, &QTimer::timeout, this, [this] {
+        if (!keresés_folytatása() && keresés_vége)
+            keresés_vége();
+    });
     windows::place(&magyarlist, 3360, 960, 4095, 2010);
     oszlopos_lista(magyarlist, 2);
     connect(&magyarlist, &QListWidget::currentRowChanged, this, &zivera::magyarlist_Click);
@@ -303,10 +306,10 @@ void zivera::keresés_leállítása()
     keresés_fut = false;
 }
 
-void zivera::keresés_folytatása()
+bool zivera::keresés_folytatása()
 {
     if (!keresés_)
-        return;
+        return false;
     // The first part fills far more than the list shows, and all a prefix
     // of two or three letters usually finds; each part takes a few
     // milliseconds.
@@ -319,7 +322,7 @@ void zivera::keresés_folytatása()
     Label3.setText(QStringLiteral(" %1 találat").arg(t.címszavak.size()));
     if (van_még) {
         keresés_időzítő_.start();
-        return;
+        return true;
     }
     if (t.kiválasztott >= 0)
         szólist.setCurrentRow(t.kiválasztott);
@@ -333,6 +336,7 @@ void zivera::keresés_folytatása()
         hibaüzenet(QStringLiteral("A szótárfájl nem olvasható, ezért a szótár nem talál semmit:\n%1")
                    .arg(paths::local(fájl)));
     }
+    return false;
 }
 
 void zivera::angolszó_Change()

@@ -84,6 +84,10 @@ public:
     QListWidget szómagylist;
 
     bool keresés_fut = false;
+    // Run when a look-up that went on between events has filled the lists
+    // whole and selected its headword. The mini window copies the lists as
+    // the look-up's first part leaves them, and again here.
+    std::function<void()> keresés_vége;
     bool kilépés_megszakítva = false;
     bool mentés_megszakítva = false;
 
@@ -175,7 +179,8 @@ private:
     QSet<QString> jelzett_fájlok_;
     // A long list fills between events, the first screenful at once; the
     // next keystroke drops what is left of it.
-    void keresés_folytatása();
+    // False once the look-up is over (or there is none).
+    bool keresés_folytatása();
     void keresés_leállítása();
     std::unique_ptr<Keresés> keresés_;
     QString keresés_fájlja_;

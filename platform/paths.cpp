@@ -141,9 +141,14 @@ QString windowsName(const QString& localFolder)
 
 bool isOnDriveC(const QString& localPath)
 {
-    const QString root = driveC();
     const QString clean = QDir::cleanPath(localPath);
-    return clean == root || clean.startsWith(root + '/');
+    const auto below = [&clean](const QString& root) {
+        return !root.isEmpty() && (clean == root || clean.startsWith(root + '/'));
+    };
+    // Drive C's folder may itself be reached through a link: a path under
+    // the name the link resolves to is on drive C as well.
+    const QString root = driveC();
+    return below(root) || below(QFileInfo(root).canonicalFilePath());
 }
 
 QString withSeparator(const QString& path)

@@ -22,7 +22,10 @@ QString local(const QString& path);
 // "c:\..." on drive C (links followed), its own clean path elsewhere.
 QString windowsName(const QString& localFolder);
 
-// True when the path names drive C's folder itself or something below it.
+// True when the path names drive C's folder itself or something below it,
+// by drive C's own name or the one its links resolve to. Judged on the path
+// as given with "." and ".." folded: ".." climbs out, and a link inside
+// drive C to a folder elsewhere counts as drive C.
 bool isOnDriveC(const QString& localPath);
 
 // The programs of an installation live in its "bin" folder, so that their

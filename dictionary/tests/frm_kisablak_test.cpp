@@ -504,4 +504,79 @@ TEST_F(Kisablak, ShowsItsResults)
     EXPECT_EQ(kép.pixelColor(windows::toPixels(3000), windows::toPixels(1000)), QColor(255, 255, 255));
 }
 
+
+// A word whose look-up lists more headwords than the main window's first
+// part: the rest of the list, and the chosen headword, come between events.
+class KisablakHosszúLista : public Kisablak {
+protected:
+    void SetUp() override
+    {
+        Kisablak::SetUp();
+        // 1,500 headwords "a0000"…"a1499", then the exact headword "a",
+        // which sorts after them (a colon after a digit) and is chosen.
+        QStringList sorok;
+        for (int i = 0; i < 1500; ++i)
+            sorok << QStringLiteral("a%1:fordítás %1÷").arg(i, 4, 10, QLatin1Char('0'));
+        sorok << QString::fromUtf8("a:egy÷névelő÷") << QStringLiteral("bee:méh÷");
+        ASSERT_TRUE(textfile::writeLines(gyökér_ + QStringLiteral("angol/am.txt"), sorok));
+    }
+
+    static void kivár(zivera& w) { EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.keresés_fut; }, 10000)); }
+
+    // The mini window shows what the main window's whole look-up gives.
+    static void mint_a_főablak(const zivera& w, const frm_kisablak& k, const char* eset)
+    {
+        const szótár::Találatok egyben = szótár::keres(QStringLiteral("a"), szótár::szótármappa + "\\am.txt");
+        ASSERT_EQ(egyben.címszavak.size(), 1501) << eset;
+        // Counted first: a list cut short reads as one line, not 1,500.
+        EXPECT_EQ(w.szólist.count(), 1501) << eset;
+        ASSERT_EQ(k.lst_találatlista.count(), 1501) << eset;
+        EXPECT_EQ(elemek(w.szólist), egyben.címszavak) << eset;
+        EXPECT_EQ(elemek(k.lst_találatlista), egyben.címszavak) << eset;
+        EXPECT_EQ(k.lst_találatlista.currentRow(), 1500) << eset;
+        EXPECT_EQ(w.szólist.currentRow(), 1500) << eset;
+        EXPECT_EQ(k.lst_találatlista.toolTip(), "a") << eset;
+        EXPECT_EQ(elemek(k.lst_translate), QStringList({QString::fromUtf8("egy"), QString::fromUtf8("névelő")}))
+            << eset;
+        EXPECT_EQ(k.lst_translate.currentRow(), 0) << eset;
+        EXPECT_EQ(kijelölt(w.magyarlist), QString::fromUtf8("egy")) << eset;
+    }
+};
+
+TEST_F(KisablakHosszúLista, ACopiedTypedOrSearchedWordShowsTheWholeListAndItsTranslationOnceTheLookUpEnds)
+{
+    auto w = főablak();
+    frm_kisablak& k = megnyitás(*w);
+    const auto másik_szó = [&] {
+        k.txt_keres.setText(QStringLiteral("bee"));
+        kivár(*w);
+        ASSERT_EQ(elemek(k.lst_találatlista), QStringList({"bee"}));
+    };
+
+    // Copied as it is, and copied with letters no headword has: the
+    // shortening ends on the long list.
+    for (const char* másolat : {"A", "Axyz"}) {
+        másik_szó();
+        vágólap = QString::fromUtf8(másolat);
+        k.Timer1_Timer();
+        EXPECT_EQ(k.txt_keres.text(), "a") << másolat;
+        kivár(*w);
+        mint_a_főablak(*w, k, másolat);
+    }
+
+    másik_szó();
+    k.txt_keres.clear();
+    QTest::keyClicks(&k.txt_keres, "a");
+    kivár(*w);
+    mint_a_főablak(*w, k, "typed");
+
+    // "Keres" looks the same text up again, from its first part.
+    k.lst_találatlista.clear();
+    k.lst_translate.clear();
+    QTest::mouseClick(&k.cmd_keres, Qt::LeftButton);
+    EXPECT_TRUE(w->keresés_fut);
+    kivár(*w);
+    mint_a_főablak(*w, k, "Keres");
+}
+
 } // namespace

@@ -26,7 +26,7 @@ protected:
     {
         ZiveraTest::SetUp();
         szótárfájlok();
-        honlap_ = scratch() + "/honlap/index.html";
+        honlap_ = driveC() + "/honlap/index.html";
         writeFile(honlap_, "<html><head><meta charset=\"utf-8\"><title>A készítő honlapja</title></head>"
                            "<body>Honlap</body></html>");
         settings_store::setValue("zizava", "Options", "Maker Address", honlap_);
@@ -81,9 +81,19 @@ TEST_F(WebÉsNévjegy, TheWebWindowOpensOnTheMakersSiteAndIsReused)
     }));
     EXPECT_EQ(első->windowTitle(), "A készítő honlapja");
 
-    első->cboAddress.setEditText("javascript:alert(1)");
-    első->cboAddress_KeyPress(13);
-    ASSERT_TRUE(vár([&] { return első->LocationName() == böngésző::kElutasítóCím; }));
+    // What is no web page and lies outside drive C gets our refusal: the
+    // machine's own files, its folders, the programs' settings.
+    for (const QString& cím : {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///etc/passwd"),
+                               QStringLiteral("/etc/hostname"), QStringLiteral("file:///etc/"),
+                               qEnvironmentVariable("XDG_CONFIG_HOME") + "/ozvel/zizava.ini"}) {
+        első->cboAddress.setEditText(cím);
+        első->cboAddress_KeyPress(13);
+        ASSERT_TRUE(vár([&] { return !első->Busy() && első->LocationName() == böngésző::kElutasítóCím; }))
+            << cím.toStdString() << ": " << első->LocationName().toStdString();
+        első->cboAddress.setEditText(honlap_);
+        első->cboAddress_KeyPress(13);
+        ASSERT_TRUE(vár([&] { return !első->Busy() && első->LocationName() == "A készítő honlapja"; }));
+    }
 
     fő->mnu_honlap->trigger();
     EXPECT_EQ(&windows::window<frm_súgó>(), első);

@@ -67,6 +67,39 @@ TEST_F(PathsTest, LinuxPathsKeepTheirPlace)
     EXPECT_FALSE(paths::isOnDriveC(driveC() + "_other/x"));
 }
 
+// Judged on the path as given, ".." folded: a link the user placed inside
+// drive C counts as drive C, ".." out of it does not, and drive C reached
+// through a link is drive C under either name.
+TEST_F(PathsTest, WhatLiesOnDriveC)
+{
+    QDir().mkpath(scratch() + "/máshol");
+    ASSERT_TRUE(QFile::link(scratch() + "/máshol", driveC() + "/saját"));
+    ASSERT_TRUE(QFile::link(driveC(), scratch() + "/c_link"));
+    const struct {
+        QString út;
+        bool rajta;
+    } esetek[] = {
+        {driveC(), true},
+        {driveC() + "/", true},
+        {driveC() + "/ozvel/./zendro/../x", true},
+        {driveC() + "/saját/a.html", true},
+        {driveC() + "/..", false},
+        {driveC() + "/../config/ozvel/zivera.ini", false},
+        {driveC() + "/saját/../../x", false},
+        {scratch() + "/máshol/a.html", false},
+        {driveC() + "_other", false},
+        {"/", false},
+        {"/etc/passwd", false},
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(paths::isOnDriveC(e.út), e.rajta) << e.út.toStdString();
+
+    qputenv("OZVEL_DRIVE_C", (scratch() + "/c_link").toUtf8());
+    EXPECT_TRUE(paths::isOnDriveC(scratch() + "/c_link/ozvel"));
+    EXPECT_TRUE(paths::isOnDriveC(QDir(driveC()).canonicalPath() + "/ozvel"));
+    EXPECT_FALSE(paths::isOnDriveC(scratch() + "/c_link/../x"));
+}
+
 TEST_F(PathsTest, MissingComponentsMatchIgnoringCase)
 {
     writeFile(driveC() + "/OZVEL/Kepek/Alma.WMS", "x");

@@ -1,7 +1,9 @@
 #include "shared/browser/cim.h"
 
 #include "platform/paths.h"
+#include "shared/core/adatgyoker.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace böngésző {
@@ -20,11 +22,23 @@ bool windowsos_út(const QString& cím)
     return cím.contains(QLatin1Char('\\')) || meghajtó.match(cím).hasMatch();
 }
 
+// The folder itself or anything below it, on paths already folded. A
+// root that is the whole file system limits nothing, and counts for none.
+bool alatta(const QString& út, const QString& mappa)
+{
+    const QString gyökér = QDir::cleanPath(mappa);
+    if (mappa.isEmpty() || gyökér == QLatin1String("/"))
+        return false;
+    return út == gyökér || út.startsWith(gyökér + QLatin1Char('/'));
+}
+
+// The engine is given the folded path it was judged on, never one that
+// still holds a "..".
 QUrl fájl(const QString& helyiÚt)
 {
-    if (helyiÚt.isEmpty())
+    if (!helyben_nyitható(helyiÚt))
         return {};
-    return QUrl::fromLocalFile(helyiÚt);
+    return QUrl::fromLocalFile(QDir::cleanPath(helyiÚt));
 }
 
 // A file URL as the page it names: on this machine only; a path under a
@@ -45,6 +59,14 @@ QUrl fájlcím(const QUrl& url)
 }
 
 } // namespace
+
+bool helyben_nyitható(const QString& helyiÚt)
+{
+    if (!helyiÚt.startsWith(QLatin1Char('/')))
+        return false;
+    const QString út = QDir::cleanPath(helyiÚt);
+    return paths::isOnDriveC(út) || alatta(út, adatgyökér());
+}
 
 QString böngésző_parancssor(const QStringList& argumentumok) { return argumentumok.join(QLatin1Char(' ')); }
 
@@ -89,7 +111,10 @@ QString megjelenített_cím(const QUrl& url)
     return követhető(url) ? url.toDisplayString() : QString();
 }
 
-bool követhető(const QUrl& url) { return webcím(url) || (url.isLocalFile() && url.host().isEmpty()); }
+bool követhető(const QUrl& url)
+{
+    return webcím(url) || (url.isLocalFile() && url.host().isEmpty() && helyben_nyitható(url.toLocalFile()));
+}
 
 QString elutasító_oldal(const QString& cím)
 {

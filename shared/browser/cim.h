@@ -20,12 +20,19 @@ struct Cél {
     bool elutasítva() const { return url.isEmpty(); }
 };
 
+// Whether a local file or folder may be shown: it lies in drive C, or in
+// the family's data root (where the help pages are, wherever the family
+// runs from). Judged on the path with its "." and ".." folded, as the
+// engine folds them, so ".." climbs out of neither; a symbolic link the
+// user placed in drive C is followed, as everywhere else in the family.
+bool helyben_nyitható(const QString& helyiÚt);
+
 // The page an address stands for:
 // - a local path ("/…"), a path in the family's Windows style ("c:\…", or
 //   any path with backslashes, mapped through paths::local) or a file URL
 //   of this machine ("file:///…", a drive's "file:///c:/…" mapped too):
 //   that file, whether it exists or not (a missing page is the engine's
-//   own error page);
+//   own error page), when `helyben_nyitható` lets it; refused otherwise;
 // - an http or https address, or a bare host name ("www.example.org/…"),
 //   which goes out as http;
 // - in an address, blanks and other characters a URL escapes may be typed
@@ -40,7 +47,8 @@ Cél cél(const QString& cím);
 QString megjelenített_cím(const QUrl& url);
 
 // Whether the engine may follow a navigation it started itself (a link, a
-// redirect, history): web pages and local files only.
+// redirect, history): web pages, and the local files `helyben_nyitható`
+// lets open.
 bool követhető(const QUrl& url);
 
 // The page shown for a refused address, in Hungarian; the address is shown

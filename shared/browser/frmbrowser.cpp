@@ -31,6 +31,9 @@ public:
     bool saját_oldal = false;
     // Opens a help page that a help page links to.
     std::function<void(const QString&)> súgóoldal;
+    // Shows our refusal for a local file the page led to (a link, a folder
+    // listing's entry) that lies outside what the window opens.
+    std::function<void(const QUrl&)> elutasított;
 
 protected:
     // The engine lets no local page open another local file, not even by a
@@ -62,7 +65,15 @@ protected:
             saját_oldal = false;
             return true;
         }
-        return követhető(url);
+        if (követhető(url))
+            return true;
+        // Refused in the frame itself would leave the page standing as if
+        // the link were dead; the window shows why once the engine is done
+        // asking.
+        if (isMainFrame && url.isLocalFile() && elutasított)
+            QMetaObject::invokeMethod(
+                this, [this, url] { elutasított(url); }, Qt::QueuedConnection);
+        return false;
     }
 };
 
@@ -204,6 +215,14 @@ frmBrowser::frmBrowser(Elrendezés elrendezés)
     oldal_->súgóoldal = [this](const QString& út) {
         timTimer.start();
         Navigate(út);
+    };
+    oldal_->elutasított = [this](const QUrl& url) {
+        // The box names what was refused, as for an address typed there.
+        const QString cím = url.toString(QUrl::PreferLocalFile);
+        cboAddress.lineEdit()->setModified(false);
+        cboAddress.setEditText(cím);
+        timTimer.start();
+        Navigate(cím);
     };
     brwWebBrowser.setPage(oldal_);
     windows::place(&brwWebBrowser, 45, 1200, 12270, 6935);

@@ -33,9 +33,9 @@ protected:
     {
         ZiveraTest::SetUp();
         szótárfájlok();
-        writeFile(scratch() + "/honlap/index.html", "<html><body>Honlap</body></html>");
+        writeFile(driveC() + "/honlap/index.html", "<html><body>Honlap</body></html>");
         settings_store::setValue("zizava", "Options", "Maker Address",
-                                 scratch() + "/honlap/index.html");
+                                 driveC() + "/honlap/index.html");
     }
 };
 

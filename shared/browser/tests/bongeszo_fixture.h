@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/browser/frmbrowser.h"
+#include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/temp_drive.h"
 #include "testsupport/varakozas.h"
@@ -14,15 +15,20 @@
 #include <functional>
 
 // A temporary drive with small pages to open, and waits for the engine.
+// The scratch folder is the family's data root, as in a run from the build
+// folder, so the pages there open as help pages do.
 class BöngészőTest : public testsupport::TempDriveTest {
 protected:
     void SetUp() override
     {
         TempDriveTest::SetUp();
         windows::setScreenTwips(QSizeF(19200, 14400));
+        régi_gyökér_ = adatgyökér();
+        adatgyökér_beállítás(scratch());
     }
     void TearDown() override
     {
+        adatgyökér_beállítás(régi_gyökér_);
         windows::setScreenTwips({});
         TempDriveTest::TearDown();
     }
@@ -109,4 +115,7 @@ protected:
         writeFile(út, "<html><head><meta charset=\"utf-8\"><title>A készítő honlapja</title></head><body>Honlap</body></html>");
         return út;
     }
+
+private:
+    QString régi_gyökér_;
 };

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -324,4 +326,72 @@ TEST_F(FrmBrowserTest, AHelpPageLinksToTheNextOneBesideIt)
     EXPECT_TRUE(vár([&] { return ablak_->LocationName() == "Kakukktojás"; })) << ablak_->LocationName().toStdString();
 }
 
+// Outside drive C and the data root, a local file or folder gets our
+// refusal, typed or reached from a page (a link, a folder listing); inside
+// them it opens.
+TEST_F(FrmBrowserTest, ALocalFileOutsideDriveCIsRefusedTypedOrReachedFromAPage)
+{
+    const QString beállítások = qEnvironmentVariable("XDG_CONFIG_HOME") + "/ozvel/zizava.ini";
+    ASSERT_TRUE(QFile::exists(beállítások));
+    frmBrowser web(frmBrowser::Elrendezés::címsorral);
+    web.resize(800, 600);
+    web.show();
+    for (const QString& cím : {QStringLiteral("/etc/hostname"), QStringLiteral("file:///etc/passwd"),
+                               QStringLiteral("file:///etc/"), beállítások, "file://" + beállítások,
+                               driveC() + "/../config/ozvel/zizava.ini"}) {
+        SCOPED_TRACE(cím.toStdString());
+        web.cboAddress.setEditText(cím);
+        web.cboAddress_KeyPress(13);
+        ASSERT_TRUE(betöltve(web));
+        EXPECT_EQ(web.windowTitle(), böngésző::kElutasítóCím);
+        EXPECT_EQ(web.cboAddress.currentText(), cím);
+    }
+
+    // Drive C's own folder lists what it holds.
+    writeFile(driveC() + "/lap.html", "<html><head><title>Lap</title></head><body>Lap</body></html>");
+    const auto listázás = [&] {
+        web.cboAddress.setEditText(driveC());
+        web.cboAddress_KeyPress(13);
+        ASSERT_TRUE(betöltve(web));
+        ASSERT_EQ(web.brwWebBrowser.url().adjusted(QUrl::StripTrailingSlash), QUrl::fromLocalFile(driveC()));
+        QTest::qWait(300);
+    };
+    listázás();
+    EXPECT_TRUE(szkript(web, "document.body.innerText").toString().contains("lap.html"));
+
+    // Up out of drive C by the listing's own link, clicked, and by the
+    // page sent to the machine's files: the refusal, with what was asked
+    // for in the box.
+    const QString fölötte = QFileInfo(driveC()).absolutePath();
+    const struct {
+        const char* hogyan;
+        std::function<void()> tesz;
+        QString cím;
+    } lépések[] = {
+        {"the parent folder's link",
+         [&] {
+             const QVariantList hely =
+                 szkript(web, "(function(){const r=document.getElementById('parentDirLink').getBoundingClientRect();"
+                              "return [r.x+5,r.y+5];})()")
+                     .toList();
+             ASSERT_EQ(hely.size(), 2);
+             QTest::mouseClick(web.brwWebBrowser.focusProxy(), Qt::LeftButton, {},
+                               QPoint(hely[0].toInt(), hely[1].toInt()));
+         },
+         fölötte},
+        {"a script", [&] { szkript(web, "window.location.href = 'file:///etc/hostname'"); }, "/etc/hostname"},
+    };
+    for (const auto& l : lépések) {
+        SCOPED_TRACE(l.hogyan);
+        listázás();
+        l.tesz();
+        ASSERT_TRUE(vár([&] { return web.LocationName() == böngésző::kElutasítóCím; }))
+            << web.LocationName().toStdString();
+        ASSERT_TRUE(betöltve(web));
+        QString cím = web.cboAddress.currentText();
+        if (cím.size() > 1 && cím.endsWith('/'))
+            cím.chop(1);
+        EXPECT_EQ(cím, l.cím);
+    }
+}
 } // namespace

@@ -116,8 +116,8 @@ protected:
 
 TEST_F(EgyAblak, TheBrowserMapsOneWindowOnceAndMaximisedUntilItsPageHasDrawn)
 {
-    const QString oldal = scratch() + "/ozvel/forgol/help/Forgolin - A feladat.mht";
-    ASSERT_TRUE(QDir().mkpath(scratch() + "/ozvel/forgol/help"));
+    const QString oldal = driveC() + "/ozvel/forgol/help/Forgolin - A feladat.mht";
+    ASSERT_TRUE(QDir().mkpath(driveC() + "/ozvel/forgol/help"));
     ASSERT_TRUE(QFile::copy(OZVEL_SOURCE_DATA "forgol/help/Forgolin - A feladat.mht", oldal));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), kijelző_);

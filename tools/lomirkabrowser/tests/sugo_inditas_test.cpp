@@ -13,14 +13,15 @@
 
 namespace {
 
-// A data root with the built browser in its programs folder and the first
-// collection's shipped start page in its help folder.
+// A data root installed in drive C, as the family installs itself, with
+// the built browser in its programs folder and the first collection's
+// shipped start page in its help folder.
 class SúgóIndítás : public testsupport::TempDriveTest {
 protected:
     void SetUp() override
     {
         TempDriveTest::SetUp();
-        gyökér_ = scratch() + "/ozvel/";
+        gyökér_ = driveC() + "/ozvel/";
         QDir().mkpath(gyökér_ + "bin");
         QDir().mkpath(gyökér_ + "zendro/help");
         ASSERT_TRUE(QFile::link(LOMIRKABROWSER_PROGRAM, gyökér_ + "bin/lomirkabrowser"));
@@ -52,6 +53,20 @@ protected:
         TempDriveTest::TearDown();
     }
 
+    // What the browser logged until it logged a page as shown.
+    QString megnyitás_naplója()
+    {
+        QString kimenet;
+        QElapsedTimer óra;
+        óra.start();
+        while (!kimenet.contains("Megnyitva:") && óra.elapsed() < testsupport::eseményHatárMs
+               && böngésző_->state() == QProcess::Running) {
+            böngésző_->waitForReadyRead(200);
+            kimenet += QString::fromUtf8(böngésző_->readAll());
+        }
+        return kimenet;
+    }
+
     QString gyökér_;
     játékkészlet::Indító régi_;
     std::unique_ptr<QProcess> böngésző_;
@@ -62,17 +77,18 @@ TEST_F(SúgóIndítás, TheHelpButtonOpensTheShippedStartPageInTheBuiltBrowser)
 {
     ASSERT_TRUE(játékkészlet::súgó_megnyitás("helpindex.mht"));
     EXPECT_EQ(argumentumok_, QStringList{gyökér_ + "zendro/help/helpindex.mht"});
-    QString kimenet;
-    QElapsedTimer óra;
-    óra.start();
-    while (!kimenet.contains("Megnyitva:") && óra.elapsed() < testsupport::eseményHatárMs
-           && böngésző_->state() == QProcess::Running) {
-        böngésző_->waitForReadyRead(200);
-        kimenet += QString::fromUtf8(böngésző_->readAll());
-    }
+    const QString kimenet = megnyitás_naplója();
     EXPECT_TRUE(kimenet.contains("Megnyitva: " + QDir::cleanPath(gyökér_ + "zendro/help/helpindex.mht")))
         << kimenet.toStdString();
     EXPECT_TRUE(kimenet.contains(QString::fromUtf8("| Lomirka Zendró – Súgó"))) << kimenet.toStdString();
+}
+
+// The machine's own files are no help pages: the browser shows its refusal.
+TEST_F(SúgóIndítás, AFileOutsideDriveCOnTheCommandLineIsRefused)
+{
+    ASSERT_TRUE(játékkészlet::indító()(gyökér_, "lomirkabrowser.exe", {"/etc/hostname"}, {}));
+    const QString kimenet = megnyitás_naplója();
+    EXPECT_TRUE(kimenet.contains(QString::fromUtf8("| A cím nem nyitható meg"))) << kimenet.toStdString();
 }
 
 } // namespace
