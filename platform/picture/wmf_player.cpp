@@ -53,7 +53,7 @@ private:
     void text(const TextRun& run);
     void blit(const Blit& b);
     void pattern(int code, const QRectF& area);
-    void drawBitmap(QImage piece, const QRectF& target);
+    QRectF drawBitmap(QImage piece, const QRectF& target);
     void selectClip(const Record& r);
     bool afford(qint64 edges, const QRectF& logical = {});
     bool affordRegion(const QRegion& region, bool asOutline);
@@ -373,6 +373,8 @@ void Player::pattern(int code, const QRectF& area)
     case 0x0F: mode = M::RasterOp_NotSource; break;                     // the brush inverted
     case 0xA0: mode = M::RasterOp_SourceAndDestination; break;
     case 0xFA: mode = M::RasterOp_SourceOrDestination; break;
+    case 0x50: mode = M::RasterOp_SourceAndNotDestination; break;      // PDna: the brush where the page is dark
+    case 0x0A: mode = M::RasterOp_NotSourceAndDestination; break;      // DPna: the page less the brush
     case 0x55: fill = QBrush(Qt::black); mode = M::RasterOp_NotDestination; break;   // DSTINVERT
     case 0x00: fill = QBrush(Qt::black); break;                         // BLACKNESS
     case 0xFF: fill = QBrush(Qt::white); break;                         // WHITENESS
@@ -396,6 +398,9 @@ void Player::blit(const Blit& b)
         return;
     }
     M mode = M::CompositionMode_SourceOver;
+    // MERGECOPY, the brush and the bitmap together: the bitmap is copied,
+    // and the brush then masks it.
+    const bool merge = code == 0xC0;
     switch (code) {
     case 0xEE: mode = M::RasterOp_SourceOrDestination; break;
     case 0x88: mode = M::RasterOp_SourceAndDestination; break;
@@ -421,7 +426,18 @@ void Player::blit(const Blit& b)
         piece = QImage(whole.constScanLine(b.source.top()) + 4 * qsizetype(b.source.left()), b.source.width(),
                        b.source.height(), whole.bytesPerLine(), whole.format());
     }
-    drawBitmap(std::move(piece), target);
+    const QRectF covered = drawBitmap(std::move(piece), target);
+    if (merge && !covered.isEmpty()) {
+        // Over the very pixels the bitmap went to; the brush keeps its
+        // pattern where the painter's coordinates have changed.
+        bool invertible = false;
+        const QTransform fromWorld = painter_.worldTransform().inverted(&invertible);
+        QBrush brush = painter_.brush();
+        if (invertible)
+            brush.setTransform(brush.transform() * map_ * base_ * fromWorld);
+        painter_.setCompositionMode(M::RasterOp_SourceAndDestination);
+        painter_.fillRect(covered, brush);
+    }
     painter_.restore();
 }
 
@@ -430,7 +446,8 @@ void Player::blit(const Blit& b)
 // that at many ordinary sizes. So the painter is never asked to mirror or
 // shrink a bitmap: both are done on the image, and the painter only places
 // it, or enlarges it, on whole device pixels, as Windows puts a bitmap.
-void Player::drawBitmap(QImage piece, const QRectF& target)
+// Gives where it went, in the painter's coordinates as it leaves them.
+QRectF Player::drawBitmap(QImage piece, const QRectF& target)
 {
     const QTransform toDevice = map_ * base_;
     if (toDevice.type() > QTransform::TxScale) {
@@ -440,7 +457,7 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
         piece = piece.mirrored(target.width() < 0, target.height() < 0);
         painter_.setWorldTransform(toDevice);
         painter_.drawImage(target.normalized(), piece);
-        return;
+        return target.normalized();
     }
     const QPointF a = toDevice.map(target.topLeft()), c = toDevice.map(target.bottomRight());
     static constexpr double kFar = 1 << 22;   // beyond any screen, well within the painter's arithmetic
@@ -448,7 +465,7 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
     const QRect area(QPoint(edge(std::min(a.x(), c.x())), edge(std::min(a.y(), c.y()))),
                      QPoint(edge(std::max(a.x(), c.x())) - 1, edge(std::max(a.y(), c.y())) - 1));
     if (area.isEmpty())
-        return;   // less than a pixel: Windows draws nothing either
+        return {};   // less than a pixel: Windows draws nothing either
     const QSize fitted(std::min(piece.width(), area.width()), std::min(piece.height(), area.height()));
     if (fitted != piece.size())
         piece = piece.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -456,6 +473,7 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
         piece = piece.mirrored(c.x() < a.x(), c.y() < a.y());
     painter_.setWorldTransform(QTransform());
     painter_.drawImage(QRectF(area), piece);
+    return QRectF(area);
 }
 
 QRectF pointBounds(const QPoint* points, std::uint32_t count)

@@ -23,7 +23,7 @@ constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhit
 constexpr quint32 kSrcCopy = 0x00CC0020, kPatCopy = 0x00F00021, kPatInvert = 0x005A0049,
                   kDstInvert = 0x00550009, kBlackness = 0x00000042, kWhiteness = 0x00FF0062,
                   kSrcInvert = 0x00660046, kSrcAnd = 0x008800C6, kSrcPaint = 0x00EE0086,
-                  kNotSrcCopy = 0x00330008;
+                  kNotSrcCopy = 0x00330008, kPDna = 0x00500325, kDPna = 0x000A0329, kMergeCopy = 0x00C000CA;
 
 QImage draw(const Wmf& wmf, QSize size = QSize(100, 100))
 {
@@ -243,6 +243,8 @@ TEST(WmfRasterRecords, PatBltPaintsWithTheBrushAndItsRasterOperation)
         {"PATCOPY", kPatCopy, kRed, kRed},          {"PATINVERT", kPatInvert, kCyan, kYellow},
         {"DSTINVERT", kDstInvert, kBlack, kMagenta}, {"BLACKNESS", kBlackness, kBlack, kBlack},
         {"WHITENESS", kWhiteness, kWhite, kWhite},
+        // The brush where the page is dark, and the page less the brush.
+        {"PDna", kPDna, kBlack, kRed},               {"DPna", kDPna, kCyan, kGreen},
     };
     for (const Case& c : cases) {
         for (quint16 function : {0x061D, 0x0922, 0x0B23}) {
@@ -266,30 +268,38 @@ TEST(WmfRasterRecords, PatBltPaintsWithTheBrushAndItsRasterOperation)
 
 TEST(WmfRasterRecords, BitmapRasterOperationsMixSourceAndDestination)
 {
-    // A one-pixel bitmap of blue over white (left) and green (right).
-    QImage blue(1, 1, QImage::Format_RGB32);
-    blue.setPixel(0, 0, kBlue);
+    // A one-pixel bitmap of magenta over white (left) and green (right),
+    // the brush red; through StretchDIB, and the old StretchBlt.
+    QImage magenta(1, 1, QImage::Format_RGB32);
+    magenta.setPixel(0, 0, kMagenta);
     struct Case {
         const char* name;
         quint32 code;
         QRgb onWhite, onGreen;
     };
     const Case cases[] = {
-        {"SRCCOPY", kSrcCopy, kBlue, kBlue},        {"SRCINVERT", kSrcInvert, kYellow, kCyan},
-        {"SRCAND", kSrcAnd, kBlue, kBlack},         {"SRCPAINT", kSrcPaint, kWhite, kCyan},
-        {"NOTSRCCOPY", kNotSrcCopy, kYellow, kYellow},
+        {"SRCCOPY", kSrcCopy, kMagenta, kMagenta},  {"SRCINVERT", kSrcInvert, kGreen, kWhite},
+        {"SRCAND", kSrcAnd, kMagenta, kBlack},      {"SRCPAINT", kSrcPaint, kWhite, kWhite},
+        {"NOTSRCCOPY", kNotSrcCopy, kGreen, kGreen},
+        // The bitmap masked by the brush, the page left out.
+        {"MERGECOPY", kMergeCopy, kRed, kRed},
         // Operations without a source ignore the bitmap the record carries.
         {"PATCOPY", kPatCopy, kRed, kRed},          {"DSTINVERT", kDstInvert, kBlack, kMagenta},
         {"BLACKNESS", kBlackness, kBlack, kBlack},  {"WHITENESS", kWhiteness, kWhite, kWhite},
     };
     for (const Case& c : cases) {
-        Wmf w;
-        w.nullPen().select(0).solid(kGreen).select(1).rectangle(50, 0, 100, 100).solid(kRed).select(2)
-            .raw(0x0F43, rop(c.code) + Wmf::words({0, 1, 1, 0, 0, 100, 100, 0, 0}) + Wmf::dib(blue));
-        const QImage image = draw(w);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(at(image, 25, 50), QColor(c.onWhite));
-        EXPECT_EQ(at(image, 75, 50), QColor(c.onGreen));
+        for (quint16 function : {0x0F43, 0x0B23}) {
+            Wmf w;
+            w.nullPen().select(0).solid(kGreen).select(1).rectangle(50, 0, 100, 100).solid(kRed).select(2);
+            if (function == 0x0F43)   // rop, usage, src h, w, y, x, dest h, w, y, x, DIB
+                w.raw(0x0F43, rop(c.code) + Wmf::words({0, 1, 1, 0, 0, 100, 100, 0, 0}) + Wmf::dib(magenta));
+            else                      // rop, src h, w, y, x, dest h, w, y, x, device bitmap
+                w.raw(0x0B23, rop(c.code) + Wmf::words({1, 1, 0, 0, 100, 100, 0, 0}) + deviceBitmap(magenta));
+            const QImage image = draw(w);
+            SCOPED_TRACE(std::string(c.name) + " via " + std::to_string(function));
+            EXPECT_EQ(at(image, 25, 50), QColor(c.onWhite));
+            EXPECT_EQ(at(image, 75, 50), QColor(c.onGreen));
+        }
     }
 }
 
