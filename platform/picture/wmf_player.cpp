@@ -591,6 +591,9 @@ void Player::fillPixels(const RegionPixels& pixels, const QBrush& brush)
     onDevice.setTransform(brush.transform() * pixels.toDevice);
     painter_.save();
     painter_.setWorldTransform(QTransform());
+    // Whole pixels have no edge to smooth; the smoothing rasteriser would
+    // only double the time.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& r : pixels.rects)
         painter_.fillRect(r, onDevice);
     painter_.restore();
