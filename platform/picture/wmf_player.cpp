@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace picture::wmf {
 
@@ -25,10 +26,20 @@ struct State {
     QPointF position;
 };
 
+// A unit of work is about one edge traced, or this many pixels filled.
+constexpr qint64 kPixelsPerUnit = 128;
+
+// A region's rectangles on the device under one mapping.
+struct RegionPixels {
+    QTransform toDevice;
+    std::vector<QRect> rects;
+};
+
 class Player {
 public:
-    Player(const Document& doc, QPainter& painter, const QRectF& target);
+    Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget);
     void run();
+    PlayReport report() const { return {spent_, cutShort_, shapesMade_}; }
 
 private:
     void applyTransform();
@@ -42,8 +53,15 @@ private:
     void text(const TextRun& run);
     void blit(const Blit& b);
     void pattern(int code, const QRectF& area);
-    void drawBitmap(QImage piece, const QRectF& target);
+    QRectF drawBitmap(QImage piece, const QRectF& target);
     void selectClip(const Record& r);
+    bool afford(qint64 edges, const QRectF& logical = {});
+    bool affordRegion(const QRegion& region, bool asOutline);
+    RegionPixels pixelsOf(const QRegion& region) const;
+    const RegionPixels& regionPixels(std::uint32_t index);
+    const QPainterPath& regionOutline(std::uint32_t index);
+    void fillPixels(const RegionPixels& pixels, const QBrush& brush);
+    void fillRegion(std::uint32_t index, const QBrush& brush);
     void fillRegion(const QRegion& region, const QBrush& brush);
     void floodFill(const Record& r);
     QBrush brushOf(const BrushSpec& desc) const;
@@ -68,13 +86,27 @@ private:
     // Pixels all flood fills of one drawing may look at: a file of many
     // fills must not hold the window for minutes.
     qint64 floodBudget_ = 64LL * 1024 * 1024;
+    // The whole drawing's work, charged record by record before it is done.
+    qint64 budget_;
+    qint64 spent_ = 0;
+    bool cutShort_ = false;
+    QRectF deviceRect_;         // in the caller's coordinates
+    // A region's shape, made the first time it is drawn, and its pixels the
+    // first time under a mapping: a file may fill one large region
+    // thousands of times.
+    std::vector<std::optional<QPainterPath>> outlines_;
+    std::vector<std::optional<RegionPixels>> pixels_;
+    int shapesMade_ = 0;
 };
 
-Player::Player(const Document& doc, QPainter& painter, const QRectF& target)
+Player::Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget)
     : doc_(doc), painter_(painter), base_(painter.worldTransform()), callerClips_(painter.hasClipping()),
       callerClip_(callerClips_ ? painter.clipPath() : QPainterPath()), targetOrigin_(target.topLeft()),
-      kx_(target.width() / doc.naturalSize.width()), ky_(target.height() / doc.naturalSize.height())
+      kx_(target.width() / doc.naturalSize.width()), ky_(target.height() / doc.naturalSize.height()),
+      budget_(budget), outlines_(doc.regions.size()), pixels_(doc.regions.size())
 {
+    if (const QPaintDevice* device = painter.device())
+        deviceRect_ = QRectF(0, 0, device->width(), device->height());
     // The frame maps onto the natural size; the target then scales that.
     // Viewport records in the file thus speak in the picture's own pixels.
     s_.windowOrg = doc.frameOrigin;
@@ -341,6 +373,8 @@ void Player::pattern(int code, const QRectF& area)
     case 0x0F: mode = M::RasterOp_NotSource; break;                     // the brush inverted
     case 0xA0: mode = M::RasterOp_SourceAndDestination; break;
     case 0xFA: mode = M::RasterOp_SourceOrDestination; break;
+    case 0x50: mode = M::RasterOp_SourceAndNotDestination; break;      // PDna: the brush where the page is dark
+    case 0x0A: mode = M::RasterOp_NotSourceAndDestination; break;      // DPna: the page less the brush
     case 0x55: fill = QBrush(Qt::black); mode = M::RasterOp_NotDestination; break;   // DSTINVERT
     case 0x00: fill = QBrush(Qt::black); break;                         // BLACKNESS
     case 0xFF: fill = QBrush(Qt::white); break;                         // WHITENESS
@@ -364,6 +398,9 @@ void Player::blit(const Blit& b)
         return;
     }
     M mode = M::CompositionMode_SourceOver;
+    // MERGECOPY, the brush and the bitmap together: the bitmap is copied,
+    // and the brush then masks it.
+    const bool merge = code == 0xC0;
     switch (code) {
     case 0xEE: mode = M::RasterOp_SourceOrDestination; break;
     case 0x88: mode = M::RasterOp_SourceAndDestination; break;
@@ -389,7 +426,18 @@ void Player::blit(const Blit& b)
         piece = QImage(whole.constScanLine(b.source.top()) + 4 * qsizetype(b.source.left()), b.source.width(),
                        b.source.height(), whole.bytesPerLine(), whole.format());
     }
-    drawBitmap(std::move(piece), target);
+    const QRectF covered = drawBitmap(std::move(piece), target);
+    if (merge && !covered.isEmpty()) {
+        // Over the very pixels the bitmap went to; the brush keeps its
+        // pattern where the painter's coordinates have changed.
+        bool invertible = false;
+        const QTransform fromWorld = painter_.worldTransform().inverted(&invertible);
+        QBrush brush = painter_.brush();
+        if (invertible)
+            brush.setTransform(brush.transform() * map_ * base_ * fromWorld);
+        painter_.setCompositionMode(M::RasterOp_SourceAndDestination);
+        painter_.fillRect(covered, brush);
+    }
     painter_.restore();
 }
 
@@ -398,7 +446,8 @@ void Player::blit(const Blit& b)
 // that at many ordinary sizes. So the painter is never asked to mirror or
 // shrink a bitmap: both are done on the image, and the painter only places
 // it, or enlarges it, on whole device pixels, as Windows puts a bitmap.
-void Player::drawBitmap(QImage piece, const QRectF& target)
+// Gives where it went, in the painter's coordinates as it leaves them.
+QRectF Player::drawBitmap(QImage piece, const QRectF& target)
 {
     const QTransform toDevice = map_ * base_;
     if (toDevice.type() > QTransform::TxScale) {
@@ -408,7 +457,7 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
         piece = piece.mirrored(target.width() < 0, target.height() < 0);
         painter_.setWorldTransform(toDevice);
         painter_.drawImage(target.normalized(), piece);
-        return;
+        return target.normalized();
     }
     const QPointF a = toDevice.map(target.topLeft()), c = toDevice.map(target.bottomRight());
     static constexpr double kFar = 1 << 22;   // beyond any screen, well within the painter's arithmetic
@@ -416,7 +465,7 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
     const QRect area(QPoint(edge(std::min(a.x(), c.x())), edge(std::min(a.y(), c.y()))),
                      QPoint(edge(std::max(a.x(), c.x())) - 1, edge(std::max(a.y(), c.y())) - 1));
     if (area.isEmpty())
-        return;   // less than a pixel: Windows draws nothing either
+        return {};   // less than a pixel: Windows draws nothing either
     const QSize fitted(std::min(piece.width(), area.width()), std::min(piece.height(), area.height()));
     if (fitted != piece.size())
         piece = piece.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -424,6 +473,21 @@ void Player::drawBitmap(QImage piece, const QRectF& target)
         piece = piece.mirrored(c.x() < a.x(), c.y() < a.y());
     painter_.setWorldTransform(QTransform());
     painter_.drawImage(QRectF(area), piece);
+    return QRectF(area);
+}
+
+QRectF pointBounds(const QPoint* points, std::uint32_t count)
+{
+    if (count == 0)
+        return {};
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (std::uint32_t i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 QPainterPath pathOf(const QRegion& region)
@@ -443,14 +507,119 @@ void Player::selectClip(const Record& r)
     else
         painter_.setClipping(false);
     painter_.setWorldTransform(map_ * base_);
-    if (r.a[0])
-        painter_.setClipPath(pathOf(doc_.regions[r.ref]), Qt::IntersectClip);
+    if (r.a[0] && affordRegion(doc_.regions[r.ref], true))
+        painter_.setClipPath(regionOutline(r.ref), Qt::IntersectClip);
+}
+
+// Pays for a drawing out of the budget: `edges` for the outline, and the
+// pixels `logical` covers on the device. Once a drawing cannot be paid for,
+// the picture stops there.
+bool Player::afford(qint64 edges, const QRectF& logical)
+{
+    double pixels = 0;
+    if (!logical.isEmpty()) {
+        const QRectF onDevice = (map_ * base_).mapRect(logical).intersected(deviceRect_);
+        pixels = onDevice.width() * onDevice.height();
+        if (!(pixels > 0) || !std::isfinite(pixels))
+            pixels = 0;
+    }
+    const qint64 cost = 1 + edges + qint64(pixels) / kPixelsPerUnit;
+    if (cost > budget_ - spent_) {
+        cutShort_ = true;
+        return false;
+    }
+    spent_ += cost;
+    return true;
+}
+
+// A region filled as pixel rectangles costs about a unit a rectangle; as an
+// outline, with smoothed edges, many times that.
+bool Player::affordRegion(const QRegion& region, bool asOutline)
+{
+    return afford((asOutline ? 16 : 1) * qint64(region.rectCount()), QRectF(region.boundingRect()));
+}
+
+// Windows keeps a region as whole device pixels: under a mapping that
+// only scales, a region is filled as the pixel rectangles it covers, with
+// hard edges, far faster than as an outline of thousands of rectangles.
+// Each edge goes to the pixel boundary past the centres it takes in, so
+// that rectangles that touch still touch and never overlap: an inverted
+// region has no seams.
+RegionPixels Player::pixelsOf(const QRegion& region) const
+{
+    RegionPixels pixels{map_ * base_, {}};
+    static constexpr double kFar = 1 << 22;
+    auto edge = [](double v) { return int(std::ceil(std::clamp(v, -kFar, kFar) - 0.5)); };
+    const QRect within = deviceRect_.toAlignedRect();
+    pixels.rects.reserve(size_t(region.rectCount()));
+    for (const QRect& r : region) {
+        const QPointF a = pixels.toDevice.map(QPointF(r.topLeft()));
+        const QPointF c = pixels.toDevice.map(QPointF(r.right() + 1, r.bottom() + 1));
+        const QRect onDevice = QRect(QPoint(edge(std::min(a.x(), c.x())), edge(std::min(a.y(), c.y()))),
+                                     QPoint(edge(std::max(a.x(), c.x())) - 1, edge(std::max(a.y(), c.y())) - 1))
+                               & within;
+        if (!onDevice.isEmpty())
+            pixels.rects.push_back(onDevice);
+    }
+    return pixels;
+}
+
+const RegionPixels& Player::regionPixels(std::uint32_t index)
+{
+    std::optional<RegionPixels>& pixels = pixels_[index];
+    if (!pixels || pixels->toDevice != map_ * base_) {
+        pixels = pixelsOf(doc_.regions[index]);
+        ++shapesMade_;
+    }
+    return *pixels;
+}
+
+const QPainterPath& Player::regionOutline(std::uint32_t index)
+{
+    std::optional<QPainterPath>& outline = outlines_[index];
+    if (!outline) {
+        outline = pathOf(doc_.regions[index]);
+        ++shapesMade_;
+    }
+    return *outline;
+}
+
+void Player::fillPixels(const RegionPixels& pixels, const QBrush& brush)
+{
+    // The brush keeps the pattern it had in logical units.
+    QBrush onDevice = brush;
+    onDevice.setTransform(brush.transform() * pixels.toDevice);
+    painter_.save();
+    painter_.setWorldTransform(QTransform());
+    // Whole pixels have no edge to smooth; the smoothing rasteriser would
+    // only double the time.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& r : pixels.rects)
+        painter_.fillRect(r, onDevice);
+    painter_.restore();
+}
+
+bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
+
+void Player::fillRegion(std::uint32_t index, const QBrush& brush)
+{
+    const QRegion& region = doc_.regions[index];
+    if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
+        return;
+    if (turns(map_ * base_))
+        painter_.fillPath(regionOutline(index), brush);
+    else
+        fillPixels(regionPixels(index), brush);
 }
 
 void Player::fillRegion(const QRegion& region, const QBrush& brush)
 {
-    if (!drawNothing_ && !region.isEmpty())
+    if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
+        return;
+    if (turns(map_ * base_))
         painter_.fillPath(pathOf(region), brush);
+    else
+        fillPixels(pixelsOf(region), brush);
 }
 
 // Fills outward from a point over the pixels already drawn, so it works on
@@ -610,14 +779,20 @@ void Player::run()
         case Op::MoveTo: s_.position = QPointF(r.a[0], r.a[1]); break;
         case Op::LineTo: {
             const QPointF to(r.a[0], r.a[1]);
-            if (!drawNothing_)
+            if (!drawNothing_ && afford(1))
                 painter_.drawLine(s_.position, to);
             s_.position = to;
             break;
         }
         // Clipping and text do not mix with the line and fill colours.
-        case Op::IntersectClip: painter_.setClipRect(box(r), Qt::IntersectClip); break;
+        case Op::IntersectClip:
+            if (afford(4))
+                painter_.setClipRect(box(r), Qt::IntersectClip);
+            break;
         case Op::ExcludeClip: {
+            // A clip of a hole is made anew row by row over the device.
+            if (!afford(4 + qint64(deviceRect_.height()) / 8))
+                break;
             QPainterPath outside;
             outside.addRect(QRectF(-100000, -100000, 200000, 200000));
             outside.addRect(box(r));
@@ -626,30 +801,56 @@ void Player::run()
             break;
         }
         case Op::SelectClipRegion: selectClip(r); break;
-        case Op::Text: text(doc_.texts[r.ref]); break;
+        case Op::Text: {
+            const TextRun& run = doc_.texts[r.ref];
+            // A glyph costs about as much as a few dozen edges.
+            if (afford(64 * run.text.size(), run.opaque ? QRectF(run.rect) : QRectF()))
+                text(run);
+            break;
+        }
         default:
             if (drawNothing_)
                 break;
             switch (r.op) {
-            case Op::Polygon:
-                painter_.drawPolygon(doc_.points.data() + r.ref, int(r.count), s_.fillRule);
+            case Op::Polygon: {
+                const QPoint* points = doc_.points.data() + r.ref;
+                if (afford(r.count, pointBounds(points, r.count)))
+                    painter_.drawPolygon(points, int(r.count), s_.fillRule);
                 break;
-            case Op::Polyline: painter_.drawPolyline(doc_.points.data() + r.ref, int(r.count)); break;
+            }
+            case Op::Polyline:
+                if (afford(r.count))
+                    painter_.drawPolyline(doc_.points.data() + r.ref, int(r.count));
+                break;
             case Op::PolyPolygon: {
                 QPainterPath path = doc_.paths[r.ref];
+                if (!afford(path.elementCount(), path.controlPointRect()))
+                    break;
                 path.setFillRule(s_.fillRule);
                 painter_.drawPath(path);
                 break;
             }
-            case Op::Rectangle: painter_.drawRect(box(r)); break;
-            case Op::Ellipse: painter_.drawEllipse(box(r)); break;
+            case Op::Rectangle:
+                if (afford(4, box(r)))
+                    painter_.drawRect(box(r));
+                break;
+            case Op::Ellipse:
+                if (afford(8, box(r)))
+                    painter_.drawEllipse(box(r));
+                break;
             case Op::RoundRect:
-                painter_.drawRoundedRect(box(r), std::abs(r.a[4]) / 2.0, std::abs(r.a[5]) / 2.0);
+                if (afford(8, box(r)))
+                    painter_.drawRoundedRect(box(r), std::abs(r.a[4]) / 2.0, std::abs(r.a[5]) / 2.0);
                 break;
             case Op::Arc:
             case Op::Chord:
-            case Op::Pie: arc(r, r.op); break;
+            case Op::Pie:
+                if (afford(8, box(r)))
+                    arc(r, r.op);
+                break;
             case Op::SetPixel: {
+                if (!afford(1))
+                    break;
                 const QPointF p = map_.map(QPointF(r.a[0], r.a[1]));
                 painter_.save();
                 painter_.setWorldTransform(base_);
@@ -657,13 +858,18 @@ void Player::run()
                 painter_.restore();
                 break;
             }
-            case Op::Blit: blit(doc_.blits[r.ref]); break;
-            case Op::PaintRegion: fillRegion(doc_.regions[r.ref], painter_.brush()); break;
-            case Op::FillRegion: fillRegion(doc_.regions[r.ref], brushOf(doc_.brushes[r.count])); break;
+            case Op::Blit:
+                if (afford(1, QRectF(doc_.blits[r.ref].target).normalized()))
+                    blit(doc_.blits[r.ref]);
+                break;
+            case Op::PaintRegion: fillRegion(r.ref, painter_.brush()); break;
+            case Op::FillRegion: fillRegion(r.ref, brushOf(doc_.brushes[r.count])); break;
             case Op::FrameRegion: {
                 // What is left of the region when it shrinks by the frame's
-                // width and height is cut out of it.
+                // width and height is cut out of it: five passes over it.
                 const QRegion& whole = doc_.regions[r.ref];
+                if (!afford(5 * qint64(whole.rectCount())))
+                    break;
                 const int w = std::abs(int(r.a[0])), h = std::abs(int(r.a[1]));
                 const QRegion inner = whole & whole.translated(w, 0) & whole.translated(-w, 0)
                                       & whole.translated(0, h) & whole.translated(0, -h);
@@ -673,13 +879,18 @@ void Player::run()
             case Op::InvertRegion:
                 painter_.save();
                 painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-                painter_.fillPath(pathOf(doc_.regions[r.ref]), Qt::black);
+                fillRegion(r.ref, Qt::black);
                 painter_.restore();
                 break;
-            case Op::FloodFill: floodFill(r); break;
+            case Op::FloodFill:
+                if (afford(1))
+                    floodFill(r);
+                break;
             default: break;
             }
         }
+        if (cutShort_)
+            break;
     }
     for (size_t i = 0; i < saved_.size(); ++i)
         painter_.restore();
@@ -688,9 +899,11 @@ void Player::run()
 
 } // namespace
 
-void play(const Document& document, QPainter& painter, const QRectF& target)
+PlayReport play(const Document& document, QPainter& painter, const QRectF& target, qint64 workBudget)
 {
-    Player(document, painter, target).run();
+    Player player(document, painter, target, workBudget);
+    player.run();
+    return player.report();
 }
 
 } // namespace picture::wmf

@@ -4,12 +4,28 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QtGlobal>
 
 namespace picture::wmf {
+
+// What one drawing may cost, in units of about one edge the painter traces
+// or a hundred pixels it fills: a second or two of work. A small file can ask for far more than
+// its size: one region of thousands of rectangles filled thousands of
+// times, or the whole picture filled again and again at a poster's size.
+// A drawing that reaches the budget stops there, drawn in part.
+inline constexpr qint64 kWorkBudget = 32LL * 1024 * 1024;
+
+// What a drawing spent, for the tests to see that the budget holds.
+struct PlayReport {
+    qint64 work = 0;         // units spent, at most the budget
+    bool cutShort = false;   // stopped at the budget, records left undrawn
+    int regionShapes = 0;    // region outlines made, each once
+};
 
 // Plays a checked metafile onto a painter so that its frame fills `target`,
 // as vectors: the picture stays sharp at any size. The painter's own state
 // (transform, clip, pen, render hints) is left as it was found.
-void play(const Document& document, QPainter& painter, const QRectF& target);
+PlayReport play(const Document& document, QPainter& painter, const QRectF& target,
+                qint64 workBudget = kWorkBudget);
 
 } // namespace picture::wmf

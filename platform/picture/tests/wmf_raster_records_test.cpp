@@ -3,6 +3,7 @@
 // flood fills; and bitmaps drawn at every small size.
 #include "platform/picture/picture.h"
 #include "platform/picture/wmf_document.h"
+#include "platform/picture/wmf_player.h"
 #include "picture_printers.h"
 #include "wmf_builder.h"
 
@@ -23,7 +24,7 @@ constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhit
 constexpr quint32 kSrcCopy = 0x00CC0020, kPatCopy = 0x00F00021, kPatInvert = 0x005A0049,
                   kDstInvert = 0x00550009, kBlackness = 0x00000042, kWhiteness = 0x00FF0062,
                   kSrcInvert = 0x00660046, kSrcAnd = 0x008800C6, kSrcPaint = 0x00EE0086,
-                  kNotSrcCopy = 0x00330008;
+                  kNotSrcCopy = 0x00330008, kPDna = 0x00500325, kDPna = 0x000A0329, kMergeCopy = 0x00C000CA;
 
 QImage draw(const Wmf& wmf, QSize size = QSize(100, 100))
 {
@@ -243,6 +244,8 @@ TEST(WmfRasterRecords, PatBltPaintsWithTheBrushAndItsRasterOperation)
         {"PATCOPY", kPatCopy, kRed, kRed},          {"PATINVERT", kPatInvert, kCyan, kYellow},
         {"DSTINVERT", kDstInvert, kBlack, kMagenta}, {"BLACKNESS", kBlackness, kBlack, kBlack},
         {"WHITENESS", kWhiteness, kWhite, kWhite},
+        // The brush where the page is dark, and the page less the brush.
+        {"PDna", kPDna, kBlack, kRed},               {"DPna", kDPna, kCyan, kGreen},
     };
     for (const Case& c : cases) {
         for (quint16 function : {0x061D, 0x0922, 0x0B23}) {
@@ -266,30 +269,38 @@ TEST(WmfRasterRecords, PatBltPaintsWithTheBrushAndItsRasterOperation)
 
 TEST(WmfRasterRecords, BitmapRasterOperationsMixSourceAndDestination)
 {
-    // A one-pixel bitmap of blue over white (left) and green (right).
-    QImage blue(1, 1, QImage::Format_RGB32);
-    blue.setPixel(0, 0, kBlue);
+    // A one-pixel bitmap of magenta over white (left) and green (right),
+    // the brush red; through StretchDIB, and the old StretchBlt.
+    QImage magenta(1, 1, QImage::Format_RGB32);
+    magenta.setPixel(0, 0, kMagenta);
     struct Case {
         const char* name;
         quint32 code;
         QRgb onWhite, onGreen;
     };
     const Case cases[] = {
-        {"SRCCOPY", kSrcCopy, kBlue, kBlue},        {"SRCINVERT", kSrcInvert, kYellow, kCyan},
-        {"SRCAND", kSrcAnd, kBlue, kBlack},         {"SRCPAINT", kSrcPaint, kWhite, kCyan},
-        {"NOTSRCCOPY", kNotSrcCopy, kYellow, kYellow},
+        {"SRCCOPY", kSrcCopy, kMagenta, kMagenta},  {"SRCINVERT", kSrcInvert, kGreen, kWhite},
+        {"SRCAND", kSrcAnd, kMagenta, kBlack},      {"SRCPAINT", kSrcPaint, kWhite, kWhite},
+        {"NOTSRCCOPY", kNotSrcCopy, kGreen, kGreen},
+        // The bitmap masked by the brush, the page left out.
+        {"MERGECOPY", kMergeCopy, kRed, kRed},
         // Operations without a source ignore the bitmap the record carries.
         {"PATCOPY", kPatCopy, kRed, kRed},          {"DSTINVERT", kDstInvert, kBlack, kMagenta},
         {"BLACKNESS", kBlackness, kBlack, kBlack},  {"WHITENESS", kWhiteness, kWhite, kWhite},
     };
     for (const Case& c : cases) {
-        Wmf w;
-        w.nullPen().select(0).solid(kGreen).select(1).rectangle(50, 0, 100, 100).solid(kRed).select(2)
-            .raw(0x0F43, rop(c.code) + Wmf::words({0, 1, 1, 0, 0, 100, 100, 0, 0}) + Wmf::dib(blue));
-        const QImage image = draw(w);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(at(image, 25, 50), QColor(c.onWhite));
-        EXPECT_EQ(at(image, 75, 50), QColor(c.onGreen));
+        for (quint16 function : {0x0F43, 0x0B23}) {
+            Wmf w;
+            w.nullPen().select(0).solid(kGreen).select(1).rectangle(50, 0, 100, 100).solid(kRed).select(2);
+            if (function == 0x0F43)   // rop, usage, src h, w, y, x, dest h, w, y, x, DIB
+                w.raw(0x0F43, rop(c.code) + Wmf::words({0, 1, 1, 0, 0, 100, 100, 0, 0}) + Wmf::dib(magenta));
+            else                      // rop, src h, w, y, x, dest h, w, y, x, device bitmap
+                w.raw(0x0B23, rop(c.code) + Wmf::words({1, 1, 0, 0, 100, 100, 0, 0}) + deviceBitmap(magenta));
+            const QImage image = draw(w);
+            SCOPED_TRACE(std::string(c.name) + " via " + std::to_string(function));
+            EXPECT_EQ(at(image, 25, 50), QColor(c.onWhite));
+            EXPECT_EQ(at(image, 75, 50), QColor(c.onGreen));
+        }
     }
 }
 
@@ -438,6 +449,129 @@ TEST(WmfRasterRecords, RegionsPaintFillFrameAndInvert)
         SCOPED_TRACE(c.name);
         for (auto [p, colour] : c.probes)
             EXPECT_EQ(at(image, p.x(), p.y()), QColor(colour)) << p.x() << "," << p.y();
+    }
+}
+
+TEST(WmfRasterRecords, RegionsFillWholePixelsWithoutSeamsAtAnySize)
+{
+    // The L inverted on white, through a painter that smooths edges as a
+    // picture box's does, and mirrored by the caller: its two bands meet
+    // at fractional pixels at most of these sizes, and neither a seam nor
+    // a grey edge may show.
+    Wmf w;
+    w.raw(0x06FF, regionRecord({{20, 40, {{20, 80}}}, {40, 80, {{20, 40}}}})).record(0x012A, {0});
+    const picture::Picture pic = picture::fromBytes(w.bytes());
+    ASSERT_FALSE(pic.isNull());
+    for (int side : {37, 61, 100, 143, 250}) {
+        for (bool mirrored : {false, true}) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                if (mirrored) {
+                    painter.translate(side, 0);
+                    painter.scale(-1, 1);
+                }
+                pic.draw(painter, QRectF(0, 0, side, side));
+            }
+            image = image.convertToFormat(QImage::Format_RGB32);
+            SCOPED_TRACE(std::to_string(side) + (mirrored ? " mirrored" : ""));
+            int grey = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    grey += image.pixel(x, y) != kWhite && image.pixel(x, y) != kBlack;
+            EXPECT_EQ(grey, 0);
+            auto probe = [&](int x, int y) {
+                return at(image, mirrored ? side - 1 - x * side / 100 : x * side / 100, y * side / 100);
+            };
+            EXPECT_EQ(probe(30, 30), QColor(kBlack));
+            EXPECT_EQ(probe(70, 30), QColor(kBlack));
+            EXPECT_EQ(probe(30, 70), QColor(kBlack));
+            EXPECT_EQ(probe(70, 70), QColor(kWhite));
+            EXPECT_EQ(probe(10, 50), QColor(kWhite));
+        }
+    }
+
+    // A hatched brush lies on a region as on a rectangle of the same place.
+    Wmf region, rectangle;
+    region.brush(2, kRed, 3).raw(0x06FF, squareRegion()).record(0x0228, {1, 0});
+    rectangle.nullPen().select(0).brush(2, kRed, 3).select(1).rectangle(20, 20, 80, 80);
+    const QImage byRegion = draw(region, QSize(150, 150)), byRectangle = draw(rectangle, QSize(150, 150));
+    EXPECT_EQ(byRegion.copy(32, 32, 86, 86), byRectangle.copy(32, 32, 86, 86));
+    EXPECT_NE(byRegion.copy(32, 32, 86, 86), draw(Wmf(), QSize(150, 150)).copy(32, 32, 86, 86));
+}
+
+TEST(WmfRasterRecords, RegionsUsedOverAndOverStayWithinTheWorkBudget)
+{
+    // One region of fifty rectangles used two hundred times by each of the
+    // region records, after a blue square that is drawn first.
+    std::vector<std::pair<int, int>> teeth;
+    for (int i = 0; i < 50; ++i)
+        teeth.emplace_back(10 + 2 * i, 11 + 2 * i);
+    const QByteArray comb = regionRecord({{10, 90, teeth}});
+    struct Case {
+        const char* name;
+        quint16 function;
+        std::initializer_list<int> words;   // the region in slot 1, a brush in slot 0
+        int shapes;                         // made once, or for a frame each time anew
+    };
+    const Case cases[] = {
+        {"InvertRegion", 0x012A, {1}, 1},          {"PaintRegion", 0x012B, {1}, 1},
+        {"FillRegion", 0x0228, {1, 0}, 1},         {"FrameRegion", 0x0429, {1, 0, 1, 1}, 0},
+        {"SelectClipRegion", 0x012C, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        Wmf w;
+        w.nullPen().record(0x02FC, {0, Wmf::lo(kBlue), Wmf::hi(kBlue), 0}).select(1).rectangle(0, 0, 8, 8)
+            .remove(1).remove(0).solid(kRed).select(0).raw(0x06FF, comb);
+        for (int i = 0; i < 200; ++i)
+            w.record(c.function, c.words);
+        const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
+        ASSERT_TRUE(parsed.document) << c.name;
+        for (qint64 budget : {qint64(2000), picture::wmf::kWorkBudget}) {
+            SCOPED_TRACE(std::string(c.name) + ", budget " + std::to_string(budget));
+            QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            const picture::wmf::PlayReport report = picture::wmf::play(*parsed.document, painter, image.rect(), budget);
+            painter.end();
+            const bool small = budget == 2000;
+            EXPECT_EQ(report.cutShort, small);
+            EXPECT_LE(report.work, budget);
+            // Stopped at the budget, not long before it: a use costs some
+            // fifty units a rectangle's worth of pixels besides.
+            if (small) {
+                EXPECT_GT(report.work, budget - 500);
+            }
+            EXPECT_EQ(report.regionShapes, c.shapes);
+            EXPECT_EQ(at(image, 4, 4), QColor(kBlue));
+        }
+    }
+}
+
+TEST(WmfRasterRecords, MetafileOfOneRegionUsedThousandsOfTimesDrawsWithinTheBudget)
+{
+    // One region of 10 000 rectangles inverted 2 400 times: the region is
+    // made into pixels once, and the drawing stops at the budget, at every
+    // size, with smoothed edges as a picture box draws or without.
+    QFile file(QStringLiteral(PICTURE_REGRESSIONS "/metafile-region-used-2400-times.wmf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const picture::wmf::ParseResult parsed = picture::wmf::parse(file.readAll());
+    ASSERT_TRUE(parsed.document) << parsed.error.toStdString();
+    for (QSize size : {QSize(48, 32), QSize(5, 70), QSize(300, 300)}) {
+        for (bool smooth : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height())
+                         + (smooth ? " smoothed" : ""));
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
+            const picture::wmf::PlayReport report = picture::wmf::play(*parsed.document, painter, image.rect());
+            painter.end();
+            EXPECT_LE(report.work, picture::wmf::kWorkBudget);
+            EXPECT_EQ(report.regionShapes, 1);
+        }
     }
 }
 
