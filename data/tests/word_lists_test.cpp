@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -329,6 +330,122 @@ TEST(DictionaryWordFiles, HoldNoVulgarWordsButKeepTheirOrdinaryNeighbours)
         for (const QString& line : *lines)
             ASSERT_FALSE(vulgar.match(line).hasMatch())
                 << line.toStdString();
+}
+
+// The entries of a word file by headword, each with its translations.
+QHash<QString, QStringList> entriesOf(const QStringList& lines)
+{
+    QHash<QString, QStringList> entries;
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(':');
+        QStringList translations = line.mid(colon + 1).split(divider);
+        translations.removeLast(); // the text after the last divider
+        entries.insert(line.left(colon), translations);
+    }
+    return entries;
+}
+
+// The look-up selects a word typed bare ("see") ahead of its verb ("to see,
+// saw, seen"), so a bare line that is a noun of the same spelling must give
+// the verb first wherever the verb is the everyday word. Of the bare words
+// that have a verb, FreeDict's own bare line leads with a translation of the
+// verb for under one in a hundred; where the verb is the everyday sense (about
+// half of them) the conversion puts the verb's translations first.
+TEST(DictionaryWordFiles, ABareWordOfAnEverydayVerbLeadsWithTheVerb)
+{
+    const QStringList am = shippedList("angol/am.txt");
+    const QHash<QString, QStringList> entries = entriesOf(am);
+    QHash<QString, QString> verbOf; // bare word -> the first verb line in file order
+    for (const QString& line : am) {
+        const QString head = line.left(line.indexOf(':'));
+        const QString bare = stripTo(head).section(',', 0, 0).trimmed();
+        if (bare != head && entries.contains(bare) && !verbOf.contains(bare))
+            verbOf.insert(bare, head);
+    }
+    qsizetype verbFirst = 0;
+    for (auto it = verbOf.cbegin(); it != verbOf.cend(); ++it)
+        if (entries.value(it.value()).contains(entries.value(it.key()).value(0)))
+            ++verbFirst;
+    ASSERT_GT(verbOf.size(), 1000);
+    EXPECT_GT(verbFirst * 100, verbOf.size() * 30)
+        << verbFirst << " of " << verbOf.size() << " bare words lead with their verb";
+}
+
+// The picture editors propose a picture's English name from the first
+// translation of its Hungarian name; the starter set ships with the
+// dictionary, so its own names lead their entries both ways.
+TEST(DictionaryWordFiles, ThePictureSetsNamesLeadTheirEntries)
+{
+    QList<std::pair<QString, QString>> pairs; // Hungarian, English
+    const QDir kepek(dataDir + "/kepek");
+    for (const QString& file : kepek.entryList({"*.wms"}, QDir::Files)) {
+        const auto lines = textfile::readLines(kepek.filePath(file));
+        if (lines && lines->size() >= 4 && !lines->at(1).isEmpty() && !lines->at(3).isEmpty())
+            pairs.append({lines->at(1).trimmed(), lines->at(3).trimmed()});
+    }
+    if (pairs.isEmpty())
+        GTEST_SKIP() << "no picture set in data/kepek yet";
+    const QHash<QString, QStringList> am = entriesOf(shippedList("angol/am.txt"));
+    const QHash<QString, QStringList> ma = entriesOf(shippedList("angol/ma.txt"));
+    const auto name = [](const QString& translation) { return translation.section(',', 0, 0).trimmed(); };
+    qsizetype held[2] = {0, 0}, first[2] = {0, 0};
+    for (const auto& [hu, en] : pairs) {
+        const auto inMa = ma.constFind(hu), inAm = am.constFind(en);
+        const QStringList* lists[2] = {inMa != ma.cend() ? &*inMa : nullptr,
+                                       inAm != am.cend() ? &*inAm : nullptr};
+        const QString wanted[2] = {en, hu};
+        for (int d = 0; d < 2; ++d) {
+            if (!lists[d] || std::none_of(lists[d]->cbegin(), lists[d]->cend(),
+                                          [&](const QString& t) { return name(t) == wanted[d]; }))
+                continue;
+            ++held[d];
+            first[d] += name(lists[d]->first()) == wanted[d];
+        }
+    }
+    for (int d = 0; d < 2; ++d) {
+        ASSERT_GT(held[d], pairs.size() / 2) << (d ? "am.txt" : "ma.txt");
+        EXPECT_GE(first[d] * 100, held[d] * 92)
+            << (d ? "am.txt: " : "ma.txt: ") << first[d] << " of " << held[d] << " give the set's name first";
+    }
+}
+
+// Slurs, in either language, are left out as the conversion's blocklist
+// says, and a word that is a slur in only one of its senses (a "~" line
+// there) never comes before an entry's other translations.
+TEST(DictionaryWordFiles, NoSlurIsAnOrdinaryWordsTranslation)
+{
+    const auto blocklist = textfile::readLines(dataDir + "/../scripts/wordlists/blocklist.txt");
+    ASSERT_TRUE(blocklist.has_value());
+    QStringList out, last;
+    for (const QString& line : *blocklist) {
+        const QString p = line.trimmed();
+        if (!p.isEmpty() && !p.startsWith('#'))
+            (p.startsWith('~') ? last : out) << "(?:" + p.mid(p.startsWith('~') ? 1 : 0) + ")";
+    }
+    const auto whole = [](const QStringList& ps) {
+        return QRegularExpression("^(?:" + ps.join('|') + ")$", QRegularExpression::UseUnicodePropertiesOption);
+    };
+    const QRegularExpression blocked = whole(out), notFirst = whole(last);
+    const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"), QRegularExpression::UseUnicodePropertiesOption);
+    ASSERT_TRUE(blocked.isValid() && notFirst.isValid() && !last.isEmpty());
+    const auto holds = [&](const QString& text, const QRegularExpression& which) {
+        for (auto it = word.globalMatch(text.toLower()); it.hasNext();)
+            if (which.match(it.next().captured()).hasMatch())
+                return true;
+        return false;
+    };
+    for (const char* file : {"angol/am.txt", "angol/ma.txt"}) {
+        qsizetype withSlur = 0, slurFirst = 0;
+        for (const QString& line : shippedList(QLatin1String(file))) {
+            withSlur += holds(line, blocked);
+            const QStringList ts = line.mid(line.indexOf(':') + 1).split(divider);
+            if (holds(ts.first(), notFirst)
+                && std::any_of(ts.cbegin() + 1, ts.cend() - 1, [&](const QString& t) { return !holds(t, notFirst); }))
+                ++slurFirst;
+        }
+        EXPECT_EQ(withSlur, 0) << file << ": lines holding a blocked word";
+        EXPECT_EQ(slurFirst, 0) << file << ": lines leading with a slur before an ordinary word";
+    }
 }
 
 } // namespace

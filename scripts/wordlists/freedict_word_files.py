@@ -19,23 +19,31 @@ Things the sources need mending:
 - the senses stand in no useful order ("dog": kutya ... láb, "nő": to grow,
   tail, ... woman). The dictionary selects the first translation and the
   editor takes the first English word as a picture's English name, so the
-  everyday translation must come first: see PhrasePairs for the rule.
+  everyday translation must come first: see PhrasePairs for the rule;
+- the look-up selects a headword typed bare ahead of its verb, and many
+  everyday verbs have a rare noun line of the same spelling ("see":
+  érsekség): see verbs_first;
+- the picture editors propose a picture's English name from the first
+  translation of its Hungarian name: the starter set's own pairs lead
+  (picture_names_first, given --pictures).
 
 The files are read by children, so senses that FreeDict labels vulgar,
 obscene, offensive or derogatory are left out, and so is every word of our
 blocklist (blocklist.txt beside this script): a headword holding one drops
 its entry, a translation holding one drops from its list, and an entry left
-without translations goes too.
+without translations goes too. Its "~" words, slurs in only one of their
+senses, stay but go after every other translation.
 """
 
 import argparse
+import glob
 import gzip
 import os
 import re
 import sys
 from collections import defaultdict
 
-from wordfile import encodable, write_lines
+from wordfile import encodable, read_cp1250_lines, write_lines
 
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 PRONUNCIATION = re.compile(r"^(.*?)\s+/[^/]*/\s*$")
@@ -66,19 +74,33 @@ def dictd_number(text):
 
 
 def read_blocklist(path):
-    """One regular expression a line, for whole words; # starts a comment."""
+    """One regular expression a line, for whole words; # starts a comment.
+    The words to leave out, and those ("~" before them) never to put first."""
     with open(path, encoding="utf-8") as f:
         patterns = [line.strip() for line in f
                     if line.strip() and not line.lstrip().startswith("#")]
-    return re.compile("|".join("(?:%s)" % p for p in patterns))
+
+    def either(ps):
+        return re.compile("|".join("(?:%s)" % p for p in ps) or "(?!)")
+    return (either([p for p in patterns if not p.startswith("~")]),
+            either([p[1:] for p in patterns if p.startswith("~")]))
 
 
-BLOCKED = read_blocklist(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                      "blocklist.txt"))
+BLOCKED, NEVER_FIRST = read_blocklist(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "blocklist.txt"))
 
 
 def blocked(text):
     return any(BLOCKED.fullmatch(w) for w in WORD.findall(text.lower()))
+
+
+def never_first(text):
+    return any(NEVER_FIRST.fullmatch(w) for w in WORD.findall(text.lower()))
+
+
+def slurs_last(translations):
+    return ([t for t in translations if not never_first(t)] +
+            [t for t in translations if never_first(t)])
 
 
 def fix_text(text, hungarian_ascii_accents):
@@ -183,6 +205,20 @@ def words_of(text):
     return WORD.findall(text.lower())
 
 
+# The dictionaries' stand-ins for a verb's own object ("bír vmit", "van
+# vkinek vmije", "rendelkezik vmivel") say nothing of the verb's sense and
+# are in few phrases as they are inflected: matching on them put "tart"
+# first for "have". Those that make another sense of the verb stay ("tesz
+# vmivé" is make into, "vmilyennek talál" find to be, "vhol" a place). A
+# noun's "vminek" is no object ("feje vminek" is the head of something, not
+# "fej"), so only a verb's translations drop them.
+OBJECT = re.compile(r"v[km]i(t|nek|je|vel)?|sy|sg|sb|sth|oneself")
+
+
+def is_verb(english):
+    return english.startswith("to ") or english != english_key(english)
+
+
 class PhrasePairs:
     """Every headword of both dictionaries paired with each of its
     translations, read as a small parallel text. A word is used in its
@@ -226,26 +262,29 @@ class PhrasePairs:
                     index[stem].append(n)
         self.cache = {}
 
-    def _pairs_with(self, index, text):
-        key = (id(index), text)
+    def _pairs_with(self, index, text, objects=True):
+        key = (id(index), text, objects)
         if key not in self.cache:
             found = None
             for word in words_of(text):
+                if not objects and OBJECT.fullmatch(word):
+                    continue
                 numbers = set(index.get(word, ()))
                 found = numbers if found is None else found & numbers
             self.cache[key] = found or set()
         return self.cache[key]
 
-    def count(self, english, hungarian, compounds):
+    def count(self, english, hungarian, compounds, objects=True):
         """Pairs whose English side holds every word of `english` (taken as
         english_key) and whose Hungarian side every word of `hungarian`, as
-        a word of its own or, with `compounds`, also as part of one. Parts
+        a word of its own or, with `compounds`, also as part of one; without
+        `objects`, the stand-ins for a verb's object are not looked for. Parts
         help a Hungarian headword find its pairs, but would favour the
         Hungarian word with the most compounds among the translations of an
         English one ("desk": "íróasztal" would count for "asztal")."""
         en = self._pairs_with(self.english, english_key(english))
         hu = self._pairs_with(self.hungarian_compounds if compounds else self.hungarian,
-                              hungarian)
+                              hungarian, objects)
         return len(en & hu) if len(en) < len(hu) else len(hu & en)
 
     def frequency(self, english=None, hungarian=None):
@@ -279,7 +318,69 @@ def rank(translations, pairs_with, confirmed, frequency):
     return [translations[i] for i in order]
 
 
-def build(eng_hun, hun_eng):
+def verb_line_of(headwords):
+    """Bare headword -> the verb line the look-up would reach if the bare
+    line were not there: the first in file order whose headword, "to " and
+    its other forms taken off, is the bare word ("to see, saw, seen" and
+    "have, had" for "see" and "have")."""
+    found = {}
+    for h in sorted(headwords, key=am_order):
+        key = english_key(h)
+        if h != key and key in headwords and key not in found:
+            found[key] = h
+    return found
+
+
+def verbs_first(am, pairs, nouns=()):
+    """The look-up selects a headword typed bare ("see") ahead of its verb
+    ("to see"), and the bare line is often a rare noun of the same spelling
+    ("see": érsekség). Where the verb's everyday translation shares at least
+    as many phrase pairs with the word as the bare line's first does ("see"
+    pairs with "lát" 48 times and with "érsekség" twice; "dog" with "kutya"
+    74 times and with "sarkában van" six), the word is a verb first: the bare
+    line then gives the verb's translations ahead of its own, so the child
+    who types "see" reads "lát" and the noun's senses still follow. The
+    picture set's English names are nouns by the set's own word ("bucket" is
+    "vödör", never "siet"), so they are left alone."""
+    for bare, verb in verb_line_of(am).items():
+        if bare in nouns:
+            continue
+        own, verbs = am[bare], am[verb]
+        if (pairs.count(bare, verbs[0], False, objects=False)
+                >= pairs.count(bare, own[0], False)):
+            am[bare] = verbs + [t for t in own if t not in verbs]
+        pairs.forget()
+
+
+def picture_names_first(am, ma, picture_pairs):
+    """The picture editors propose a picture's English name from the first
+    translation of its Hungarian name, and the starter set ships with the
+    dictionary, so each of the set's own pairs goes first in both entries
+    ("papagáj": parrot, not popinjay; "kite": sárkány, not uzsorás). A
+    translation naming it with its other forms ("woman, women") stands for
+    it; an entry that lacks it gets it, and a name with no entry at all gets
+    one, unless a verb of that name would be hidden behind it."""
+    keys = {english_key(h) for h in am}
+    for hu, en in picture_pairs:
+        for entries, head, name in ((ma, hu, en), (am, en, hu)):
+            if (not usable(head, [name]) or not encodable(name) or blocked(name)
+                    or DIVIDER in name or ":" in name):
+                continue
+            if head not in entries:
+                if entries is am and head in keys:
+                    continue
+                entries[head] = []
+            ts = entries[head]
+            same = [t for t in ts if t == name or t.split(",", 1)[0].strip() == name]
+            first = same[0] if same else name
+            entries[head] = [first] + [t for t in ts if t != first]
+
+
+def am_order(line):
+    return (line[3:] if line.startswith("to ") else line, line)
+
+
+def build(eng_hun, hun_eng, picture_pairs=()):
     pairs = PhrasePairs(eng_hun, hun_eng)
     hu_to_en = defaultdict(set)
     for hu, ens in hun_eng.items():
@@ -287,7 +388,7 @@ def build(eng_hun, hun_eng):
     en_to_hu = defaultdict(set)
     for en, hus in eng_hun.items():
         en_to_hu[english_key(en)].update(hus)
-    am = []
+    am = {}
     for en, hus in eng_hun.items():
         hus = clean_translations(hus)
         if not usable(en, hus) or word_count(en) > MAX_ENGLISH_WORDS:
@@ -295,12 +396,13 @@ def build(eng_hun, hun_eng):
         key = english_key(en)
         # Compounds only settle a tie: "feleség" before "asszony" for "wife"
         # for "feleséggyilkos" and the like.
-        hus = rank(hus, lambda hu: (pairs.count(en, hu, False), pairs.count(en, hu, True)),
-                   lambda hu: key in hu_to_en.get(hu, ()),
-                   lambda hu: pairs.frequency(hungarian=hu))
-        am.append(en + ":" + "".join(h + DIVIDER for h in hus))
+        objects = not is_verb(en)
+        am[en] = rank(hus, lambda hu: (pairs.count(en, hu, False, objects),
+                                       pairs.count(en, hu, True, objects)),
+                      lambda hu: key in hu_to_en.get(hu, ()),
+                      lambda hu: pairs.frequency(hungarian=hu))
         pairs.forget()
-    ma = []
+    ma = {}
     for hu, ens in hun_eng.items():
         ens = clean_translations(ens)
         # A Hungarian headword beginning with "to " would sort differently
@@ -309,15 +411,33 @@ def build(eng_hun, hun_eng):
         if (not usable(hu, ens) or hu.startswith("to ")
                 or word_count(hu) > MAX_HUNGARIAN_WORDS):
             continue
-        ens = rank(ens, lambda en: (pairs.count(en, hu, True), pairs.count(en, hu, False)),
-                   lambda en: hu in en_to_hu.get(english_key(en), ()),
-                   lambda en: pairs.frequency(english=en))
-        ma.append(hu + ":" + "".join(e + DIVIDER for e in ens))
+        ma[hu] = rank(ens, lambda en: (pairs.count(en, hu, True), pairs.count(en, hu, False)),
+                      lambda en: hu in en_to_hu.get(english_key(en), ()),
+                      lambda en: pairs.frequency(english=en))
         pairs.forget()
 
-    am.sort(key=lambda line: (line[3:] if line.startswith("to ") else line, line))
-    ma.sort()
+    verbs_first(am, pairs, {en for hu, en in picture_pairs})
+    picture_names_first(am, ma, picture_pairs)
+    for entries in (am, ma):
+        for head, translations in entries.items():
+            entries[head] = slurs_last(translations)
+    am = sorted((h + ":" + "".join(t + DIVIDER for t in ts) for h, ts in am.items()),
+                key=am_order)
+    ma = sorted(h + ":" + "".join(t + DIVIDER for t in ts) for h, ts in ma.items())
     return am, ma
+
+
+def read_picture_pairs(folder):
+    """(Hungarian name, English name) of every picture of the set: lines 2
+    and 4 of its description file."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(folder, "*.wms"))):
+        lines = read_cp1250_lines(path)
+        if len(lines) >= 4 and lines[1].strip() and lines[3].strip():
+            pair = (fix_text(lines[1], False), fix_text(lines[3], False))
+            if pair not in found:
+                found.append(pair)
+    return found
 
 
 def main():
@@ -325,10 +445,12 @@ def main():
     ap.add_argument("--dictd", default="/usr/share/dictd")
     ap.add_argument("--am", required=True)
     ap.add_argument("--ma", required=True)
+    ap.add_argument("--pictures", help="folder of the picture set's *.wms files")
     args = ap.parse_args()
     eng_hun = read_freedict(args.dictd + "/freedict-eng-hun", True)
     hun_eng = read_freedict(args.dictd + "/freedict-hun-eng", False)
-    am, ma = build(eng_hun, hun_eng)
+    am, ma = build(eng_hun, hun_eng,
+                   read_picture_pairs(args.pictures) if args.pictures else ())
     for path, lines in ((args.am, am), (args.ma, ma)):
         size = write_lines(path, lines)
         print(f"{path}: {len(lines)} entries, {size} bytes")
