@@ -684,6 +684,34 @@ protected:
     }
 
 private:
+#ifdef OZVEL_HAVE_XCB
+    // A manager may mark a window out of the task bar as skipping the task
+    // bar and the pager, and then leave it out of its Alt+Tab too (xfwm4):
+    // the program's only window, behind a larger one, could not be reached
+    // at all. Such a window is asked back into both; one kept above the
+    // others or shown modally is left as it is (the manager lists a modal
+    // window in its Alt+Tab).
+    void keepReachable(xcb_connection_t* c)
+    {
+        QWidget* only = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !hasCaptionBar(w->windowFlags()))
+                continue;
+            if (only)
+                return;
+            only = w;
+        }
+        if (!only || !only->internalWinId() || only->windowType() != Qt::Tool || only->isModal()
+            || only->windowModality() != Qt::NonModal || only->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return;
+        const auto native = xcb_window_t(only->internalWinId());
+        if (!hasState(c, native, "_NET_WM_STATE_SKIP_TASKBAR") || !hasState(c, native, "_NET_WM_STATE_SKIP_PAGER"))
+            return;
+        askToDropState(c, native, "_NET_WM_STATE_SKIP_TASKBAR");
+        askToDropState(c, native, "_NET_WM_STATE_SKIP_PAGER");
+    }
+#endif
+
     unsigned long lastActive() const
     {
 #ifdef OZVEL_HAVE_XCB
@@ -699,6 +727,7 @@ private:
         xcb_connection_t* c = xcbConnection();
         if (!c)
             return;
+        keepReachable(c);
         // The order the windows stood in, taken once for all of them.
         const std::vector<uint32_t> order = stacking(c);
         for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -944,6 +944,35 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
     }
 }
 
+// Mobrit started on its own has a single window out of the task bar: behind
+// another program's window, Alt+Tab must still reach it, else nothing
+// brings it back.
+TEST_P(Ablakkezelo, AProgramsOnlyWindowOutOfTheTaskBarIsReachedByAltTab)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QString program = QDir(QStringLiteral(OZVEL_PROGRAMS)).filePath(QStringLiteral("mobrit"));
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "mobrit is not built";
+    QProcess mobrit;
+    mobrit.setProcessEnvironment(próba_.processEnvironment());
+    mobrit.start(program, {});
+    ASSERT_TRUE(mobrit.waitForStarted(5000));
+    xcb_window_t ablak = 0;
+    ASSERT_TRUE(várva([&] {
+        for (uint32_t w : kapcsolat_->ügyfelek())
+            if (kapcsolat_->folyamata(w) == mobrit.processId() && kapcsolat_->látszik(w))
+                ablak = w;
+        return ablak != 0;
+    }, 20000)) << qPrintable(QString::fromUtf8(mobrit.readAllStandardError()).right(300));
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    kapcsolat_->aktiválás(másik[kMásik]);
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == másik[kMásik]; }, 5000));
+    EXPECT_TRUE(váltás(ablak)) << "Alt+Tab does not reach mobrit's window";
+    leállítás(mobrit);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
