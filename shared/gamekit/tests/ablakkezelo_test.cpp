@@ -907,12 +907,17 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
         // The user chooses once the screen has settled: openbox shows the
         // desktop until a window is chosen, xfwm4 shows the program's
         // windows again at once.
-        const auto miénk_aktív = [&] {
-            return std::any_of(ablakok.cbegin(), ablakok.cend(),
-                               [&](const auto& a) { return a.second == kapcsolat_->aktív(); });
+        const auto miénk = [&](xcb_window_t w) {
+            return std::any_of(ablakok.cbegin(), ablakok.cend(), [&](const auto& a) { return a.second == w; });
         };
-        ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_látszik() || (mind_látszik() && miénk_aktív()); }, 3000));
+        ASSERT_TRUE(várva([&] {
+            return kapcsolat_->asztal_látszik()
+                   || (mind_látszik() && miénk(kapcsolat_->aktív()) && miénk(kapcsolat_->fókusz()));
+        }, 3000));
         ASSERT_TRUE(kapcsolat_->szinkron());
+        // A user looks at the screen before choosing: what the program does
+        // right after the manager's moves is done by then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // Chosen once, as with Alt+Tab or a task bar: going through the
         // windows until the chosen one is active would pass over a window
         // of ours that took the focus back.
