@@ -348,20 +348,7 @@ void raiseModals(xcb_connection_t* c, const QWidget& top)
 void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
 {
     const xcb_window_t activeNow = activeWindow(c);
-    // Raised, the program's windows would cover the one the user went to.
     const bool userElsewhere = activeNow != XCB_WINDOW_NONE && !oursWindow(activeNow);
-    if (back.focusLater != XCB_WINDOW_NONE && !userElsewhere) {
-        askToActivate(c, back.focusLater);
-        xcb_flush(c);
-        return;
-    }
-    // The manager may have put it back over the window the user went to:
-    // that one comes to the front again, as a pager would bring it.
-    if (userElsewhere) {
-        askToActivate(c, activeNow);
-        xcb_flush(c);
-        return;
-    }
     for (uint32_t w : back.over) {
         const QWidgetList ours = QApplication::topLevelWidgets();
         if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
@@ -373,8 +360,14 @@ void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
     }
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         raiseModals(c, *modal);
-    if (back.active != XCB_WINDOW_NONE && back.active != shown
-        && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
+    // Raised in their order, the program's windows may cover the one the
+    // user went to: that one comes to the front again, as a pager brings it.
+    if (userElsewhere)
+        askToActivate(c, activeNow);
+    else if (back.focusLater != XCB_WINDOW_NONE)
+        askToActivate(c, back.focusLater);
+    else if (back.active != XCB_WINDOW_NONE && back.active != shown
+             && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
         askToActivate(c, back.active);
     xcb_flush(c);
 }
