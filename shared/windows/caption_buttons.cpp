@@ -275,12 +275,24 @@ struct WayBack {
     std::vector<uint32_t> over;
     // The window the user was at.
     xcb_window_t active = XCB_WINDOW_NONE;
+    // The window of ours that takes the focus once it is back, unless the
+    // user has gone to another program's window meanwhile.
+    xcb_window_t focusLater = XCB_WINDOW_NONE;
 };
 
 xcb_window_t activeWindow(xcb_connection_t* c)
 {
     const std::vector<uint32_t> active = property32(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
     return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
+}
+
+// Whether the window is one of the program's own.
+bool oursWindow(xcb_window_t w)
+{
+    const QWidgetList ours = QApplication::topLevelWidgets();
+    return w != XCB_WINDOW_NONE && std::any_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
+               return o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
+           });
 }
 
 WayBack sendAway(xcb_connection_t* c, xcb_window_t w, const std::vector<uint32_t>& order)
@@ -336,6 +348,7 @@ void raiseModals(xcb_connection_t* c, const QWidget& top)
 void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
 {
     const xcb_window_t activeNow = activeWindow(c);
+    const bool userElsewhere = activeNow != XCB_WINDOW_NONE && !oursWindow(activeNow);
     for (uint32_t w : back.over) {
         const QWidgetList ours = QApplication::topLevelWidgets();
         if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
@@ -347,8 +360,14 @@ void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
     }
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         raiseModals(c, *modal);
-    if (back.active != XCB_WINDOW_NONE && back.active != shown
-        && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
+    // Raised in their order, the program's windows may cover the one the
+    // user went to: that one comes to the front again, as a pager brings it.
+    if (userElsewhere)
+        askToActivate(c, activeNow);
+    else if (back.focusLater != XCB_WINDOW_NONE)
+        askToActivate(c, back.focusLater);
+    else if (back.active != XCB_WINDOW_NONE && back.active != shown
+             && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
         askToActivate(c, back.active);
     xcb_flush(c);
 }
@@ -477,7 +496,9 @@ using PlacesToGo = QHash<xcb_window_t, WayBack>;
 struct PlacesToGo {};
 #endif
 
-void comeBack(QWidget& window, PlacesToGo& placesToGo)
+// `lastActive`: the window the user was at last, before the manager took
+// the focus away.
+void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned long lastActive)
 {
     QWidget* modal = blockingModal(window);
 #ifdef OZVEL_HAVE_XCB
@@ -498,14 +519,33 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo)
             if (at(id) < std::ptrdiff_t(order.size()) && (under == XCB_WINDOW_NONE || at(id) < at(under)))
                 under = id;
         }
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        // Shown again by dropping its hidden state, not mapped anew: a
+        // manager makes a window mapped out of the iconic state the active
+        // one, over the window the user went to (showing the desktop, then
+        // Alt+Tab to another program). Who gets the focus is the program's
+        // to say: the modal window on top, else the window itself if the
+        // user was at it, and neither once the user has gone to another
+        // program's window. While the manager goes from the desktop to a
+        // window it may name none yet: the focus waits until the window is
+        // back, when the manager has named the one it went to (while it
+        // shows the desktop, it names none either).
+        askToDropState(c, native, "_NET_WM_STATE_HIDDEN");
+        const xcb_window_t active = activeWindow(c);
+        const xcb_window_t focusTo = modal && modal->internalWinId() ? xcb_window_t(modal->internalWinId())
+                                     : lastActive == native        ? native
+                                                                   : xcb_window_t(XCB_WINDOW_NONE);
+        const bool focusNow = oursWindow(active);
+        if (active == XCB_WINDOW_NONE)
+            back.focusLater = focusTo;
         if (modal && under != XCB_WINDOW_NONE)
             askForPlace(c, native, under, true);
         placesToGo.insert(native, back);
+        if (focusNow && focusTo == native)
+            askToActivate(c, native);
         // Asked as a pager asks: the manager may have given the focus to
         // the window it restored after the program's last input, and would
         // take a request of the program's own as one stealing the focus.
-        if (modal && modal->internalWinId()) {
+        if (modal && modal->internalWinId() && focusNow) {
             askToActivate(c, xcb_window_t(modal->internalWinId()));
             // A manager may hand the focus to the window it restored only
             // once it has drawn it: the focus goes back to the modal window
@@ -554,8 +594,10 @@ public:
         lookAgain_.setInterval(50);
         connect(&lookAgain_, &QTimer::timeout, this, &WithinReach::lookAround);
 #ifdef OZVEL_HAVE_XCB
-        if (xcbConnection())
+        if (xcb_connection_t* c = xcbConnection()) {
             QCoreApplication::instance()->installNativeEventFilter(this);
+            noteActive(c);
+        }
 #endif
     }
     ~WithinReach() override
@@ -585,9 +627,17 @@ public:
             const xcb_window_t w = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
             if (c && a == atom(c, "_NET_WM_DESKTOP") && awayNow_.contains(w))
                 QTimer::singleShot(0, this, [this, w] { comeHome(w); });
+            else if (c && a == atom(c, "_NET_ACTIVE_WINDOW") && w == rootOf(c))
+                noteActive(c);
             else if (c && (a == atom(c, "_NET_SHOWING_DESKTOP") || a == atom(c, "WM_STATE")
                            || a == atom(c, "_NET_WM_STATE")))
                 lookAgain_.start();
+            // Once the manager has done what it does on showing the desktop.
+            if (c && a == atom(c, "_NET_SHOWING_DESKTOP") && w == rootOf(c))
+                QTimer::singleShot(kAfterTheManagerMs, this, [this] {
+                    if (xcb_connection_t* c = xcbConnection())
+                        keepTheKeyboard(c);
+                });
         }
         return false;
     }
@@ -611,8 +661,14 @@ protected:
                 else if (event->spontaneous() && window->isMinimized() && window->isVisible())
                     QTimer::singleShot(0, window, [this, w = QPointer<QWidget>(window)] {
                         if (w && w->isVisible() && w->isMinimized()) {
-                            comeBack(*w, goingBack_);
-                            QTimer::singleShot(kAgainAfterMs, this, &WithinReach::lookAround);
+                            comeBack(*w, goingBack_, lastActive());
+                            QTimer::singleShot(kAgainAfterMs, this, [this, w] {
+                                // A manager that kept the hidden state is
+                                // asked the ordinary way: mapped anew.
+                                if (w && w->isVisible() && w->isMinimized())
+                                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                                lookAround();
+                            });
                         }
                     });
             }
@@ -621,12 +677,50 @@ protected:
     }
 
 private:
+#ifdef OZVEL_HAVE_XCB
+    // A manager may mark a window out of the task bar as skipping the task
+    // bar and the pager, and then leave it out of its Alt+Tab too (xfwm4):
+    // the program's only window, behind a larger one, could not be reached
+    // at all. Such a window is asked back into both; one kept above the
+    // others or shown modally is left as it is (the manager lists a modal
+    // window in its Alt+Tab).
+    void keepReachable(xcb_connection_t* c)
+    {
+        QWidget* only = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !hasCaptionBar(w->windowFlags()))
+                continue;
+            if (only)
+                return;
+            only = w;
+        }
+        if (!only || !only->internalWinId() || only->windowType() != Qt::Tool || only->isModal()
+            || only->windowModality() != Qt::NonModal || only->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return;
+        const auto native = xcb_window_t(only->internalWinId());
+        if (!hasState(c, native, "_NET_WM_STATE_SKIP_TASKBAR") || !hasState(c, native, "_NET_WM_STATE_SKIP_PAGER"))
+            return;
+        askToDropState(c, native, "_NET_WM_STATE_SKIP_TASKBAR");
+        askToDropState(c, native, "_NET_WM_STATE_SKIP_PAGER");
+    }
+#endif
+
+    unsigned long lastActive() const
+    {
+#ifdef OZVEL_HAVE_XCB
+        return lastActive_;
+#else
+        return 0;
+#endif
+    }
+
     void lookAround()
     {
 #ifdef OZVEL_HAVE_XCB
         xcb_connection_t* c = xcbConnection();
         if (!c)
             return;
+        keepReachable(c);
         // The order the windows stood in, taken once for all of them.
         const std::vector<uint32_t> order = stacking(c);
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -659,6 +753,47 @@ private:
     }
 
 #ifdef OZVEL_HAVE_XCB
+    // The window the user was at last, whoever's it is: the manager names
+    // none while it shows the desktop.
+    void noteActive(xcb_connection_t* c)
+    {
+        if (const xcb_window_t active = activeWindow(c); active != XCB_WINDOW_NONE)
+            lastActive_ = active;
+    }
+
+    // Showing the desktop, a manager may leave a window of ours on the
+    // screen (one out of the task bar, which nothing would bring back) and
+    // give the keyboard to a window of its own, while it names ours the
+    // active one, or none: what the child types is lost, and a click on
+    // the window does not give the keys back, the manager taking it as
+    // active already. The window the user was at keeps the keyboard.
+    void keepTheKeyboard(xcb_connection_t* c)
+    {
+        const std::vector<uint32_t> showing =
+            property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+        if (showing.empty() || showing[0] == 0)
+            return;
+        const xcb_window_t active = activeWindow(c);
+        const xcb_window_t was = active != XCB_WINDOW_NONE ? active : lastActive_;
+        if (!oursWindow(was))
+            return;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, was), nullptr);
+        const bool onScreen = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(focus);
+        if (!onScreen || oursWindow(focused))
+            return;
+        // Named active, the window takes the keyboard itself: the manager
+        // would take a request to activate it as done already.
+        if (active == was)
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, was, XCB_CURRENT_TIME);
+        else
+            askToActivate(c, was);
+    }
+
     void comeHome(xcb_window_t w)
     {
         xcb_connection_t* c = xcbConnection();
@@ -673,11 +808,13 @@ private:
     }
 
     QHash<xcb_window_t, WayBack> awayNow_;
+    xcb_window_t lastActive_ = XCB_WINDOW_NONE;
 #endif
     PlacesToGo goingBack_;
 
     static constexpr int kMostTries = 4;
     static constexpr int kAgainAfterMs = 200;
+    static constexpr int kAfterTheManagerMs = 50;
     QTimer lookAgain_;
     QHash<quintptr, int> tries_;
 };

@@ -57,8 +57,10 @@ QObject* keepOnEveryDesktop(QWidget& window);
 // shown (once the desktop is no longer shown) is shown again. Each comes
 // back in its place: under the windows that stood over it, a window blocked
 // by a modal one under the modal windows, and the window the user went to
-// keeps the focus. Minimising the program itself asks for (a window state
-// it was started with) is left alone.
+// keeps the focus: a window coming back takes it only while no other
+// program's window has it. A window the manager leaves on the screen while
+// it shows the desktop keeps the keyboard. Minimising the program itself
+// asks for (a window state it was started with) is left alone.
 void keepWindowsWithinReach();
 
 // A program's main window built as a dialog is shown as an ordinary window.

@@ -121,6 +121,15 @@ public:
         return (h[1] & mind) ? !(h[1] & kicsinyítés) : (h[1] & kicsinyítés) != 0;
     }
 
+    // The window the keys go to, whatever the manager names active.
+    xcb_window_t fókusz()
+    {
+        auto* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t f = r ? r->focus : xcb_window_t(0);
+        std::free(r);
+        return f;
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -811,6 +820,162 @@ TEST_P(Ablakkezelo, AWindowOpenedFromTheMainWindowComesToTheFrontWhenActivated)
     ASSERT_TRUE(várva(felül(főablak, web), 2000));
     kapcsolat_->aktiválás(web);
     EXPECT_TRUE(várva(felül(web, főablak), 1000)) << "activated, it stays under the main window";
+}
+
+const QString kSzójáték = QStringLiteral("Próbaszójáték");
+const QString kCetli = QStringLiteral("Próbacetli");
+
+// Showing the desktop during one of the dictionary's vocabulary games
+// (the main window hidden, the game a window out of the task bar): the
+// game keeps the keyboard or gets it back at once, and a click into its
+// answer box always gives it: else the child's typed answer is lost with
+// no sign why.
+TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    // Another program's window, which showing the desktop minimises.
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    auto ablakok = indítás({QStringLiteral("--szojatek")}, 1);
+    ASSERT_TRUE(ablakok.count(kSzójáték)) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t játék = ablakok[kSzójáték];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+    const auto gépelés = [&](const QString& szöveg, const QString& várt) {
+        kimenet_.clear();
+        return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), szöveg})
+               && kimenetben(QStringLiteral("gépelve ") + várt, 3000);
+    };
+    ASSERT_TRUE(asztal_mutatása());
+    // Openbox hides the game with the rest until the user goes back to it.
+    if (kapcsolat_->asztal_látszik() && !kapcsolat_->látszik(játék)) {
+        ASSERT_TRUE(váltás(játék));
+    }
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 2000));
+    EXPECT_TRUE(várva([&] { return kapcsolat_->fókusz() == játék; }, 2000))
+        << "the keys go to " << kapcsolat_->fókusz() << ", the manager names " << kapcsolat_->aktív();
+    EXPECT_TRUE(gépelés(QStringLiteral("al"), QStringLiteral("al"))) << "the game lost the keyboard";
+    // Into the answer box (the game stands at 200,150; the box 50,100 in
+    // it), then typed on.
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(játék),
+                         QStringLiteral("100"), QStringLiteral("115"), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(gépelés(QStringLiteral("ma"), QStringLiteral("alma")))
+        << "a click into the answer box did not give the keyboard";
+}
+
+// Showing the desktop, then Alt+Tab to another program: the program's
+// windows come back on the screen, but the window the user chose stays in
+// front with the keyboard. A window coming back as one that asks for the
+// focus (mapped again, or its modal window activated) would cover it.
+TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    const xcb_window_t másik_ablak = másik[kMásik];
+    struct Eset {
+        const char* név;
+        QStringList args;
+        int ablakok;
+        // Kept above every other window: it stays over the chosen one.
+        QString felül_marad;
+        // Xfwm4 leaves a window out of the task bar on the screen while it
+        // shows the desktop, and then goes to no other window with Alt+Tab
+        // whatever the program does: only openbox hides it.
+        bool csak_openbox = false;
+    };
+    const Eset esetek[] = {
+        {"the dictionary's web window, maximised", {QStringLiteral("--szotar"), QStringLiteral("--web")}, 2, {}},
+        {"a game over its backdrop", {QStringLiteral("--foablak-gomb-nelkul")}, 3, {}},
+        {"a note", {QStringLiteral("--cetli")}, 1, kCetli, true},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        if (e.csak_openbox && !openbox())
+            continue;
+        kimenet_.clear();
+        auto ablakok = indítás(e.args, e.ablakok);
+        ASSERT_EQ(int(ablakok.size()), e.ablakok) << qPrintable(kimenet_.join(u'|'));
+        const auto mind_látszik = [&] {
+            return std::all_of(ablakok.cbegin(), ablakok.cend(),
+                               [&](const auto& a) { return kapcsolat_->látszik(a.second); });
+        };
+        ASSERT_TRUE(várva(mind_látszik, 5000));
+        ASSERT_TRUE(asztal_mutatása());
+        // The user chooses once the screen has settled: openbox shows the
+        // desktop until a window is chosen, xfwm4 shows the program's
+        // windows again at once.
+        const auto miénk = [&](xcb_window_t w) {
+            return std::any_of(ablakok.cbegin(), ablakok.cend(), [&](const auto& a) { return a.second == w; });
+        };
+        ASSERT_TRUE(várva([&] {
+            return kapcsolat_->asztal_látszik()
+                   || (mind_látszik() && miénk(kapcsolat_->aktív()) && miénk(kapcsolat_->fókusz()));
+        }, 3000));
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        // A user looks at the screen before choosing: what the program does
+        // right after the manager's moves is done by then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Chosen once, as with Alt+Tab or a task bar: going through the
+        // windows until the chosen one is active would pass over a window
+        // of ours that took the focus back.
+        kapcsolat_->aktiválás(másik_ablak);
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        // Once the program's windows are back (a window that takes the
+        // focus does so as it comes back), the chosen one is in front.
+        const auto rendben = [&] {
+            if (!mind_látszik() || kapcsolat_->aktív() != másik_ablak)
+                return false;
+            const std::vector<uint32_t> r = kapcsolat_->rend();
+            return std::all_of(ablakok.cbegin(), ablakok.cend(), [&](const auto& a) {
+                return a.first == e.felül_marad || helye(r, a.second) < helye(r, másik_ablak);
+            });
+        };
+        const auto helyzet = [&] {
+            QString s;
+            for (const auto& [cím, ablak] : ablakok)
+                s += QStringLiteral("%1 %2 %3; ").arg(cím).arg(ablak).arg(kapcsolat_->látszik(ablak) ? "shown" : "hidden");
+            return s.toStdString() + "stacking " + ::testing::PrintToString(kapcsolat_->rend()) + " active "
+                   + std::to_string(kapcsolat_->aktív()) + " chosen " + std::to_string(másik_ablak);
+        };
+        EXPECT_TRUE(várva(rendben, 3000)) << helyzet();
+        // And it stays so once the program has done all it does.
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        EXPECT_TRUE(rendben()) << helyzet();
+        leállítás(próba_);
+    }
+}
+
+// Mobrit started on its own has a single window out of the task bar: behind
+// another program's window, Alt+Tab must still reach it, else nothing
+// brings it back.
+TEST_P(Ablakkezelo, AProgramsOnlyWindowOutOfTheTaskBarIsReachedByAltTab)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QString program = QDir(QStringLiteral(OZVEL_PROGRAMS)).filePath(QStringLiteral("mobrit"));
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "mobrit is not built";
+    QProcess mobrit;
+    mobrit.setProcessEnvironment(próba_.processEnvironment());
+    mobrit.start(program, {});
+    ASSERT_TRUE(mobrit.waitForStarted(5000));
+    xcb_window_t ablak = 0;
+    ASSERT_TRUE(várva([&] {
+        for (uint32_t w : kapcsolat_->ügyfelek())
+            if (kapcsolat_->folyamata(w) == mobrit.processId() && kapcsolat_->látszik(w))
+                ablak = w;
+        return ablak != 0;
+    }, 20000)) << qPrintable(QString::fromUtf8(mobrit.readAllStandardError()).right(300));
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    kapcsolat_->aktiválás(másik[kMásik]);
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == másik[kMásik]; }, 5000));
+    EXPECT_TRUE(váltás(ablak)) << "Alt+Tab does not reach mobrit's window";
+    leállítás(mobrit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),

@@ -15,14 +15,21 @@
 //   --web            with --szotar: a window of its own opened from it, as
 //                    the dictionary's web window
 //   --masik          only an ordinary window, as another program's
+//   --szojatek       as the dictionary's vocabulary games: the main window
+//                    hidden, a game out of the task bar shown modally with
+//                    an answer box; says what is typed into it
+//                    ("gépelve <text>")
+//   --cetli          a frameless note out of the task bar, kept on top
 // A line on the standard input closes the window of that caption.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -88,6 +95,49 @@ int szótár(const QStringList& args)
     return qApp->exec();
 }
 
+// As the dictionary's vocabulary games: the main window hides while the
+// game, a window out of the task bar with an answer box, is shown modally.
+int szójáték()
+{
+    QDialog főablak(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    főablak.setWindowTitle(QStringLiteral("Próbaszótár"));
+    főablak.setGeometry(100, 100, 600, 450);
+    windows::showAsMainWindow(főablak);
+    főablak.show();
+    QDialog játék(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                               | Qt::MSWindowsFixedSizeDialogHint);
+    játék.setWindowTitle(QStringLiteral("Próbaszójáték"));
+    windows::keepOutOfTaskbar(játék);
+    játék.setGeometry(200, 150, 400, 300);
+    QLineEdit válasz(&játék);
+    válasz.setGeometry(50, 100, 300, 30);
+    QObject::connect(&válasz, &QLineEdit::textChanged, &játék,
+                     [](const QString& szöveg) { kiír(QStringLiteral("gépelve ") + szöveg); });
+    QTimer::singleShot(200, &főablak, [&] {
+        QTimer::singleShot(300, &játék, [&] {
+            válasz.setFocus();
+            bejelent(játék);
+        });
+        főablak.hide();
+        játék.exec();
+        főablak.show();
+    });
+    return qApp->exec();
+}
+
+// As vevad's note: frameless, out of the task bar, kept above the others.
+int cetli()
+{
+    QWidget ablak(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    ablak.setWindowTitle(QStringLiteral("Próbacetli"));
+    windows::keepOutOfTaskbar(ablak);
+    ablak.setGeometry(50, 50, 200, 150);
+    ablak.show();
+    QTimer::singleShot(200, &ablak, [&] { bejelent(ablak); });
+    return qApp->exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +161,10 @@ int main(int argc, char** argv)
     }
     if (args.contains(QStringLiteral("--szotar")))
         return szótár(args);
+    if (args.contains(QStringLiteral("--szojatek")))
+        return szójáték();
+    if (args.contains(QStringLiteral("--cetli")))
+        return cetli();
 
     játékkészlet::Játékablak játék;
     játék.setWindowTitle(QStringLiteral("Próbajáték"));
