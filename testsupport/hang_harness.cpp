@@ -3,12 +3,21 @@
 #include "platform/paths.h"
 #include "shared/gamekit/beallitoablak.h"
 #include "shared/gamekit/frmhatter.h"
+#include "shared/gamekit/updown.h"
 #include "shared/rewards/frm_gratulacio.h"
 #include "shared/rewards/jutalom.h"
 #include "shared/windows/caption_buttons.h"
 #include "testsupport/varakozas.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QDialog>
@@ -30,6 +39,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace testsupport {
@@ -274,6 +284,125 @@ void elutasítás(QWidget* ablak)
         ablak->hide();
 }
 
+
+// The file's bytes, or "(nincs)" while there is none.
+QByteArray fájltartalom(const QString& fájl)
+{
+    if (fájl.isEmpty())
+        return QByteArrayLiteral("(nincs)");
+    QFile f(paths::local(fájl));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArrayLiteral("(nincs)");
+}
+
+// A scroll bar or an editor that belongs to another control, not one of
+// the dialog's own.
+bool része(const QWidget* w, const QWidget& ablak)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != &ablak; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+            || dynamic_cast<const játékkészlet::UpDown*>(p))
+            return true;
+    return false;
+}
+
+// What the dialog's value controls show, one line a control in the order
+// they were made.
+QStringList vezérlőállapot(const QWidget& ablak)
+{
+    QStringList sorok;
+    for (const QWidget* w : ablak.findChildren<QWidget*>()) {
+        if (része(w, ablak))
+            continue;
+        const QString név = QString::fromUtf8(w->metaObject()->className()) + QLatin1Char(' ')
+                            + (qobject_cast<const QAbstractButton*>(w)
+                                   ? tiszta(static_cast<const QAbstractButton*>(w)->text())
+                                   : QString()) + QStringLiteral(": ");
+        if (const auto* ud = dynamic_cast<const játékkészlet::UpDown*>(w))
+            sorok << név + QString::number(ud->Value());
+        else if (const auto* g = qobject_cast<const QAbstractButton*>(w); g && g->isCheckable())
+            sorok << név + (g->isChecked() ? QStringLiteral("be") : QStringLiteral("ki"));
+        else if (const auto* c = qobject_cast<const QAbstractSlider*>(w))
+            sorok << név + QString::number(c->value());
+        else if (const auto* sp = qobject_cast<const QAbstractSpinBox*>(w))
+            sorok << név + sp->text();
+        else if (const auto* sz = qobject_cast<const QLineEdit*>(w); sz && !sz->isReadOnly())
+            sorok << név + sz->text();  // a read-only box only shows a value
+        else if (const auto* k = qobject_cast<const QComboBox*>(w))
+            sorok << név + QString::number(k->currentIndex());
+        else if (const auto* l = qobject_cast<const QListWidget*>(w)) {
+            // The selection is a setting only where more than one row can
+            // be chosen; elsewhere it is where the adult last clicked.
+            const bool választás = l->selectionMode() == QAbstractItemView::MultiSelection
+                                   || l->selectionMode() == QAbstractItemView::ExtendedSelection;
+            QString jelek;
+            for (int i = 0; i < l->count(); ++i)
+                jelek += QString::number(int(l->item(i)->checkState()))
+                         + (választás && l->item(i)->isSelected() ? "*" : " ");
+            sorok << név + jelek;
+        }
+    }
+    return sorok;
+}
+
+// Changes what an adult can change in the dialog: every check box, an
+// option button of every group, every spinner, slider and list by one step.
+void változtatás(QWidget& ablak)
+{
+    const auto elérhető = [&ablak](const QWidget* w) {
+        return w->isVisibleTo(&ablak) && w->isEnabled() && !része(w, ablak);
+    };
+    QList<const QWidget*> csoportok;
+    for (QWidget* w : ablak.findChildren<QWidget*>()) {
+        if (!elérhető(w))
+            continue;
+        if (auto* ud = dynamic_cast<játékkészlet::UpDown*>(w)) {
+            if (ud->Value() < ud->Max())
+                ud->stepUp();
+            else
+                ud->stepDown();
+        } else if (auto* jelölő = qobject_cast<QCheckBox*>(w)) {
+            jelölő->click();
+        } else if (auto* opció = qobject_cast<QRadioButton*>(w)) {
+            if (!opció->isChecked() && !csoportok.contains(opció->parentWidget())) {
+                csoportok << opció->parentWidget();
+                opció->click();
+            }
+        } else if (auto* c = qobject_cast<QAbstractSlider*>(w)) {
+            c->triggerAction(c->value() < c->maximum() ? QAbstractSlider::SliderSingleStepAdd
+                                                       : QAbstractSlider::SliderSingleStepSub);
+        } else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w)) {
+            const QString előtte = sp->text();
+            sp->stepUp();
+            if (sp->text() == előtte)
+                sp->stepDown();
+        } else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 1) {
+            // As a click on the second row: the first is often the one chosen.
+            const QRect hely = l->visualItemRect(l->item(1));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, hely.center());
+        }
+    }
+}
+
+// Leaves the dialog the given way: 0 "Mégsem", 1 Esc, 2 the window
+// manager's close request. False when the dialog stands after it.
+bool elhagyás(QWidget& ablak, int mód)
+{
+    if (mód == 0) {
+        if (QAbstractButton* g = gomb(&ablak, {QStringLiteral("Mégsem")}))
+            g->click();
+    } else if (mód == 1) {
+        QWidget* fókusz = QApplication::focusWidget();
+        QTest::keyClick(fókusz && fókusz->window() == &ablak ? fókusz : &ablak, Qt::Key_Escape);
+    } else {
+        // As the window manager's request arrives: spontaneous.
+        QCloseEvent kérés;
+        QSpontaneKeyEvent::setSpontaneous(&kérés);
+        QCoreApplication::instance()->notify(&ablak, &kérés);
+    }
+    pihen();
+    return !ablak.isVisible();
+}
+
 } // namespace
 
 void játék_ablakai(const játékkészlet::Játék& játék, const std::function<void(QWidget& ablak)>& vizsgálat,
@@ -361,6 +490,89 @@ bool kezelő_bezárása_mégsem(const játékkészlet::Játék& játék)
         EXPECT_EQ(tartalom(d->hely().fájl), előtte) << d->windowTitle().toStdString();
     });
     return volt;
+}
+
+QStringList mégsem_visszaadja(const játékkészlet::Játék& játék)
+{
+    static const char* const módnevek[] = {"Mégsem", "Esc", "×"};
+    constexpr int kMódok = 3;
+    Őrkutya őr(QStringLiteral("mégsem"), 120);
+    QStringList módok;
+    std::optional<QStringList> első;
+    int látogatás = 0;
+    QString előző;
+    QPointer<QWidget> őrzött;
+    QTimer figyelő;
+    figyelő.setInterval(10);
+    bool vizsgál = false;
+    QObject::connect(&figyelő, &QTimer::timeout, [&] {
+        if (vizsgál)
+            return;
+        QWidget* modális = QApplication::activeModalWidget();
+        if (!modális || !modális->isVisible() || modális == őrzött || dynamic_cast<közös::frmháttér*>(modális))
+            return;
+        QPointer<QWidget> p(modális);
+        auto* d = dynamic_cast<játékkészlet::BeállítóablakAlap*>(modális);
+        if (!d) {
+            elutasítás(p);  // a message on the way
+            return;
+        }
+        vizsgál = true;
+        const std::string cím = d->windowTitle().toStdString();
+        if (!QTest::qWaitForWindowExposed(d))
+            ADD_FAILURE() << cím << " never showed";
+        QCoreApplication::processEvents();
+        const QStringList most = vezérlőállapot(*d);
+        if (!első) {
+            első = most;
+        } else if (most != *első) {
+            QStringList eltérések;
+            for (qsizetype i = 0; i < std::max(most.size(), első->size()); ++i)
+                if (most.value(i) != első->value(i))
+                    eltérések << első->value(i) + QStringLiteral("  ->  ") + most.value(i);
+            ADD_FAILURE() << cím << ": changed, then left by " << előző.toStdString() << ", it opens with\n"
+                          << eltérések.join(QLatin1Char('\n')).toStdString();
+        }
+        const int mód = látogatás++;
+        if (mód < kMódok) {
+            const QString fájl = d->hely().fájl;
+            const QByteArray előtte = fájltartalom(fájl);
+            változtatás(*d);
+            QCoreApplication::processEvents();
+            if (p && vezérlőállapot(*d) == *első)
+                ADD_FAILURE() << cím << ": nothing could be changed";
+            előző = QString::fromUtf8(módnevek[mód]);
+            if (p && elhagyás(*d, mód))
+                módok << előző;
+            else if (p)
+                előző = QStringLiteral("Mégsem");  // this way does not leave it: "Mégsem" does
+            if (p && p->isVisible())
+                elutasítás(p);
+            EXPECT_EQ(fájltartalom(fájl), előtte) << cím << ": left by " << módnevek[mód];
+        } else if (p) {
+            elutasítás(p);
+        }
+        vizsgál = false;
+    });
+    figyelő.start();
+    QWidget* ablak = játék.betöltés();
+    if (!ablak) {
+        ADD_FAILURE() << "the game window did not load";
+        return módok;
+    }
+    őrzött = ablak;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i <= kMódok && őrzött; ++i) {
+            QAction* beáll = menüpont(őrzött, QStringLiteral("Beállítások"));
+            if (!beáll)
+                break;
+            beáll->trigger();
+            pihen();
+        }
+        bezárás(őrzött);
+    });
+    futtatás(*ablak, játék);
+    return módok;
 }
 
 void elérhető_marad(QWidget& ablak)

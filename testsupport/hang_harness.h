@@ -35,6 +35,15 @@ void játék_ablakai(const játékkészlet::Játék& játék, const std::functio
 // what fails; true where the game has such a dialog.
 bool kezelő_bezárása_mégsem(const játékkészlet::Játék& játék);
 
+// Every settings dialog of the game, as a new user meets it (nothing stored
+// yet), is changed and then left without OK: by "Mégsem", by Esc where Esc
+// presses "Mégsem", and by a window manager's close request. Each time the
+// next opening must show what the first one showed (so the game kept its
+// values too), and no settings file is written. Reports what fails; returns
+// the ways that left the dialog ("Mégsem", "Esc", "×"), empty where the
+// game offers no such dialog.
+QStringList mégsem_visszaadja(const játékkészlet::Játék& játék);
+
 // A window as a window manager treats it: its caption bar asks for no
 // minimise or maximise button, and minimised by the desktop all the same it
 // comes straight back. Reports what fails.

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 namespace játékkészlet {
 
@@ -79,14 +80,28 @@ void BeállítóablakAlap::cmd_ok_Click()
         hide();
 }
 
+void BeállítóablakAlap::showEvent(QShowEvent* event)
+{
+    // What the dialog shows as it opens is what "Mégsem" goes back to while
+    // nothing is stored yet. The window system's own show (after a restore)
+    // opens nothing.
+    if (!event->spontaneous())
+        megnyitáskori_megjegyzés();
+    QDialog::showEvent(event);
+}
+
+void BeállítóablakAlap::mégsem_értékei()
+{
+    // Only a dialog that stands was opened; what one kept from an earlier
+    // opening is no longer what it shows. Hidden, the live values stand.
+    if (!olvasás() && isVisible())
+        megnyitáskori_vissza();
+    vezérlőkbe();
+}
+
 void BeállítóablakAlap::cmd_mégsem_Click()
 {
-    // With nothing stored yet there is nothing to go back to: the changes
-    // stay in force.
-    if (olvasás())
-        vezérlőkbe();
-    else
-        vezérlőkből();
+    mégsem_értékei();
     hide();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 namespace játékkészlet {
 
@@ -35,8 +36,9 @@ struct Beállításhely {
 // the game reads; loaded hidden by the game's first read, it reads them from
 // their place; shown modally from the game (F3); OK takes the controls'
 // values, writes them and applies them to the game; "Mégsem" reads them back
-// again, or, while nothing is stored yet, keeps what was changed. F1 anywhere
-// in it opens its help page. Which buttons Enter and Esc press is each
+// again, or, while nothing is stored yet, brings back the values it showed
+// when it was opened: a cancelled change never stays in force, and nothing
+// is written. F1 anywhere in it opens its help page. Which buttons Enter and Esc press is each
 // dialog's own; by default neither key does anything.
 class BeállítóablakAlap : public QDialog {
 public:
@@ -77,6 +79,15 @@ protected:
     virtual bool írás() = 0;
     // After OK has written: the game takes the new values (its `beáll`).
     virtual void alkalmazás() {}
+    // Keeps the live values as the dialog is shown, and puts them back; false
+    // when nothing was kept. A dialog over its own values keeps them itself.
+    virtual void megnyitáskori_megjegyzés() {}
+    virtual bool megnyitáskori_vissza() { return false; }
+
+    // What "Mégsem" does to the values: those of their place, or while
+    // nothing is stored yet those the dialog showed when it was opened; the
+    // controls then show them. For a dialog with a "Mégsem" of its own.
+    void mégsem_értékei();
 
     // Call at the end of the dialog's own load: reads the values and shows
     // them in the controls.
@@ -84,6 +95,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,7 +126,7 @@ protected:
         Beállításmezők m;
         beállítások.mezők(m);
         // A section with none of the keys is "nothing stored yet", as a
-        // missing file is: "Mégsem" then keeps what was changed.
+        // missing file is: "Mégsem" then brings back what the dialog showed.
         const bool volt = m.tárolóból(tárolóalkalmazás(), hely().szakasz);
         if constexpr (requires { beállítások.kapcsolatok(); })
             beállítások.kapcsolatok();
@@ -129,6 +141,17 @@ protected:
         m.tárolóba(tárolóalkalmazás(), hely().szakasz);
         return true;
     }
+    void megnyitáskori_megjegyzés() override { megnyitáskori_ = beállítások; }
+    bool megnyitáskori_vissza() override
+    {
+        if (!megnyitáskori_)
+            return false;
+        beállítások = *megnyitáskori_;
+        return true;
+    }
+
+private:
+    std::optional<T> megnyitáskori_;
 };
 
 // Gives dialog `D` the unloading close box.

@@ -47,8 +47,8 @@ public:
 
     // OK: save, "ok", the countdown of a new game. Refused while OK is dimmed.
     void cmd_ok_Click();
-    // "Mégsem": the file's values again (the changes stay while there is no
-    // file), "cancel".
+    // "Mégsem": the file's values again (without a file those the dialog
+    // showed when it opened), "cancel".
     void cmd_cancel_Click();
     void cmd_súgó_Click();
     void cmd_mindentkijelöl_Click(int index);

@@ -40,8 +40,8 @@ struct ZuhatagBeállítások {
 };
 
 // The letters of a new game, or why there are none: no ticked group, or
-// own letters that the dialog's OK would not have taken (left in force by
-// "Mégsem" while no settings file existed).
+// own letters that the dialog's OK would not have taken (from a settings
+// file a person edited).
 struct Betűválasztás {
     std::optional<Zuhatagbetűk> betűk;
     QString hiba;

@@ -295,6 +295,14 @@ bool frm_dobozoló_beáll::olvasás() { return beállítások.olvasás(hely().f�
 
 bool frm_dobozoló_beáll::írás() { return beállítások.írás(hely().fájl); }
 
+bool frm_dobozoló_beáll::megnyitáskori_vissza()
+{
+    if (!megnyitáskori_)
+        return false;
+    beállítások = *megnyitáskori_;
+    return true;
+}
+
 void frm_dobozoló_beáll::alkalmazás()
 {
     if (új_játék)

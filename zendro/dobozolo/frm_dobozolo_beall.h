@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace dobozoló {
 
@@ -72,6 +73,8 @@ protected:
     bool olvasás() override;
     bool írás() override;
     void alkalmazás() override;
+    void megnyitáskori_megjegyzés() override { megnyitáskori_ = beállítások; }
+    bool megnyitáskori_vissza() override;
 
 private:
     void jelölés(int sor, bool be);
@@ -79,6 +82,8 @@ private:
     void hosszcímkék();
     // The values the controls show, without taking them over.
     DobozBeállítások mutatott() const;
+
+    std::optional<DobozBeállítások> megnyitáskori_;
 };
 
 } // namespace dobozoló

@@ -89,7 +89,8 @@ public:
     // OK writes the file, starts the game's new task, then hides. Refused
     // while OK is dimmed.
     void OKButton_Click();
-    // The file's values come back; without a file the changes stay.
+    // The file's values come back; without a file those the dialog showed
+    // when it opened.
     void CancelButton_Click();
     void cmd_súgó_Click();
     void cmd_kijelölés_Click(int index);

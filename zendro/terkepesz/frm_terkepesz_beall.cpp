@@ -163,13 +163,10 @@ void frm_térképész_beáll::OKButton_Click()
 
 void frm_térképész_beáll::CancelButton_Click()
 {
-    // Without a file the values changed by hand stay in force, as the
-    // dialog's controls are the settings; the keyboard switch alone goes
-    // back to what the last OK made it.
-    if (olvasás())
-        vezérlőkbe();
-    else
-        vezérlőkből();
+    // The file's values, or without a file those the dialog opened with;
+    // the keyboard switch, which a file may lack, goes back to what the
+    // last OK made it.
+    mégsem_értékei();
     beállítások.billentyűzetvezérlés = billentyűvezérlés_emlék;
     Chk_billentyűzetvezérlés.setChecked(billentyűvezérlés_emlék);
     hide();

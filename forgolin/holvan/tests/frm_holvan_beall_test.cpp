@@ -47,16 +47,24 @@ TEST_F(HolvanBeallitoablak, SpinnersKeepEachOtherInBounds)
     EXPECT_EQ(d.txt_maxbetűszám.text(), QStringLiteral("6"));
 }
 
-TEST_F(HolvanBeallitoablak, OkWritesFiveLinesAndMegsemWithoutAFileKeepsTheEdits)
+TEST_F(HolvanBeallitoablak, OkWritesFiveLinesAndMegsemWithoutAFileDropsTheEdits)
 {
     frm_holvan_beáll& d = beállító();
+    const int leghosszabb = d.beállítások.ud_maxbetűszám;
+    const int irány = d.beállítások.option_irányok;
+    ASSERT_NE(leghosszabb, 12);
+    ASSERT_NE(irány, 2);
     d.show();
     d.ud_maxbetűszám.setValue(12);
     d.option_irányok[2].click();
     d.CancelButton.click();
-    EXPECT_EQ(d.beállítások.ud_maxbetűszám, 12);
-    EXPECT_EQ(d.beállítások.option_irányok, 2);
+    EXPECT_EQ(d.beállítások.ud_maxbetűszám, leghosszabb);
+    EXPECT_EQ(d.ud_maxbetűszám.Value(), leghosszabb);
+    EXPECT_EQ(d.beállítások.option_irányok, irány);
+    EXPECT_FALSE(ini_sorai());
     d.show();
+    d.ud_maxbetűszám.setValue(12);
+    d.option_irányok[2].click();
     d.ud_minbetűszám.setValue(5);
     d.OKButton.click();
     EXPECT_EQ(ini_sorai(), (QStringList{" 5 ", " 12 ", "False", "False", "True"}));

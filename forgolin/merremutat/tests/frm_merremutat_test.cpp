@@ -128,10 +128,13 @@ TEST_F(MerremutatAblak, DialogAnswersNeitherEnterNorEscAndWritesThreeLines)
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(ini_sorai());
-    // "Mégsem" with no file keeps the choice; OK writes it.
+    // "Mégsem" with no file brings back the choice the dialog showed; OK
+    // writes a new one.
     d.CancelButton.click();
-    EXPECT_EQ(d.beállítások.opt_irány, 0);
+    EXPECT_EQ(d.beállítások.opt_irány, 2);
+    EXPECT_TRUE(d.opt_irány[2].isChecked());
     d.show();
+    d.opt_irány[0].click();
     d.OKButton.click();
     EXPECT_EQ(ini_sorai(), (QStringList{"True", "False", "False"}));
 }

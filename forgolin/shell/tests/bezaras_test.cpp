@@ -30,4 +30,27 @@ TEST_F(ForgolinBezaras, AWindowManagersCloseIsMegsemInEverySettingsDialogWithout
     EXPECT_TRUE(látott.contains(QStringLiteral("Mondatpárosító"))) << látott.join(", ").toStdString();
 }
 
+// Every settings dialog of the collection, on a fresh install where no
+// settings are stored yet: changed, then left by "Mégsem", by Esc where Esc
+// is "Mégsem", and by the window manager's close, it opens again as it was
+// first shown each time, and no file appears. Betűválogató's "Mégsem" is
+// the game's own: it keeps the controls it does not put back, with or
+// without a file. Ravodoz's dialog keeps its values in the game's file.
+TEST_F(ForgolinBezaras, LeavingASettingsDialogWithoutOkBringsBackWhatItShowedWhileNothingIsStored)
+{
+    QStringList látott;
+    mindenFeladat([&](const forgolin::Feladat& f) {
+        if (f.felirat == QStringLiteral("Betűválogató"))
+            return;
+        const QStringList módok = testsupport::mégsem_visszaadja(f.játék);
+        if (módok.isEmpty())
+            return;
+        látott << f.felirat;
+        EXPECT_TRUE(módok.contains(QStringLiteral("Mégsem"))) << módok.join(", ").toStdString();
+        EXPECT_TRUE(módok.contains(QStringLiteral("×"))) << módok.join(", ").toStdString();
+    });
+    for (const char* játék : {"Mondatpárosító", "Hol van?", "SzóVillám", "Szólánc"})
+        EXPECT_TRUE(látott.contains(QString::fromUtf8(játék))) << játék << " " << látott.join(", ").toStdString();
+}
+
 } // namespace

@@ -120,11 +120,13 @@ TEST_F(SzolancBeallitasok, LetterRulesGreyTheSyllabifiedCaptionsAndKeepTheTick)
     EXPECT_FALSE(d().chk_szavak_megjelenítése_szótagolva.isEnabled());
 }
 
-// "Mégsem" reads the file back; without a file it keeps the change. The
-// close box unloads the dialog and the next read of a setting loads the
-// file again.
+// "Mégsem" reads the file back; without a file it brings back what the
+// dialog showed. The close box unloads the dialog and the next read of a
+// setting loads the file again.
 TEST_F(SzolancBeallitasok, CancelRereadsAndTheCloseBoxReloadsTheFile)
 {
+    const Kapcsolás első = d().beállítások.kapcsolás();
+    ASSERT_NE(első, Kapcsolás::két_betű);
     {
         Modálisok m{[](QWidget*) {
             d().opt_típus[1].click();
@@ -132,7 +134,8 @@ TEST_F(SzolancBeallitasok, CancelRereadsAndTheCloseBoxReloadsTheFile)
         }};
         d().megjelenítés();
     }
-    EXPECT_EQ(d().beállítások.kapcsolás(), Kapcsolás::két_betű);
+    EXPECT_EQ(d().beállítások.kapcsolás(), első);
+    EXPECT_FALSE(d().opt_típus[1].isChecked());
     EXPECT_FALSE(ini_sorai());
 
     ini({"False", "False", "True", " 8 ", " 21 ", " 0 ", " 1 ", " 0 ", " 0 "});

@@ -186,11 +186,12 @@ TEST_F(FrmSzolanc, ALinkedRowWins)
     képernyőkép(w, "forgolin_szolanc_teli_sor");
 }
 
-// "Mégsem" without a settings file keeps a rule changed in the dialog and
-// starts no task. The task on the board keeps the rule it was built with,
-// in its caption and in the check: its own chain still wins, and a full
-// row that breaks that rule stays silent. The next task takes the new rule.
-TEST_F(FrmSzolanc, AfterMegsemTheTaskKeepsTheRuleItWasBuiltWith)
+// The rule in force changes under a running task (the game reads the
+// dialog's values at every use). The task on the board keeps the rule it
+// was built with, in its caption and in the check: its own chain still
+// wins, and a full row that breaks that rule stays silent. The next task
+// takes the new rule.
+TEST_F(FrmSzolanc, ATaskKeepsTheRuleItWasBuiltWith)
 {
     // One chain by syllables, none by the last letter.
     szavak(testsupport::szótagpárok({"ka-ba", "ba-ce", "ce-di", "di-fe", "fe-gi", "gi-ho", "ho-ju"}));
@@ -198,13 +199,7 @@ TEST_F(FrmSzolanc, AfterMegsemTheTaskKeepsTheRuleItWasBuiltWith)
     ASSERT_TRUE(w.van_feladat());
     ASSERT_EQ(tag(w.pic_eredménykép[0]), 0);
     const QString felirat = w.lbl_feladat.text();
-    {
-        Modálisok m{[](QWidget*) {
-            beállító().opt_típus[2].click();
-            beállító().CancelButton.click();
-        }};
-        w.mnu_fájl_beállítások_Click();
-    }
+    beállító().beállítások.típus = 2;
     ASSERT_EQ(beállító().beállítások.kapcsolás(), forgolin::szólánc::Kapcsolás::egy_betű);
     EXPECT_EQ(w.lbl_feladat.text(), felirat);
 

@@ -63,14 +63,17 @@ TEST_F(SzovillamBeallitas, OkWritesEmptiesTheRowAndDealsCancelDoesNeither)
     frm_szóvillám_beáll& d = beállító();
 
     const auto képek = w.feladat()->képek;
+    const int mp = d.ud_mp.Value();
+    ASSERT_NE(mp, 2);
     lépés(d.ud_mp, 2);
     d.opt_nyelv[1].setChecked(true);
     d.CancelButton.click();
     EXPECT_EQ(w.feladat()->képek, képek);
     EXPECT_NE(w.eredménysor.kép[0].Tag.toInt(), -1);
-    EXPECT_EQ(d.ud_mp.Value(), 2) << "no file to read back: the change stays";
+    EXPECT_EQ(d.ud_mp.Value(), mp) << "no file to read back: what the dialog showed comes back";
+    EXPECT_TRUE(d.opt_nyelv[0].isChecked());
 
-    d.opt_nyelv[0].setChecked(true);
+    lépés(d.ud_mp, 2);
     lépés(d.ud_tizedmp, 5);
     d.OKButton.click();
     EXPECT_EQ(ini_sorai(),

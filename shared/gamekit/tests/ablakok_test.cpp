@@ -14,8 +14,11 @@
 #include "testsupport/modalis.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -92,22 +95,56 @@ TEST_F(KeszletAblakok, OkHidesBeforeTheGameTakesTheValuesUnlessTheDialogAsksForA
     }
 }
 
-TEST_F(KeszletAblakok, MegsemWithoutAFileKeepsWhatWasChanged)
+// While nothing is stored yet, "Mégsem", its Esc and the window manager's
+// close bring back what the dialog showed when it opened, for a file and
+// for the settings store alike, and store nothing.
+TEST_F(KeszletAblakok, LeavingWithoutOkWhileNothingIsStoredBringsBackWhatTheDialogShowed)
 {
-    frm_teszt_beáll& d = windows::window<frm_teszt_beáll>();
-    Modálisok m{[](QWidget* w) {
-        auto* d = static_cast<frm_teszt_beáll*>(w);
-        d->ud_szint.setValue(1);
-        QTest::keyClick(d, Qt::Key_Escape);  // this dialog's Esc is "Mégsem"
-    }};
-    d.megjelenítés();
-    EXPECT_EQ(d.beállítások.szint, 1);
-    EXPECT_FALSE(QFile::exists(fájl()));
+    const auto kezelő = [](frm_teszt_beáll* d) {
+        // As the window manager's request arrives: spontaneous.
+        QCloseEvent kérés;
+        QSpontaneKeyEvent::setSpontaneous(&kérés);
+        QCoreApplication::instance()->notify(d, &kérés);
+    };
+    const std::pair<const char*, std::function<void(frm_teszt_beáll*)>> módok[] = {
+        {"Mégsem", [](frm_teszt_beáll* d) { d->cmd_mégsem.click(); }},
+        {"Esc", [](frm_teszt_beáll* d) { QTest::keyClick(&d->ud_szint, Qt::Key_Escape); }},
+        {"the window manager's close", kezelő},
+    };
+    const std::pair<const char*, játékkészlet::Beállításhely> helyek[] = {
+        {"file", játékkészlet::Beállításhely::fájlban(kFájl)},
+        {"store", játékkészlet::Beállításhely::tárban(QStringLiteral("teszt"))},
+    };
+    for (const auto& hely : helyek)
+        for (const auto& mód : módok) {
+            SCOPED_TRACE(std::string(hely.first) + ", " + mód.first);
+            const auto& elhagyás = mód.second;
+            windows::unload<frm_teszt_beáll>();
+            frm_teszt_beáll& d = windows::window<frm_teszt_beáll>(hely.second);
+            Modálisok m{[&](QWidget* w) {
+                auto* d = static_cast<frm_teszt_beáll*>(w);
+                d->ud_szint.setValue(4);
+                d->chk_nehéz.setChecked(true);
+                elhagyás(d);
+            }};
+            d.megjelenítés();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.beállítások.szint, 2);
+            EXPECT_FALSE(d.beállítások.nehéz);
+            EXPECT_EQ(d.ud_szint.value(), 2);
+            EXPECT_FALSE(d.chk_nehéz.isChecked());
+            EXPECT_EQ(d.alkalmazva, 0);
+            EXPECT_FALSE(QFile::exists(fájl()));
+            játékkészlet::Beállításmezők tárolt;
+            Beállítások b;
+            b.mezők(tárolt);
+            EXPECT_FALSE(tárolt.tárolóból(játékkészlet::tárolóalkalmazás(), QStringLiteral("teszt")));
+        }
 }
 
 // A dialog with a shipped default reads the user's own file when there is
 // one, the shipped file otherwise; OK writes only the user's own, and
-// "Mégsem" with neither file keeps what was changed.
+// "Mégsem" with neither file brings back what the dialog showed.
 TEST_F(KeszletAblakok, AShippedDefaultIsReadOnlyWhileTheUsersOwnFileIsMissing)
 {
     const QString gyári = root + "zendro/teszt.ini";
@@ -133,7 +170,7 @@ TEST_F(KeszletAblakok, AShippedDefaultIsReadOnlyWhileTheUsersOwnFileIsMissing)
             d->cmd_mégsem.click();
         }};
         d.megjelenítés();
-        EXPECT_EQ(d.beállítások.szint, e.saját || e.gyári ? e.szint : 1);
+        EXPECT_EQ(d.beállítások.szint, e.szint);
         {
             Modálisok ok{[](QWidget* w) {
                 auto* d = static_cast<frm_teszt_beáll*>(w);

@@ -184,12 +184,15 @@ TEST_F(BetupotyogoBeallitas, TheLetterCaseRewritesTheListInPlaceAndKeepsTheTicks
     EXPECT_TRUE(d.lst_betűpárok.item(3)->checkState() == Qt::Checked);
 }
 
-TEST_F(BetupotyogoBeallitas, MegsemReadsTheFileAgainOrKeepsTheChangesWithoutOne)
+TEST_F(BetupotyogoBeallitas, MegsemReadsTheFileAgainOrWithoutOneBringsBackWhatTheDialogShowed)
 {
     frm_betűpotyogó_beáll& d = ablak();
     int visszaszámlálások = 0;
     d.visszaszámlálás = [&] { ++visszaszámlálások; };
-    // No file: Esc leaves the dialog, and what was changed stays live.
+    const int fokozat = d.beállítások.kezdő_fokozat;
+    ASSERT_NE(fokozat, 4);
+    ASSERT_FALSE(d.beállítások.saját_csoport);
+    // No file: Esc leaves the dialog, and what it showed comes back.
     párbeszéd(
         [](frm_betűpotyogó_beáll& d) {
             d.Slider_fokozat.setValue(4);
@@ -199,9 +202,10 @@ TEST_F(BetupotyogoBeallitas, MegsemReadsTheFileAgainOrKeepsTheChangesWithoutOne)
         },
         nullptr);
     EXPECT_EQ(d.Tag, QStringLiteral("cancel"));
-    EXPECT_EQ(d.beállítások.kezdő_fokozat, 4);
-    EXPECT_TRUE(d.beállítások.saját_csoport);
-    EXPECT_EQ(d.beállítások.saját_betűk[0], QString()) << "the empty own letters are live";
+    EXPECT_EQ(d.beállítások.kezdő_fokozat, fokozat);
+    EXPECT_EQ(d.Slider_fokozat.value(), fokozat);
+    EXPECT_FALSE(d.beállítások.saját_csoport);
+    EXPECT_FALSE(d.chk_sajátbetűcsoport.isChecked());
     EXPECT_FALSE(QFile::exists(fájl()));
     EXPECT_EQ(visszaszámlálások, 0);
     ASSERT_EQ(started.size(), 1u) ;

@@ -181,25 +181,24 @@ TEST_F(BetuvadaszBeallitas, AFileThatChecksNothingLoadsAsItIs)
     EXPECT_FALSE(játék().vadászat().van_feladat());
 }
 
-TEST_F(BetuvadaszBeallitas, MegsemGoesBackToTheFileOrWithoutOneKeepsTheChanges)
+TEST_F(BetuvadaszBeallitas, MegsemGoesBackToTheFileOrWithoutOneToWhatTheDialogShowed)
 {
     mondatok({QStringLiteral("A kutya ugat.")});
     látható_játék();
-    // No file: even "none checked" stays in force, and the next task finds
-    // nothing to hunt.
+    // No file: "none checked" is dropped, and the next task has letters to
+    // hunt.
     {
         Modálisok m{[&](QWidget*) {
-                        d().cmd_megfordít.click();
-                        ASSERT_FALSE(d().OKButton.isEnabled());
-                        QTest::keyClick(&d().List_betűk, Qt::Key_Escape);
-                    },
-                    nincs_feladat_üzenet()};
+            d().cmd_megfordít.click();
+            ASSERT_FALSE(d().OKButton.isEnabled());
+            QTest::keyClick(&d().List_betűk, Qt::Key_Escape);
+        }};
         billentyű(Qt::Key_F3);
         EXPECT_FALSE(d().isVisible());
-        EXPECT_EQ(jelölések(d()), kEgyik);
+        EXPECT_EQ(jelölések(d()), kMind);
         billentyű(Qt::Key_F2);
     }
-    EXPECT_FALSE(játék().vadászat().van_feladat());
+    EXPECT_TRUE(játék().vadászat().van_feladat());
     EXPECT_FALSE(QFile::exists(fájl()));
 
     // With a file, Mégsem reads it back.

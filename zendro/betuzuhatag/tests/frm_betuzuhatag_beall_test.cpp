@@ -160,13 +160,16 @@ TEST_F(ZuhatagBeallTest, ReadingKeepsUsableValuesFromAnyFile)
     EXPECT_EQ(d.beállítások.cél(), zendro::Zuhatagcél::pontszám);
 }
 
-TEST_F(ZuhatagBeallTest, CancelReadsTheFileAgainOrKeepsTheChangesWhileThereIsNone)
+TEST_F(ZuhatagBeallTest, CancelReadsTheFileAgainOrDropsTheChangesWhileThereIsNone)
 {
     zendro::frm_betűzuhatag_beáll& d = beállítás();
+    const int cél = d.beállítások.játékcél;
+    ASSERT_NE(cél, zendro::kLegtöbbPont);
     kattintás(d.Option_játékcélja[0]);
     kattintás(d.CancelButton);
-    // No file yet: the change stays in force.
-    EXPECT_EQ(d.beállítások.játékcél, zendro::kLegtöbbPont);
+    // No file yet: the values the dialog showed come back.
+    EXPECT_EQ(d.beállítások.játékcél, cél);
+    EXPECT_FALSE(d.Option_játékcélja[0].isChecked());
     EXPECT_FALSE(QFile::exists(iniútvonal()));
 
     ini(kAlapfájl);
@@ -196,7 +199,10 @@ TEST_F(ZuhatagBeallTest, EnterIsOkEscIsCancelAndF1OpensTheHelpPage)
     QTest::keyClick(&d.Text_sajátbetűkészlet[1], Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
 
+    EXPECT_FALSE(d.Option_betűkészlet[2].isChecked()) << "no file: the cancelled choice is dropped";
+
     d.show();
+    kattintás(d.Option_betűkészlet[2]);
     saját({"ty", "gy", "ny", "ly", "cs"});
     QTest::keyClick(&d.Text_sajátbetűkészlet[1], Qt::Key_Enter);
     EXPECT_FALSE(d.isVisible());

@@ -303,17 +303,14 @@ TEST_F(FrmBetuzuhatagTest, SettingsWithoutUsableLettersLeaveAnEmptyFieldAndSaySo
     EXPECT_EQ(játék().zuhatag().betűk(), (zendro::Zuhatagbetűk{"d", "dz", "dzs", "sz", "zs"}));
 }
 
-// "Mégsem" while no settings file exists keeps what was typed; letters the
-// OK rule would refuse must not reach the field.
-TEST_F(FrmBetuzuhatagTest, OwnLettersLeftByCancelAreCheckedBeforeTheyArePlayed)
+// A settings file holds the own letters as typed, and a person may have
+// edited it: letters the OK rule would refuse must not reach the field.
+TEST_F(FrmBetuzuhatagTest, OwnLettersTheOkRuleWouldRefuseAreCheckedBeforeTheyArePlayed)
 {
     látható_játék();
-    zendro::frm_betűzuhatag_beáll& d = beállítás();
-    d.Option_betűkészlet[2].click();
-    d.Text_sajátbetűkészlet[3].setText(QStringLiteral("a"));
-    EXPECT_FALSE(d.OKButton.isEnabled());
-    d.CancelButton.click();
-    ASSERT_EQ(d.beállítások.betűforrás, zendro::kSajátBetűk);
+    zendro::ZuhatagBeállítások& b = beállítás().beállítások;
+    b.betűforrás = zendro::kSajátBetűk;
+    b.saját[3] = QStringLiteral("a");
     {
         Modálisok m{üzenet(zendro::kRosszSajátBetűk)};
         játék().beáll();

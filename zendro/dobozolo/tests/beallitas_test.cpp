@@ -254,7 +254,7 @@ TEST_F(DobozBeállításTeszt, TheOkRuleFollowsTheGameType)
     EXPECT_EQ(d.UpDown_min.Max(), 4);
 }
 
-TEST_F(DobozBeállításTeszt, CancelGoesBackToTheFileOrKeepsTheChangesWithoutOne)
+TEST_F(DobozBeállításTeszt, CancelGoesBackToTheFileOrWithoutOneToWhatTheDialogShowed)
 {
     frm_dobozoló_beáll& d = beállítás();
     int újjáték = 0;
@@ -262,9 +262,9 @@ TEST_F(DobozBeállításTeszt, CancelGoesBackToTheFileOrKeepsTheChangesWithoutOn
     d.cmd_mind_Click(1);
     d.cmd_mégsem_Click();
     EXPECT_EQ(újjáték, 0);
-    EXPECT_FALSE(d.beállítások.hármasok[0]) << "no file: nothing to go back to";
-    // The game cannot make labels of that: it says so (its own test).
-    EXPECT_EQ(feliratválasztás(d.beállítások).hiba, kNincsHármas);
+    EXPECT_TRUE(d.beállítások.hármasok[0]) << "no file: the triples the dialog showed";
+    EXPECT_TRUE(d.kijelölt(0));
+    EXPECT_FALSE(QFile::exists(iniútvonal()));
 
     ini(kAlapfájl);
     d.Slider_fokozat.setValue(9);

@@ -170,10 +170,12 @@ TEST_F(EkezetBeallitas, OkWritesThirteenLinesThatComeBackAndStartsANewTask)
     EXPECT_TRUE(w.beállítások.szótagolva);
 }
 
-TEST_F(EkezetBeallitas, MegsemReadsTheFileBackOrKeepsTheChangesWithoutOne)
+TEST_F(EkezetBeallitas, MegsemReadsTheFileBackOrWithoutOneBringsBackWhatTheDialogShowed)
 {
+    const bool első = d().beállítások.betűk[0];
     párbeszéd([](frm_ékezetpótló_beáll& w) { w.Check_betű[0].click(); }, &frm_ékezetpótló_beáll::CancelButton);
-    EXPECT_FALSE(d().beállítások.betűk[0]) << "with no file the change stays";
+    EXPECT_EQ(d().beállítások.betűk[0], első) << "with no file the change is dropped";
+    EXPECT_EQ(d().Check_betű[0].isChecked(), első);
     fájlba({" 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 0 ", " 7 ", " 3 "});
     párbeszéd([](frm_ékezetpótló_beáll&) { maxra(9); }, &frm_ékezetpótló_beáll::CancelButton);
     EXPECT_TRUE(d().beállítások.betűk[0]);

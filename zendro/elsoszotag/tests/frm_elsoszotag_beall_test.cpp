@@ -110,14 +110,18 @@ TEST_F(ElsoszotagBeallitas, SyllabifiedTooltipIsEnabledOnlyWithTheTooltipAndKeep
     EXPECT_TRUE(d().Check_tippszótagolva.isEnabled());
 }
 
-TEST_F(ElsoszotagBeallitas, CancelGoesBackToTheFileOrKeepsTheChangesWithoutOne)
+TEST_F(ElsoszotagBeallitas, CancelGoesBackToTheFileOrWithoutOneToWhatTheDialogShowed)
 {
-    // No file: what was changed stays in force.
+    // No file: what the dialog showed comes back.
+    const int legfeljebb = d().beállítások.legfeljebb;
+    ASSERT_NE(legfeljebb, 4);
+    ASSERT_TRUE(d().beállítások.tooltip);
     d().Slider_szótagszámlegfeljebb.setValue(4);
     d().Check_tooltip.setChecked(false);
     QTest::mouseClick(&d().cmd_cancel, Qt::LeftButton);
-    EXPECT_EQ(d().beállítások.legfeljebb, 4);
-    EXPECT_FALSE(d().beállítások.tooltip);
+    EXPECT_EQ(d().beállítások.legfeljebb, legfeljebb);
+    EXPECT_EQ(d().Slider_szótagszámlegfeljebb.value(), legfeljebb);
+    EXPECT_TRUE(d().beállítások.tooltip);
     EXPECT_FALSE(QFile::exists(fájl()));
 
     ír(" 2 \r\n 6 \r\n 1 \r\n 1 \r\n 0 \r\n");

@@ -96,16 +96,21 @@ TEST_F(KakukkBeallitas, ReadingAFile)
     }
 }
 
-TEST_F(KakukkBeallitas, CancelGoesBackToTheFileOrKeepsTheChangesWithoutOne)
+TEST_F(KakukkBeallitas, CancelGoesBackToTheFileOrWithoutOneToWhatTheDialogShowed)
 {
     frm_kakukktojás_beáll& d = beáll();
+    const int képek = d.beállítások.képek_száma;
+    const bool mondatkiegészítéssel = d.beállítások.mondatkiegészítéssel();
     d.UpDown_képekszáma.fel.click();
     d.Option_játékmenet[0].setChecked(true);
     QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_EQ(d.beállítások.képek_száma, 7);
-    EXPECT_FALSE(d.beállítások.mondatkiegészítéssel());
+    EXPECT_EQ(d.beállítások.képek_száma, képek);
+    EXPECT_EQ(d.UpDown_képekszáma.Value(), képek);
+    EXPECT_EQ(d.beállítások.mondatkiegészítéssel(), mondatkiegészítéssel);
     EXPECT_FALSE(QFile::exists(iniútvonal()));
 
+    d.UpDown_képekszáma.fel.click();
+    d.Option_játékmenet[0].setChecked(true);
     d.OKButton.click();
     d.UpDown_képekszáma.le.click();
     d.Option_játékmenet[1].setChecked(true);

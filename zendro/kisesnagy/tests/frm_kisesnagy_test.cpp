@@ -264,8 +264,8 @@ TEST_F(KisEsNagyAblak, TheCheckComparesWithTheTaskAsItWasDealt)
     hat_kép();
     Frm_kisésnagy& w = ablak();
     kirakás();
-    // Switched since the task came (as "Mégsem" leaves it while no file is
-    // written yet): the words dealt plain are still the right ones.
+    // Switched since the task came, without a new task: the words dealt
+    // plain are still the right ones.
     beáll().beállítások.szótagolva = true;
     QTest::mouseClick(&w.cmd_kész, Qt::LeftButton);
     EXPECT_EQ(rec->beeps(), 0);
@@ -294,7 +294,8 @@ TEST_F(KisEsNagyAblak, ACancelledSwitchNeverMakesARightBoardWrong)
         QTest::mouseClick(&d.cmd_mégsem, Qt::LeftButton);
     }};
     d.megjelenítés();
-    ASSERT_TRUE(d.beállítások.szótagolva) << "without a file the change stays";
+    ASSERT_FALSE(d.beállítások.szótagolva) << "without a file the dialog's first values come back";
+    ASSERT_FALSE(d.chk_megjelenítés_szótagolva.isChecked());
     kirakás();
     QTest::mouseClick(&w.cmd_kész, Qt::LeftButton);
     EXPECT_EQ(rec->beeps(), 0);

@@ -173,8 +173,9 @@ TEST_F(KoruliroAblak, NoTaskOnASetOfOneCategory)
 }
 
 // The dialog: nothing stored at first; OK writes all four keys and rebuilds
-// the boxes with an empty column; "Mégsem" keeps the changes until the
-// first OK and then goes back to the store; the dialog outlives the game.
+// the boxes with an empty column; "Mégsem" brings back what the dialog
+// showed until the first OK and then goes back to the store; the dialog
+// outlives the game.
 TEST_F(KoruliroAblak, TheSettingsInTheStore)
 {
     kutya();
@@ -186,7 +187,8 @@ TEST_F(KoruliroAblak, TheSettingsInTheStore)
 
     beáll().UpDown_képekszáma.setValue(3);
     beáll().CancelButton.click();
-    EXPECT_EQ(beáll().beállítások.képek_száma, 3);
+    EXPECT_EQ(beáll().beállítások.képek_száma, 6);
+    EXPECT_EQ(beáll().UpDown_képekszáma.Value(), 6);
     EXPECT_EQ(tárolt("kepszam"), QString());
 
     testsupport::húzás(&doboz(válasz_doboza()), &w.Picture_megoldás);

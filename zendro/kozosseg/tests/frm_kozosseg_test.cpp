@@ -169,14 +169,9 @@ TEST_F(KozossegAblak, TheTasksOwnTypeJudgesIt)
     gyümölcsök();
     frm_közösség& w = ablak();
     ASSERT_EQ(w.feladat()->típus, közösség::Típus::kategória);
-    // Switched and left with "Mégsem" before any OK: the change stays.
-    beállítások([](QWidget* d) {
-        auto* b = dynamic_cast<frm_közösség_beáll*>(d);
-        ASSERT_NE(b, nullptr);
-        b->Opt_játéktípus[1].setChecked(true);
-        b->CancelButton.click();
-    });
-    EXPECT_FALSE(beáll().beállítások.kategória_alapján);
+    // The type in force changes under the running task (the game reads
+    // the dialog's values at every use).
+    beáll().beállítások.kategória_alapján = false;
     kattintás(*w.pic_kategória[std::size_t(doboz_ezzel(kategória()))]);
     EXPECT_FALSE(mondat().startsWith(QStringLiteral("A következő szó")));
     w.cmd_kész.click();

@@ -48,9 +48,12 @@ TEST_F(Beallitas, EnterAndEscDoNothingAndOkWritesOneLineThenStartsATask)
 TEST_F(Beallitas, MegsemReadsTheFileBack)
 {
     frm_mondatkeverő_beáll& d = beállító();
+    const int szószám = d.beállítások.szószám;
+    ASSERT_NE(szószám, 8);
     d.UpDown_szószám.setValue(8);
     d.CancelButton.click();
-    EXPECT_EQ(d.beállítások.szószám, 8) << "nothing stored: the change stays";
+    EXPECT_EQ(d.beállítások.szószám, szószám) << "nothing stored: what the dialog showed comes back";
+    EXPECT_EQ(d.UpDown_szószám.Value(), szószám);
     ini({QStringLiteral(" 7 ")});
     d.UpDown_szószám.setValue(12);
     d.CancelButton.click();

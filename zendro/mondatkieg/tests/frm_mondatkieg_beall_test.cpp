@@ -69,12 +69,15 @@ TEST_F(Beallitas, OkWritesTwoLinesBoxesFirstAndStartsANewTask)
     EXPECT_FALSE(w.cmd_kész.isEnabled());
 }
 
-TEST_F(Beallitas, MegsemReadsTheFileBackAndWithoutOneKeepsTheChange)
+TEST_F(Beallitas, MegsemReadsTheFileBackAndWithoutOneBringsBackWhatTheDialogShowed)
 {
     frm_mondatkieg_beáll& d = beállító();
+    const int dobozok = d.beállítások.dobozok;
+    ASSERT_NE(dobozok, 5);
     d.UpDownmegoldásszám.setValue(5);
     QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_EQ(d.beállítások.dobozok, 5) << "nothing stored: the change stays";
+    EXPECT_EQ(d.beállítások.dobozok, dobozok) << "nothing stored: what the dialog showed comes back";
+    EXPECT_EQ(d.UpDownmegoldásszám.Value(), dobozok);
 
     fájlba(" 4 \r\n 7 \r\n");
     d.UpDownmegoldásszám.setValue(6);

@@ -185,22 +185,19 @@ TEST_F(BeallitasTeszt, CancelRevertsToTheFileAndStartsNothing)
 
 TEST_F(BeallitasTeszt, CancelLeavingNothingTickedGivesTheMessageInsteadOfAHang)
 {
-    // Without a file "Mégsem" keeps the empty selection; the next task has
-    // no letter to draw and says so.
+    // Without a file "Mégsem" drops the empty selection: the letters the
+    // dialog showed come back, and the next task has one to draw.
     zendro::frm_betűmozaik& j = játék();
     frm_betűmozaik_beáll& d = beáll();
+    const std::vector<bool> előtte = jelek();
     d.show();
     QTest::mouseClick(&d.cmd_kijelölés[1], Qt::LeftButton);
     QTest::mouseClick(&d.CancelButton, Qt::LeftButton);
-    EXPECT_EQ(jelek(), std::vector<bool>(88, false));
-    {
-        Modálisok m{nincs_betű_üzenet()};
-        j.beáll();
-    }
-    EXPECT_TRUE(j.betű().isEmpty());
-    EXPECT_TRUE(j.Pic_konténer.empty());
-    EXPECT_FALSE(j.cmd_kész.isEnabled());
-    // A file whose ticks are all False: "Mégsem" brings that back too.
+    EXPECT_EQ(jelek(), előtte);
+    j.beáll();
+    EXPECT_FALSE(j.betű().isEmpty());
+    // A file whose ticks are all False: "Mégsem" brings that back; the next
+    // task has no letter to draw and says so.
     ini([](int) { return false; }, kAlapértékek);
     d.show();
     QTest::mouseClick(&d.cmd_kisbetűk, Qt::LeftButton);
@@ -210,6 +207,9 @@ TEST_F(BeallitasTeszt, CancelLeavingNothingTickedGivesTheMessageInsteadOfAHang)
         Modálisok m{nincs_betű_üzenet()};
         j.beáll();
     }
+    EXPECT_TRUE(j.betű().isEmpty());
+    EXPECT_TRUE(j.Pic_konténer.empty());
+    EXPECT_FALSE(j.cmd_kész.isEnabled());
     // Ticking a letter again gives a task.
     d.show();
     QTest::mouseClick(&d.cmd_kisbetűk, Qt::LeftButton);

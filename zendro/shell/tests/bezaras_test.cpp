@@ -28,4 +28,24 @@ TEST_F(ZendroBezaras, AWindowManagersCloseIsMegsemInEverySettingsDialogWithoutAC
         EXPECT_TRUE(látott.contains(QString::fromUtf8(játék))) << játék << " " << látott.join(", ").toStdString();
 }
 
+// Every settings dialog of the collection, on a fresh install where no
+// settings are stored yet: changed, then left by "Mégsem", by Esc where Esc
+// is "Mégsem", and by the window manager's close, it opens again as it was
+// first shown each time, and no file appears. The game reads the values
+// the dialog holds, so what it shows again is what the game plays with.
+TEST_F(ZendroBezaras, LeavingASettingsDialogWithoutOkBringsBackWhatItShowedWhileNothingIsStored)
+{
+    QStringList látott;
+    mindenJáték([&](const zendro::Csempe& c) {
+        const QStringList módok = testsupport::mégsem_visszaadja(c.játék);
+        if (módok.isEmpty())
+            return;
+        látott << c.felirat;
+        EXPECT_TRUE(módok.contains(QStringLiteral("Mégsem"))) << módok.join(", ").toStdString();
+        EXPECT_TRUE(módok.contains(QStringLiteral("×"))) << módok.join(", ").toStdString();
+    });
+    for (const char* játék : {"Mondatkeverő", "Szókereső", "Dobozoló", "Csoportosító"})
+        EXPECT_TRUE(látott.contains(QString::fromUtf8(játék))) << játék << " " << látott.join(", ").toStdString();
+}
+
 } // namespace

@@ -101,12 +101,15 @@ TEST_F(SzokeresoBeallitas, EnterPressesTheFocusedButtonAndEscDoesNotClose)
     EXPECT_EQ(ini_sorai(), (QStringList{" 6 ", " 9 ", " 4 "})) << "nothing written";
 }
 
-TEST_F(SzokeresoBeallitas, MegsemWithoutAFileKeepsTheChange)
+TEST_F(SzokeresoBeallitas, MegsemWithoutAFileDropsTheChange)
 {
     frm_szókereső_beáll& d = beállító();
+    const int előtte = d.beállítások.szóbetűmax;
+    ASSERT_NE(előtte, 7);
     d.UpDown_szóbetűmax.setValue(7);
     d.CancelButton.click();
-    EXPECT_EQ(d.beállítások.szóbetűmax, 7);
+    EXPECT_EQ(d.beállítások.szóbetűmax, előtte);
+    EXPECT_EQ(d.UpDown_szóbetűmax.Value(), előtte);
 }
 
 TEST_F(SzokeresoBeallitas, AFileOutOfRangeIsTakenIntoTheSpinnersAndTheirCouplings)

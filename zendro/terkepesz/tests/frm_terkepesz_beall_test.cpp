@@ -140,12 +140,14 @@ TEST_F(TerkepBeallTest, CancelBringsBackTheFileAndTheKeyboardSwitchOfTheLastOk)
     EXPECT_TRUE(d().beállítások.billentyűzetvezérlés);
 }
 
-TEST_F(TerkepBeallTest, WithoutAFileCancelKeepsTheChangesButNotTheKeyboardSwitch)
+TEST_F(TerkepBeallTest, WithoutAFileCancelBringsBackWhatTheDialogShowed)
 {
+    const int sebesség = d().beállítások.sebesség;
     d().ud_sebesség.stepUp();
     d().Chk_billentyűzetvezérlés.setChecked(true);
     d().CancelButton_Click();
-    EXPECT_EQ(d().beállítások.sebesség, 5);
+    EXPECT_EQ(d().beállítások.sebesség, sebesség);
+    EXPECT_EQ(d().ud_sebesség.Value(), sebesség);
     EXPECT_FALSE(d().beállítások.billentyűzetvezérlés);
     EXPECT_FALSE(d().Chk_billentyűzetvezérlés.isChecked());
     EXPECT_FALSE(QFile::exists(iniútvonal()));

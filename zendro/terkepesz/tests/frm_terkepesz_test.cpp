@@ -323,23 +323,24 @@ TEST_F(TerkepeszTest, NewGameKeepsTheWalletAndOkStartsANewRun)
 
 TEST_F(TerkepeszTest, TheChaseSwitchedOnForAMapWithoutTrucksBringsThemFirst)
 {
-    const auto üldözés = [](bool be) {
-        return [be](QWidget* ablak) {
-            auto* dlg = dynamic_cast<frm_térképész_beáll*>(ablak);
-            ASSERT_NE(dlg, nullptr);
-            dlg->Chk_üldöző_engedélyezése.setChecked(be);
-            dlg->CancelButton.click();
-        };
+    // "Mégsem" reads the file back: first with the chase off, then, the
+    // file changed meanwhile, with it on.
+    const auto mégsem = [](QWidget* ablak) {
+        auto* dlg = dynamic_cast<frm_térképész_beáll*>(ablak);
+        ASSERT_NE(dlg, nullptr);
+        dlg->CancelButton.click();
     };
+    ini({"3", "0", "2", "4", "1", "1", "1", "5"});
     {
-        Modálisok m{üldözés(false)};
+        Modálisok m{mégsem};
         w().mnu_fájl_beáll_Click();
     }
     EXPECT_FALSE(w().Timer1.isActive());
     w().beáll();
     ASSERT_FALSE(w().játék.van_üldöző());
+    ini({"3", "1", "2", "4", "1", "1", "1", "5"});
     {
-        Modálisok m{üldözés(true)};
+        Modálisok m{mégsem};
         w().mnu_fájl_beáll_Click();
     }
     ASSERT_TRUE(w().Timer1.isActive());
