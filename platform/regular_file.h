@@ -20,8 +20,8 @@ bool is(const QString& localPath);
 int openDescriptor(const QString& localPath);
 
 // Opens the file for reading (`extra` may add Unbuffered) when it is a
-// regular file; the QFile keeps the path as its name. False otherwise, the
-// file then closed.
+// regular file. It reads through the descriptor, so the QFile has no name
+// while it is open. False otherwise, the file then closed.
 bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra = {});
 
 } // namespace regular_file

@@ -74,7 +74,7 @@ std::vector<Olvasó> olvasók()
          [](const QString& út) { return QStringLiteral("A szójegyzék nem olvasható: ") + paths::local(út); }},
         {"rekordok", "rekord.dat",
          [](const QString& út) { return van(rekordok::betöltés(út).has_value()); }, semmi},
-        {"szószedet", "szavak.szs", [](const QString& út) { return szószedetfájl::beolvas(út).hiba; },
+        {"szószedet", "szavak.szs", [](const QString& út) { return szótár::szószedetfájl::beolvas(út).hiba; },
          // A glossary says so of anything that is no file.
          [](const QString& út) { return QStringLiteral("A szószedet fájl nem található:\n") + út; }},
         {"mentett játék", "tomzi.sav",

@@ -10,8 +10,8 @@ namespace {
 
 class RegularFile : public testsupport::TempDriveTest {};
 
-// A link to a regular file is followed, as the desktop follows it; the
-// file opens by its own name and reads whole.
+// A link to a regular file is followed, as the desktop follows it, and
+// the file reads whole.
 TEST_F(RegularFile, ARegularFileOpensThroughALinkToo)
 {
     const QString fájl = scratch() + "/valodi.txt";
@@ -23,7 +23,6 @@ TEST_F(RegularFile, ARegularFileOpensThroughALinkToo)
         EXPECT_TRUE(regular_file::is(út));
         QFile f;
         ASSERT_TRUE(regular_file::open(f, út));
-        EXPECT_EQ(f.fileName(), út);
         EXPECT_EQ(f.size(), 8);
         EXPECT_EQ(f.readAll(), QByteArray("tartalom"));
         const int fd = regular_file::openDescriptor(út);
