@@ -49,6 +49,15 @@ bool készít(NemRendes fajta, const QString& hely, QStringList& csövek)
     return false;
 }
 
+void elenged(const QStringList& csövek)
+{
+    for (const QString& cső : csövek) {
+        const int fd = ::open(QFile::encodeName(cső).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
 bool visszatér(const std::function<void()>& olvasás, const QStringList& csövek, std::chrono::seconds határ)
 {
     std::mutex zár;
@@ -66,11 +75,7 @@ bool visszatér(const std::function<void()>& olvasás, const QStringList& csöve
     // lets it see the pipe's end. It may open the pipe again, so this goes
     // on until it returns.
     while (!jel.wait_for(l, std::chrono::milliseconds(100), [&] { return kész; })) {
-        for (const QString& cső : csövek) {
-            const int fd = ::open(QFile::encodeName(cső).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
-        }
+        elenged(csövek);
     }
     l.unlock();
     szál.join();

@@ -30,4 +30,9 @@ bool készít(NemRendes fajta, const QString& hely, QStringList& csövek);
 bool visszatér(const std::function<void()>& olvasás, const QStringList& csövek,
                std::chrono::seconds határ = std::chrono::seconds(30));
 
+// Gives each pipe a writer that leaves at once: whoever waits in its open
+// or read goes on and reads its end. For readers that cannot run on a
+// thread of their own (the help pages' engine).
+void elenged(const QStringList& csövek);
+
 } // namespace testsupport

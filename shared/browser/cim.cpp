@@ -1,7 +1,9 @@
 #include "shared/browser/cim.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace böngésző {
@@ -23,6 +25,8 @@ bool windowsos_út(const QString& cím)
 QUrl fájl(const QString& helyiÚt)
 {
     if (helyiÚt.isEmpty())
+        return {};
+    if (QFileInfo::exists(helyiÚt) && !regular_file::is(helyiÚt))
         return {};
     return QUrl::fromLocalFile(helyiÚt);
 }

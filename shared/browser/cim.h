@@ -25,7 +25,9 @@ struct Cél {
 //   any path with backslashes, mapped through paths::local) or a file URL
 //   of this machine ("file:///…", a drive's "file:///c:/…" mapped too):
 //   that file, whether it exists or not (a missing page is the engine's
-//   own error page);
+//   own error page); but what stands there without being a regular file
+//   (a folder, a pipe, a link to a device) is refused, as the engine
+//   would list a folder, wait on a pipe for ever or read a device on;
 // - an http or https address, or a bare host name ("www.example.org/…"),
 //   which goes out as http;
 // - in an address, blanks and other characters a URL escapes may be typed
