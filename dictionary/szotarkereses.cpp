@@ -1,6 +1,7 @@
 #include "dictionary/szotarkereses.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 #include "shared/wordtools/felezo_kereses.h"
 
@@ -27,7 +28,7 @@ Keresés::Keresés(const QString& T, const QString& fájlnév)
 {
     if (T.isEmpty())
         return;
-    if (!fájl_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!regular_file::open(fájl_, fájl_.fileName(), QIODevice::Unbuffered)) {
         t_.olvasható = false;
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -250,18 +252,16 @@ QByteArray szakaszba(const QString& szakasz)
 Tartalom olvasás(const QString& fájlnév)
 {
     Tartalom tartalom;
-    QFile fájl(fájlnév);
-    if (!fájl.open(QIODevice::ReadOnly))
+    QFile fájl;
+    if (!regular_file::open(fájl, fájlnév))
         return tartalom;
     if (fájl.size() > kLegnagyobbFájl) {
         jelentés(fájlnév, QStringLiteral("túl nagy, egy értékét sem olvasom"));
         return tartalom;
     }
     // Asking for the whole limit at once would reserve a megabyte for every
-    // look-up of a small file; a device that reports no size is read up to
-    // the limit.
-    const QString szöveg =
-        QString::fromUtf8(fájl.read(fájl.isSequential() ? kLegnagyobbFájl : std::min(fájl.size(), kLegnagyobbFájl)));
+    // look-up of a small file.
+    const QString szöveg = QString::fromUtf8(fájl.read(fájl.size()));
     QString szakasz;
     bool kihagyott = false;
     for (QStringView sor : QStringView(szöveg).split(QLatin1Char('\n'))) {

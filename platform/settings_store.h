@@ -6,6 +6,7 @@
 // kept as one INI file per application under $XDG_CONFIG_HOME/ozvel/. It
 // holds plain texts only. A value that is none (a typed or list value of
 // QSettings), or a file over 1 MB, counts as missing and is logged once;
+// a file that is not a regular file (a pipe, a device) counts as missing;
 // a save writes the file whole (QSaveFile) with the values it could read,
 // so a damaged file heals at the next save.
 namespace settings_store {

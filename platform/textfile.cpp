@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 #include <QHash>
@@ -86,21 +87,16 @@ QStringList splitLines(const QString& text)
 
 std::optional<QByteArray> readBytes(const QString& path, qint64 maxBytes)
 {
-    QFile file(paths::local(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regular_file::open(file, paths::local(path)))
         return std::nullopt;
     if (file.size() > maxBytes)
         return std::nullopt;
     // Asking for `maxBytes` at once would make every small settings file
-    // reserve the whole limit; read what the file holds instead. A device
-    // or a pipe reports no size and is read in pieces, up to the limit.
+    // reserve the whole limit; read what the file holds instead.
     QByteArray bytes = file.read(file.size());
-    while (file.isSequential() && bytes.size() < maxBytes) {
-        const QByteArray more = file.read(std::min<qint64>(64 * 1024, maxBytes - bytes.size()));
-        if (more.isEmpty())
-            break;
-        bytes += more;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     return bytes;
 }
 

@@ -26,7 +26,8 @@ QStringList splitLines(const QString& text);
 inline constexpr qint64 kSettingsMaxBytes = 64 * 1024;
 
 // Reads a whole file (path in either style) as lines; nullopt when it
-// cannot be opened. Files over `maxBytes` are refused the same way.
+// cannot be opened. Files over `maxBytes`, and anything that is not a
+// regular file (a pipe, a device, a folder), are refused the same way.
 std::optional<QStringList> readLines(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
 std::optional<QByteArray> readBytes(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
 

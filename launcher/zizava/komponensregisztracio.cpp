@@ -1,6 +1,7 @@
 #include "launcher/zizava/komponensregisztracio.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,8 @@ int firstOzvel(const QString& root, Qt::CaseSensitivity cs)
 // under the component's name.
 bool copyWhole(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!regular_file::open(source, from))
         return false;
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))

@@ -2,6 +2,7 @@
 
 #include "platform/mci/command.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 #include <QFileInfo>
 
@@ -53,7 +54,7 @@ unsigned Interpreter::open(const QString& file, const QString& type, const QStri
         }
     }
     const QString local = paths::local(file);
-    if (local.isEmpty() || !QFileInfo(local).isFile())
+    if (!regular_file::is(local))
         return fileNotFound;
     const int id = nextId_++;
     const unsigned code = engine_->load(id, kind, local);

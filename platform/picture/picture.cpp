@@ -4,6 +4,7 @@
 #include "platform/picture/dib.h"
 #include "platform/picture/wmf_document.h"
 #include "platform/picture/wmf_player.h"
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>
@@ -462,8 +463,10 @@ constexpr qint64 kHeadBytes = 64;
 Picture load(const QString& path)
 {
     const auto unreadable = [&path] { return Picture::failed(QStringLiteral("A képfájl nem olvasható: %1").arg(path)); };
-    QFile file(paths::local(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file opens: a pipe would hold the program until some
+    // writer came, a device might never end.
+    QFile file;
+    if (!regular_file::open(file, paths::local(path)))
         return unreadable();
     // What the file is and how large it says it is decide before the rest
     // is read: a picture too large is refused at once, by its real reason.
@@ -474,12 +477,10 @@ Picture load(const QString& path)
     if (const QString why = declaredSizeRefusal(bytes, kind); !why.isEmpty())
         return Picture::failed(why);
     const qint64 limit = byteLimit(kind);
-    if (!file.isSequential()) {
-        if (file.size() > limit)
-            return Picture::failed(tooManyBytes(file.size(), limit));
-        bytes.reserve(file.size());
-    }
-    // A device or a pipe tells no size: read on to one byte past the limit.
+    if (file.size() > limit)
+        return Picture::failed(tooManyBytes(file.size(), limit));
+    bytes.reserve(file.size());
+    // The file may grow while it is read: read on to one byte past the limit.
     while (bytes.size() <= limit) {
         const QByteArray more = file.read(std::min<qint64>(1024 * 1024, limit + 1 - bytes.size()));
         if (more.isEmpty())

@@ -115,8 +115,8 @@ TEST_F(TextFileTest, ReadsLfFilesAndAMissingLastLineEnd)
     writeFile(driveC() + "/nagy.txt", QByteArray(100, 'x'));
     EXPECT_EQ(textfile::readLines("c:\\nagy.txt", 99), std::nullopt);
     EXPECT_EQ(textfile::readBytes("c:\\nagy.txt", 100), QByteArray(100, 'x'));
-    // A device has no size to refuse it by: it is read up to the limit.
-    EXPECT_EQ(textfile::readBytes("/dev/zero", 100000), QByteArray(100000, '\0'));
+    // A device is no file: refused as a missing one, never read on.
+    EXPECT_EQ(textfile::readBytes("/dev/zero", 100000), std::nullopt);
 }
 
 TEST_F(TextFileTest, AFailedWriteLeavesTheOldFileWhole)

@@ -1,9 +1,11 @@
 #include "shared/browser/cim.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "shared/core/adatgyoker.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace böngésző {
@@ -38,7 +40,10 @@ QUrl fájl(const QString& helyiÚt)
 {
     if (!helyben_nyitható(helyiÚt))
         return {};
-    return QUrl::fromLocalFile(QDir::cleanPath(helyiÚt));
+    const QString út = QDir::cleanPath(helyiÚt);
+    if (QFileInfo::exists(út) && !regular_file::is(út))
+        return {};
+    return QUrl::fromLocalFile(út);
 }
 
 // A file URL as the page it names: on this machine only; a path under a

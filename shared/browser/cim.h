@@ -33,6 +33,9 @@ bool helyben_nyitható(const QString& helyiÚt);
 //   of this machine ("file:///…", a drive's "file:///c:/…" mapped too):
 //   that file, whether it exists or not (a missing page is the engine's
 //   own error page), when `helyben_nyitható` lets it; refused otherwise;
+//   what stands there without being a regular file (a folder, a pipe, a
+//   link to a device) is refused too, as the engine would list a folder,
+//   wait on a pipe for ever or read a device on;
 // - an http or https address, or a bare host name ("www.example.org/…"),
 //   which goes out as http;
 // - in an address, blanks and other characters a URL escapes may be typed

@@ -5,6 +5,7 @@
 #include "shared/editor_support/karbantartas_kozos.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "shared/editor_support/egyszeru_kombo.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/parbeszed.h"
@@ -131,7 +132,8 @@ mentés_eredmény leírások_mentése(const QStringList& leírások, const képk
         const QString forrás = leírások[i];
         const QString helyiforrás = paths::local(forrás);
         const QString cél = paths::withSeparator(helyimappa) + fájlnév(forrás);
-        if (!helyiforrás.isEmpty() && QFile::copy(helyiforrás, cél))
+        // A pipe under a description's name would hold the copy for ever.
+        if (regular_file::is(helyiforrás) && QFile::copy(helyiforrás, cél))
             ++eredmény.mentett;
         else
             ++eredmény.hibás;

@@ -3,6 +3,7 @@
 #include "platform/attetszo.h"
 #include "platform/parallel.h"
 #include "platform/picture/picture.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -112,9 +113,9 @@ bool ír(QIODevice& f, const T& érték)
 
 std::vector<QImage> gyorstár_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések)
 {
-    QFile f(gyorstár);
+    QFile f;
     // Unbuffered: the pixels are read straight into the images.
-    if (gyorstár.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (gyorstár.isEmpty() || !regular_file::open(f, gyorstár, QIODevice::Unbuffered))
         return {};
     char jel[sizeof kGyorstárJel];
     quint32 darab = 0;

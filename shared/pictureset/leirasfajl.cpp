@@ -1,13 +1,13 @@
 #include "shared/pictureset/leirasfajl.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 
 #include <QFile>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace képkészlet {
@@ -19,16 +19,12 @@ namespace {
 // mapping, whose case-insensitive search costs a folder scan per level.
 bool megnyit(QFile& fájl, const QString& útvonal)
 {
-    if (útvonal.startsWith('/')) {
-        fájl.setFileName(útvonal);
-        if (fájl.open(QIODevice::ReadOnly))
-            return true;
-    }
+    if (útvonal.startsWith('/') && regular_file::open(fájl, útvonal))
+        return true;
     const QString helyi = paths::local(útvonal);
     if (helyi.isEmpty())
         return false;
-    fájl.setFileName(helyi);
-    return fájl.open(QIODevice::ReadOnly);
+    return regular_file::open(fájl, helyi);
 }
 
 // The code page as a table of all 256 bytes, taken from the platform's own
@@ -61,7 +57,7 @@ QString sor_dekódolás(const char* adat, qsizetype hossz)
 }
 
 // Up to one byte more than a description may hold, so that a larger file
-// shows as too large; nullopt on a read error (a folder, say).
+// shows as too large; nullopt on a read error.
 std::optional<QByteArray> mind_beolvasás(int fd)
 {
     QByteArray bájtok;
@@ -114,7 +110,7 @@ std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor)
     // itself when thousands of small files load at start-up, and a buffer
     // sized for the largest allowed file would be mapped anew for each.
     if (útvonal.startsWith('/')) {
-        const int fd = ::open(QFile::encodeName(útvonal).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = regular_file::openDescriptor(útvonal);
         if (fd >= 0) {
             const std::optional<QByteArray> bájtok = mind_beolvasás(fd);
             ::close(fd);
@@ -126,12 +122,11 @@ std::optional<QStringList> leírás_sorai(const QString& útvonal, int maxSor)
     QFile fájl;
     if (!megnyit(fájl, útvonal))
         return std::nullopt;
-    // A device or pipe reports size 0 and is read up to one byte past the
-    // limit; a plain file is read as large as it is, since asking for the
-    // whole limit reserves a megabyte for every small description.
+    // Read as large as it is: asking for the whole limit would reserve a
+    // megabyte for every small description.
     if (fájl.size() > leírás_max_bájt)
         return std::nullopt;
-    const QByteArray bájtok = fájl.read(fájl.isSequential() ? leírás_max_bájt + 1 : fájl.size());
+    const QByteArray bájtok = fájl.read(fájl.size());
     if (fájl.error() != QFileDevice::NoError)
         return std::nullopt;
     return leírás_sorai_bájtokból(bájtok, maxSor);

@@ -1,6 +1,7 @@
 #include "shared/wordtools/szotar_kereses.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 #include "shared/wordtools/felezo_kereses.h"
 
@@ -13,8 +14,8 @@ Találat keres(const QString& szó, const QString& fájlnév)
     Találat találat;
     if (szó.isEmpty())
         return találat;
-    QFile fájl(paths::local(fájlnév));
-    if (!fájl.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile fájl;
+    if (!regular_file::open(fájl, paths::local(fájlnév), QIODevice::Unbuffered))
         return találat;
     SorOlvasó olvasó(fájl);
     if (olvasó.hossz() == 0)

@@ -1,6 +1,7 @@
 #include "shared/wordtools/szotarban_van.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "shared/wordtools/felezo_kereses.h"
 
 #include <QFile>
@@ -31,8 +32,8 @@ bool kódpont_előbb(const QString& a, const QString& b)
 
 bool szótárban_van(const QString& szó, const QString& lista)
 {
-    QFile fájl(paths::local(lista));
-    if (!fájl.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || fájl.size() == 0) {
+    QFile fájl;
+    if (!regular_file::open(fájl, paths::local(lista), QIODevice::Unbuffered) || fájl.size() == 0) {
         qWarning().noquote() << "A szójegyzék nem olvasható:" << lista << "- egy szót sem ismer fel.";
         return false;
     }

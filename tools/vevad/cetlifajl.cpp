@@ -1,6 +1,7 @@
 #include "tools/vevad/cetlifajl.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -83,8 +84,8 @@ void megjelenés_írás(textfile::Writer& w, const Megjelenés& m)
 // The file's start, up to `határ` bytes; `hosszabb` tells whether it goes on.
 std::optional<QByteArray> eleje(const QString& útvonal, qint64 határ, bool& hosszabb)
 {
-    QFile f(paths::local(útvonal));
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!regular_file::open(f, paths::local(útvonal)))
         return std::nullopt;
     QByteArray bájtok = f.read(határ);
     hosszabb = !f.atEnd() && !f.read(1).isEmpty();

@@ -1,5 +1,6 @@
 #include "zendro/tomzi/jatekmentes.h"
 
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 #include "zendro/tomzi/tomzi.h"
 
@@ -100,8 +101,8 @@ std::optional<QString> betűsor_mentésből(const QByteArray& bájtok)
 
 std::optional<QByteArray> fájl_bájtjai(const QString& útvonal)
 {
-    QFile f(útvonal);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kLegnagyobbFájl)
+    QFile f;
+    if (!regular_file::open(f, útvonal) || f.size() > kLegnagyobbFájl)
         return std::nullopt;
     QByteArray b = f.read(kLegnagyobbFájl + 1);
     if (b.size() > kLegnagyobbFájl)

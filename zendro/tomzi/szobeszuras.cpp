@@ -1,5 +1,6 @@
 #include "zendro/tomzi/szobeszuras.h"
 
+#include "platform/regular_file.h"
 #include "platform/textfile.h"
 #include "shared/wordtools/sor_olvaso.h"
 #include "shared/wordtools/szotarban_van.h"
@@ -13,8 +14,8 @@ namespace tomzi {
 Beszúrás szó_beszúrása(const QString& szó, const QString& lista, const QString& cél)
 {
     Beszúrás b;
-    QFile be(lista);
-    if (!be.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QFile be;
+    if (!regular_file::open(be, lista, QIODevice::Unbuffered)) {
         b.hiba = QStringLiteral("A szójegyzék nem olvasható: ") + lista;
         return b;
     }

@@ -2,6 +2,7 @@
 #include "launcher/maintenance/tests/keszlet_fixture.h"
 
 #include "platform/textfile.h"
+#include "testsupport/nem_rendes_fajl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,13 +74,19 @@ TEST_F(Mentés, SikertelenMásolásokatMegszámolja)
     felvesz("1", teljes("alma"));
     felvesz("2", teljes("körte"));
     felvesz("3", teljes("szilva"));
+    felvesz("4", teljes("dió"));
     QFile::remove(kepek() + "/2.wms");  // gone since the editor loaded the set
+    // and a pipe put in the place of one: not waited on, not copied
+    QFile::remove(kepek() + "/4.wms");
+    QStringList csövek;
+    ASSERT_TRUE(testsupport::készít(testsupport::NemRendes::cső, kepek() + "/4.wms", csövek));
 
-    const mentés_eredmény e = biztonsági_mentés({}, nap);
+    mentés_eredmény e;
+    EXPECT_TRUE(testsupport::visszatér([&] { e = biztonsági_mentés({}, nap); }, csövek));
     EXPECT_EQ(e.mentett, 2);
-    EXPECT_EQ(e.hibás, 1);
+    EXPECT_EQ(e.hibás, 2);
     const QString üzenet = mentés_üzenet(e);
-    EXPECT_TRUE(üzenet.contains("1 fájlt")) << üzenet.toStdString();
+    EXPECT_TRUE(üzenet.contains("2 fájlt")) << üzenet.toStdString();
     EXPECT_TRUE(üzenet.contains(e.mappa));
 }
 

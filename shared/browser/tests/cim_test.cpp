@@ -1,9 +1,11 @@
 #include "platform/paths.h"
 #include "shared/browser/cim.h"
 #include "shared/core/adatgyoker.h"
+#include "testsupport/nem_rendes_fajl.h"
 #include "testsupport/temp_drive.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,8 +116,6 @@ TEST_F(Címek, LocalPagesOpenOnlyFromDriveCAndTheDataRoot)
         // A path of the family's style stays inside drive C however it climbs.
         {"c:\\..\\..\\etc\\passwd", driveC() + "/etc/passwd"},
         {"file:///c:/../../etc/passwd", driveC() + "/etc/passwd"},
-        // Drive C's folder itself lists what it holds.
-        {"file://" + driveC() + "/", driveC()},
         {driveC() + "/ozvel/./zendro/../zendro/help/helpindex.mht", driveC() + "/ozvel/zendro/help/helpindex.mht"},
         // The user's link out of drive C is followed.
         {driveC() + "/saját/saját.html", driveC() + "/saját/saját.html"},
@@ -186,6 +186,27 @@ TEST_F(WindowsÚt, AWindowsStylePathGoesThroughTheDriveMapping)
     EXPECT_EQ(cél(gyökér + "zendro\\help\\helpindex.mht").url,
               QUrl::fromLocalFile(gyökér + "zendro/help/helpindex.mht"));
     adatgyökér_beállítás(régi);
+}
+
+// The engine would list a folder, wait on a pipe for ever and read a
+// device on: whatever stands under a page's name without being a regular
+// file is refused, in each form of address; a link to a page still opens.
+TEST_F(WindowsÚt, WhatIsNoRegularFileIsRefusedInEveryFormOfAddress)
+{
+    const QString mappa = driveC() + "/sugo";
+    writeFile(mappa + "/valodi.mht", "x");
+    ASSERT_TRUE(QFile::link(mappa + "/valodi.mht", mappa + "/link.mht"));
+    EXPECT_EQ(cél("c:\\sugo\\link.mht").url, QUrl::fromLocalFile(mappa + "/link.mht"));
+    for (const testsupport::NemRendes fajta : testsupport::kNemRendesFajták) {
+        SCOPED_TRACE(testsupport::név(fajta));
+        const QString név = QStringLiteral("oldal%1.mht").arg(int(fajta));
+        QStringList csövek;
+        ASSERT_TRUE(testsupport::készít(fajta, mappa + '/' + név, csövek));
+        for (const QString& cím : {mappa + '/' + név, "c:\\sugo\\" + név, "file://" + mappa + '/' + név,
+                                   "file:///c:/sugo/" + név}) {
+            EXPECT_TRUE(cél(cím).elutasítva()) << cím.toStdString();
+        }
+    }
 }
 
 // What the box shows of a page opens the same page when Enter is pressed

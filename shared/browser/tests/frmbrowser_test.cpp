@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "shared/about/keszito.h"
 #include "shared/browser/cim.h"
+#include "testsupport/nem_rendes_fajl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,6 +94,24 @@ TEST_F(FrmBrowserTest, AMissingPageIsTheEnginesErrorPageUnderItsName)
     ASSERT_TRUE(vár([&] { return !szöveg.isEmpty(); }));
     EXPECT_FALSE(szöveg.contains("couldn't be accessed")) << szöveg.toStdString();
     EXPECT_TRUE(szöveg.contains(QString::fromUtf8("nem sikerült"))) << szöveg.toStdString();
+}
+
+// A pipe under a help page's name held the page loading for ever: it is
+// refused at once with our own page, and the window is ready for the next.
+TEST_F(FrmBrowserTest, APipeNamedLikeAPageIsRefusedAtOnce)
+{
+    const QString cső = scratch() + "/cso.mht";
+    QStringList csövek;
+    ASSERT_TRUE(testsupport::készít(testsupport::NemRendes::cső, cső, csövek));
+    ablak_->Navigate(cső);
+    const bool kész = betöltve(*ablak_);
+    if (!kész)
+        testsupport::elenged(csövek); // so that the engine is not left waiting
+    ASSERT_TRUE(kész);
+    EXPECT_EQ(ablak_->windowTitle(), böngésző::kElutasítóCím);
+    ablak_->Navigate(honlap());
+    ASSERT_TRUE(betöltve(*ablak_));
+    EXPECT_EQ(ablak_->windowTitle(), "A készítő honlapja");
 }
 
 TEST_F(FrmBrowserTest, TheWindowOpensMaximisedWithFocusAndRestoresToTheCentre)

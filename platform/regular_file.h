@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// The programs read files that the user names or drops into drive C: a
+// pipe, a device or a folder under a picture's or a list's name must be
+// refused as an unreadable file, never waited on. Opening a pipe for
+// reading waits for a writer, and a device may never end; so every reader
+// opens through here: only a regular file opens, after following links,
+// and the open itself never blocks.
+namespace regular_file {
+
+// True when the local path names a regular file, links followed.
+bool is(const QString& localPath);
+
+// A read-only descriptor (close-on-exec) of the regular file at the local
+// path, or -1: the file is opened without waiting and checked after
+// opening, so that nothing put in its place meanwhile is read either.
+int openDescriptor(const QString& localPath);
+
+// Opens the file for reading (`extra` may add Unbuffered) when it is a
+// regular file. It reads through the descriptor, so the QFile has no name
+// while it is open. False otherwise, the file then closed.
+bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra = {});
+
+} // namespace regular_file
