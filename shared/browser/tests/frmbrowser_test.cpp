@@ -346,8 +346,8 @@ TEST_F(FrmBrowserTest, AHelpPageLinksToTheNextOneBesideIt)
 }
 
 // Outside drive C and the data root, a local file or folder gets our
-// refusal, typed or reached from a page (a link, a folder listing); inside
-// them it opens.
+// refusal, typed or reached from a page (a link, a script); inside them a
+// page opens.
 TEST_F(FrmBrowserTest, ALocalFileOutsideDriveCIsRefusedTypedOrReachedFromAPage)
 {
     const QString beállítások = qEnvironmentVariable("XDG_CONFIG_HOME") + "/ozvel/zizava.ini";
@@ -366,19 +366,24 @@ TEST_F(FrmBrowserTest, ALocalFileOutsideDriveCIsRefusedTypedOrReachedFromAPage)
         EXPECT_EQ(web.cboAddress.currentText(), cím);
     }
 
-    // Drive C's own folder lists what it holds.
-    writeFile(driveC() + "/lap.html", "<html><head><title>Lap</title></head><body>Lap</body></html>");
+    // A folder is no page, drive C's own included: the engine would list it.
+    web.cboAddress.setEditText(driveC());
+    web.cboAddress_KeyPress(13);
+    ASSERT_TRUE(betöltve(web));
+    EXPECT_EQ(web.windowTitle(), böngésző::kElutasítóCím);
+
+    // A page of drive C with a link up to the folder above it.
+    writeFile(driveC() + "/lap.html", "<html><head><title>Lap</title></head><body>"
+                                      "<a id='parentDirLink' href='../'>Fel</a></body></html>");
     const auto listázás = [&] {
-        web.cboAddress.setEditText(driveC());
+        web.cboAddress.setEditText(driveC() + "/lap.html");
         web.cboAddress_KeyPress(13);
         ASSERT_TRUE(betöltve(web));
-        ASSERT_EQ(web.brwWebBrowser.url().adjusted(QUrl::StripTrailingSlash), QUrl::fromLocalFile(driveC()));
+        ASSERT_EQ(web.brwWebBrowser.url(), QUrl::fromLocalFile(driveC() + "/lap.html"));
         QTest::qWait(300);
     };
-    listázás();
-    EXPECT_TRUE(szkript(web, "document.body.innerText").toString().contains("lap.html"));
 
-    // Up out of drive C by the listing's own link, clicked, and by the
+    // Up out of drive C by the page's link, clicked, and by the
     // page sent to the machine's files: the refusal, with what was asked
     // for in the box.
     const QString fölötte = QFileInfo(driveC()).absolutePath();
