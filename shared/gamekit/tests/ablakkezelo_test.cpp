@@ -238,6 +238,8 @@ constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UT
   <keyboard>
     <keybind key="W-d"><action name="ToggleShowDesktop"/></keybind>
     <keybind key="A-Tab"><action name="NextWindow"/></keybind>
+    <keybind key="C-A-Right"><action name="GoToDesktop"><to>right</to><wrap>no</wrap></action></keybind>
+    <keybind key="C-A-Left"><action name="GoToDesktop"><to>left</to><wrap>no</wrap></action></keybind>
   </keyboard>
   <mouse>
     <context name="Frame">
@@ -251,18 +253,23 @@ constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UT
 )";
 
 // Xfwm4 reads its keys and settings through xfconf, from the files of
-// the configuration folder it is given: the keys the tests use, two
-// desktops, and Alt+Tab going through hidden windows too.
+// the configuration folder it is given: the keys the tests use (a switch
+// of desktops with Ctrl+Alt and an arrow, as by default), two desktops, and
+// Alt+Tab going through hidden windows too.
 constexpr const char* kXfwmBillentyűk = R"(<?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-keyboard-shortcuts" version="1.0">
   <property name="xfwm4" type="empty">
     <property name="default" type="empty">
       <property name="&lt;Alt&gt;Tab" type="string" value="cycle_windows_key"/>
       <property name="&lt;Primary&gt;&lt;Alt&gt;d" type="string" value="show_desktop_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Right" type="string" value="right_workspace_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Left" type="string" value="left_workspace_key"/>
     </property>
     <property name="custom" type="empty">
       <property name="&lt;Alt&gt;Tab" type="string" value="cycle_windows_key"/>
       <property name="&lt;Primary&gt;&lt;Alt&gt;d" type="string" value="show_desktop_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Right" type="string" value="right_workspace_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Left" type="string" value="left_workspace_key"/>
       <property name="override" type="bool" value="true"/>
     </property>
   </property>
@@ -406,6 +413,25 @@ protected:
             return std::any_of(kimenet_.cbegin(), kimenet_.cend(),
                                [&](const QString& sor) { return sor.startsWith(eleje); });
         }, ms);
+    }
+
+    // The window announced the `hányadik`-th time under that caption (a
+    // window shown again may be a new one), once it is; none after `ms`.
+    xcb_window_t bejelentve(const QString& cím, int hányadik, int ms)
+    {
+        xcb_window_t talált = 0;
+        várva([&] {
+            próba_.waitForReadyRead(20);
+            while (próba_.canReadLine())
+                kimenet_ << QString::fromUtf8(próba_.readLine()).trimmed();
+            int n = 0;
+            for (const QString& sor : std::as_const(kimenet_))
+                if (sor.startsWith(QLatin1String("ablak ")) && sor.section(QLatin1Char(' '), 2) == cím
+                    && ++n == hányadik)
+                    talált = sor.section(QLatin1Char(' '), 1, 1).mid(2).toUInt(nullptr, 16);
+            return talált != 0;
+        }, ms);
+        return talált;
     }
 
     // Runs xdotool on the test's display; false where it is missing or
@@ -811,6 +837,130 @@ TEST_P(Ablakkezelo, AWindowOpenedFromTheMainWindowComesToTheFrontWhenActivated)
     ASSERT_TRUE(várva(felül(főablak, web), 2000));
     kapcsolat_->aktiválás(web);
     EXPECT_TRUE(várva(felül(web, főablak), 1000)) << "activated, it stays under the main window";
+}
+
+const QString kMásodik = QStringLiteral("második játék");
+
+// Whether the main window, where it is shown at all, stands under the
+// windows over it and is not the active one, and those stand in the order
+// given, bottom first: a main window the manager keeps minimised under a
+// game is where it should be.
+bool sorban(Kijelző& k, xcb_window_t főablak, const std::vector<xcb_window_t>& alulról)
+{
+    const std::vector<uint32_t> r = k.rend();
+    if (k.aktív() == főablak || (k.látszik(főablak) && helye(r, főablak) >= helye(r, alulról.front())))
+        return false;
+    for (std::size_t i = 0; i < alulról.size(); ++i)
+        if (!k.látszik(alulról[i]) || (i > 0 && helye(r, alulról[i - 1]) >= helye(r, alulról[i])))
+            return false;
+    return true;
+}
+
+// After showing the desktop during a game, with the game alone or with a
+// dialog over it, the manager's ways back to the main window (one Alt+Tab,
+// a switch to the other desktop and back, its taskbar button) leave it
+// under the backdrop, the game and the dialog, not active, and unable to
+// open a second game: a click where it stands opens nothing.
+TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Út {
+        const char* név;
+        std::function<bool(xcb_window_t térkép)> lépés;
+    };
+    const Út utak[] = {
+        {"Alt+Tab",
+         [this](xcb_window_t) {
+             return xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+                             QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")});
+         }},
+        {"a switch to the other desktop and back",
+         [this](xcb_window_t) {
+             return xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron()
+                    && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Left")});
+         }},
+        // What a panel's window list asks for.
+        {"the taskbar button",
+         [this](xcb_window_t térkép) {
+             kapcsolat_->aktiválás(térkép);
+             return true;
+         }},
+    };
+    for (const bool párbeszéddel : {false, true}) {
+        for (const Út& út : utak) {
+            SCOPED_TRACE(std::string(út.név) + (párbeszéddel ? ", a dialog over the game" : ""));
+            kimenet_.clear();
+            ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+            QStringList args{QStringLiteral("--foablak")};
+            if (párbeszéddel)
+                args << QStringLiteral("--parbeszed");
+            auto ablakok = indítás(args, párbeszéddel ? 4 : 3);
+            ASSERT_EQ(ablakok.size(), párbeszéddel ? 4u : 3u) << qPrintable(kimenet_.join(u'|'));
+            const xcb_window_t térkép = ablakok[kTérkép];
+            std::vector<xcb_window_t> alulról{ablakok[kHáttér], ablakok[kJáték]};
+            if (párbeszéddel)
+                alulról.push_back(ablakok[kPárbeszéd]);
+            ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(alulról.back()); }, 5000));
+            ASSERT_TRUE(asztal_mutatása());
+            ASSERT_TRUE(út.lépés(térkép));
+            ASSERT_TRUE(kapcsolat_->szinkron());
+            // Openbox shows the desktop until the user goes back to a window.
+            if (kapcsolat_->asztal_látszik()) {
+                ASSERT_TRUE(váltás(alulról.back()));
+            }
+            EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, térkép, alulról); }, 3000))
+                << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+                << " main window " << térkép;
+            // Where the main window stands, away from the game in the middle.
+            ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("130"), QStringLiteral("150"),
+                                 QStringLiteral("click"), QStringLiteral("1")}));
+            ASSERT_TRUE(kapcsolat_->szinkron());
+            EXPECT_FALSE(kimenetben(kMásodik, 1000)) << "a second game opened over the first";
+            leállítás(próba_);
+        }
+    }
+}
+
+// With the pointer resting on the black backdrop beside the game, the
+// backdrop stays under the game and its dialog when a dialog closes and
+// when the next one opens (a game's messages, one after the other): a
+// manager may hand the focus to the window under the pointer, and a
+// full-screen window with the focus stands above every other.
+TEST_P(Ablakkezelo, ThePointerOnTheBackdropLeavesItUnderTheGameAndItsDialogs)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    for (const bool újra : {false, true}) {
+        SCOPED_TRACE(újra ? "the next dialog opens" : "the dialog closes");
+        kimenet_.clear();
+        // The lower left corner: the game stands in the middle, the clock right.
+        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765")}));
+        QStringList args{QStringLiteral("--foablak"), QStringLiteral("--parbeszed")};
+        if (újra)
+            args << QStringLiteral("--ujra");
+        auto ablakok = indítás(args, 4);
+        ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, 5000));
+        bezárás(kPárbeszéd);
+        ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(párbeszéd); }, 5000));
+        std::vector<xcb_window_t> alulról{háttér, játék};
+        if (újra) {
+            const xcb_window_t következő = bejelentve(kPárbeszéd, 2, 5000);
+            ASSERT_TRUE(következő && várva([&] { return kapcsolat_->látszik(következő); }, 5000))
+                << "the next dialog did not open";
+            alulról.push_back(következő);
+        }
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, ablakok[kTérkép], alulról); }, 3000))
+            << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop " << háttér;
+        // Once the manager has settled, it stays so.
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        EXPECT_TRUE(sorban(*kapcsolat_, ablakok[kTérkép], alulról))
+            << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop " << háttér;
+        leállítás(próba_);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
