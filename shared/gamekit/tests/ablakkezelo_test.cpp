@@ -78,6 +78,28 @@ public:
     Kijelző& operator=(const Kijelző&) = delete;
     bool él() const { return c_ != nullptr; }
 
+    // The caption the window gives itself.
+    QString név(xcb_window_t w)
+    {
+        QString n;
+        auto* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+        if (r && r->format == 8)
+            n = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)),
+                                  xcb_get_property_value_length(r));
+        std::free(r);
+        return n;
+    }
+
+    // The first shown window of the process whose caption holds `rész`.
+    xcb_window_t ablaka(qint64 pid, const QString& rész)
+    {
+        for (uint32_t w : ügyfelek())
+            if (folyamata(w) == pid && látszik(w) && név(w).contains(rész))
+                return w;
+        return 0;
+    }
+
     xcb_atom_t atom(const char* név)
     {
         auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(név)), név), nullptr);
@@ -413,25 +435,6 @@ protected:
             return std::any_of(kimenet_.cbegin(), kimenet_.cend(),
                                [&](const QString& sor) { return sor.startsWith(eleje); });
         }, ms);
-    }
-
-    // The window announced the `hányadik`-th time under that caption (a
-    // window shown again may be a new one), once it is; none after `ms`.
-    xcb_window_t bejelentve(const QString& cím, int hányadik, int ms)
-    {
-        xcb_window_t talált = 0;
-        várva([&] {
-            próba_.waitForReadyRead(20);
-            while (próba_.canReadLine())
-                kimenet_ << QString::fromUtf8(próba_.readLine()).trimmed();
-            int n = 0;
-            for (const QString& sor : std::as_const(kimenet_))
-                if (sor.startsWith(QLatin1String("ablak ")) && sor.section(QLatin1Char(' '), 2) == cím
-                    && ++n == hányadik)
-                    talált = sor.section(QLatin1Char(' '), 1, 1).mid(2).toUInt(nullptr, 16);
-            return talált != 0;
-        }, ms);
-        return talált;
     }
 
     // Runs xdotool on the test's display; false where it is missing or
@@ -922,45 +925,86 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGam
     }
 }
 
-// With the pointer resting on the black backdrop beside the game, the
-// backdrop stays under the game and its dialog when a dialog closes and
-// when the next one opens (a game's messages, one after the other): a
-// manager may hand the focus to the window under the pointer, and a
-// full-screen window with the focus stands above every other.
+// With the pointer resting on the black backdrop beside a game of zendro
+// ("Tomzi kedvence"), the settings closed with Esc leave the backdrop under
+// the game, and the save dialog opened next stands over both: the manager
+// hands the focus on to the main window as the settings close, and a
+// full-screen backdrop it raised with it stood over the game, black over
+// the whole screen, the save dialog under it.
 TEST_P(Ablakkezelo, ThePointerOnTheBackdropLeavesItUnderTheGameAndItsDialogs)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    for (const bool újra : {false, true}) {
-        SCOPED_TRACE(újra ? "the next dialog opens" : "the dialog closes");
-        kimenet_.clear();
-        // The lower left corner: the game stands in the middle, the clock right.
-        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765")}));
-        QStringList args{QStringLiteral("--foablak"), QStringLiteral("--parbeszed")};
-        if (újra)
-            args << QStringLiteral("--ujra");
-        auto ablakok = indítás(args, 4);
-        ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
-        const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, 5000));
-        bezárás(kPárbeszéd);
-        ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(párbeszéd); }, 5000));
-        std::vector<xcb_window_t> alulról{háttér, játék};
-        if (újra) {
-            const xcb_window_t következő = bejelentve(kPárbeszéd, 2, 5000);
-            ASSERT_TRUE(következő && várva([&] { return kapcsolat_->látszik(következő); }, 5000))
-                << "the next dialog did not open";
-            alulról.push_back(következő);
+    const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+    if (!QFileInfo(mappa.filePath(QStringLiteral("zendro"))).isExecutable()
+        || !QFileInfo(mappa.filePath(QStringLiteral("../zendro"))).isDir())
+        GTEST_SKIP() << "zendro or its data root is not built";
+    // Openbox, bound as here, takes every click on the main window for
+    // itself, and the fault is a full-screen window's with the focus.
+    if (openbox())
+        GTEST_SKIP() << "openbox takes the click on the tile for itself";
+    QProcess zendro;
+    QProcessEnvironment env = próba_.processEnvironment();
+    QTemporaryDir otthon;
+    ASSERT_TRUE(otthon.isValid());
+    for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
+        env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+    zendro.setProcessEnvironment(env);
+    zendro.setWorkingDirectory(mappa.path());
+    zendro.start(mappa.filePath(QStringLiteral("zendro")), {});
+    ASSERT_TRUE(zendro.waitForStarted(5000));
+    const qint64 pid = zendro.processId();
+    xcb_window_t térkép = 0;
+    ASSERT_TRUE(várva([&] { return (térkép = kapcsolat_->ablaka(pid, QStringLiteral("Zendró"))) != 0; }, 20000))
+        << "zendro's main window did not show";
+    // The tile of "Tomzi kedvence", where the main window lays it out on this
+    // screen; clicked again while the window is still getting ready.
+    xcb_window_t játék = 0, háttér = 0;
+    auto kattintva = Óra::now() - std::chrono::seconds(10);
+    ASSERT_TRUE(várva([&] {
+        if (Óra::now() - kattintva > std::chrono::seconds(2)) {
+            kattintva = Óra::now();
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(térkép),
+                     QStringLiteral("676"), QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
         }
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, ablakok[kTérkép], alulról); }, 3000))
-            << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop " << háttér;
-        // Once the manager has settled, it stays so.
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        EXPECT_TRUE(sorban(*kapcsolat_, ablakok[kTérkép], alulról))
-            << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop " << háttér;
-        leállítás(próba_);
-    }
+        játék = kapcsolat_->ablaka(pid, QStringLiteral("Tomzi"));
+        háttér = kapcsolat_->ablaka(pid, kHáttér);
+        return játék && háttér;
+    }, 20000)) << "the game did not open: " << qPrintable(QString::fromUtf8(zendro.readAllStandardError()).right(300));
+    // The lower left corner, beside the game.
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765")}));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F3")}));
+    xcb_window_t beállítások = 0;
+    ASSERT_TRUE(várva([&] { return (beállítások = kapcsolat_->ablaka(pid, QStringLiteral("Beállítások"))) != 0; },
+                      10000))
+        << "the settings did not open";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(beállítások); }, 5000));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, térkép, {háttér, játék}); }, 3000))
+        << "the settings closed: stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop "
+        << háttér;
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(sorban(*kapcsolat_, térkép, {háttér, játék}))
+        << "the settings closed: stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop "
+        << háttér;
+    // Ctrl+S: the save dialog, a window of the program's beside these.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+    xcb_window_t mentés = 0;
+    ASSERT_TRUE(várva([&] {
+        for (uint32_t w : kapcsolat_->ügyfelek())
+            if (kapcsolat_->folyamata(w) == pid && kapcsolat_->látszik(w) && w != térkép && w != háttér && w != játék)
+                mentés = w;
+        return mentés != 0;
+    }, 10000)) << "the save dialog did not open";
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, térkép, {háttér, játék, mentés}); }, 3000))
+        << "the save dialog opened: stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop "
+        << háttér;
+    leállítás(zendro);
+    if (zendro.state() != QProcess::NotRunning)
+        zendro.kill();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),

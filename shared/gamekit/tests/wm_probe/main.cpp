@@ -11,8 +11,6 @@
 //                    button, as the collections' maps; with either, a click
 //                    on the main window opens another game, as a tile does,
 //                    and says so ("második játék") should it open
-//   --ujra           with --parbeszed: the dialog, once closed, opens again,
-//                    as a game's messages come one after the other
 //   --szotar         no game: a main window without a minimise button
 //                    standing on its own, as the dictionary's
 //   --modalis        with --szotar: a modal dialog over it
@@ -153,16 +151,13 @@ int main(int argc, char** argv)
     párbeszéd.setWindowTitle(QStringLiteral("Próbajáték - Beállítások"));
     párbeszéd.setFixedSize(250, 150);
     const bool párbeszéddel = args.contains(QStringLiteral("--parbeszed"));
-    const bool újra = args.contains(QStringLiteral("--ujra"));
     QTimer::singleShot(300, &játék, [&] {
         bejelent(játék);
         bejelent(windows::window<közös::frmháttér>());
         if (!párbeszéddel)
             return;
-        for (int n = 0; n < (újra ? 2 : 1) && játék.isVisible(); ++n) {
-            QTimer::singleShot(300, &párbeszéd, [&] { bejelent(párbeszéd); });
-            párbeszéd.exec();
-        }
+        QTimer::singleShot(300, &párbeszéd, [&] { bejelent(párbeszéd); });
+        párbeszéd.exec();
     });
     // A line on the standard input names the window to close.
     QByteArray sor;
