@@ -377,6 +377,10 @@ void frm_főablak::ütemezett_tick()
 
 void frm_főablak::cmd_játék_Click(int index)
 {
+    // A manager may bring the window over a game and give it the keys and
+    // clicks: one game at a time.
+    if (közös::játék_fut())
+        return;
     if (index < 0 || index >= kFeladatszám)
         return;
     const int sor = feladat_gombfelirattal(cmd_játék[std::size_t(index)].text());

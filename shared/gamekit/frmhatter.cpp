@@ -209,12 +209,25 @@ void frmháttér::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés)
 {
+    // A second game would take the backdrop away when it ends, while the
+    // first is still open.
+    if (játék_fut())
+        return;
     frmháttér& háttér = windows::window<frmháttér>();
     // The window the game was opened from, which comes back after it.
     QWidget* előtte = QApplication::activeWindow();
     if (!előtte)
         előtte = QApplication::activeModalWidget();
     const QPointer<QWidget> vissza(előtte != &háttér && előtte != &játékablak ? előtte : nullptr);
+    // The backdrop belongs to that window while the game is on: a manager
+    // keeps it, and the game and its windows that belong to it in turn,
+    // above that window whatever it does with it (a raise after showing the
+    // desktop, a switch of desktops, a click on its taskbar button). Said
+    // before the backdrop is mapped, which is when the manager reads it.
+    háttér.winId();
+    const QPointer<QWindow> gazda(vissza ? vissza->window()->windowHandle() : nullptr);
+    if (QWindow* ablak = háttér.windowHandle())
+        ablak->setTransientParent(gazda);
     QPointer<QWidget> játék(&játékablak);
     háttér.frm = játék;
     háttér.showFullScreen();
@@ -225,6 +238,9 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
         játék->hide();
     háttér.frm = nullptr;
     háttér.hide();
+    // The next game may be opened from another window.
+    if (QWindow* ablak = háttér.windowHandle())
+        ablak->setTransientParent(nullptr);
     // Meanwhile the desktop may have minimised it (showing the desktop,
     // then going back to the game alone) or left it on another desktop:
     // nothing else would show it again, and the child would face an
@@ -234,5 +250,7 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
 }
 
 bool háttér_látszik() { return windows::isLoaded<frmháttér>() && windows::window<frmháttér>().isVisible(); }
+
+bool játék_fut() { return háttér_látszik() && windows::window<frmháttér>().frm; }
 
 } // namespace közös

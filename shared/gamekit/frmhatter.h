@@ -71,10 +71,18 @@ private:
 
 // Shows a game window modally over the backdrop, then unloads the game
 // (with `kiürítés`, or by hiding it when none is given) and hides the
-// backdrop.
+// backdrop. While the backdrop stands, the window the game was opened from
+// is the one it belongs to, so that a manager raising that window raises
+// the backdrop and the game with it. Called while a game is on, it does
+// nothing: one game at a time.
 void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés = {});
 
 // Whether the backdrop is on the screen: only while a game is.
 bool háttér_látszik();
+
+// Whether a game is on over the backdrop. A main window opens no game then,
+// whatever reached it: a manager may bring it over the game and give it
+// the keys.
+bool játék_fut();
 
 } // namespace közös

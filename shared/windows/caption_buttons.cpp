@@ -435,6 +435,16 @@ public:
             || p->atom != atom(c, "_NET_WM_DESKTOP"))
             return false;
         toEveryDesktop(c, p->window);
+        // Back on every desktop after a manager moved it (with the windows it
+        // belongs to) away from the view, the window on top, which had the
+        // keys, gets them again should nothing else have them: the manager
+        // left the focus nowhere when they left.
+        const std::vector<uint32_t> on = property32(c, p->window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+        if (!on.empty() && on[0] == kEveryDesktop && QApplication::activeModalWidget() == window_
+            && activeWindow(c) == XCB_WINDOW_NONE) {
+            askToActivate(c, p->window);
+            xcb_flush(c);
+        }
         return false;
     }
 

@@ -243,6 +243,10 @@ void frm_főablak::paintEvent(QPaintEvent* event)
 
 void frm_főablak::kép_Click(int index)
 {
+    // A manager may bring the window over a game and give it the clicks:
+    // one game at a time.
+    if (közös::játék_fut())
+        return;
     setCursor(Qt::WaitCursor);
     // The games draw from the picture table.
     Module_hasznos::képadatbázis_átvétel();

@@ -5,6 +5,8 @@
 // stay within the child's reach and in their place. Skipped where Xvfb or
 // the manager is missing; every wait is bounded, and ends as soon as the
 // awaited state holds.
+#include "testsupport/varakozas.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +79,28 @@ public:
     Kijelző(const Kijelző&) = delete;
     Kijelző& operator=(const Kijelző&) = delete;
     bool él() const { return c_ != nullptr; }
+
+    // The caption the window gives itself.
+    QString név(xcb_window_t w)
+    {
+        QString n;
+        auto* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+        if (r && r->format == 8)
+            n = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)),
+                                  xcb_get_property_value_length(r));
+        std::free(r);
+        return n;
+    }
+
+    // The first shown window of the process whose caption holds `rész`.
+    xcb_window_t ablaka(qint64 pid, const QString& rész)
+    {
+        for (uint32_t w : ügyfelek())
+            if (folyamata(w) == pid && látszik(w) && név(w).contains(rész))
+                return w;
+        return 0;
+    }
 
     xcb_atom_t atom(const char* név)
     {
@@ -179,7 +203,7 @@ public:
         xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&e));
         xcb_flush(c_);
-        return várva([&] { return !tulajdonság(mérőablak_, "_NET_FRAME_EXTENTS").empty(); }, 5000);
+        return várva([&] { return !tulajdonság(mérőablak_, "_NET_FRAME_EXTENTS").empty(); }, testsupport::eseményHatárMs);
     }
 
     // What the caption bar's minimise button and a task bar ask for: the
@@ -247,6 +271,8 @@ constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UT
   <keyboard>
     <keybind key="W-d"><action name="ToggleShowDesktop"/></keybind>
     <keybind key="A-Tab"><action name="NextWindow"/></keybind>
+    <keybind key="C-A-Right"><action name="GoToDesktop"><to>right</to><wrap>no</wrap></action></keybind>
+    <keybind key="C-A-Left"><action name="GoToDesktop"><to>left</to><wrap>no</wrap></action></keybind>
   </keyboard>
   <mouse>
     <context name="Frame">
@@ -260,18 +286,23 @@ constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UT
 )";
 
 // Xfwm4 reads its keys and settings through xfconf, from the files of
-// the configuration folder it is given: the keys the tests use, two
-// desktops, and Alt+Tab going through hidden windows too.
+// the configuration folder it is given: the keys the tests use (a switch
+// of desktops with Ctrl+Alt and an arrow, as by default), two desktops, and
+// Alt+Tab going through hidden windows too.
 constexpr const char* kXfwmBillentyűk = R"(<?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-keyboard-shortcuts" version="1.0">
   <property name="xfwm4" type="empty">
     <property name="default" type="empty">
       <property name="&lt;Alt&gt;Tab" type="string" value="cycle_windows_key"/>
       <property name="&lt;Primary&gt;&lt;Alt&gt;d" type="string" value="show_desktop_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Right" type="string" value="right_workspace_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Left" type="string" value="left_workspace_key"/>
     </property>
     <property name="custom" type="empty">
       <property name="&lt;Alt&gt;Tab" type="string" value="cycle_windows_key"/>
       <property name="&lt;Primary&gt;&lt;Alt&gt;d" type="string" value="show_desktop_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Right" type="string" value="right_workspace_key"/>
+      <property name="&lt;Primary&gt;&lt;Alt&gt;Left" type="string" value="left_workspace_key"/>
       <property name="override" type="bool" value="true"/>
     </property>
   </property>
@@ -364,7 +395,7 @@ protected:
             kezelő_.start(kezelő, {QStringLiteral("--config-file"), beállítás_.filePath(QStringLiteral("rc.xml"))});
         }
         ASSERT_TRUE(kezelő_.waitForStarted(5000));
-        ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, 10000)) << GetParam().név << " did not start";
+        ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, testsupport::eseményHatárMs)) << GetParam().név << " did not start";
         próba_.setProcessEnvironment(env);
         másik_.setProcessEnvironment(env);
     }
@@ -401,7 +432,7 @@ protected:
                 }
             }
             return int(talált.size()) >= ablakok;
-        }, 15000);
+        }, testsupport::eseményHatárMs);
         return talált;
     }
 
@@ -496,7 +527,7 @@ TEST_P(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
     auto ablakok = indítás({QStringLiteral("--parbeszed")}, 3);
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, 5000));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, testsupport::eseményHatárMs));
     // The lower left corner: the game stands in the middle, the clock right.
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765"),
                          QStringLiteral("click"), QStringLiteral("1")}));
@@ -507,7 +538,7 @@ TEST_P(Ablakkezelo, AClickOnTheBackdropKeepsTheGameAndItsDialogAboveIt)
     // Once openbox has taken the click and raised the backdrop, the game
     // and the dialog must stand over it again.
     ASSERT_TRUE(kapcsolat_->szinkron());
-    EXPECT_TRUE(várva(rendben, 5000));
+    EXPECT_TRUE(várva(rendben, testsupport::eseményHatárMs));
 }
 
 TEST_P(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
@@ -534,7 +565,7 @@ TEST_P(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
         auto ablakok = indítás(e.args, párbeszéddel ? 3 : 2);
         ASSERT_TRUE(ablakok.count(e.kicsinyített)) << qPrintable(kimenet_.join(u'|'));
         const xcb_window_t cél = ablakok[e.kicsinyített];
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(cél); }, 5000));
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(cél); }, testsupport::eseményHatárMs));
         // Other managers read the hints that take minimising away.
         const bool kicsinyíthető = kapcsolat_->kicsinyíthető(cél);
         if (openbox()) {
@@ -545,12 +576,12 @@ TEST_P(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
         // game with the backdrop); which of them the program hears of first
         // depends on the moment.
         if (kicsinyíthető)
-            EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), 5000)) << "the manager did not minimise it";
+            EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), testsupport::eseményHatárMs)) << "the manager did not minimise it";
         else
             ASSERT_TRUE(kapcsolat_->szinkron());
         for (const auto& [cím, ablak] : ablakok) {
             SCOPED_TRACE(cím.toStdString());
-            EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, 5000));
+            EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, testsupport::eseményHatárMs));
         }
         leállítás(próba_);
     }
@@ -572,14 +603,14 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopTheMainWindowComesBackWhenTheGameEnds)
         auto ablakok = indítás({foablak}, 3);
         ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
         const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, testsupport::eseményHatárMs));
         ASSERT_TRUE(asztal_mutatása());
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+Tab")}));
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 5000))
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, testsupport::eseményHatárMs))
             << "Alt+Tab did not bring the game back";
         bezárás(kJáték);
-        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
-        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
+        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, testsupport::eseményHatárMs));
         leállítás(próba_);
     }
 }
@@ -622,17 +653,17 @@ TEST_P(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowCom
         auto ablakok = indítás(e.args, e.args.size() + 2);
         ASSERT_TRUE(ablakok.count(e.figyelt) && ablakok.count(kTérkép)) << qPrintable(kimenet_.join(u'|'));
         const xcb_window_t térkép = ablakok[kTérkép], figyelt = ablakok[e.figyelt];
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(figyelt); }, 5000));
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(figyelt); }, testsupport::eseményHatárMs));
         ASSERT_TRUE(xdotool(e.lépés(ablakok)));
         // Openbox hides a window at once when it leaves the desktop in
         // view; the window then comes back.
         ASSERT_TRUE(kapcsolat_->szinkron());
-        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(figyelt) && kapcsolat_->aktív() == figyelt; }, 5000));
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(figyelt) && kapcsolat_->aktív() == figyelt; }, testsupport::eseményHatárMs));
         if (e.figyelt == kPárbeszéd)
             bezárás(kPárbeszéd);
         bezárás(kJáték);
-        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), 5000)) << qPrintable(kimenet_.join(u'|'));
-        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, 5000));
+        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
+        EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(térkép) && kapcsolat_->aktív() == térkép; }, testsupport::eseményHatárMs));
         leállítás(próba_);
     }
 }
@@ -677,12 +708,12 @@ TEST_P(Ablakkezelo, EveryWindowWithoutAMinimiseButtonIsBackAfterTheDesktopIsLeft
             return std::all_of(ablakok.cbegin(), ablakok.cend(),
                                [&](const auto& a) { return kapcsolat_->látszik(a.second); });
         };
-        ASSERT_TRUE(várva(mind_látszik, 5000));
+        ASSERT_TRUE(várva(mind_látszik, testsupport::eseményHatárMs));
         ASSERT_TRUE(asztal_mutatása());
         ASSERT_TRUE(váltás(másik_ablak)) << "Alt+Tab did not reach the other program's window";
         for (const auto& [cím, ablak] : ablakok) {
             SCOPED_TRACE(cím.toStdString());
-            EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, 1000));
+            EXPECT_TRUE(várva([&, w = ablak] { return kapcsolat_->látszik(w); }, testsupport::eseményHatárMs));
         }
         ASSERT_TRUE(kapcsolat_->szinkron());
         const std::vector<uint32_t> r = kapcsolat_->rend();
@@ -730,7 +761,7 @@ TEST_P(Ablakkezelo, EveryProgramsWindowsAreBackAfterTheDesktopIsLeftForAnotherPr
             return f->state() == QProcess::Running && ablakai.count(f->processId());
         });
     };
-    const bool mind_látszik = várva(felmérés, 20000);
+    const bool mind_látszik = várva(felmérés, testsupport::eseményHatárMs);
     for (std::size_t i = 0; i < futók.size(); ++i)
         EXPECT_TRUE(futók[i]->state() == QProcess::Running && ablakai.count(futók[i]->processId()))
             << qPrintable(programok[int(i)]) << " shows no window without a minimise button: "
@@ -741,7 +772,7 @@ TEST_P(Ablakkezelo, EveryProgramsWindowsAreBackAfterTheDesktopIsLeftForAnotherPr
     for (std::size_t i = 0; i < futók.size(); ++i) {
         SCOPED_TRACE(programok[int(i)].toStdString());
         for (xcb_window_t w : ablakai[futók[i]->processId()])
-            EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, 1000)) << "window " << w;
+            EXPECT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, testsupport::eseményHatárMs)) << "window " << w;
     }
     for (auto& f : futók)
         leállítás(*f);
@@ -757,7 +788,7 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopDuringAGameTheMainWindowStaysUnderIt)
     auto ablakok = indítás({QStringLiteral("--foablak-gomb-nelkul")}, 3);
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, testsupport::eseményHatárMs));
     ASSERT_TRUE(asztal_mutatása());
     // Openbox shows the desktop until the user goes back to a window.
     if (kapcsolat_->asztal_látszik()) {
@@ -769,7 +800,7 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopDuringAGameTheMainWindowStaysUnderIt)
                && helye(r, térkép) < helye(r, háttér) && helye(r, háttér) < helye(r, játék)
                && kapcsolat_->aktív() != térkép;
     };
-    EXPECT_TRUE(várva(helyén, 2000)) << "stacking " << ::testing::PrintToString(kapcsolat_->rend())
+    EXPECT_TRUE(várva(helyén, testsupport::eseményHatárMs)) << "stacking " << ::testing::PrintToString(kapcsolat_->rend())
                                      << " active " << kapcsolat_->aktív();
 }
 
@@ -783,11 +814,11 @@ TEST_P(Ablakkezelo, AGameOrItsDialogRolledUpUnrolls)
     for (const QString& cím : {kJáték, kPárbeszéd}) {
         SCOPED_TRACE(cím.toStdString());
         const xcb_window_t w = ablakok[cím];
-        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, 5000));
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(w); }, testsupport::eseményHatárMs));
         kapcsolat_->felgördítés(w);
         ASSERT_TRUE(kapcsolat_->szinkron());
         EXPECT_TRUE(várva([&] { return !kapcsolat_->állapotban(w, "_NET_WM_STATE_SHADED") && kapcsolat_->látszik(w); },
-                          1000));
+                          testsupport::eseményHatárMs));
     }
 }
 
@@ -805,7 +836,7 @@ TEST_P(Ablakkezelo, AWindowOpenedFromTheMainWindowComesToTheFrontWhenActivated)
             return kapcsolat_->látszik(fent) && helye(r, fent) > helye(r, lent) && helye(r, lent) >= 0;
         };
     };
-    EXPECT_TRUE(várva(felül(web, főablak), 5000)) << "opened under the main window";
+    EXPECT_TRUE(várva(felül(web, főablak), testsupport::eseményHatárMs)) << "opened under the main window";
     // It opens maximised, as asked: a manager may refuse that to a window
     // of some types.
     const auto maximalizált = [&] {
@@ -815,11 +846,11 @@ TEST_P(Ablakkezelo, AWindowOpenedFromTheMainWindowComesToTheFrontWhenActivated)
         };
         return van("_NET_WM_STATE_MAXIMIZED_VERT") && van("_NET_WM_STATE_MAXIMIZED_HORZ");
     };
-    EXPECT_TRUE(várva(maximalizált, 2000)) << "not maximised";
+    EXPECT_TRUE(várva(maximalizált, testsupport::eseményHatárMs)) << "not maximised";
     kapcsolat_->aktiválás(főablak);
-    ASSERT_TRUE(várva(felül(főablak, web), 2000));
+    ASSERT_TRUE(várva(felül(főablak, web), testsupport::eseményHatárMs));
     kapcsolat_->aktiválás(web);
-    EXPECT_TRUE(várva(felül(web, főablak), 1000)) << "activated, it stays under the main window";
+    EXPECT_TRUE(várva(felül(web, főablak), testsupport::eseményHatárMs)) << "activated, it stays under the main window";
 }
 
 const QString kSzójáték = QStringLiteral("Próbaszójáték");
@@ -840,7 +871,7 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
     auto ablakok = indítás({QStringLiteral("--szojatek")}, 1);
     ASSERT_TRUE(ablakok.count(kSzójáték)) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t játék = ablakok[kSzójáték];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, 5000));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, testsupport::eseményHatárMs));
     const auto gépelés = [&](const QString& szöveg, const QString& várt) {
         kimenet_.clear();
         return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), szöveg})
@@ -851,8 +882,8 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
     if (kapcsolat_->asztal_látszik() && !kapcsolat_->látszik(játék)) {
         ASSERT_TRUE(váltás(játék));
     }
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, 2000));
-    EXPECT_TRUE(várva([&] { return kapcsolat_->fókusz() == játék; }, 2000))
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, testsupport::eseményHatárMs));
+    EXPECT_TRUE(várva([&] { return kapcsolat_->fókusz() == játék; }, testsupport::eseményHatárMs))
         << "the keys go to " << kapcsolat_->fókusz() << ", the manager names " << kapcsolat_->aktív();
     EXPECT_TRUE(gépelés(QStringLiteral("al"), QStringLiteral("al"))) << "the game lost the keyboard";
     // Into the answer box (the game stands at 200,150; the box 50,100 in
@@ -902,7 +933,7 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
             return std::all_of(ablakok.cbegin(), ablakok.cend(),
                                [&](const auto& a) { return kapcsolat_->látszik(a.second); });
         };
-        ASSERT_TRUE(várva(mind_látszik, 5000));
+        ASSERT_TRUE(várva(mind_látszik, testsupport::eseményHatárMs));
         ASSERT_TRUE(asztal_mutatása());
         // The user chooses once the screen has settled: openbox shows the
         // desktop until a window is chosen, xfwm4 shows the program's
@@ -913,7 +944,7 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
         ASSERT_TRUE(várva([&] {
             return kapcsolat_->asztal_látszik()
                    || (mind_látszik() && miénk(kapcsolat_->aktív()) && miénk(kapcsolat_->fókusz()));
-        }, 3000));
+        }, testsupport::eseményHatárMs));
         ASSERT_TRUE(kapcsolat_->szinkron());
         // A user looks at the screen before choosing: what the program does
         // right after the manager's moves is done by then.
@@ -940,7 +971,7 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
             return s.toStdString() + "stacking " + ::testing::PrintToString(kapcsolat_->rend()) + " active "
                    + std::to_string(kapcsolat_->aktív()) + " chosen " + std::to_string(másik_ablak);
         };
-        EXPECT_TRUE(várva(rendben, 3000)) << helyzet();
+        EXPECT_TRUE(várva(rendben, testsupport::eseményHatárMs)) << helyzet();
         // And it stays so once the program has done all it does.
         ASSERT_TRUE(kapcsolat_->szinkron());
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -969,13 +1000,178 @@ TEST_P(Ablakkezelo, AProgramsOnlyWindowOutOfTheTaskBarIsReachedByAltTab)
             if (kapcsolat_->folyamata(w) == mobrit.processId() && kapcsolat_->látszik(w))
                 ablak = w;
         return ablak != 0;
-    }, 20000)) << qPrintable(QString::fromUtf8(mobrit.readAllStandardError()).right(300));
+    }, testsupport::eseményHatárMs)) << qPrintable(QString::fromUtf8(mobrit.readAllStandardError()).right(300));
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
     kapcsolat_->aktiválás(másik[kMásik]);
-    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == másik[kMásik]; }, 5000));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == másik[kMásik]; }, testsupport::eseményHatárMs));
     EXPECT_TRUE(váltás(ablak)) << "Alt+Tab does not reach mobrit's window";
     leállítás(mobrit);
+}
+
+const QString kMásodik = QStringLiteral("második játék");
+
+// Whether the main window, where it is shown at all, stands under the
+// windows over it and is not the active one, and those stand in the order
+// given, bottom first: a main window the manager keeps minimised under a
+// game is where it should be.
+bool sorban(Kijelző& k, xcb_window_t főablak, const std::vector<xcb_window_t>& alulról)
+{
+    const std::vector<uint32_t> r = k.rend();
+    if (k.aktív() == főablak || (k.látszik(főablak) && helye(r, főablak) >= helye(r, alulról.front())))
+        return false;
+    for (std::size_t i = 0; i < alulról.size(); ++i)
+        if (!k.látszik(alulról[i]) || (i > 0 && helye(r, alulról[i - 1]) >= helye(r, alulról[i])))
+            return false;
+    return true;
+}
+
+// After showing the desktop during a game, with the game alone or with a
+// dialog over it, the manager's ways back to the main window (one Alt+Tab,
+// a switch to the other desktop and back, its taskbar button) leave it
+// under the backdrop, the game and the dialog, not active, and unable to
+// open a second game: a click where it stands opens nothing.
+TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Út {
+        const char* név;
+        std::function<bool(xcb_window_t térkép)> lépés;
+    };
+    const Út utak[] = {
+        {"Alt+Tab",
+         [this](xcb_window_t) {
+             return xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+                             QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")});
+         }},
+        {"a switch to the other desktop and back",
+         [this](xcb_window_t) {
+             return xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron()
+                    && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Left")});
+         }},
+        // What a panel's window list asks for.
+        {"the taskbar button",
+         [this](xcb_window_t térkép) {
+             kapcsolat_->aktiválás(térkép);
+             return true;
+         }},
+    };
+    for (const bool párbeszéddel : {false, true}) {
+        for (const Út& út : utak) {
+            SCOPED_TRACE(std::string(út.név) + (párbeszéddel ? ", a dialog over the game" : ""));
+            kimenet_.clear();
+            ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+            QStringList args{QStringLiteral("--foablak")};
+            if (párbeszéddel)
+                args << QStringLiteral("--parbeszed");
+            auto ablakok = indítás(args, párbeszéddel ? 4 : 3);
+            ASSERT_EQ(ablakok.size(), párbeszéddel ? 4u : 3u) << qPrintable(kimenet_.join(u'|'));
+            const xcb_window_t térkép = ablakok[kTérkép];
+            std::vector<xcb_window_t> alulról{ablakok[kHáttér], ablakok[kJáték]};
+            if (párbeszéddel)
+                alulról.push_back(ablakok[kPárbeszéd]);
+            ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(alulról.back()); }, testsupport::eseményHatárMs));
+            ASSERT_TRUE(asztal_mutatása());
+            ASSERT_TRUE(út.lépés(térkép));
+            ASSERT_TRUE(kapcsolat_->szinkron());
+            // Openbox shows the desktop until the user goes back to a window.
+            if (kapcsolat_->asztal_látszik()) {
+                ASSERT_TRUE(váltás(alulról.back()));
+            }
+            EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, térkép, alulról); }, testsupport::eseményHatárMs))
+                << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+                << " main window " << térkép;
+            // Where the main window stands, away from the game in the middle.
+            ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("130"), QStringLiteral("150"),
+                                 QStringLiteral("click"), QStringLiteral("1")}));
+            ASSERT_TRUE(kapcsolat_->szinkron());
+            EXPECT_FALSE(kimenetben(kMásodik, 1000)) << "a second game opened over the first";
+            leállítás(próba_);
+        }
+    }
+}
+
+// With the pointer resting on the black backdrop beside a game of zendro
+// ("Tomzi kedvence"), the settings closed with Esc leave the backdrop under
+// the game, and the save dialog opened next stands over both: the manager
+// hands the focus on to the main window as the settings close, and a
+// full-screen backdrop it raised with it stood over the game, black over
+// the whole screen, the save dialog under it.
+TEST_P(Ablakkezelo, ThePointerOnTheBackdropLeavesItUnderTheGameAndItsDialogs)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+    if (!QFileInfo(mappa.filePath(QStringLiteral("zendro"))).isExecutable()
+        || !QFileInfo(mappa.filePath(QStringLiteral("../zendro"))).isDir())
+        GTEST_SKIP() << "zendro or its data root is not built";
+    // Openbox, bound as here, takes every click on the main window for
+    // itself, and the fault is a full-screen window's with the focus.
+    if (openbox())
+        GTEST_SKIP() << "openbox takes the click on the tile for itself";
+    QProcess zendro;
+    QProcessEnvironment env = próba_.processEnvironment();
+    QTemporaryDir otthon;
+    ASSERT_TRUE(otthon.isValid());
+    for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
+        env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+    zendro.setProcessEnvironment(env);
+    zendro.setWorkingDirectory(mappa.path());
+    zendro.start(mappa.filePath(QStringLiteral("zendro")), {});
+    ASSERT_TRUE(zendro.waitForStarted(5000));
+    const qint64 pid = zendro.processId();
+    xcb_window_t térkép = 0;
+    ASSERT_TRUE(várva([&] { return (térkép = kapcsolat_->ablaka(pid, QStringLiteral("Zendró"))) != 0; }, testsupport::eseményHatárMs))
+        << "zendro's main window did not show";
+    // The tile of "Tomzi kedvence", where the main window lays it out on this
+    // screen; clicked again while the window is still getting ready.
+    xcb_window_t játék = 0, háttér = 0;
+    auto kattintva = Óra::now() - std::chrono::seconds(10);
+    ASSERT_TRUE(várva([&] {
+        if (Óra::now() - kattintva > std::chrono::seconds(2)) {
+            kattintva = Óra::now();
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(térkép),
+                     QStringLiteral("676"), QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
+        }
+        játék = kapcsolat_->ablaka(pid, QStringLiteral("Tomzi"));
+        háttér = kapcsolat_->ablaka(pid, kHáttér);
+        return játék && háttér;
+    }, testsupport::eseményHatárMs)) << "the game did not open: " << qPrintable(QString::fromUtf8(zendro.readAllStandardError()).right(300));
+    // The lower left corner, beside the game.
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765")}));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F3")}));
+    xcb_window_t beállítások = 0;
+    ASSERT_TRUE(várva([&] { return (beállítások = kapcsolat_->ablaka(pid, QStringLiteral("Beállítások"))) != 0; },
+                      testsupport::eseményHatárMs))
+        << "the settings did not open";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(várva([&] { return !kapcsolat_->látszik(beállítások); }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, térkép, {háttér, játék}); }, testsupport::eseményHatárMs))
+        << "the settings closed: stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop "
+        << háttér;
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(sorban(*kapcsolat_, térkép, {háttér, játék}))
+        << "the settings closed: stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop "
+        << háttér;
+    // Ctrl+S: the save dialog, a window of the program's beside these.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+    xcb_window_t mentés = 0;
+    ASSERT_TRUE(várva([&] {
+        for (uint32_t w : kapcsolat_->ügyfelek())
+            if (kapcsolat_->folyamata(w) == pid && kapcsolat_->látszik(w) && w != térkép && w != háttér && w != játék)
+                mentés = w;
+        return mentés != 0;
+    }, testsupport::eseményHatárMs)) << "the save dialog did not open";
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(várva([&] { return sorban(*kapcsolat_, térkép, {háttér, játék, mentés}); }, testsupport::eseményHatárMs))
+        << "the save dialog opened: stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " backdrop "
+        << háttér;
+    leállítás(zendro);
+    if (zendro.state() != QProcess::NotRunning)
+        zendro.kill();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),

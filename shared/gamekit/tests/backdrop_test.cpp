@@ -125,6 +125,41 @@ TEST_F(JatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
     EXPECT_FALSE(közös::háttér_látszik());
 }
 
+// A second game asked for while one is on (a main window a manager brought
+// over the game) is not shown: it would take the shared backdrop away when
+// it ended, with the first still open. The backdrop belongs to the window
+// the game was opened from while the game is on, and to none after.
+TEST_F(JatekInditas, WhileAGameIsOnASecondOneIsNotShown)
+{
+    QWidget főablak;
+    főablak.show();
+    főablak.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&főablak));
+    QWidget első, második;
+    bool látta = false, másodikLátszott = false;
+    QTimer::singleShot(50, [&] {
+        látta = true;
+        EXPECT_TRUE(közös::játék_fut());
+        const QWindow* háttér = windows::window<frmháttér>().windowHandle();
+        EXPECT_TRUE(háttér && háttér->transientParent() == főablak.windowHandle());
+        // Should it show, it is closed again, so that the first one's end is
+        // still reached.
+        QTimer::singleShot(50, &második, [&] {
+            másodikLátszott = második.isVisible();
+            második.close();
+        });
+        közös::játék_megjelenítés(második);
+        EXPECT_FALSE(másodikLátszott);
+        EXPECT_TRUE(első.isVisible());
+        EXPECT_TRUE(közös::háttér_látszik());
+        első.close();
+    });
+    közös::játék_megjelenítés(első);
+    EXPECT_TRUE(látta);
+    EXPECT_FALSE(közös::játék_fut());
+    EXPECT_EQ(windows::window<frmháttér>().windowHandle()->transientParent(), nullptr);
+}
+
 // A game or the dialog over it that a window manager minimised all the same
 // (the backdrop leaves nothing else to click) comes back: at once where the
 // desktop minimised it, else as soon as the backdrop is activated.

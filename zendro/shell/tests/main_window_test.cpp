@@ -25,6 +25,8 @@ public:
     TesztJáték() { setWindowTitle("Tesztjáték"); }
 };
 
+class MásikTesztJáték : public QDialog {};
+
 // The window on the shipped pictures; rows of the tile table that a test
 // changes are put back afterwards.
 class ZendroFoablak : public ZendroTest {
@@ -39,6 +41,7 @@ protected:
     {
         csempék() = saved_;
         windows::unload<TesztJáték>();
+        windows::unload<MásikTesztJáték>();
         ZendroTest::TearDown();
     }
     // Tile `i` opens the test game; while it shows, `during` runs and then
@@ -188,6 +191,39 @@ TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
         EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A window manager may bring the main window over a running game and hand
+// it the clicks: no tile opens or loads a game then, its own or another.
+TEST_F(ZendroFoablak, WhileAGameIsOnNoTileOpensAnother)
+{
+    plug(4);
+    csempék()[7].játék = játékkészlet::játék<MásikTesztJáték>();
+    frm_főablak w;
+    w.show();
+    bool látta = false, másikLátszott = false;
+    QTimer::singleShot(50, [&] {
+        látta = true;
+        // Should the other game open, it is closed again, so that the first
+        // one's end is still reached.
+        QTimer::singleShot(50, [&] {
+            másikLátszott = windows::isLoaded<MásikTesztJáték>() && windows::window<MásikTesztJáték>().isVisible();
+            if (másikLátszott)
+                windows::window<MásikTesztJáték>().close();
+        });
+        for (int i : {7, 4})
+            w.kép_Click(i);
+        EXPECT_FALSE(másikLátszott);
+        EXPECT_FALSE(windows::isLoaded<MásikTesztJáték>());
+        ASSERT_TRUE(windows::isLoaded<TesztJáték>());
+        EXPECT_TRUE(windows::window<TesztJáték>().isVisible());
+        EXPECT_TRUE(közös::háttér_látszik());
+        windows::window<TesztJáték>().close();
+    });
+    w.kép_Click(4);
+    EXPECT_TRUE(látta);
+    EXPECT_FALSE(közös::háttér_látszik());
+    EXPECT_FALSE(windows::isLoaded<MásikTesztJáték>());
 }
 
 TEST_F(ZendroFoablak, HoverHighlightsOneTileAndKeepsItOverTheBackground)

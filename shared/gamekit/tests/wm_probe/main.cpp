@@ -8,7 +8,9 @@
 //   --foablak        the game is opened from a main window, which stays
 //                    after it
 //   --foablak-gomb-nelkul  the same, the main window without a minimise
-//                    button, as the collections' maps
+//                    button, as the collections' maps; with either, a click
+//                    on the main window opens another game, as a tile does,
+//                    and says so ("második játék") should it open
 //   --szotar         no game: a main window without a minimise button
 //                    standing on its own, as the dictionary's
 //   --modalis        with --szotar: a modal dialog over it
@@ -34,6 +36,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +56,35 @@ protected:
             if (w->isWindow() && w->isMinimized())
                 kiír(QStringLiteral("kicsinyítve ") + w->windowTitle());
         }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Calls `kattintás` once the event loop is free again after a press of the
+// left mouse button on the watched window, as a tile does.
+class Kattintásfigyelő : public QObject {
+public:
+    explicit Kattintásfigyelő(std::function<void()> kattintás) : kattintás_(std::move(kattintás)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            QTimer::singleShot(0, this, kattintás_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> kattintás_;
+};
+
+// Says when the watched window shows.
+class Megjelenésfigyelő : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            kiír(static_cast<QWidget*>(watched)->windowTitle().toLower());
         return QObject::eventFilter(watched, event);
     }
 };
@@ -213,6 +245,17 @@ int main(int argc, char** argv)
     QDialog térkép(nullptr, gomb_nélkül ? gombok : gombok | Qt::WindowMinimizeButtonHint);
     térkép.setWindowTitle(QStringLiteral("Próbatérkép"));
     térkép.setGeometry(100, 100, 600, 450);
+    // A click on the main window opens another game, as a tile does.
+    játékkészlet::Játékablak második;
+    második.setWindowTitle(QStringLiteral("Második játék"));
+    második.setFixedSize(300, 200);
+    Kattintásfigyelő kattintás([&] {
+        if (!második.isVisible())
+            közös::játék_megjelenítés(második);
+    });
+    térkép.installEventFilter(&kattintás);
+    Megjelenésfigyelő megjelenés;
+    második.installEventFilter(&megjelenés);
     // The game opens once the main window stands, announced before the game.
     QTimer::singleShot(200, &térkép, [&] {
         bejelent(térkép);
