@@ -1,9 +1,12 @@
 #include "shared/windows/fitting.h"
 
 #include "platform/form.h"
+#include "shared/windows/fitted_sizes.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -64,11 +67,37 @@ public:
 
     bool monotonic() const override { return true; }
 
+    // What a fitted size measured in `font` depends on besides the text:
+    // the file the font is drawn from, told by its name and its header
+    // (whose checksum is the whole file's), and what turns points into
+    // pixels and pixels into twips. Looked at in the font at `points` (its
+    // engine is the one the window draws the fitted text with) once for
+    // each family, weight and slant. Empty when Qt finds no such file.
+    QByteArray fontsOf(const QFont& font, int points)
+    {
+        FontKey key{font.family(), 0, font.weight(), font.italic()};
+        auto known = fingerprints_.constFind(key);
+        if (known != fingerprints_.cend())
+            return *known;
+        const QRawFont raw = QRawFont::fromFont(sizedFor(font, std::max(1, points)).font);
+        const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
+        QByteArray fingerprint;
+        if (!head.isEmpty()) {
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            hash.addData(raw.familyName().toUtf8() + '\0' + raw.styleName().toUtf8() + '\0' + head + '\0'
+                         + qVersion() + '\0' + QByteArray::number(form::screenDotsPerInch(), 'g', 17));
+            fingerprint = hash.result();
+        }
+        fingerprints_.insert(std::move(key), fingerprint);
+        return fingerprint;
+    }
+
 private:
     // A font at one size: its metrics and the extents of the texts
     // measured in it, in pixels.
     struct Sized {
-        explicit Sized(const QFont& font) : metrics(font) {}
+        explicit Sized(const QFont& f) : font(f), metrics(f) {}
+        QFont font;
         QFontMetricsF metrics;
         QHash<QString, TextSize> texts;
     };
@@ -87,6 +116,7 @@ private:
     }
 
     QHash<FontKey, std::shared_ptr<Sized>> fonts_;
+    QHash<FontKey, QByteArray> fingerprints_;  // by family, weight and slant
     int entries_ = 0;  // fonts and texts kept, a bound on the memory held
 };
 
@@ -130,6 +160,11 @@ FontMeasurer& qtMeasurer()
     return m;
 }
 
+QByteArray fontFingerprint(const QFont& font, int points)
+{
+    return static_cast<QtMeasurer&>(qtMeasurer()).fontsOf(font, points);
+}
+
 FontMeasurer& measurer()
 {
     return current() ? *current() : qtMeasurer();
@@ -149,8 +184,10 @@ int fitPointsStepwise(FontMeasurer& m, const QFont& font, const QString& text, d
     return finish(points, rule);
 }
 
-int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
-              double maxHeight, FitRule rule)
+namespace {
+
+int searchPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
+                 double maxHeight, FitRule rule)
 {
     if (!m.monotonic())
         return fitPointsStepwise(m, font, text, maxWidth, maxHeight, rule);
@@ -201,6 +238,26 @@ int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double ma
             failing = middle;
     }
     return finish(failing, rule);
+}
+
+} // namespace
+
+int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
+              double maxHeight, FitRule rule)
+{
+    // Sizes are kept only for the real fonts: a fake one in a test has no
+    // file to tell it by.
+    FittedSizes* kept = keptFittedSizes();
+    auto* real = dynamic_cast<QtMeasurer*>(&m);
+    if (!kept || !real)
+        return searchPoints(m, font, text, maxWidth, maxHeight, rule);
+    const FitQuestion question{font.family(), font.weight(), font.italic(), text, maxWidth, maxHeight, rule};
+    const auto fontsAt = [&](int points) { return real->fontsOf(font, points); };
+    if (const std::optional<int> known = kept->find(question, fontsAt))
+        return *known;
+    const int points = searchPoints(m, font, text, maxWidth, maxHeight, rule);
+    kept->keep(question, fontsAt(points), points);
+    return points;
 }
 
 InkOverhang inkOverhang(const QFont& font, const QString& text)

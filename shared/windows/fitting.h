@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,12 @@ FontMeasurer& qtMeasurer();
 // The source the fitting procedures use; tests put a fake in its place.
 FontMeasurer& measurer();
 void setMeasurer(FontMeasurer* measurer);  // nullptr: back to Qt's
+
+// What a size fitted in `font` on the real fonts depends on besides the
+// text and the box: a fingerprint of the font's file and of the screen's
+// resolution, looked at in the font at `points`. Empty when Qt finds no
+// font file to tell it by. The fitted sizes kept between runs carry it.
+QByteArray fontFingerprint(const QFont& font, int points);
 
 // The largest size the fitter tries; texts never grow beyond it.
 inline constexpr int kLargestPoints = 2048;
