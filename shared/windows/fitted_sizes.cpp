@@ -67,13 +67,10 @@ FittedSizes FittedSizes::read(const QString& file)
     return sizes;
 }
 
-std::optional<int> FittedSizes::find(const FitQuestion& question, const FontsAt& fontsAt)
+std::optional<int> FittedSizes::find(const FitQuestion& question, const QByteArray& fonts)
 {
     const auto it = answers_.find(question);
-    if (it == answers_.end())
-        return std::nullopt;
-    const QByteArray now = fontsAt(it->points);
-    if (now.isEmpty() || now != it->fonts)
+    if (it == answers_.end() || fonts.isEmpty() || fonts != it->fonts)
         return std::nullopt;
     it->asked = true;
     return it->points;

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <functional>
 #include <optional>
 
 // Fitted font sizes kept between runs. A main window fits the same captions
@@ -41,22 +40,16 @@ size_t qHash(const FitQuestion& q, size_t seed = 0);
 
 class FittedSizes {
 public:
-    // The font a size was measured with, as a fingerprint of its file and
-    // of what turns its points into pixels; `points` is the size to look at
-    // it in (the one to be drawn, whose engine the window makes anyway). An
-    // empty fingerprint is an unknown font, never a match.
-    using FontsAt = std::function<QByteArray(int points)>;
-
     // The sizes kept in `file`. A missing file, one cut short, of another
     // form or holding an impossible size gives no sizes at all: they are
     // then fitted afresh.
     static FittedSizes read(const QString& file);
 
-    // The size kept for `question`, when the font it was measured with is
-    // still the one `fontsAt` finds at that size.
-    std::optional<int> find(const FitQuestion& question, const FontsAt& fontsAt);
-    // Keeps a size just fitted; an unknown font (empty fingerprint) is not
-    // kept.
+    // The size kept for `question`, when the font it was measured with has
+    // the fingerprint `fonts` (fontFingerprint) still. An empty fingerprint
+    // is an unknown font, never a match.
+    std::optional<int> find(const FitQuestion& question, const QByteArray& fonts);
+    // Keeps a size just fitted; an unknown font is not kept.
     void keep(const FitQuestion& question, const QByteArray& fonts, int points);
 
     // Whether a size was kept that the file did not hold.

@@ -22,11 +22,7 @@ FitQuestion caption()
     return {QStringLiteral("Times New Roman"), 400, false, QStringLiteral("Betűvadász"), 1620, 337.5, FitRule{6, false}};
 }
 
-// A font whose file stays the same at every size.
-FittedSizes::FontsAt sameFont(const QByteArray& fonts = "betű-1")
-{
-    return [fonts](int) { return fonts; };
-}
+const QByteArray kFont = "betű-1";
 
 TEST(FittedSizesTest, ASizeIsFoundOnlyForItsOwnQuestionAndFont)
 {
@@ -39,7 +35,7 @@ TEST(FittedSizesTest, ASizeIsFoundOnlyForItsOwnQuestionAndFont)
 
     FittedSizes read = FittedSizes::read(file);
     EXPECT_FALSE(read.changed());
-    EXPECT_EQ(read.find(caption(), sameFont()), 17);
+    EXPECT_EQ(read.find(caption(), kFont), 17);
 
     struct Change {
         const char* what;
@@ -58,19 +54,11 @@ TEST(FittedSizesTest, ASizeIsFoundOnlyForItsOwnQuestionAndFont)
     for (const Change& c : changes) {
         FitQuestion q = caption();
         c.change(q);
-        EXPECT_FALSE(read.find(q, sameFont())) << c.what;
+        EXPECT_FALSE(read.find(q, kFont)) << c.what;
     }
     // The font's file replaced, or no file to tell it by.
-    EXPECT_FALSE(read.find(caption(), sameFont("betű-2")));
-    EXPECT_FALSE(read.find(caption(), sameFont(QByteArray())));
-    // The font is looked at in the size that was kept, the one to be drawn.
-    int lookedAt = 0;
-    EXPECT_EQ(read.find(caption(), [&](int points) {
-        lookedAt = points;
-        return QByteArray("betű-1");
-    }),
-              17);
-    EXPECT_EQ(lookedAt, 17);
+    EXPECT_FALSE(read.find(caption(), QByteArray("betű-2")));
+    EXPECT_FALSE(read.find(caption(), QByteArray()));
 }
 
 TEST(FittedSizesTest, ARefitReplacesTheSizeAndOnlyNewSizesChangeTheSet)
@@ -87,8 +75,8 @@ TEST(FittedSizesTest, ARefitReplacesTheSizeAndOnlyNewSizesChangeTheSet)
     again.keep(caption(), "betű-2", 18);  // fitted anew in a new font
     EXPECT_TRUE(again.changed());
     EXPECT_EQ(again.size(), 1);
-    EXPECT_FALSE(again.find(caption(), sameFont("betű-1")));
-    EXPECT_EQ(again.find(caption(), sameFont("betű-2")), 18);
+    EXPECT_FALSE(again.find(caption(), kFont));
+    EXPECT_EQ(again.find(caption(), QByteArray("betű-2")), 18);
 
     // An unknown font is not kept.
     FittedSizes unknown;
@@ -113,7 +101,7 @@ TEST(FittedSizesTest, TheSizesAskedForAreKeptFirstWhenThereAreTooMany)
     ASSERT_EQ(read.size(), FittedSizes::kMostKept);
     FitQuestion asked = caption();
     asked.maxWidth = 1000;
-    ASSERT_EQ(read.find(asked, sameFont()), 10);
+    ASSERT_EQ(read.find(asked, kFont), 10);
     FitQuestion fresh = caption();
     fresh.maxWidth = 99999;
     read.keep(fresh, "betű-1", 30);
@@ -121,8 +109,8 @@ TEST(FittedSizesTest, TheSizesAskedForAreKeptFirstWhenThereAreTooMany)
 
     FittedSizes after = FittedSizes::read(file);
     EXPECT_EQ(after.size(), FittedSizes::kMostKept);
-    EXPECT_EQ(after.find(asked, sameFont()), 10);
-    EXPECT_EQ(after.find(fresh, sameFont()), 30);
+    EXPECT_EQ(after.find(asked, kFont), 10);
+    EXPECT_EQ(after.find(fresh, kFont), 30);
 }
 
 // A file cut short, of another form or holding nonsense gives no sizes: all
@@ -168,7 +156,7 @@ TEST(FittedSizesTest, AFileThatIsNotAWholeSetOfSizesIsNotRead)
         out.close();
         FittedSizes read = FittedSizes::read(file);
         EXPECT_EQ(read.size(), 0) << c.what;
-        EXPECT_FALSE(read.find(caption(), sameFont())) << c.what;
+        EXPECT_FALSE(read.find(caption(), kFont)) << c.what;
     }
     EXPECT_EQ(FittedSizes::read(dir.filePath(QStringLiteral("nincs"))).size(), 0);
     EXPECT_EQ(FittedSizes::read(QString()).size(), 0);
@@ -195,20 +183,17 @@ protected:
         return windows::fitPoints(windows::measurer(), f, q.text, q.maxWidth, q.maxHeight, q.rule);
     }
 
-    static QByteArray realFonts(const FitQuestion& q, int points)
-    {
-        return windows::fontFingerprint(QFont(q.family), points);
-    }
+    static QByteArray realFonts(const FitQuestion& q) { return windows::fontFingerprint(QFont(q.family)); }
 };
 
 TEST_F(KeptFittedSizesTest, AKeptSizeIsTheAnswerWhileItsFontIsTheSame)
 {
     const FitQuestion q = caption();
     const int fitted = fit(q);
-    ASSERT_FALSE(realFonts(q, fitted).isEmpty()) << "no font file found for Times New Roman";
+    ASSERT_FALSE(realFonts(q).isEmpty()) << "no font file found for Times New Roman";
 
     // A size no search would give, to tell where the answer came from.
-    writeKept("megorzott", q, realFonts(q, 40), 40);
+    writeKept("megorzott", q, realFonts(q), 40);
     {
         const KeptFittedSizes kept(QStringLiteral("megorzott"));
         EXPECT_EQ(fit(q), 40);
@@ -232,7 +217,7 @@ TEST_F(KeptFittedSizesTest, AKeptSizeIsTheAnswerWhileItsFontIsTheSame)
     }
     KeptFittedSizes::waitForWriting();
     FittedSizes written = FittedSizes::read(file("masik_betu"));
-    EXPECT_EQ(written.find(q, [&](int points) { return realFonts(q, points); }), fitted);
+    EXPECT_EQ(written.find(q, realFonts(q)), fitted);
 }
 
 TEST_F(KeptFittedSizesTest, TheFirstStartWritesWhatItFittedAndABrokenFileIsReplaced)
@@ -257,7 +242,7 @@ TEST_F(KeptFittedSizesTest, TheFirstStartWritesWhatItFittedAndABrokenFileIsRepla
         KeptFittedSizes::waitForWriting();
         FittedSizes written = FittedSizes::read(file("elso"));
         EXPECT_EQ(written.size(), 2);
-        EXPECT_EQ(written.find(link, [&](int points) { return realFonts(link, points); }), fitted);
+        EXPECT_EQ(written.find(link, realFonts(link)), fitted);
     }
 
     // A start that fitted nothing new leaves the file as it is: the same
@@ -275,6 +260,31 @@ TEST_F(KeptFittedSizesTest, TheFirstStartWritesWhatItFittedAndABrokenFileIsRepla
     }
     KeptFittedSizes::waitForWriting();
     EXPECT_EQ(inode(), before);
+}
+
+// A font is told by the files its family is drawn from: those of the family
+// and of its stand-ins. Without any, its sizes are fitted afresh each time.
+TEST_F(KeptFittedSizesTest, AFontIsToldByTheFilesOfItsFamilyAndItsStandIns)
+{
+    QFont::insertSubstitution(QStringLiteral("Ozvel próba talpas"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Ozvel próba talpatlan"), QStringLiteral("Liberation Sans"));
+    const QByteArray serif = windows::fontFingerprint(QFont(QStringLiteral("Ozvel próba talpas")));
+    const QByteArray sans = windows::fontFingerprint(QFont(QStringLiteral("Ozvel próba talpatlan")));
+    EXPECT_FALSE(serif.isEmpty());
+    EXPECT_FALSE(sans.isEmpty());
+    EXPECT_NE(serif, sans);
+    EXPECT_EQ(windows::fontFingerprint(QFont(QStringLiteral("Ozvel próba talpas"))), serif);
+
+    FitQuestion unknown = caption();
+    unknown.family = QStringLiteral("Ozvel próba nincs ilyen");
+    EXPECT_TRUE(windows::fontFingerprint(QFont(unknown.family)).isEmpty());
+    QFile::remove(file("ismeretlen"));
+    {
+        const KeptFittedSizes kept(QStringLiteral("ismeretlen"));
+        EXPECT_GE(fit(unknown), unknown.rule.startPoints);
+    }
+    KeptFittedSizes::waitForWriting();
+    EXPECT_FALSE(QFile::exists(file("ismeretlen")));
 }
 
 } // namespace
