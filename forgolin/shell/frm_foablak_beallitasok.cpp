@@ -1,6 +1,7 @@
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 
 #include "forgolin/shell/global.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -54,6 +55,9 @@ void frm_főablak_beállítások::Form_Load()
 {
     beállítások_betöltése();
     Module_hasznos::ablak_formázás(*this, profil());
+    // Built at every start, before the map is shown, to read its switch:
+    // its buttons' sizes are kept with the map's names.
+    const windows::KeptFittedSizes megőrzött(QStringLiteral("forgolin"));
     Module_hasznos::gombfeliratok_illesztés(*this, profil());
 }
 

@@ -10,6 +10,7 @@
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/kepelokeszites.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <future>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #include <utility>
@@ -124,7 +126,9 @@ frm_grafikus_főablak::frm_grafikus_főablak()
 
     // The window is fitted to its controls, the names among them: sized
     // first as they will stand, so that the map takes its share of the
-    // screen and no name stretches the layout past its pictures.
+    // screen and no name stretches the layout past its pictures. Their
+    // sizes fitted at an earlier start are kept, in both places.
+    std::optional<windows::KeptFittedSizes> megőrzött(std::in_place, QStringLiteral("forgolin"));
     feladatnevek_illesztése();
     for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
         const Feladat& f = tábla[k];
@@ -144,6 +148,7 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     std::future<játékkészlet::Képelőkészítés::Méretezve> képek_jönnek =
         előre_dekódolt().méretezve(képkérések(), std::move(méretek));
     feladatnevek_illesztése();
+    megőrzött.reset();
     // Fitted to the scaled places, a name may still come out a few pixels
     // wider than its layout width foretold: the map then grows to hold it
     // rather than cut it at its edge.

@@ -14,6 +14,7 @@
 #include "shared/editor_support/module1.h"
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/family_art.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 
@@ -184,31 +185,35 @@ frm_zizava::frm_zizava()
     for (const auto& [fájl, méret] : képfájlok)
         képek_jönnek.push_back(std::async(std::launch::async, képként, fájl, méret));
 
-    // Step 7.
-    for (int i = 0; i < kCsempeszám; ++i) {
-        QLabel& p = kép[std::size_t(i)];
-        QLabel& c = lbl_programnév[std::size_t(i)];
-        setOpaque(c, false);
-        const windows::Twips pic = windows::placeOf(&p);
-        const windows::Twips cap = windows::placeOf(&c);
-        windows::place(&c, pic.left, cap.top, pic.width, cap.height);
-        QString saját;
-        Module1::szöveg_illesztés(c, saját);
-        háttér[std::size_t(i)].setVisible(false);
-        if (p.toolTip().isEmpty()) {
-            for (QLabel* l : {&p, &háttér[std::size_t(i)], &c})
-                l->setToolTip(c.text());
+    // Steps 7 and 8. The captions' sizes fitted at an earlier start are
+    // kept.
+    {
+        const windows::KeptFittedSizes megőrzött(QStringLiteral("zizava"));
+        for (int i = 0; i < kCsempeszám; ++i) {
+            QLabel& p = kép[std::size_t(i)];
+            QLabel& c = lbl_programnév[std::size_t(i)];
+            setOpaque(c, false);
+            const windows::Twips pic = windows::placeOf(&p);
+            const windows::Twips cap = windows::placeOf(&c);
+            windows::place(&c, pic.left, cap.top, pic.width, cap.height);
+            QString saját;
+            Module1::szöveg_illesztés(c, saját);
+            háttér[std::size_t(i)].setVisible(false);
+            if (p.toolTip().isEmpty()) {
+                for (QLabel* l : {&p, &háttér[std::size_t(i)], &c})
+                    l->setToolTip(c.text());
+            }
         }
-    }
-    // Step 8: the links start highlighted, until the pointer first moves.
-    for (QLabel& l : label_honlap) {
-        QString saját;
-        Module1::szöveg_illesztés(l, saját);
-        setOpaque(l, true);
-        const windows::Twips at = windows::placeOf(&l);
-        const QSize hint = l.sizeHint();
-        windows::place(&l, at.left, at.top, form::pixelsToTwips(hint.width()),
-                       form::pixelsToTwips(hint.height()));
+        // Step 8: the links start highlighted, until the pointer first moves.
+        for (QLabel& l : label_honlap) {
+            QString saját;
+            Module1::szöveg_illesztés(l, saját);
+            setOpaque(l, true);
+            const windows::Twips at = windows::placeOf(&l);
+            const QSize hint = l.sizeHint();
+            windows::place(&l, at.left, at.top, form::pixelsToTwips(hint.width()),
+                           form::pixelsToTwips(hint.height()));
+        }
     }
 
     háttérkép_ = QPixmap::fromImage(képek_jönnek[0].get());

@@ -1,13 +1,19 @@
 #include "shared/windows/fitting.h"
 
 #include "platform/form.h"
+#include "shared/windows/fitted_sizes.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 #include <memory>
+#include <type_traits>
 
 namespace windows {
 
@@ -26,6 +32,98 @@ struct FontKey {
 size_t qHash(const FontKey& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.family, k.points, k.weight, k.italic);
+}
+
+// The few calls of the font configuration library that list the files of
+// a family, found in the process, where Qt has loaded the library: reading
+// them this way costs no font engine and the build no headers of it.
+struct FcPattern;
+struct FcObjectSet;
+struct FcFontSet {
+    int nfont;
+    int sfont;
+    FcPattern** fonts;
+};
+
+class FontFiles {
+public:
+    FontFiles()
+    {
+        const auto find = [](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(RTLD_DEFAULT, name));
+            return f != nullptr;
+        };
+        usable_ = find(patternCreate_, "FcPatternCreate") && find(patternAddString_, "FcPatternAddString")
+                  && find(patternDestroy_, "FcPatternDestroy") && find(objectSetCreate_, "FcObjectSetCreate")
+                  && find(objectSetAdd_, "FcObjectSetAdd") && find(objectSetDestroy_, "FcObjectSetDestroy")
+                  && find(fontList_, "FcFontList") && find(fontSetDestroy_, "FcFontSetDestroy")
+                  && find(patternGetString_, "FcPatternGetString");
+    }
+
+    bool usable() const { return usable_; }
+
+    // The files the font configuration has for `family`, in any style.
+    QStringList of(const QString& family) const
+    {
+        QStringList files;
+        FcPattern* pattern = patternCreate_();
+        FcObjectSet* objects = objectSetCreate_();
+        const QByteArray name = family.toUtf8();
+        if (pattern && objects && patternAddString_(pattern, "family", reinterpret_cast<const unsigned char*>(name.constData()))
+            && objectSetAdd_(objects, "file")) {
+            if (FcFontSet* set = fontList_(nullptr, pattern, objects)) {
+                for (int i = 0; i < set->nfont; ++i) {
+                    unsigned char* file = nullptr;
+                    if (patternGetString_(set->fonts[i], "file", 0, &file) == 0 && file)
+                        files.append(QFile::decodeName(reinterpret_cast<const char*>(file)));
+                }
+                fontSetDestroy_(set);
+            }
+        }
+        if (objects)
+            objectSetDestroy_(objects);
+        if (pattern)
+            patternDestroy_(pattern);
+        files.sort();
+        return files;
+    }
+
+private:
+    bool usable_ = false;
+    FcPattern* (*patternCreate_)() = nullptr;
+    int (*patternAddString_)(FcPattern*, const char*, const unsigned char*) = nullptr;
+    void (*patternDestroy_)(FcPattern*) = nullptr;
+    FcObjectSet* (*objectSetCreate_)() = nullptr;
+    int (*objectSetAdd_)(FcObjectSet*, const char*) = nullptr;
+    void (*objectSetDestroy_)(FcObjectSet*) = nullptr;
+    FcFontSet* (*fontList_)(void*, FcPattern*, FcObjectSet*) = nullptr;
+    void (*fontSetDestroy_)(FcFontSet*) = nullptr;
+    int (*patternGetString_)(const FcPattern*, const char*, int, unsigned char**) = nullptr;
+};
+
+QByteArray fingerprintOf(const QString& family)
+{
+    static const FontFiles fontFiles;
+    if (!fontFiles.usable())
+        return {};
+    // Qt draws a family from its own files when it has any, else from the
+    // first of its stand-ins that has: all of them are told, so that a
+    // family installed later counts too.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    bool anyFile = false;
+    for (const QString& name : QStringList{family} + QFont::substitutes(family)) {
+        hash.addData(name.toUtf8() + '\0');
+        for (const QString& file : fontFiles.of(name)) {
+            const QFileInfo info(file);
+            anyFile = true;
+            hash.addData(QFile::encodeName(file) + '\0' + QByteArray::number(info.size()) + '\0'
+                         + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\0');
+        }
+    }
+    if (!anyFile)
+        return {};
+    hash.addData(QByteArray(qVersion()) + '\0' + QByteArray::number(form::screenDotsPerInch(), 'g', 17));
+    return hash.result();
 }
 
 // Real fonts grow with their size: the size becomes a whole number of
@@ -64,6 +162,19 @@ public:
 
     bool monotonic() const override { return true; }
 
+    // What a fitted size measured in `font` depends on besides the text,
+    // once for each family: see fontFingerprint.
+    QByteArray fontsOf(const QFont& font)
+    {
+        const QString family = font.family();
+        auto known = fingerprints_.constFind(family);
+        if (known != fingerprints_.cend())
+            return *known;
+        const QByteArray fingerprint = fingerprintOf(family);
+        fingerprints_.insert(family, fingerprint);
+        return fingerprint;
+    }
+
 private:
     // A font at one size: its metrics and the extents of the texts
     // measured in it, in pixels.
@@ -87,6 +198,7 @@ private:
     }
 
     QHash<FontKey, std::shared_ptr<Sized>> fonts_;
+    QHash<QString, QByteArray> fingerprints_;  // by family
     int entries_ = 0;  // fonts and texts kept, a bound on the memory held
 };
 
@@ -130,6 +242,11 @@ FontMeasurer& qtMeasurer()
     return m;
 }
 
+QByteArray fontFingerprint(const QFont& font)
+{
+    return static_cast<QtMeasurer&>(qtMeasurer()).fontsOf(font);
+}
+
 FontMeasurer& measurer()
 {
     return current() ? *current() : qtMeasurer();
@@ -149,8 +266,10 @@ int fitPointsStepwise(FontMeasurer& m, const QFont& font, const QString& text, d
     return finish(points, rule);
 }
 
-int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
-              double maxHeight, FitRule rule)
+namespace {
+
+int searchPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
+                 double maxHeight, FitRule rule)
 {
     if (!m.monotonic())
         return fitPointsStepwise(m, font, text, maxWidth, maxHeight, rule);
@@ -201,6 +320,26 @@ int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double ma
             failing = middle;
     }
     return finish(failing, rule);
+}
+
+} // namespace
+
+int fitPoints(FontMeasurer& m, const QFont& font, const QString& text, double maxWidth,
+              double maxHeight, FitRule rule)
+{
+    // Sizes are kept only for the real fonts: a fake one in a test has no
+    // file to tell it by.
+    FittedSizes* kept = keptFittedSizes();
+    auto* real = dynamic_cast<QtMeasurer*>(&m);
+    if (!kept || !real)
+        return searchPoints(m, font, text, maxWidth, maxHeight, rule);
+    const FitQuestion question{font.family(), font.weight(), font.italic(), text, maxWidth, maxHeight, rule};
+    const QByteArray fonts = real->fontsOf(font);
+    if (const std::optional<int> known = kept->find(question, fonts))
+        return *known;
+    const int points = searchPoints(m, font, text, maxWidth, maxHeight, rule);
+    kept->keep(question, fonts, points);
+    return points;
 }
 
 InkOverhang inkOverhang(const QFont& font, const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,14 @@ FontMeasurer& qtMeasurer();
 // The source the fitting procedures use; tests put a fake in its place.
 FontMeasurer& measurer();
 void setMeasurer(FontMeasurer* measurer);  // nullptr: back to Qt's
+
+// What a size fitted in `font` on the real fonts depends on besides the
+// text and the box: a fingerprint of the files the font configuration has
+// for its family and for each of its stand-ins (their paths, sizes and
+// times of change), of the Qt version and of the screen's resolution. Read
+// without making a font engine. Empty when no file is found to tell the
+// font by. The fitted sizes kept between runs carry it.
+QByteArray fontFingerprint(const QFont& font);
 
 // The largest size the fitter tries; texts never grow beyond it.
 inline constexpr int kLargestPoints = 2048;

@@ -10,6 +10,7 @@
 #include "shared/gamekit/kepelokeszites.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
@@ -131,15 +132,18 @@ frm_főablak::frm_főablak()
         méretek.push_back(p.size());
     std::future<játékkészlet::Képelőkészítés::Méretezve> képek_jönnek =
         előre_dekódolt().méretezve(képfájlok(), std::move(méretek));
-    // Step 3.
-    for (int i = 0; i < kCsempeszám; ++i) {
-        const std::size_t k = std::size_t(i);
-        Module_hasznos::szöveg_illesztés(Label_felirat[k], QString());
-        setOpaque(Label_felirat[k], false);
-        windows::place(&háttér[k], windows::placeOf(&kép[k]));
-        if (Label_felirat[k].text() == kHelyőrző) {
-            for (QLabel* l : {&Label_felirat[k], &kép[k], &háttér[k]})
-                l->setVisible(false);
+    // Step 3. The captions' sizes fitted at an earlier start are kept.
+    {
+        const windows::KeptFittedSizes megőrzött(QStringLiteral("zendro"));
+        for (int i = 0; i < kCsempeszám; ++i) {
+            const std::size_t k = std::size_t(i);
+            Module_hasznos::szöveg_illesztés(Label_felirat[k], QString());
+            setOpaque(Label_felirat[k], false);
+            windows::place(&háttér[k], windows::placeOf(&kép[k]));
+            if (Label_felirat[k].text() == kHelyőrző) {
+                for (QLabel* l : {&Label_felirat[k], &kép[k], &háttér[k]})
+                    l->setVisible(false);
+            }
         }
     }
     menü_igazítás();
