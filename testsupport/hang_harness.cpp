@@ -581,9 +581,15 @@ void elérhető_marad(QWidget& ablak)
     const windows::CaptionButtons gombok = windows::captionButtons(ablak.windowFlags());
     EXPECT_FALSE(gombok.minimise);
     EXPECT_FALSE(gombok.maximise);
-    // As the desktop minimises it: through the platform window.
+    // As the desktop minimises it: through the platform window. The widget
+    // learns of it only by an event still to come, so the platform window's
+    // own state is what tells that the window came back; judged by the
+    // widget alone, a dialog the harness then closed took its minimised
+    // state along and opened minimised next time.
     ablak.windowHandle()->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(testsupport::megvárja([&ablak] { return !ablak.isMinimized(); })) << "stayed minimised";
+    EXPECT_TRUE(testsupport::megvárja([&ablak] {
+        return !ablak.isMinimized() && !(ablak.windowHandle()->windowStates() & Qt::WindowMinimized);
+    })) << "stayed minimised";
     EXPECT_TRUE(ablak.isVisible());
 }
 
