@@ -158,12 +158,20 @@ std::array<QCheckBox*, 5> frm_hangbeáll::kapcsolók()
             &chk_hang_a_főablakban};
 }
 
+void frm_hangbeáll::kapcsolók_megjegyzése()
+{
+    const auto dobozok = kapcsolók();
+    for (std::size_t i = 0; i < dobozok.size(); ++i)
+        elfogadott_kapcsolók[i] = dobozok[i]->isChecked();
+}
+
 void frm_hangbeáll::Form_Load()
 {
     beállítóablak_formázás(*this);
     Filelist_Path = adatgyökér() + QStringLiteral("hangok/");
     Filelist_frissítés();
     hanglisták_beolvasása();
+    kapcsolók_megjegyzése();
     hangszámok_kiírása();
     hanggombok_állítása();
     // The second collection's look leaves the switches their own font,
@@ -420,6 +428,7 @@ void frm_hangbeáll::cmd_ok_Click()
         értékek[i] = dobozok[i]->isChecked();
     hanglisták_írása(adatgyökér(), értékek, bejegyzések(lst_gratulahang),
                      bejegyzések(lst_helyeshang), bejegyzések(Lst_hibahang));
+    kapcsolók_megjegyzése();
     hide();
 }
 
@@ -431,7 +440,11 @@ void frm_hangbeáll::cmd_mégsem_Click()
         lista->clear();
         lista->setCurrentRow(-1);
     }
+    const auto dobozok = kapcsolók();
+    for (std::size_t i = 0; i < dobozok.size(); ++i)
+        dobozok[i]->setChecked(elfogadott_kapcsolók[i]);
     hanglisták_beolvasása();
+    kapcsolók_megjegyzése();
     hangszámok_kiírása();
     hanggombok_állítása();
     hide();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <array>
 
 namespace közös {
 
@@ -88,6 +89,11 @@ private:
     void eltávolítás(QListWidget& lista, void (frm_hangbeáll::*kattintás)());
     void lista_lejátszás(const QListWidget& lista);
     std::array<QCheckBox*, 5> kapcsolók();
+    // The switches as last loaded, confirmed or brought back: "Mégsem" sets
+    // them so before it reads the file, since without a file (a fresh
+    // install) the reading leaves them as the user left them.
+    void kapcsolók_megjegyzése();
+    std::array<bool, 5> elfogadott_kapcsolók{};
 };
 
 } // namespace közös

@@ -78,6 +78,7 @@ frm_zenebeáll::frm_zenebeáll()
 void frm_zenebeáll::Form_Load()
 {
     zenebeállítás_beolvasása();
+    elfogadott_zene_enged = chk_zene_enged.isChecked();
     filelist_zene_Path = adatgyökér() + QStringLiteral("zunkar/");
     {
         const QSignalBlocker csend(filelist_zene);
@@ -252,12 +253,15 @@ void frm_zenebeáll::zeneablak_elrejtés()
 void frm_zenebeáll::cmd_ok_Click()
 {
     zenebeállítás_írása(chk_zene_enged.isChecked(), bejegyzések(list_playlist));
+    elfogadott_zene_enged = chk_zene_enged.isChecked();
     zeneablak_elrejtés();
 }
 
 void frm_zenebeáll::cmd_mégsem_Click()
 {
+    chk_zene_enged.setChecked(elfogadott_zene_enged);
     zenebeállítás_beolvasása();
+    elfogadott_zene_enged = chk_zene_enged.isChecked();
     zeneablak_elrejtés();
 }
 

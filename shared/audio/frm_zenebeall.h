@@ -71,6 +71,10 @@ private:
     void gombfeliratok_illesztése();
     bool feliratok_illesztésre_várnak = false;
     void zenebeállítás_beolvasása();
+    // The switch as last loaded, confirmed or brought back: "Mégsem" sets it
+    // so before it reads the file, since without a file (a fresh install)
+    // the reading leaves it as the user left it.
+    bool elfogadott_zene_enged = false;
     void zenegombok_állítása();
     void türelem_mutatás(const QString& név);
     void türelem_elrejtés();

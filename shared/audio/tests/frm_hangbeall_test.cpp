@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -173,16 +174,28 @@ TEST_F(HangBeallitasok, RemovingSelectsTheNeighbourAndMovesTheFocus)
     EXPECT_EQ(w().Label_gartula.text(), " 0 hang");
 }
 
-TEST_F(HangBeallitasok, CancelRereadsTheListsButKeepsSwitchesWithoutAFile)
+TEST_F(HangBeallitasok, CancelRereadsTheListsAndBringsBackTheSwitchesWithoutAFile)
 {
     textFile(root + "forgol/helyeshang.ini", {"béka.wav"});
-    w().chk_hang_a_feladatokban_hiba.setChecked(true);
+    std::vector<bool> megnyitáskor;
+    for (QCheckBox* k : {&w().chk_hang_a_gratulálópanelen, &w().chk_hang_a_feladatokban_helyes,
+                         &w().chk_hang_a_feladatokban_hiba, &w().chk_hangjelzés_segítségkérés,
+                         &w().chk_hang_a_főablakban}) {
+        megnyitáskor.push_back(k->isChecked());
+        k->setChecked(!k->isChecked());
+    }
     w().Filelist.setCurrentRow(0);
     w().cmd_helyeshang_add_Click();
     ASSERT_EQ(w().lst_helyeshang.count(), 2);
     w().cmd_mégsem_Click();
     EXPECT_EQ(entries(w().lst_helyeshang), QStringList{"béka.wav"});
-    EXPECT_TRUE(w().chk_hang_a_feladatokban_hiba.isChecked());
+    std::vector<bool> utána;
+    for (QCheckBox* k : {&w().chk_hang_a_gratulálópanelen, &w().chk_hang_a_feladatokban_helyes,
+                         &w().chk_hang_a_feladatokban_hiba, &w().chk_hangjelzés_segítségkérés,
+                         &w().chk_hang_a_főablakban})
+        utána.push_back(k->isChecked());
+    EXPECT_EQ(utána, megnyitáskor);
+    EXPECT_FALSE(QFile::exists(root + "forgol/grathang.ini"));
     EXPECT_EQ(rec->openFile("hang"), "");  // the preview was stopped
     EXPECT_FALSE(w().cmd_hangtörl_helyeshangból.isEnabled());
 }

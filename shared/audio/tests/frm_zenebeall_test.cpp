@@ -71,15 +71,16 @@ TEST_F(ZeneBeallitasok, OnlyBareNamesEnterThePlaylistAndADamagedSwitchIsKept)
     EXPECT_EQ(entries(w().list_playlist), (QStringList{"a.mid", "nincs.mid", "a.mid"}));
 }
 
-TEST_F(ZeneBeallitasok, CancelWithoutAnyFileEmptiesThePlaylistAndKeepsTheSwitch)
+TEST_F(ZeneBeallitasok, CancelWithoutAnyFileEmptiesThePlaylistAndBringsBackTheSwitch)
 {
-    w().chk_zene_enged.setChecked(true);
+    const bool megnyitáskor = w().chk_zene_enged.isChecked();
+    w().chk_zene_enged.setChecked(!megnyitáskor);
     w().filelist_zene.setCurrentRow(0);
     w().cmd_add_Click();
     ASSERT_EQ(w().list_playlist.count(), 1);
     QTest::keyClick(&w(), Qt::Key_Escape);
     EXPECT_EQ(w().list_playlist.count(), 0);
-    EXPECT_TRUE(w().chk_zene_enged.isChecked());
+    EXPECT_EQ(w().chk_zene_enged.isChecked(), megnyitáskor);
     EXPECT_EQ(rec->openFile("midi"), "");  // Mégsem stops the music
     EXPECT_FALSE(QFile::exists(userFile));
 }
