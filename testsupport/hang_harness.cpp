@@ -384,9 +384,11 @@ void változtatás(QWidget& ablak)
 }
 
 // Leaves the dialog the given way: 0 "Mégsem", 1 Esc, 2 the window
-// manager's close request. False when the dialog stands after it.
+// manager's close request. False when the dialog stands after it; a dialog
+// that unloads itself on the close request is gone by then.
 bool elhagyás(QWidget& ablak, int mód)
 {
+    const QPointer<QWidget> marad(&ablak);
     if (mód == 0) {
         if (QAbstractButton* g = gomb(&ablak, {QStringLiteral("Mégsem")}))
             g->click();
@@ -400,7 +402,7 @@ bool elhagyás(QWidget& ablak, int mód)
         QCoreApplication::instance()->notify(&ablak, &kérés);
     }
     pihen();
-    return !ablak.isVisible();
+    return !marad || !marad->isVisible();
 }
 
 } // namespace
