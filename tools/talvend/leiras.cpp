@@ -1,9 +1,11 @@
 #include "tools/talvend/leiras.h"
 
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 
+#include <QThreadPool>
 #include <limits>
 
 namespace talvend {
@@ -51,19 +53,32 @@ void képkészlet_betöltés(const képkészlet::Haladásjelző& haladás,
     // meanwhile cannot shift the table against the files.
     const QStringList nevek = paths::listFiles(mappa, {QStringLiteral("*.wmf")});
     const QString rekordmappa = képkészlet::útvonal_hozzá(mappa, QString());
+    // The folder's place on this disk is looked up once: looked up for each
+    // description, its letter-case-blind search cost more than reading the
+    // whole set. The records keep the paths the editor shows and saves to.
+    const QString helyimappa = paths::local(rekordmappa);
     const int összes = static_cast<int>(nevek.size());
     képtábla.assign(static_cast<std::size_t>(összes), {});
     utolsó_index = összes - 1;
     if (haladás)
         haladás(0, összes);
+    // The descriptions are read side by side: a few hundred small files cost
+    // more in their opening and reading than in anything done with them.
+    // The list and the progress follow in order on the calling thread.
+    std::vector<std::optional<képrekord>> olvasott(static_cast<std::size_t>(összes));
+    parallel::forIndices(összes, [&](int i) {
+        const QString& kép = nevek[i];
+        const QString leírásnév = kép.left(kép.size() - 4) + QStringLiteral(".wms");
+        olvasott[static_cast<std::size_t>(i)] =
+            leírás_olvasás(helyimappa.isEmpty() ? rekordmappa + leírásnév : helyimappa + leírásnév);
+    }, *QThreadPool::globalInstance());
     for (int i = 0; i < összes; ++i) {
         const QString& kép = nevek[i];
-        const QString leírás = rekordmappa + kép.left(kép.size() - 4) + QStringLiteral(".wms");
         képrekord& r = képtábla[static_cast<std::size_t>(i)];
-        if (auto olvasott = leírás_olvasás(leírás))
-            r = std::move(*olvasott);
+        if (auto& o = olvasott[static_cast<std::size_t>(i)])
+            r = std::move(*o);
         r.képútvonal = rekordmappa + kép;
-        r.leírásútvonal = leírás;
+        r.leírásútvonal = rekordmappa + kép.left(kép.size() - 4) + QStringLiteral(".wms");
         if (listába)
             listába(r.név, i);
         if (haladás)

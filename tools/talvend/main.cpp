@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    // The font configuration is read meanwhile the application connects to
+    // the display: the window's first line edit waits for it otherwise.
+    form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();

@@ -78,10 +78,14 @@ TEST_F(LeírásTest, LoadingListsEveryPictureOnceEvenWithoutItsDescription)
     kép(1, {"almát", "alma"});
     képfájl(kepek + "/2.wmf", qRgb(0, 0, 0));   // no description
     kép(3, {"x", "kutya", "y", "dog", "ku-tya", "állat", "ugat", "repül", "állat"});
+    // A description whose name differs from its picture's in letter case
+    // only, as a set copied from a Windows disk may have it.
+    képfájl(kepek + "/4.wmf", qRgb(0, 0, 0));
+    ASSERT_TRUE(textfile::writeLines(kepek + "/4.WMS", {"macskát", "macska"}));
     QStringList lista;
     képkészlet_betöltés({}, [&](const QString& név, int i) { lista.append(QString::number(i) + név); });
-    EXPECT_EQ(lista, QStringList({"0alma", "1", "2kutya"}));
-    EXPECT_EQ(utolsó_index, 2);
+    EXPECT_EQ(lista, QStringList({"0alma", "1", "2kutya", "3macska"}));
+    EXPECT_EQ(utolsó_index, 3);
     EXPECT_EQ(képtábla[1].képútvonal, "c:\\ozvel\\kepek\\2.wmf");
     EXPECT_EQ(képtábla[1].leírásútvonal, "c:\\ozvel\\kepek\\2.wms");
     EXPECT_EQ(képtábla[2].további, QStringList{"állat"});
