@@ -291,7 +291,7 @@ bool frm_zizava::event(QEvent* event)
     // Every activation runs Form_Activate, once the window system is done
     // with it, so a tip opened there is a proper modal window.
     if (event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+        aktiválás_kirajzolás_után();
     return QWidget::event(event);
 }
 
@@ -300,12 +300,28 @@ void frm_zizava::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Not every window system activates a window that appears; the first
     // showing counts as its first activation all the same.
+    aktiválás_kirajzolás_után();
+}
+
+void frm_zizava::aktiválás_kirajzolás_után()
+{
+    // The tip opened by an activation comes over the launcher once that has
+    // been drawn: opened at once, it was built and drawn first, and the
+    // launcher's own picture waited for it. A minimised window is drawn
+    // only when restored, so it does not wait.
+    if (!kirajzolva_ && !isMinimized()) {
+        aktiválás_vár_ = true;
+        return;
+    }
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void frm_zizava::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    kirajzolva_ = true;
+    if (std::exchange(aktiválás_vár_, false))
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
     if (háttérkép_.isNull())
         return;
     QPainter painter(this);

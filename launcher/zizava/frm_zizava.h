@@ -57,12 +57,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void aktiválás_kirajzolás_után();
     void setOpaque(QLabel& label, bool opaque);
     bool linksHighlighted() const;
     int tileOf(QObject* watched) const;
 
     bool betöltve_ = false;
     bool első_aktiválás_ = false;
+    bool kirajzolva_ = false;
+    bool aktiválás_vár_ = false;
     QPixmap háttérkép_;
 };
 

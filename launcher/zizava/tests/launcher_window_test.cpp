@@ -203,16 +203,40 @@ TEST_F(LauncherWindow, TipOfTheDayOnlyAtTheFirstActivation)
     EXPECT_EQ(answers.shown().back().title, "zizava névjegy");
 }
 
-TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnce)
+// Which came first: the launcher's first drawing or the tip's showing.
+class FirstSeen : public QObject {
+public:
+    explicit FirstSeen(const QWidget* launcher) : launcher_(launcher) { qApp->installEventFilter(this); }
+    ~FirstSeen() override { qApp->removeEventFilter(this); }
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == launcher_ && !order.contains("launcher"))
+            order.append("launcher");
+        if (event->type() == QEvent::Show && dynamic_cast<frmTip*>(watched) && !order.contains("tip"))
+            order.append("tip");
+        return false;
+    }
+
+private:
+    const QWidget* launcher_;
+};
+
+TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnceOverTheDrawnLauncher)
 {
     fakeProgram(installed_ + "/bin/forgolin");
     ModalRecorder answers;
     frm_zizava w;
+    FirstSeen seen(&w);
     w.show();
     QElapsedTimer clock;
     clock.start();
     while (answers.count("frmTip") == 0 && clock.elapsed() < testsupport::eseményHatárMs)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Built and drawn first, the tip kept the launcher's own picture waiting.
+    EXPECT_EQ(seen.order, QStringList({"launcher", "tip"}));
     // Activations after the tip closed open no second one.
     w.activateWindow();
     clock.restart();
