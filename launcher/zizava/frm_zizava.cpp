@@ -8,6 +8,8 @@
 #include "launcher/zizava/uzenet.h"
 #include "platform/attetszo.h"
 #include "platform/form.h"
+#include "platform/large_image.h"
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "shared/editor_support/frm_folyamat.h"
@@ -22,6 +24,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <future>
 #include <utility>
@@ -50,7 +54,7 @@ void endNow()
 // the window thread.
 QImage képként(const QString& fájl, QSize méret)
 {
-    QImage kép(fájl);
+    QImage kép = large_image::read(fájl);
     if (kép.isNull())
         return kép;
     kép = kép.convertToFormat(form::hasTransparentPixel(kép) ? QImage::Format_ARGB32_Premultiplied
@@ -58,6 +62,19 @@ QImage képként(const QString& fájl, QSize méret)
     if (méret.isEmpty())
         return kép;
     return kép.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The background, the largest picture and the window's size: its pixels
+// are kept between starts, as the collections keep their main windows'.
+QImage háttérként(const QString& fájl)
+{
+    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QImage kép =
+        large_image::readKept(fájl, mappa.isEmpty() ? QString() : mappa + QStringLiteral("/ozvel/zizava-hatter.kep"));
+    if (kép.isNull())
+        return kép;
+    return kép.convertToFormat(form::hasTransparentPixel(kép) ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -173,17 +190,24 @@ frm_zizava::frm_zizava()
     double arány = 0.9;
     Module1::ablak_méretezés(*this, arány);
 
-    // The pictures are read, and the tiles' scaled to their labels, on a few
-    // threads while the captions are fitted, instead of on the window thread
-    // and by each label at the first paint. The background and the glow
-    // stay as read: they are drawn stretched, the glow only when pointed at.
+    // The pictures are read, and the tiles' scaled to their labels, by one
+    // task and the pool's threads while the captions are fitted, instead of
+    // on the window thread and by each label at the first paint (a thread a
+    // picture held up the window thread's own work in their starting). The
+    // background and the glow stay as read: they are drawn stretched, the
+    // glow only when pointed at.
     std::vector<std::pair<QString, QSize>> képfájlok{{artPath(adatgyökér, QStringLiteral("háttér.png")), {}},
                                                      {artPath(adatgyökér, QStringLiteral("kiemelés.png")), {}}};
     for (int i = 0; i < kCsempeszám; ++i)
         képfájlok.emplace_back(artPath(adatgyökér, tiles[std::size_t(i)].kép), kép[std::size_t(i)].size());
-    std::vector<std::future<QImage>> képek_jönnek;
-    for (const auto& [fájl, méret] : képfájlok)
-        képek_jönnek.push_back(std::async(std::launch::async, képként, fájl, méret));
+    std::future<std::vector<QImage>> képek_jönnek = std::async(std::launch::async, [képfájlok] {
+        std::vector<QImage> képek(képfájlok.size());
+        parallel::forIndices(int(képfájlok.size()), [&](int i) {
+            const auto& [fájl, méret] = képfájlok[std::size_t(i)];
+            képek[std::size_t(i)] = i == 0 ? háttérként(fájl) : képként(fájl, méret);
+        }, *QThreadPool::globalInstance());
+        return képek;
+    });
 
     // Steps 7 and 8. The captions' sizes fitted at an earlier start are
     // kept.
@@ -216,11 +240,12 @@ frm_zizava::frm_zizava()
         }
     }
 
-    háttérkép_ = QPixmap::fromImage(képek_jönnek[0].get());
-    const QPixmap glow = QPixmap::fromImage(képek_jönnek[1].get());
+    std::vector<QImage> képek = képek_jönnek.get();
+    háttérkép_ = QPixmap::fromImage(std::move(képek[0]));
+    const QPixmap glow = QPixmap::fromImage(std::move(képek[1]));
     for (int i = 0; i < kCsempeszám; ++i) {
         QLabel& p = kép[std::size_t(i)];
-        QImage k = képek_jönnek[std::size_t(i) + 2].get();
+        QImage k = std::move(képek[std::size_t(i) + 2]);
         // A label resized meanwhile scales the picture as read itself.
         if (!k.isNull() && k.size() != p.size())
             k = képként(képfájlok[std::size_t(i) + 2].first, QSize());

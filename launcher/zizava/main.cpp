@@ -11,6 +11,9 @@
 
 int main(int argc, char** argv)
 {
+    // The font configuration is read meanwhile the application connects to
+    // the display: the captions' first measuring waits for it otherwise.
+    form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
