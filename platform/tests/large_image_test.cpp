@@ -160,10 +160,25 @@ TEST_F(KeptImage, AKeptFileThatCannotBeUsedLeavesTheReading)
         const QString place = scratch() + "/nemrendes" + QString::number(int(kind)) + ".kep";
         QStringList pipes;
         ASSERT_TRUE(testsupport::készít(kind, place, pipes));
+        const QFileInfo before(place);
         QImage image;
         EXPECT_TRUE(testsupport::visszatér([&] { image = large_image::readKept(picture, place); }, pipes));
         EXPECT_EQ(image, expected);
+        // Left as it was: nothing is written through a link, nor in a
+        // pipe's or a folder's place.
+        const QFileInfo after(place);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
     }
+    // A link to somebody's file: the file stays as it was.
+    writeFile(scratch() + "/mas.txt", "másé");
+    ASSERT_TRUE(QFile::link(scratch() + "/mas.txt", scratch() + "/link.kep"));
+    EXPECT_EQ(large_image::readKept(picture, scratch() + "/link.kep"), expected);
+    QFile other(scratch() + "/mas.txt");
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(other.readAll() == QByteArray("másé")) << "written through the link";
     // A folder that cannot be made: a file stands in its place.
     writeFile(scratch() + "/fajl", "x");
     EXPECT_EQ(large_image::readKept(picture, scratch() + "/fajl/hatter.kep"), expected);
