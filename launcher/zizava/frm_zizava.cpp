@@ -48,13 +48,23 @@ void endNow()
         futás().vége();
 }
 
+// Where a picture's decoded pixels are kept between starts: decoding the
+// window's pictures was the longest of the start-up's paths.
+QString megőrzött_helye(const QString& fájl)
+{
+    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (mappa.isEmpty())
+        return {};
+    return mappa + QStringLiteral("/ozvel/zizava-") + QFileInfo(fájl).completeBaseName() + QStringLiteral(".kep");
+}
+
 // A picture file as QPixmap reads it: in the form a pixmap keeps it (opaque
 // unless a pixel shows through) and, at a label's size, scaled as a label
 // with scaled contents scales its pixmap at its first paint. Safe outside
 // the window thread.
 QImage képként(const QString& fájl, QSize méret)
 {
-    QImage kép = large_image::read(fájl);
+    QImage kép = large_image::readKept(fájl, megőrzött_helye(fájl));
     if (kép.isNull())
         return kép;
     kép = kép.convertToFormat(form::hasTransparentPixel(kép) ? QImage::Format_ARGB32_Premultiplied
@@ -62,19 +72,6 @@ QImage képként(const QString& fájl, QSize méret)
     if (méret.isEmpty())
         return kép;
     return kép.scaled(méret, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// The background, the largest picture and the window's size: its pixels
-// are kept between starts, as the collections keep their main windows'.
-QImage háttérként(const QString& fájl)
-{
-    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const QImage kép =
-        large_image::readKept(fájl, mappa.isEmpty() ? QString() : mappa + QStringLiteral("/ozvel/zizava-hatter.kep"));
-    if (kép.isNull())
-        return kép;
-    return kép.convertToFormat(form::hasTransparentPixel(kép) ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -204,7 +201,7 @@ frm_zizava::frm_zizava()
         std::vector<QImage> képek(képfájlok.size());
         parallel::forIndices(int(képfájlok.size()), [&](int i) {
             const auto& [fájl, méret] = képfájlok[std::size_t(i)];
-            képek[std::size_t(i)] = i == 0 ? háttérként(fájl) : képként(fájl, méret);
+            képek[std::size_t(i)] = képként(fájl, méret);
         }, *QThreadPool::globalInstance());
         return képek;
     });
