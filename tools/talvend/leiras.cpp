@@ -6,6 +6,7 @@
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
 
 #include <QThreadPool>
+#include <future>
 #include <limits>
 
 namespace talvend {
@@ -46,37 +47,73 @@ QString új_képszám(const QString& mappa)
     return képkészlet::új_képútvonal(mappa).mid(képkészlet::útvonal_hozzá(mappa, QString()).size());
 }
 
-void képkészlet_betöltés(const képkészlet::Haladásjelző& haladás,
-                         const std::function<void(const QString& név, int index)>& listába, const QString& mappa)
+namespace {
+
+// One listing of a folder's pictures with their descriptions as read.
+struct Olvasás {
+    QString mappa;
+    QStringList nevek;
+    std::vector<std::optional<képrekord>> leírások;
+};
+
+Olvasás olvasás(const QString& mappa)
 {
+    Olvasás o;
+    o.mappa = mappa;
     // One listing serves both the count and the records, so a file added
     // meanwhile cannot shift the table against the files.
-    const QStringList nevek = paths::listFiles(mappa, {QStringLiteral("*.wmf")});
+    o.nevek = paths::listFiles(mappa, {QStringLiteral("*.wmf")});
     const QString rekordmappa = képkészlet::útvonal_hozzá(mappa, QString());
     // The folder's place on this disk is looked up once: looked up for each
     // description, its letter-case-blind search cost more than reading the
     // whole set. The records keep the paths the editor shows and saves to.
     const QString helyimappa = paths::local(rekordmappa);
-    const int összes = static_cast<int>(nevek.size());
+    // The descriptions are read side by side: a few hundred small files cost
+    // more in their opening and reading than in anything done with them.
+    o.leírások.resize(static_cast<std::size_t>(o.nevek.size()));
+    parallel::forIndices(int(o.nevek.size()), [&](int i) {
+        const QString& kép = o.nevek[i];
+        const QString leírásnév = kép.left(kép.size() - 4) + QStringLiteral(".wms");
+        o.leírások[static_cast<std::size_t>(i)] =
+            leírás_olvasás(helyimappa.isEmpty() ? rekordmappa + leírásnév : helyimappa + leírásnév);
+    }, *QThreadPool::globalInstance());
+    return o;
+}
+
+std::future<Olvasás>& előre_olvasott()
+{
+    static std::future<Olvasás> olvasott;
+    return olvasott;
+}
+
+} // namespace
+
+void előolvasás(const QString& mappa)
+{
+    if (!előre_olvasott().valid())
+        előre_olvasott() = std::async(std::launch::async, olvasás, mappa);
+}
+
+void képkészlet_betöltés(const képkészlet::Haladásjelző& haladás,
+                         const std::function<void(const QString& név, int index)>& listába, const QString& mappa)
+{
+    Olvasás o;
+    if (előre_olvasott().valid())
+        o = előre_olvasott().get();
+    if (o.mappa != mappa)
+        o = olvasás(mappa);
+    const QString rekordmappa = képkészlet::útvonal_hozzá(mappa, QString());
+    const int összes = static_cast<int>(o.nevek.size());
     képtábla.assign(static_cast<std::size_t>(összes), {});
     utolsó_index = összes - 1;
     if (haladás)
         haladás(0, összes);
-    // The descriptions are read side by side: a few hundred small files cost
-    // more in their opening and reading than in anything done with them.
     // The list and the progress follow in order on the calling thread.
-    std::vector<std::optional<képrekord>> olvasott(static_cast<std::size_t>(összes));
-    parallel::forIndices(összes, [&](int i) {
-        const QString& kép = nevek[i];
-        const QString leírásnév = kép.left(kép.size() - 4) + QStringLiteral(".wms");
-        olvasott[static_cast<std::size_t>(i)] =
-            leírás_olvasás(helyimappa.isEmpty() ? rekordmappa + leírásnév : helyimappa + leírásnév);
-    }, *QThreadPool::globalInstance());
     for (int i = 0; i < összes; ++i) {
-        const QString& kép = nevek[i];
+        const QString& kép = o.nevek[i];
         képrekord& r = képtábla[static_cast<std::size_t>(i)];
-        if (auto& o = olvasott[static_cast<std::size_t>(i)])
-            r = std::move(*o);
+        if (auto& leírás = o.leírások[static_cast<std::size_t>(i)])
+            r = std::move(*leírás);
         r.képútvonal = rekordmappa + kép;
         r.leírásútvonal = rekordmappa + kép.left(kép.size() - 4) + QStringLiteral(".wms");
         if (listába)

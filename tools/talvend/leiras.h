@@ -48,4 +48,9 @@ void képkészlet_betöltés(const képkészlet::Haladásjelző& haladás = {},
                          const std::function<void(const QString& név, int index)>& listába = {},
                          const QString& mappa = kKépmappa);
 
+// Starts the listing and the descriptions' reading for the next loading of
+// the same folder, on threads of their own while the window is built; that
+// loading takes them over, and any other reads anew.
+void előolvasás(const QString& mappa = kKépmappa);
+
 } // namespace talvend

@@ -5,6 +5,7 @@
 #include "platform/process.h"
 #include "shared/windows/caption_buttons.h"
 #include "tools/talvend/frm_ozvel_kepek.h"
+#include "tools/talvend/leiras.h"
 
 #include <QApplication>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     // the display: the window's first line edit waits for it otherwise.
     form::FontPreload betűk;
     QApplication app(argc, argv);
+    // The picture set is read on threads of their own while the window is
+    // built, which takes it over at its loading.
+    talvend::előolvasás();
     form::ImageFormatPreload képformátumok;
     form::installFontSubstitutes();
     form::installHungarianQtTexts();

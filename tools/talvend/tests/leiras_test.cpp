@@ -91,6 +91,28 @@ TEST_F(LeírásTest, LoadingListsEveryPictureOnceEvenWithoutItsDescription)
     EXPECT_EQ(képtábla[2].további, QStringList{"állat"});
 }
 
+// Read ahead while the window is built, the set is the same as read at its
+// loading; read ahead for another folder, the loading reads its own.
+TEST_F(LeírásTest, ALoadingTakesOverWhatWasReadAheadForItsFolderOnly)
+{
+    kép(1, {"almát", "alma"});
+    kép(2, {"x", "kutya"});
+    const auto lista = [] {
+        QStringList l;
+        képkészlet_betöltés({}, [&](const QString& név, int i) { l.append(QString::number(i) + név); });
+        return l;
+    };
+    előolvasás();
+    EXPECT_EQ(lista(), QStringList({"0alma", "1kutya"}));
+    QDir().mkpath(driveC() + "/masik");
+    előolvasás("c:\\masik\\");
+    EXPECT_EQ(lista(), QStringList({"0alma", "1kutya"}));
+    EXPECT_EQ(képtábla[1].leírásútvonal, "c:\\ozvel\\kepek\\2.wms");
+    // Taken over once: a later loading reads anew.
+    kép(3, {"y", "ló"});
+    EXPECT_EQ(lista(), QStringList({"0alma", "1kutya", "2ló"}));
+}
+
 TEST(TalvendIgazítás, HeightDecidesUnlessTheWindowWouldBeTooWide)
 {
     const double f = igazítási_tényező({11505, 11490}, {15360, 11520}, 0.85);
