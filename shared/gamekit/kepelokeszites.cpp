@@ -5,6 +5,7 @@
 #include "platform/picture/picture.h"
 #include "platform/regular_file.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,8 +15,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace játékkészlet {
 
@@ -178,13 +184,18 @@ bool képpontok_olvasás(QIODevice& f, qint32 w, qint32 h, QImage::Format formá
     return f.read(reinterpret_cast<char*>(kép.bits()), bájtok) == bájtok;
 }
 
-bool képpontok_írás(QIODevice& f, const QImage& kép)
+bool sorok_írás(QIODevice& f, const QImage& kép)
 {
     const qint64 sor = qint64(kép.width()) * 4;
-    bool jó = ír(f, qint32(kép.width())) && ír(f, qint32(kép.height()));
+    bool jó = true;
     for (int y = 0; jó && y < kép.height(); ++y)
         jó = f.write(reinterpret_cast<const char*>(kép.constScanLine(y)), sor) == sor;
     return jó;
+}
+
+bool képpontok_írás(QIODevice& f, const QImage& kép)
+{
+    return ír(f, qint32(kép.width())) && ír(f, qint32(kép.height())) && sorok_írás(f, kép);
 }
 
 // A cache may be lost with the machine's power, never read half, and two
@@ -262,11 +273,68 @@ QString méretezett_gyorstára(const QString& gyorstár)
     return út + QStringLiteral(".meretezett");
 }
 
+namespace {
+
+// The pixels of the pictures as drawn begin on such a boundary in their
+// file, so that a picture can be drawn from the file's mapping as it is.
+constexpr qint64 kKépponthatár = 64;
+
+// A cache file mapped read-only; unmapped when the last picture drawn from
+// it goes, whichever thread lets it go.
+struct Leképezés {
+    const char* adat = nullptr;
+    qint64 méret = 0;
+    Leképezés() = default;
+    Leképezés(const Leképezés&) = delete;
+    Leképezés& operator=(const Leképezés&) = delete;
+    ~Leképezés()
+    {
+        if (adat)
+            ::munmap(const_cast<char*>(adat), std::size_t(méret));
+    }
+};
+
+std::shared_ptr<const Leképezés> leképezés(const QString& fájl)
+{
+    const int fd = regular_file::openDescriptor(fájl);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    auto lk = std::make_shared<Leképezés>();
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        // Populated at once: the pages are the page cache's, already in
+        // memory, and so is their mapping before the window draws them.
+        void* p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p != MAP_FAILED) {
+            lk->adat = static_cast<const char*>(p);
+            lk->méret = st.st_size;
+        }
+    }
+    ::close(fd);
+    if (!lk->adat)
+        return {};
+    return lk;
+}
+
+void leképezés_elengedése(void* tartó)
+{
+    delete static_cast<std::shared_ptr<const Leképezés>*>(tartó);
+}
+
+} // namespace
+
 Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések)
 {
-    QFile f;
-    if (gyorstár.isEmpty() || !regular_file::open(f, gyorstár, QIODevice::Unbuffered)
-        || !fejléc_olvasás(f, kMéretezettJel, kérések.size()))
+    if (gyorstár.isEmpty())
+        return {};
+    // Mapped, not read: reading put the pixels into fresh memory, and
+    // touching that much new memory is what a warm start waited for most.
+    const std::shared_ptr<const Leképezés> lk = leképezés(gyorstár);
+    if (!lk)
+        return {};
+    QBuffer f;
+    f.setData(QByteArray::fromRawData(lk->adat, qsizetype(lk->méret)));
+    if (!f.open(QIODevice::ReadOnly) || !fejléc_olvasás(f, kMéretezettJel, kérések.size()))
         return {};
     Méretezett m;
     m.méretek.reserve(kérések.size());
@@ -274,7 +342,6 @@ Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Ké
     for (const Képkérés& kérés : kérések) {
         qint32 kért_w = 0, kért_h = 0, w = 0, h = 0;
         quint8 formátum = 0;
-        QImage kép;
         if (!kulcs_olvasás(f, kérés) || !olvas(f, kért_w) || !olvas(f, kért_h) || kért_w < -1 || kért_h < -1
             || kért_w > kLegnagyobbOldal || kért_h > kLegnagyobbOldal || !olvas(f, formátum) || formátum > 2
             || !oldalak_olvasás(f, w, h) || (formátum == 0) != (w == 0 || h == 0))
@@ -283,15 +350,30 @@ Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Ké
         // Scaled, a picture is exactly its label's size.
         if (formátum != 0 && !kért.isEmpty() && kért != QSize(w, h))
             return {};
-        if (!képpontok_olvasás(f, w, h,
-                               formátum == 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, kép))
+        const qint64 kezdet = (f.pos() + kKépponthatár - 1) / kKépponthatár * kKépponthatár;
+        const qint64 bájtok = qint64(w) * h * 4;
+        if (kezdet + bájtok > lk->méret
+            || std::any_of(lk->adat + f.pos(), lk->adat + kezdet, [](char c) { return c != 0; }))
+            return {};
+        QImage kép;
+        if (formátum != 0) {
+            auto* tartó = new std::shared_ptr<const Leképezés>(lk);
+            // Read-only pixels: whatever would change the picture copies it.
+            kép = QImage(reinterpret_cast<const uchar*>(lk->adat + kezdet), w, h, qsizetype(w) * 4,
+                         formátum == 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
+                         leképezés_elengedése, tartó);
+            if (kép.isNull()) {
+                delete tartó;
+                return {};
+            }
+        }
+        if (!f.seek(kezdet + bájtok))
             return {};
         m.méretek.push_back(kért);
         m.képek.push_back(std::move(kép));
     }
     // Nothing may follow: a file longer than it says is not one of these.
-    char több = 0;
-    if (f.read(&több, 1) != 0)
+    if (f.pos() != lk->méret)
         return {};
     return m;
 }
@@ -310,12 +392,15 @@ bool méretezett_írás(const QString& gyorstár, const std::vector<Képkérés>
     }
     const std::vector<QSize> kért = képenként(méretek, kérések.size());
     return egészben_írás(gyorstár, [&](QIODevice& f) {
+        static constexpr char kNullák[kKépponthatár] = {};
         bool jó = fejléc_írás(f, kMéretezettJel, kérések.size());
         for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
             const QImage& kép = képek[i];
             const quint8 formátum = kép.isNull() ? 0 : kép.format() == QImage::Format_RGB32 ? 1 : 2;
             jó = kulcs_írás(f, kérések[i]) && ír(f, qint32(kért[i].width())) && ír(f, qint32(kért[i].height()))
-                 && ír(f, formátum) && képpontok_írás(f, kép);
+                 && ír(f, formátum) && ír(f, qint32(kép.width())) && ír(f, qint32(kép.height()));
+            const qint64 kitöltés = (kKépponthatár - f.pos() % kKépponthatár) % kKépponthatár;
+            jó = jó && f.write(kNullák, kitöltés) == kitöltés && sorok_írás(f, kép);
         }
         return jó;
     });
