@@ -492,6 +492,9 @@ std::future<Képelőkészítés::Méretezve> Képelőkészítés::méretezve(std
     munka_ = std::async(std::launch::async, [this, k = std::move(kérések), m = std::move(méretek),
                                              ígéret = std::move(ígéret)]() mutable {
         Csomag cs = csomag(k);
+        // Known before the window has its pictures: the cache below may be
+        // written while the program ends, its application object gone.
+        programnyom();
         Méretezve kész;
         // Drawn at these very sizes last time, the pictures are as the
         // scaling below would make them again.
