@@ -280,7 +280,9 @@ namespace {
 constexpr qint64 kKépponthatár = 64;
 
 // A cache file mapped read-only; unmapped when the last picture drawn from
-// it goes, whichever thread lets it go.
+// it goes, whichever thread lets it go. The pages stay while mapped: a
+// cache is replaced by renaming a new file over it (QSaveFile), never cut
+// short in place, so the next start writing it does not pull them away.
 struct Leképezés {
     const char* adat = nullptr;
     qint64 méret = 0;
