@@ -5,6 +5,7 @@
 #include "platform/picture/picture.h"
 #include "platform/regular_file.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace játékkészlet {
 
@@ -75,6 +82,10 @@ std::vector<QImage> főablakképek_méretre(std::vector<QImage> képek, const st
 namespace {
 
 constexpr char kGyorstárJel[8] = {'O', 'Z', 'V', 'K', 'E', 'P', '1', '\n'};
+// The pictures as drawn have a file of their own, so that a warm start
+// reads only that one.
+constexpr char kMéretezettJel[8] = {'O', 'Z', 'V', 'M', 'R', 'T', '1', '\n'};
+constexpr qint32 kLegnagyobbOldal = 16384;
 
 // What the cache knows a picture's file by.
 struct Fájlnyom {
@@ -109,47 +120,126 @@ bool ír(QIODevice& f, const T& érték)
     return f.write(reinterpret_cast<const char*>(&érték), sizeof(T)) == qint64(sizeof(T));
 }
 
+// Both files begin alike: their mark, the program that drew them and how
+// many pictures follow.
+bool fejléc_olvasás(QIODevice& f, const char (&várt)[8], std::size_t darab)
+{
+    char jel[sizeof várt];
+    quint32 hány = 0;
+    Fájlnyom program;
+    return f.read(jel, sizeof jel) == qint64(sizeof jel) && std::memcmp(jel, várt, sizeof jel) == 0
+           && olvas(f, program.méret) && olvas(f, program.módosítva) && program.méret == programnyom().méret
+           && program.módosítva == programnyom().módosítva && olvas(f, hány) && hány == darab;
+}
+
+bool fejléc_írás(QIODevice& f, const char (&jel)[8], std::size_t darab)
+{
+    return f.write(jel, sizeof jel) == qint64(sizeof jel) && ír(f, programnyom().méret)
+           && ír(f, programnyom().módosítva) && ír(f, quint32(darab));
+}
+
+// And each picture begins with what it was made of: its path, its file's
+// size and time of change, and whether it was faded. True only when that is
+// still this request's file as it is now.
+bool kulcs_olvasás(QIODevice& f, const Képkérés& kérés)
+{
+    quint32 hossz = 0;
+    if (!olvas(f, hossz) || hossz > 65536)
+        return false;
+    const QByteArray út = f.read(hossz);
+    Fájlnyom nyom;
+    quint8 halvány = 0;
+    if (út.size() != qint64(hossz) || QString::fromUtf8(út) != kérés.fájl || !olvas(f, nyom.méret)
+        || !olvas(f, nyom.módosítva) || !olvas(f, halvány) || bool(halvány) != kérés.halvány)
+        return false;
+    const Fájlnyom most = nyoma(kérés.fájl);
+    return most.méret == nyom.méret && most.módosítva == nyom.módosítva;
+}
+
+bool kulcs_írás(QIODevice& f, const Képkérés& kérés)
+{
+    const QByteArray út = kérés.fájl.toUtf8();
+    const Fájlnyom nyom = nyoma(kérés.fájl);
+    return ír(f, quint32(út.size())) && f.write(út) == út.size() && ír(f, nyom.méret) && ír(f, nyom.módosítva)
+           && ír(f, quint8(kérés.halvány));
+}
+
+bool oldalak_olvasás(QIODevice& f, qint32& w, qint32& h)
+{
+    return olvas(f, w) && olvas(f, h) && w >= 0 && h >= 0 && w <= kLegnagyobbOldal && h <= kLegnagyobbOldal;
+}
+
+// The pixels of a w×h picture of a 32-bit format, read straight into it; a
+// null picture for none, unless the file stops short.
+bool képpontok_olvasás(QIODevice& f, qint32 w, qint32 h, QImage::Format formátum, QImage& kép)
+{
+    if (w == 0 || h == 0) {
+        kép = QImage();
+        return true;
+    }
+    kép = QImage(w, h, formátum);
+    if (kép.isNull() || kép.bytesPerLine() != qsizetype(w) * 4)
+        return false;
+    const qint64 bájtok = qint64(w) * h * 4;
+    return f.read(reinterpret_cast<char*>(kép.bits()), bájtok) == bájtok;
+}
+
+bool sorok_írás(QIODevice& f, const QImage& kép)
+{
+    const qint64 sor = qint64(kép.width()) * 4;
+    bool jó = true;
+    for (int y = 0; jó && y < kép.height(); ++y)
+        jó = f.write(reinterpret_cast<const char*>(kép.constScanLine(y)), sor) == sor;
+    return jó;
+}
+
+bool képpontok_írás(QIODevice& f, const QImage& kép)
+{
+    return ír(f, qint32(kép.width())) && ír(f, qint32(kép.height())) && sorok_írás(f, kép);
+}
+
+// A cache may be lost with the machine's power, never read half, and two
+// programs starting at once each write a file of their own: it is put in
+// place whole, and what it says is checked when read.
+bool egészben_írás(const QString& gyorstár, const std::function<bool(QIODevice&)>& tartalom)
+{
+    QDir().mkpath(QFileInfo(gyorstár).absolutePath());
+    QSaveFile f(gyorstár);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!tartalom(f)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// The size a picture was asked to be scaled to, one a picture, as
+// főablakképek_méretre reads `méretek`.
+std::vector<QSize> képenként(const std::vector<QSize>& méretek, std::size_t darab)
+{
+    std::vector<QSize> m(darab);
+    for (std::size_t i = 0; i < darab && i < méretek.size(); ++i)
+        m[i] = méretek[i];
+    return m;
+}
+
 } // namespace
 
 std::vector<QImage> gyorstár_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések)
 {
     QFile f;
     // Unbuffered: the pixels are read straight into the images.
-    if (gyorstár.isEmpty() || !regular_file::open(f, gyorstár, QIODevice::Unbuffered))
-        return {};
-    char jel[sizeof kGyorstárJel];
-    quint32 darab = 0;
-    Fájlnyom program;
-    if (f.read(jel, sizeof jel) != qint64(sizeof jel) || std::memcmp(jel, kGyorstárJel, sizeof jel) != 0
-        || !olvas(f, program.méret) || !olvas(f, program.módosítva) || program.méret != programnyom().méret
-        || program.módosítva != programnyom().módosítva || !olvas(f, darab) || darab != kérések.size())
+    if (gyorstár.isEmpty() || !regular_file::open(f, gyorstár, QIODevice::Unbuffered)
+        || !fejléc_olvasás(f, kGyorstárJel, kérések.size()))
         return {};
     std::vector<QImage> képek;
     képek.reserve(kérések.size());
     for (const Képkérés& kérés : kérések) {
-        quint32 hossz = 0;
-        if (!olvas(f, hossz) || hossz > 65536)
-            return {};
-        const QByteArray út = f.read(hossz);
-        Fájlnyom nyom;
-        quint8 halvány = 0;
         qint32 w = 0, h = 0;
-        if (út.size() != qint64(hossz) || QString::fromUtf8(út) != kérés.fájl || !olvas(f, nyom.méret)
-            || !olvas(f, nyom.módosítva) || !olvas(f, halvány) || bool(halvány) != kérés.halvány || !olvas(f, w)
-            || !olvas(f, h) || w < 0 || h < 0 || w > 16384 || h > 16384)
-            return {};
-        const Fájlnyom most = nyoma(kérés.fájl);
-        if (most.méret != nyom.méret || most.módosítva != nyom.módosítva)
-            return {};
-        if (w == 0 || h == 0) {
-            képek.emplace_back();
-            continue;
-        }
-        QImage kép(w, h, QImage::Format_ARGB32_Premultiplied);
-        if (kép.isNull() || kép.bytesPerLine() != qsizetype(w) * 4)
-            return {};
-        const qint64 bájtok = qint64(w) * h * 4;
-        if (f.read(reinterpret_cast<char*>(kép.bits()), bájtok) != bájtok)
+        QImage kép;
+        if (!kulcs_olvasás(f, kérés) || !oldalak_olvasás(f, w, h)
+            || !képpontok_olvasás(f, w, h, QImage::Format_ARGB32_Premultiplied, kép))
             return {};
         képek.push_back(std::move(kép));
     }
@@ -161,33 +251,161 @@ bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& 
 {
     if (gyorstár.isEmpty() || kérések.size() != képek.size())
         return false;
-    QDir().mkpath(QFileInfo(gyorstár).absolutePath());
-    // A cache may be lost with the machine's power, never read half, and two
-    // programs starting at once each write a file of their own: it is put in
-    // place whole, and what it says is checked when read.
-    QSaveFile f(gyorstár);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    bool jó = f.write(kGyorstárJel, sizeof kGyorstárJel) == qint64(sizeof kGyorstárJel)
-              && ír(f, programnyom().méret) && ír(f, programnyom().módosítva) && ír(f, quint32(kérések.size()));
-    for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
-        const QByteArray út = kérések[i].fájl.toUtf8();
-        const Fájlnyom nyom = nyoma(kérések[i].fájl);
-        QImage kép = képek[i];
-        if (!kép.isNull() && kép.format() != QImage::Format_ARGB32_Premultiplied)
-            kép.convertTo(QImage::Format_ARGB32_Premultiplied);
-        jó = ír(f, quint32(út.size())) && f.write(út) == út.size() && ír(f, nyom.méret)
-             && ír(f, nyom.módosítva) && ír(f, quint8(kérések[i].halvány)) && ír(f, qint32(kép.width()))
-             && ír(f, qint32(kép.height()));
-        for (int y = 0; jó && y < kép.height(); ++y)
-            jó = f.write(reinterpret_cast<const char*>(kép.constScanLine(y)), qint64(kép.width()) * 4)
-                 == qint64(kép.width()) * 4;
+    return egészben_írás(gyorstár, [&](QIODevice& f) {
+        bool jó = fejléc_írás(f, kGyorstárJel, kérések.size());
+        for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
+            QImage kép = képek[i];
+            if (!kép.isNull() && kép.format() != QImage::Format_ARGB32_Premultiplied)
+                kép.convertTo(QImage::Format_ARGB32_Premultiplied);
+            jó = kulcs_írás(f, kérések[i]) && képpontok_írás(f, kép);
+        }
+        return jó;
+    });
+}
+
+QString méretezett_gyorstára(const QString& gyorstár)
+{
+    if (gyorstár.isEmpty())
+        return {};
+    QString út = gyorstár;
+    if (út.endsWith(QStringLiteral(".kepek")))
+        út.chop(6);
+    return út + QStringLiteral(".meretezett");
+}
+
+namespace {
+
+// The pixels of the pictures as drawn begin on such a boundary in their
+// file, so that a picture can be drawn from the file's mapping as it is.
+constexpr qint64 kKépponthatár = 64;
+
+// A cache file mapped read-only; unmapped when the last picture drawn from
+// it goes, whichever thread lets it go. The pages stay while mapped: a
+// cache is replaced by renaming a new file over it (QSaveFile), never cut
+// short in place, so the next start writing it does not pull them away.
+struct Leképezés {
+    const char* adat = nullptr;
+    qint64 méret = 0;
+    Leképezés() = default;
+    Leképezés(const Leképezés&) = delete;
+    Leképezés& operator=(const Leképezés&) = delete;
+    ~Leképezés()
+    {
+        if (adat)
+            ::munmap(const_cast<char*>(adat), std::size_t(méret));
     }
-    if (!jó) {
-        f.cancelWriting();
-        return false;
+};
+
+std::shared_ptr<const Leképezés> leképezés(const QString& fájl)
+{
+    const int fd = regular_file::openDescriptor(fájl);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    auto lk = std::make_shared<Leképezés>();
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        // Populated at once: the pages are the page cache's, already in
+        // memory, and so is their mapping before the window draws them.
+        void* p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p != MAP_FAILED) {
+            lk->adat = static_cast<const char*>(p);
+            lk->méret = st.st_size;
+        }
     }
-    return f.commit();
+    ::close(fd);
+    if (!lk->adat)
+        return {};
+    return lk;
+}
+
+void leképezés_elengedése(void* tartó)
+{
+    delete static_cast<std::shared_ptr<const Leképezés>*>(tartó);
+}
+
+} // namespace
+
+Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések)
+{
+    if (gyorstár.isEmpty())
+        return {};
+    // Mapped, not read: reading put the pixels into fresh memory, and
+    // touching that much new memory is what a warm start waited for most.
+    const std::shared_ptr<const Leképezés> lk = leképezés(gyorstár);
+    if (!lk)
+        return {};
+    QBuffer f;
+    f.setData(QByteArray::fromRawData(lk->adat, qsizetype(lk->méret)));
+    if (!f.open(QIODevice::ReadOnly) || !fejléc_olvasás(f, kMéretezettJel, kérések.size()))
+        return {};
+    Méretezett m;
+    m.méretek.reserve(kérések.size());
+    m.képek.reserve(kérések.size());
+    for (const Képkérés& kérés : kérések) {
+        qint32 kért_w = 0, kért_h = 0, w = 0, h = 0;
+        quint8 formátum = 0;
+        if (!kulcs_olvasás(f, kérés) || !olvas(f, kért_w) || !olvas(f, kért_h) || kért_w < -1 || kért_h < -1
+            || kért_w > kLegnagyobbOldal || kért_h > kLegnagyobbOldal || !olvas(f, formátum) || formátum > 2
+            || !oldalak_olvasás(f, w, h) || (formátum == 0) != (w == 0 || h == 0))
+            return {};
+        const QSize kért(kért_w, kért_h);
+        // Scaled, a picture is exactly its label's size.
+        if (formátum != 0 && !kért.isEmpty() && kért != QSize(w, h))
+            return {};
+        const qint64 kezdet = (f.pos() + kKépponthatár - 1) / kKépponthatár * kKépponthatár;
+        const qint64 bájtok = qint64(w) * h * 4;
+        if (kezdet + bájtok > lk->méret
+            || std::any_of(lk->adat + f.pos(), lk->adat + kezdet, [](char c) { return c != 0; }))
+            return {};
+        QImage kép;
+        if (formátum != 0) {
+            auto* tartó = new std::shared_ptr<const Leképezés>(lk);
+            // Read-only pixels: whatever would change the picture copies it.
+            kép = QImage(reinterpret_cast<const uchar*>(lk->adat + kezdet), w, h, qsizetype(w) * 4,
+                         formátum == 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
+                         leképezés_elengedése, tartó);
+            if (kép.isNull()) {
+                delete tartó;
+                return {};
+            }
+        }
+        if (!f.seek(kezdet + bájtok))
+            return {};
+        m.méretek.push_back(kért);
+        m.képek.push_back(std::move(kép));
+    }
+    // Nothing may follow: a file longer than it says is not one of these.
+    if (f.pos() != lk->méret)
+        return {};
+    return m;
+}
+
+bool méretezett_írás(const QString& gyorstár, const std::vector<Képkérés>& kérések,
+                     const std::vector<QSize>& méretek, const std::vector<QImage>& képek)
+{
+    if (gyorstár.isEmpty() || kérések.size() != képek.size())
+        return false;
+    // Only the formats the window draws are kept: any other is not what the
+    // labels were given, and is left for the next start to make.
+    for (const QImage& kép : képek) {
+        if (!kép.isNull() && kép.format() != QImage::Format_RGB32
+            && kép.format() != QImage::Format_ARGB32_Premultiplied)
+            return false;
+    }
+    const std::vector<QSize> kért = képenként(méretek, kérések.size());
+    return egészben_írás(gyorstár, [&](QIODevice& f) {
+        static constexpr char kNullák[kKépponthatár] = {};
+        bool jó = fejléc_írás(f, kMéretezettJel, kérések.size());
+        for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
+            const QImage& kép = képek[i];
+            const quint8 formátum = kép.isNull() ? 0 : kép.format() == QImage::Format_RGB32 ? 1 : 2;
+            jó = kulcs_írás(f, kérések[i]) && ír(f, qint32(kért[i].width())) && ír(f, qint32(kért[i].height()))
+                 && ír(f, formátum) && ír(f, qint32(kép.width())) && ír(f, qint32(kép.height()));
+            const qint64 kitöltés = (kKépponthatár - f.pos() % kKépponthatár) % kKépponthatár;
+            jó = jó && f.write(kNullák, kitöltés) == kitöltés && sorok_írás(f, kép);
+        }
+        return jó;
+    });
 }
 
 QString főablakképek_gyorstára(const QString& program, const std::vector<Képkérés>& kérések)
@@ -202,28 +420,61 @@ QString főablakképek_gyorstára(const QString& program, const std::vector<Kép
            + QString::fromLatin1(utak.result().toHex().left(16)) + QStringLiteral(".kepek");
 }
 
+namespace {
+
+// The full-size pictures, from their cache while it is still theirs, else
+// decoded and kept there.
+std::vector<QImage> teljes_képek(const std::vector<Képkérés>& kérések, const QString& gyorstár)
+{
+    std::vector<QImage> képek = gyorstár_olvasás(gyorstár, kérések);
+    if (képek.size() != kérések.size()) {
+        képek = főablakképek_dekódolása(kérések);
+        gyorstár_írás(gyorstár, kérések, képek);
+    }
+    return képek;
+}
+
+} // namespace
+
 void Képelőkészítés::előkészítés(std::vector<Képkérés> kérések, QString gyorstár)
 {
     if (csomag_.valid())
         return;
-    csomag_ = std::async(std::launch::async, [k = std::move(kérések), gyorstár]() mutable {
-        std::vector<QImage> képek = gyorstár_olvasás(gyorstár, k);
-        if (képek.size() != k.size()) {
-            képek = főablakképek_dekódolása(k);
-            gyorstár_írás(gyorstár, k, képek);
+    csomag_ = std::async(std::launch::async, [k = std::move(kérések), gyorstár = std::move(gyorstár)]() mutable {
+        Csomag cs;
+        // The window's sizes are not known yet: what it drew last time is
+        // read on trust, and the full-size pictures only when it asks for
+        // other sizes. Reading those is most of what a warm start waits for.
+        cs.méretezett = méretezett_olvasás(méretezett_gyorstára(gyorstár), k);
+        if (cs.méretezett.képek.size() != k.size() || k.empty()) {
+            cs.méretezett = {};
+            cs.képek = teljes_képek(k, gyorstár);
+            cs.teljes = true;
         }
-        return Csomag{std::move(k), std::move(képek)};
+        cs.kérések = std::move(k);
+        cs.gyorstár = std::move(gyorstár);
+        return cs;
     });
 }
 
-std::vector<QImage> Képelőkészítés::képek(const std::vector<Képkérés>& kérések)
+Képelőkészítés::Csomag Képelőkészítés::csomag(const std::vector<Képkérés>& kérések)
 {
     if (csomag_.valid()) {
         Csomag kész = csomag_.get();
         if (kész.kérések == kérések)
-            return std::move(kész.képek);
+            return kész;
     }
-    return főablakképek_dekódolása(kérések);
+    Csomag semmi;
+    semmi.kérések = kérések;
+    return semmi;
+}
+
+std::vector<QImage> Képelőkészítés::képek(const std::vector<Képkérés>& kérések)
+{
+    Csomag kész = csomag(kérések);
+    if (kész.teljes)
+        return std::move(kész.képek);
+    return teljes_képek(kérések, kész.gyorstár);
 }
 
 QImage Képelőkészítés::Méretezve::kép(std::size_t i, QSize méret)
@@ -238,13 +489,32 @@ QImage Képelőkészítés::Méretezve::kép(std::size_t i, QSize méret)
 std::future<Képelőkészítés::Méretezve> Képelőkészítés::méretezve(std::vector<Képkérés> kérések,
                                                                   std::vector<QSize> méretek)
 {
-    return std::async(std::launch::async, [this, k = std::move(kérések), m = std::move(méretek)]() mutable {
+    std::promise<Méretezve> ígéret;
+    std::future<Méretezve> jönnek = ígéret.get_future();
+    munka_ = std::async(std::launch::async, [this, k = std::move(kérések), m = std::move(méretek),
+                                             ígéret = std::move(ígéret)]() mutable {
+        Csomag cs = csomag(k);
+        // Known before the window has its pictures: the cache below may be
+        // written while the program ends, its application object gone.
+        programnyom();
         Méretezve kész;
-        kész.képek = főablakképek_méretre(képek(k), m);
-        kész.kérések = std::move(k);
-        kész.méretek = std::move(m);
-        return kész;
+        // Drawn at these very sizes last time, the pictures are as the
+        // scaling below would make them again.
+        const bool megvannak = !cs.teljes && cs.méretezett.méretek == képenként(m, k.size());
+        if (megvannak)
+            kész.képek = std::move(cs.méretezett.képek);
+        else
+            kész.képek = főablakképek_méretre(cs.teljes ? std::move(cs.képek) : teljes_képek(k, cs.gyorstár), m);
+        kész.kérések = k;
+        kész.méretek = m;
+        const std::vector<QImage> rajzolva = kész.képek;  // the pixels are shared, not copied
+        ígéret.set_value(std::move(kész));
+        // Kept for the next start only once the window has them: the
+        // writing is not on the way to its first paint.
+        if (!megvannak)
+            méretezett_írás(méretezett_gyorstára(cs.gyorstár), k, m, rajzolva);
     });
+    return jönnek;
 }
 
 } // namespace játékkészlet

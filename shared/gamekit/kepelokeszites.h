@@ -48,6 +48,22 @@ std::vector<QImage> gyorstár_olvasás(const QString& gyorstár, const std::vect
 bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& kérések,
                    const std::vector<QImage>& képek);
 
+// The pictures as the main window drew them: at the sizes its labels asked
+// for (one a picture; an empty size for one left unscaled) and in the format
+// főablakképek_méretre gives them. What a warm start reads instead of the
+// full-size pictures, which are much larger and must be scaled and scanned
+// again; it counts only while the window asks for these very sizes. Kept in
+// a file of its own beside the full-size one (méretezett_gyorstára), read
+// and checked as that one is.
+struct Méretezett {
+    std::vector<QSize> méretek;
+    std::vector<QImage> képek;
+};
+QString méretezett_gyorstára(const QString& gyorstár);
+Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Képkérés>& kérések);
+bool méretezett_írás(const QString& gyorstár, const std::vector<Képkérés>& kérések,
+                     const std::vector<QSize>& méretek, const std::vector<QImage>& képek);
+
 // Where `program`'s main window keeps its pictures for these requests: the
 // user's cache folder (XDG_CACHE_HOME), a file for each set of paths, so
 // that two installations do not undo each other's.
@@ -56,8 +72,9 @@ QString főablakképek_gyorstára(const QString& program, const std::vector<Kép
 class Képelőkészítés {
 public:
     // Starts decoding in the background, unless a decode waits already;
-    // with `gyorstár`, reads the pictures from there when they are still
-    // those of the files, and else keeps them there once decoded.
+    // with `gyorstár`, reads the pictures as drawn last time, or else the
+    // full-size ones, from there when they are still those of the files,
+    // and else keeps them there once decoded.
     void előkészítés(std::vector<Képkérés> kérések, QString gyorstár = {});
     // The pictures decoded ahead when they are of these very requests, else
     // decoded now.
@@ -75,15 +92,30 @@ public:
         QImage kép(std::size_t i, QSize méret);
     };
     // képek() and the scaling in the background, while the window goes on
-    // with its captions; the window's own sizes once it is scaled.
+    // with its captions; the window's own sizes once it is scaled. The
+    // pictures as drawn last time instead, when they were drawn at these
+    // sizes; else the ones scaled now are kept for the next start, once the
+    // future is ready.
     std::future<Méretezve> méretezve(std::vector<Képkérés> kérések, std::vector<QSize> méretek);
 
 private:
     struct Csomag {
         std::vector<Képkérés> kérések;
+        QString gyorstár;
+        // The full-size pictures, when they were read or decoded; else
+        // the ones drawn last time, `méretezett`.
+        bool teljes = false;
         std::vector<QImage> képek;
+        Méretezett méretezett;
     };
+    // What előkészítés() made of these requests, or nothing.
+    Csomag csomag(const std::vector<Képkérés>& kérések);
+
     std::future<Csomag> csomag_;
+    // The scaling and the keeping of its pictures. Last, so that it is
+    // waited for before the rest goes: the program's end does not cut a
+    // cache short, and the work never reads a member gone.
+    std::future<void> munka_;
 };
 
 } // namespace játékkészlet
