@@ -112,12 +112,9 @@ QImage readPixels(const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
 
 void writePixels(const QImage& image, const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
 {
-    // Only a file of our own is replaced: the saving follows a link and
-    // would put the pixels wherever it points, a device's place included.
-    const QFileInfo place(keptFile);
-    if (place.isSymLink() || (place.exists() && !place.isFile()))
+    if (!regular_file::replaceable(keptFile))
         return;
-    QDir().mkpath(place.absolutePath());
+    QDir().mkpath(QFileInfo(keptFile).absolutePath());
     QSaveFile file(keptFile);
     if (!file.open(QIODevice::WriteOnly))
         return;

@@ -15,6 +15,16 @@ bool is(const QString& localPath)
     return ::stat(QFile::encodeName(localPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool replaceable(const QString& localPath)
+{
+    if (localPath.isEmpty())
+        return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(localPath).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
 int openDescriptor(const QString& localPath)
 {
     // Looking first keeps devices from being opened at all (opening some

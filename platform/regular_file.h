@@ -24,4 +24,10 @@ int openDescriptor(const QString& localPath);
 // while it is open. False otherwise, the file then closed.
 bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra = {});
 
+// True when a file of the program's own may be put at the local path: none
+// stands there yet, or a regular file that is not a link. Saving a file
+// whole follows a link and puts the new file wherever it points, a
+// device's place included; a cache is never written through one.
+bool replaceable(const QString& localPath);
+
 } // namespace regular_file

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <tuple>
 #include <QPainter>
 
 namespace {
@@ -160,17 +161,17 @@ TEST_F(KeptImage, AKeptFileThatCannotBeUsedLeavesTheReading)
         const QString place = scratch() + "/nemrendes" + QString::number(int(kind)) + ".kep";
         QStringList pipes;
         ASSERT_TRUE(testsupport::készít(kind, place, pipes));
-        const QFileInfo before(place);
+        const auto kindOf = [&place] {
+            const QFileInfo f(place);
+            return std::make_tuple(f.isSymLink(), f.isFile(), f.isDir(), f.symLinkTarget());
+        };
+        const auto before = kindOf();
         QImage image;
         EXPECT_TRUE(testsupport::visszatér([&] { image = large_image::readKept(picture, place); }, pipes));
         EXPECT_EQ(image, expected);
         // Left as it was: nothing is written through a link, nor in a
         // pipe's or a folder's place.
-        const QFileInfo after(place);
-        EXPECT_EQ(after.isSymLink(), before.isSymLink());
-        EXPECT_EQ(after.isFile(), before.isFile());
-        EXPECT_EQ(after.isDir(), before.isDir());
-        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        EXPECT_TRUE(kindOf() == before);
     }
     // A link to somebody's file: the file stays as it was.
     writeFile(scratch() + "/mas.txt", "másé");

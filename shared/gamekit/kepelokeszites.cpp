@@ -203,6 +203,8 @@ bool képpontok_írás(QIODevice& f, const QImage& kép)
 // place whole, and what it says is checked when read.
 bool egészben_írás(const QString& gyorstár, const std::function<bool(QIODevice&)>& tartalom)
 {
+    if (!regular_file::replaceable(gyorstár))
+        return false;
     QDir().mkpath(QFileInfo(gyorstár).absolutePath());
     QSaveFile f(gyorstár);
     if (!f.open(QIODevice::WriteOnly))

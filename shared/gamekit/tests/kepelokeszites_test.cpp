@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -279,7 +280,9 @@ TEST(FoablakkepMeretezettGyorstar, GivesTheLabelsThePixelsTheScalingGives)
 // start up.
 TEST(FoablakkepMeretezettGyorstar, ServesOnlyWhileEverythingItWasDrawnFromStaysTheSame)
 {
-    enum class Várt { tárolt, friss };
+    // friss: drawn anew and kept anew; helyén: drawn anew, and whatever
+    // stands under the cache's name is left as it is.
+    enum class Várt { tárolt, friss, helyén };
     struct Eset {
         const char* név;
         std::function<void(Gyorstárpróba&, QStringList&)> változás;
@@ -337,7 +340,7 @@ TEST(FoablakkepMeretezettGyorstar, ServesOnlyWhileEverythingItWasDrawnFromStaysT
                               ASSERT_TRUE(QFile::remove(p.méretezett()));
                               ASSERT_TRUE(testsupport::készít(fajta, p.méretezett(), csövek));
                           },
-                          Várt::friss});
+                          Várt::helyén});
     }
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.név);
@@ -352,6 +355,12 @@ TEST(FoablakkepMeretezettGyorstar, ServesOnlyWhileEverythingItWasDrawnFromStaysT
         QStringList csövek;
         e.változás(p, csövek);
 
+        // As it stood: a file's kind, a link's target.
+        const auto fajtája = [&p] {
+            const QFileInfo f(p.méretezett());
+            return std::make_tuple(f.isSymLink(), f.isFile(), f.isDir(), f.symLinkTarget());
+        };
+        const auto előtte = fajtája();
         std::vector<QImage> kapott;
         EXPECT_TRUE(testsupport::visszatér([&] { kapott = p.indítás(p.méretek); }, csövek));
         if (e.várt == Várt::tárolt) {
@@ -362,8 +371,12 @@ TEST(FoablakkepMeretezettGyorstar, ServesOnlyWhileEverythingItWasDrawnFromStaysT
         const std::vector<QImage> friss = p.frissen(p.méretek);
         ugyanúgy_rajzolva(kapott, friss);
         EXPECT_EQ(játékkészlet::gyorstár_olvasás(p.gyorstár, p.kérések), p.dekódolva());
-        if (QFileInfo(p.méretezett()).isDir())
-            continue;  // nothing to keep them in
+        if (e.várt == Várt::helyén) {
+            // Nothing is written through a link (one to a device would have
+            // the device replaced), nor in a pipe's or a folder's place.
+            EXPECT_TRUE(fajtája() == előtte);
+            continue;
+        }
         const játékkészlet::Méretezett tárolt = játékkészlet::méretezett_olvasás(p.méretezett(), p.kérések);
         ugyanúgy_rajzolva(tárolt.képek, friss);
     }
