@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 #include <cstdlib>
 #include <limits>
@@ -23,6 +24,15 @@ void release(void* memory) { std::free(memory); }
 
 } // namespace
 
+void* allocate(std::size_t bytes)
+{
+    const std::size_t reserved = (std::max<std::size_t>(bytes, 1) + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, reserved);
+    if (memory)
+        madvise(memory, reserved, MADV_HUGEPAGE);
+    return memory;
+}
+
 QImage blank(QSize size, QImage::Format format)
 {
     if (size.isEmpty() || format == QImage::Format_Invalid)
@@ -36,11 +46,9 @@ QImage blank(QSize size, QImage::Format format)
     // Under one huge page nothing is gained: the picture is an ordinary one.
     if (bytes < qint64(kHugePage))
         return QImage(size, format);
-    const std::size_t reserved = (std::size_t(bytes) + kHugePage - 1) / kHugePage * kHugePage;
-    void* memory = std::aligned_alloc(kHugePage, reserved);
+    void* memory = allocate(std::size_t(bytes));
     if (!memory)
         return {};
-    madvise(memory, reserved, MADV_HUGEPAGE);
     QImage image(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(bytesPerLine), format,
                  release, memory);
     if (image.isNull())

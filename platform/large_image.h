@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 
 // Pictures of a window's size, made on the way to a program's first paint.
 // Fresh memory is handed out a page at a time, and on a virtual machine
@@ -11,6 +12,10 @@
 // memory is asked for in huge pages, a fault for each two megabytes, where
 // the system gives them on request; elsewhere it is ordinary memory.
 namespace large_image {
+
+// Memory for `bytes` bytes, asked for in huge pages where the system gives
+// them on request; let go with std::free. Null when it cannot be had.
+void* allocate(std::size_t bytes);
 
 // An image of `size` and `format`, its pixels not yet set; null when the
 // memory cannot be had.

@@ -1,6 +1,7 @@
 #include "shared/gamekit/kepelokeszites.h"
 
 #include "platform/attetszo.h"
+#include "platform/large_image.h"
 #include "platform/parallel.h"
 #include "platform/picture/picture.h"
 #include "platform/regular_file.h"
@@ -16,10 +17,11 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,51 +280,61 @@ QString méretezett_gyorstára(const QString& gyorstár)
 namespace {
 
 // The pixels of the pictures as drawn begin on such a boundary in their
-// file, so that a picture can be drawn from the file's mapping as it is.
+// file, so that a picture can be drawn from the file as read, in place.
 constexpr qint64 kKépponthatár = 64;
 
-// A cache file mapped read-only; unmapped when the last picture drawn from
-// it goes, whichever thread lets it go. The pages stay while mapped: a
-// cache is replaced by renaming a new file over it (QSaveFile), never cut
-// short in place, so the next start writing it does not pull them away.
-struct Leképezés {
+// A cache file read whole, let go when the last picture drawn from it goes,
+// whichever thread lets it go. Read into memory asked for in huge pages:
+// read into ordinary fresh memory, touching it a page at a time was what a
+// warm start waited for most. Not mapped: a file cut short in place while
+// mapped would crash the program at its next drawing.
+struct Beolvasott {
     const char* adat = nullptr;
     qint64 méret = 0;
-    Leképezés() = default;
-    Leképezés(const Leképezés&) = delete;
-    Leképezés& operator=(const Leképezés&) = delete;
-    ~Leképezés()
-    {
-        if (adat)
-            ::munmap(const_cast<char*>(adat), std::size_t(méret));
-    }
+    Beolvasott() = default;
+    Beolvasott(const Beolvasott&) = delete;
+    Beolvasott& operator=(const Beolvasott&) = delete;
+    ~Beolvasott() { std::free(const_cast<char*>(adat)); }
 };
 
-std::shared_ptr<const Leképezés> leképezés(const QString& fájl)
+// Larger than any set of main-window pictures: such a file is not a cache.
+constexpr qint64 kLegnagyobbGyorstár = qint64(1) << 30;
+
+std::shared_ptr<const Beolvasott> beolvasás(const QString& fájl)
 {
     const int fd = regular_file::openDescriptor(fájl);
     if (fd < 0)
         return {};
+    auto b = std::make_shared<Beolvasott>();
     struct stat st {};
-    auto lk = std::make_shared<Leképezés>();
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        // Populated at once: the pages are the page cache's, already in
-        // memory, and so is their mapping before the window draws them.
-        void* p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (p != MAP_FAILED) {
-            lk->adat = static_cast<const char*>(p);
-            lk->méret = st.st_size;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= kLegnagyobbGyorstár) {
+        if (char* p = static_cast<char*>(large_image::allocate(std::size_t(st.st_size)))) {
+            qint64 kész = 0;
+            while (kész < st.st_size) {
+                const ssize_t n = ::read(fd, p + kész, std::size_t(st.st_size - kész));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                kész += n;
+            }
+            if (kész == st.st_size) {
+                b->adat = p;
+                b->méret = kész;
+            } else {
+                std::free(p);
+            }
         }
     }
     ::close(fd);
-    if (!lk->adat)
+    if (!b->adat)
         return {};
-    return lk;
+    return b;
 }
 
-void leképezés_elengedése(void* tartó)
+void beolvasott_elengedése(void* tartó)
 {
-    delete static_cast<std::shared_ptr<const Leképezés>*>(tartó);
+    delete static_cast<std::shared_ptr<const Beolvasott>*>(tartó);
 }
 
 } // namespace
@@ -331,9 +343,7 @@ Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Ké
 {
     if (gyorstár.isEmpty())
         return {};
-    // Mapped, not read: reading put the pixels into fresh memory, and
-    // touching that much new memory is what a warm start waited for most.
-    const std::shared_ptr<const Leképezés> lk = leképezés(gyorstár);
+    const std::shared_ptr<const Beolvasott> lk = beolvasás(gyorstár);
     if (!lk)
         return {};
     QBuffer f;
@@ -361,11 +371,11 @@ Méretezett méretezett_olvasás(const QString& gyorstár, const std::vector<Ké
             return {};
         QImage kép;
         if (formátum != 0) {
-            auto* tartó = new std::shared_ptr<const Leképezés>(lk);
+            auto* tartó = new std::shared_ptr<const Beolvasott>(lk);
             // Read-only pixels: whatever would change the picture copies it.
             kép = QImage(reinterpret_cast<const uchar*>(lk->adat + kezdet), w, h, qsizetype(w) * 4,
                          formátum == 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
-                         leképezés_elengedése, tartó);
+                         beolvasott_elengedése, tartó);
             if (kép.isNull()) {
                 delete tartó;
                 return {};
