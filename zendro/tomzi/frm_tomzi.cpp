@@ -261,12 +261,14 @@ void frm_Tomzi::betűk_létrehozása(const QString& betűsor)
         const QRect nullahely = lapkahely(0);
         double bal = előző.left() + előző.width();
         double fent = előző.top();
-        if (előző.width() + előző.left() + t.width >= jobb_szél) {
+        // A row ends where the tile as placed, a little wider, would not fit.
+        const double szélesség = std::round(t.width * 1.05);
+        if (előző.width() + előző.left() + szélesség >= jobb_szél) {
             ++sor;
             bal = nullahely.left();
             fent = sor * nullahely.height() + nullahely.top();
         }
-        windows::place(&l, bal, fent, std::round(t.width * 1.05), t.height);
+        windows::place(&l, bal, fent, szélesség, t.height);
         l.show();
     }
     if (!betűk.isEmpty())
@@ -298,7 +300,12 @@ void frm_Tomzi::betűk_szórása()
     dupla_betűk_törlése();
     if (betű.front()->isHidden())
         return; // an empty board: nothing was dealt
-    const QRect tábla = játéktér();
+    // A place in twips becomes pixels by rounding, the board's inner edge
+    // too: a tile reaching the board's last twips could cover the border's
+    // first pixels. The scatter keeps two pixels' worth clear of them.
+    const double twips_pixelenként = windows::placeOf(&Pic_keret).width / std::max(1, Pic_keret.width());
+    const int tartalék = int(std::ceil(2 * twips_pixelenként));
+    const QRect tábla = játéktér().adjusted(0, 0, -tartalék, -tartalék);
     for (std::size_t i = 0; i < betű.size(); ++i) {
         std::vector<QRect> foglalt;
         for (std::size_t j = 0; j < betű.size(); ++j)

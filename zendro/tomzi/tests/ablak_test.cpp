@@ -49,6 +49,33 @@ TEST_F(AblakTeszt, OneTileALetterScatteredWithoutOverlap)
     }
 }
 
+// Dealt at random on either screen the collection meets, every tile lies
+// inside the board's border, whatever letters came.
+TEST_F(AblakTeszt, EveryDealtTileLiesInsideTheBorderOnBothScreens)
+{
+    ini(false, QString(), 10, 7, true, false);
+    for (const QSize képernyő : {QSize(1280, 1024), QSize(1024, 768)}) {
+        windows::setScreenTwips(QSizeF(képernyő) * 15);
+        windows::unload<zendro::frm_Tomzi>();
+        zendro::frm_Tomzi& j = játék();
+        const QRect belül = j.Pic_keret.contentsRect();
+        int kívül = 0;
+        for (int kör = 0; kör < 200; ++kör) {
+            rnd::seed(std::uint64_t(kör));
+            j.beáll();
+            for (std::size_t a = 0; a < j.betű.size(); ++a)
+                if (!j.betű[a]->isHidden() && !belül.contains(j.betű[a]->geometry())) {
+                    if (++kívül < 4)
+                        ADD_FAILURE() << képernyő.width() << "x" << képernyő.height() << " round " << kör << ": "
+                                      << j.betű[a]->text().toStdString() << " at " << j.betű[a]->geometry().x() << ","
+                                      << j.betű[a]->geometry().y() << " " << j.betű[a]->width() << "x"
+                                      << j.betű[a]->height() << " inside " << belül.right() << "," << belül.bottom();
+                }
+        }
+        EXPECT_EQ(kívül, 0) << képernyő.width() << "x" << képernyő.height();
+    }
+}
+
 TEST_F(AblakTeszt, ManyTilesOnTheBoardNeverHang)
 {
     // All forty letters: more than the board holds side by side at the
