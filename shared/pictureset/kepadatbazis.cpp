@@ -1,13 +1,16 @@
 #include "shared/pictureset/kepadatbazis.h"
 
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "platform/rnd.h"
 #include "shared/pictureset/kategorialista.h"
 
 #include <QDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <future>
 #include <limits>
+#include <optional>
 
 namespace Module_hasznos {
 
@@ -80,14 +83,25 @@ std::vector<képadat> képadatbázis_olvasás(const QString& adatgyökér, const
         haladás(0, összes);
     std::vector<képadat> tábla;
     tábla.reserve(static_cast<size_t>(összes));
-    for (int i = 0; i < összes; ++i) {
-        const QString& név = nevek[i];
-        if (const auto sorok = képkészlet::leírás_sorai(helyimappa + név, mód.sorok))
-            tábla.push_back(képadat_sorokból(rekordmappa + név, *sorok));
-        else if (mód.olvashatatlan_üresen)
-            tábla.push_back(képadat_sorokból(rekordmappa + név, {}));
-        if (haladás)
-            haladás(i + 1, összes);
+    // The descriptions are read side by side, a batch at a time: hundreds of
+    // small files cost more in their opening and reading than in anything
+    // done with them. The table and the progress follow in order.
+    constexpr int kAdag = 128;
+    std::vector<std::optional<QStringList>> adag(kAdag);
+    for (int eleje = 0; eleje < összes; eleje += kAdag) {
+        const int darab = std::min(kAdag, összes - eleje);
+        parallel::forIndices(darab, [&](int k) {
+            adag[static_cast<size_t>(k)] = képkészlet::leírás_sorai(helyimappa + nevek[eleje + k], mód.sorok);
+        }, *QThreadPool::globalInstance());
+        for (int k = 0; k < darab; ++k) {
+            const QString& név = nevek[eleje + k];
+            if (const auto& sorok = adag[static_cast<size_t>(k)])
+                tábla.push_back(képadat_sorokból(rekordmappa + név, *sorok));
+            else if (mód.olvashatatlan_üresen)
+                tábla.push_back(képadat_sorokból(rekordmappa + név, {}));
+            if (haladás)
+                haladás(eleje + k + 1, összes);
+        }
     }
     return tábla;
 }
