@@ -14,6 +14,7 @@
 #include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <optional>
 
 namespace forgolin {
 
@@ -191,6 +193,9 @@ frm_főablak::frm_főablak()
     söprés.betöltés(véletlen()());
     ablak_méretezés(*this, 0.8);
     ablak_formázás(*this);
+    // The buttons' and the first decoration's sizes fitted at an earlier
+    // start are kept, apart from the map's.
+    std::optional<windows::KeptFittedSizes> megőrzött(std::in_place, QStringLiteral("forgolin-szoveges"));
     játékgombok_illesztése();
     QFont súgóbetű = cmd_súgó.font();
     súgóbetű.setFamily(cmd_játék[0].font().family());
@@ -200,6 +205,7 @@ frm_főablak::frm_főablak()
     dísz_alaphelyzet();
     update();
     Timer1_Timer();
+    megőrzött.reset();
 
     befejezve() = false;
     // While this window is loaded, the rewards take their look from it.
