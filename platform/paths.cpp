@@ -158,6 +158,14 @@ QString withSeparator(const QString& path)
     return path + '/';
 }
 
+QString cacheFile(const QString& name)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("/ozvel/") + name;
+}
+
 QString dataRootOf(const QString& programFolder)
 {
     QString folder = programFolder;

@@ -66,4 +66,9 @@ bool makeFolder(const QString& folder);
 // Appends a separator unless the path already ends in one.
 QString withSeparator(const QString& path);
 
+// Where the family keeps a file it can make again (decoded pictures, fitted
+// font sizes): `name` in the user's cache folder (XDG_CACHE_HOME)/ozvel.
+// Empty when there is no cache folder.
+QString cacheFile(const QString& name);
+
 } // namespace paths

@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <future>
@@ -52,10 +51,7 @@ void endNow()
 // window's pictures was the longest of the start-up's paths.
 QString megőrzött_helye(const QString& fájl)
 {
-    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (mappa.isEmpty())
-        return {};
-    return mappa + QStringLiteral("/ozvel/zizava-") + QFileInfo(fájl).completeBaseName() + QStringLiteral(".kep");
+    return paths::cacheFile(QStringLiteral("zizava-") + QFileInfo(fájl).completeBaseName() + QStringLiteral(".kep"));
 }
 
 // A picture file as QPixmap reads it: in the form a pixmap keeps it (opaque

@@ -3,6 +3,7 @@
 #include "platform/attetszo.h"
 #include "platform/large_image.h"
 #include "platform/parallel.h"
+#include "platform/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/regular_file.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
@@ -422,14 +422,11 @@ bool méretezett_írás(const QString& gyorstár, const std::vector<Képkérés>
 
 QString főablakképek_gyorstára(const QString& program, const std::vector<Képkérés>& kérések)
 {
-    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (mappa.isEmpty())
-        return {};
     QCryptographicHash utak(QCryptographicHash::Sha1);
     for (const Képkérés& k : kérések)
         utak.addData(k.fájl.toUtf8() + (k.halvány ? "\1" : "\0"));
-    return mappa + QStringLiteral("/ozvel/") + program + QLatin1Char('-')
-           + QString::fromLatin1(utak.result().toHex().left(16)) + QStringLiteral(".kepek");
+    return paths::cacheFile(program + QLatin1Char('-') + QString::fromLatin1(utak.result().toHex().left(16))
+                            + QStringLiteral(".kepek"));
 }
 
 namespace {

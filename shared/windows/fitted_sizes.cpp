@@ -1,12 +1,13 @@
 #include "shared/windows/fitted_sizes.h"
 
+#include "platform/paths.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -152,10 +153,7 @@ void KeptFittedSizes::waitForWriting() { waitForWrite(); }
 
 QString KeptFittedSizes::fileOf(const QString& program)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (folder.isEmpty())
-        return {};
-    return folder + QStringLiteral("/ozvel/") + program + QStringLiteral(".betumeretek");
+    return paths::cacheFile(program + QStringLiteral(".betumeretek"));
 }
 
 KeptFittedSizes::KeptFittedSizes(const QString& program) : file_(fileOf(program))
