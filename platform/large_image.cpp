@@ -3,11 +3,9 @@
 #include "platform/regular_file.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <cstdlib>
@@ -120,12 +118,6 @@ QImage readPixels(const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
 
 void writePixels(const QImage& image, const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
 {
-    if (!regular_file::replaceable(keptFile))
-        return;
-    QDir().mkpath(QFileInfo(keptFile).absolutePath());
-    QSaveFile file(keptFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
     KeptHeader h{};
     std::memcpy(h.mark, kKeptMark, sizeof kKeptMark);
     h.sourceSize = sourceSize;
@@ -134,12 +126,11 @@ void writePixels(const QImage& image, const QString& keptFile, qint64 sourceSize
     h.height = image.height();
     h.format = image.format();
     h.bytesPerLine = qint32(image.bytesPerLine());
-    if (file.write(reinterpret_cast<const char*>(&h), sizeof h) != qint64(sizeof h)
-        || file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    regular_file::saveCache(keptFile, [&](QIODevice& file) {
+        return file.write(reinterpret_cast<const char*>(&h), sizeof h) == qint64(sizeof h)
+               && file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())
+                      == image.sizeInBytes();
+    });
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "platform/regular_file.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +64,21 @@ bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra)
         return false;
     }
     return true;
+}
+
+bool saveCache(const QString& localPath, const std::function<bool(QIODevice&)>& content)
+{
+    if (!replaceable(localPath))
+        return false;
+    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!content(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace regular_file

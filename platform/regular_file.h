@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 
 // The programs read files that the user names or drops into drive C: a
 // pipe, a device or a folder under a picture's or a list's name must be
@@ -29,5 +30,12 @@ bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra = {})
 // whole follows a link and puts the new file wherever it points, a
 // device's place included; a cache is never written through one.
 bool replaceable(const QString& localPath);
+
+// Writes a cache file whole or not at all (QSaveFile), its folder made when
+// missing: `content` writes it and answers whether all went. A cache may be
+// lost with the machine's power, never read half, and two programs starting
+// at once each write a file of their own. Nothing is written where
+// replaceable() says no. False when the file was not put in place.
+bool saveCache(const QString& localPath, const std::function<bool(QIODevice&)>& content);
 
 } // namespace regular_file

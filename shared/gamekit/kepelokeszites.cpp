@@ -10,11 +10,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
@@ -200,24 +198,6 @@ bool képpontok_írás(QIODevice& f, const QImage& kép)
     return ír(f, qint32(kép.width())) && ír(f, qint32(kép.height())) && sorok_írás(f, kép);
 }
 
-// A cache may be lost with the machine's power, never read half, and two
-// programs starting at once each write a file of their own: it is put in
-// place whole, and what it says is checked when read.
-bool egészben_írás(const QString& gyorstár, const std::function<bool(QIODevice&)>& tartalom)
-{
-    if (!regular_file::replaceable(gyorstár))
-        return false;
-    QDir().mkpath(QFileInfo(gyorstár).absolutePath());
-    QSaveFile f(gyorstár);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (!tartalom(f)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
 // The size a picture was asked to be scaled to, one a picture, as
 // főablakképek_méretre reads `méretek`.
 std::vector<QSize> képenként(const std::vector<QSize>& méretek, std::size_t darab)
@@ -255,7 +235,7 @@ bool gyorstár_írás(const QString& gyorstár, const std::vector<Képkérés>& 
 {
     if (gyorstár.isEmpty() || kérések.size() != képek.size())
         return false;
-    return egészben_írás(gyorstár, [&](QIODevice& f) {
+    return regular_file::saveCache(gyorstár, [&](QIODevice& f) {
         bool jó = fejléc_írás(f, kGyorstárJel, kérések.size());
         for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
             QImage kép = képek[i];
@@ -405,7 +385,7 @@ bool méretezett_írás(const QString& gyorstár, const std::vector<Képkérés>
             return false;
     }
     const std::vector<QSize> kért = képenként(méretek, kérések.size());
-    return egészben_írás(gyorstár, [&](QIODevice& f) {
+    return regular_file::saveCache(gyorstár, [&](QIODevice& f) {
         static constexpr char kNullák[kKépponthatár] = {};
         bool jó = fejléc_írás(f, kMéretezettJel, kérések.size());
         for (std::size_t i = 0; jó && i < kérések.size(); ++i) {
