@@ -2,9 +2,7 @@
 
 #include "platform/regular_file.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
@@ -86,25 +84,15 @@ struct KeptHeader {
     qint32 bytesPerLine;
 };
 
-bool sourceOf(const QString& localPath, qint64& size, qint64& time)
-{
-    const QFileInfo info(localPath);
-    if (!info.isFile())
-        return false;
-    size = info.size();
-    time = info.lastModified().toMSecsSinceEpoch();
-    return true;
-}
-
-QImage readPixels(const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
+QImage readPixels(const QString& keptFile, const regular_file::Stamp& source)
 {
     QFile file;
     if (!regular_file::open(file, keptFile, QIODevice::Unbuffered))
         return {};
     KeptHeader h{};
     if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h)
-        || std::memcmp(h.mark, kKeptMark, sizeof kKeptMark) != 0 || h.sourceSize != sourceSize
-        || h.sourceTime != sourceTime || h.width <= 0 || h.height <= 0 || h.width > 32768 || h.height > 32768
+        || std::memcmp(h.mark, kKeptMark, sizeof kKeptMark) != 0 || h.sourceSize != source.size
+        || h.sourceTime != source.modified || h.width <= 0 || h.height <= 0 || h.width > 32768 || h.height > 32768
         || h.format <= QImage::Format_Invalid || h.format >= QImage::NImageFormats)
         return {};
     QImage image = blank(QSize(h.width, h.height), QImage::Format(h.format));
@@ -116,12 +104,12 @@ QImage readPixels(const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
     return image;
 }
 
-void writePixels(const QImage& image, const QString& keptFile, qint64 sourceSize, qint64 sourceTime)
+void writePixels(const QImage& image, const QString& keptFile, const regular_file::Stamp& source)
 {
     KeptHeader h{};
     std::memcpy(h.mark, kKeptMark, sizeof kKeptMark);
-    h.sourceSize = sourceSize;
-    h.sourceTime = sourceTime;
+    h.sourceSize = source.size;
+    h.sourceTime = source.modified;
     h.width = image.width();
     h.height = image.height();
     h.format = image.format();
@@ -137,15 +125,15 @@ void writePixels(const QImage& image, const QString& keptFile, qint64 sourceSize
 
 QImage readKept(const QString& localPath, const QString& keptFile)
 {
-    qint64 size = 0, time = 0;
-    if (keptFile.isEmpty() || !sourceOf(localPath, size, time))
+    const regular_file::Stamp source = regular_file::stampOf(localPath);
+    if (keptFile.isEmpty() || source.size < 0)
         return read(localPath);
-    QImage image = readPixels(keptFile, size, time);
+    QImage image = readPixels(keptFile, source);
     if (!image.isNull())
         return image;
     image = read(localPath);
     if (!image.isNull())
-        writePixels(image, keptFile, size, time);
+        writePixels(image, keptFile, source);
     return image;
 }
 

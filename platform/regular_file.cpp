@@ -1,5 +1,6 @@
 #include "platform/regular_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -64,6 +65,14 @@ bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra)
         return false;
     }
     return true;
+}
+
+Stamp stampOf(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    if (!info.isFile())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
 bool saveCache(const QString& localPath, const std::function<bool(QIODevice&)>& content)

@@ -31,6 +31,14 @@ bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra = {})
 // device's place included; a cache is never written through one.
 bool replaceable(const QString& localPath);
 
+// What a cache knows a file by: its size and its time of change in
+// milliseconds since the epoch; a size of -1 where no regular file stands.
+struct Stamp {
+    qint64 size = -1;
+    qint64 modified = 0;
+};
+Stamp stampOf(const QString& localPath);
+
 // Writes a cache file whole or not at all (QSaveFile), its folder made when
 // missing: `content` writes it and answers whether all went. A cache may be
 // lost with the machine's power, never read half, and two programs starting

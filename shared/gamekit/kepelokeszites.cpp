@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QThreadPool>
 #include <algorithm>
@@ -95,10 +94,8 @@ struct Fájlnyom {
 
 Fájlnyom nyoma(const QString& fájl)
 {
-    const QFileInfo f(fájl);
-    if (!f.isFile())
-        return {};
-    return {f.size(), f.lastModified().toMSecsSinceEpoch()};
+    const regular_file::Stamp s = regular_file::stampOf(fájl);
+    return {s.size, s.modified};
 }
 
 // The program that drew the pictures: another build may draw them otherwise.
