@@ -49,6 +49,9 @@ QString új_képszám(const QString& mappa)
 
 namespace {
 
+// A picture's description beside it: its name with ".wms" for ".wmf".
+QString leírásneve(const QString& kép) { return kép.left(kép.size() - 4) + QStringLiteral(".wms"); }
+
 // One listing of a folder's pictures with their descriptions as read.
 struct Olvasás {
     QString mappa;
@@ -72,8 +75,7 @@ Olvasás olvasás(const QString& mappa)
     // more in their opening and reading than in anything done with them.
     o.leírások.resize(static_cast<std::size_t>(o.nevek.size()));
     parallel::forIndices(int(o.nevek.size()), [&](int i) {
-        const QString& kép = o.nevek[i];
-        const QString leírásnév = kép.left(kép.size() - 4) + QStringLiteral(".wms");
+        const QString leírásnév = leírásneve(o.nevek[i]);
         o.leírások[static_cast<std::size_t>(i)] =
             leírás_olvasás(helyimappa.isEmpty() ? rekordmappa + leírásnév : helyimappa + leírásnév);
     }, *QThreadPool::globalInstance());
@@ -115,7 +117,7 @@ void képkészlet_betöltés(const képkészlet::Haladásjelző& haladás,
         if (auto& leírás = o.leírások[static_cast<std::size_t>(i)])
             r = std::move(*leírás);
         r.képútvonal = rekordmappa + kép;
-        r.leírásútvonal = rekordmappa + kép.left(kép.size() - 4) + QStringLiteral(".wms");
+        r.leírásútvonal = rekordmappa + leírásneve(kép);
         if (listába)
             listába(r.név, i);
         if (haladás)
