@@ -24,11 +24,11 @@ QStringView lecsupaszítva(QStringView szöveg)
 QString lecsupaszít(const QString& szöveg) { return lecsupaszítva(szöveg).toString(); }
 
 Keresés::Keresés(const QString& T, const QString& fájlnév)
-    : T_(T), W_(lecsupaszít(T)), fájl_(paths::local(fájlnév))
+    : T_(T), W_(lecsupaszít(T))
 {
     if (T.isEmpty())
         return;
-    if (!regular_file::open(fájl_, fájl_.fileName(), QIODevice::Unbuffered)) {
+    if (!regular_file::open(fájl_, paths::local(fájlnév), QIODevice::Unbuffered)) {
         t_.olvasható = false;
         return;
     }

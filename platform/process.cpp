@@ -1,8 +1,10 @@
 #include "platform/process.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -165,10 +167,10 @@ private:
         if (!file.isEmpty()) {
             timespec now{};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
-            if (std::FILE* f = std::fopen(file.constData(), "w")) {
-                std::fprintf(f, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fclose(f);
-            }
+            const QByteArray clock =
+                QByteArray::number(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + '\n';
+            regular_file::save(QFile::decodeName(file),
+                               [&clock](QIODevice& f) { return f.write(clock) == clock.size(); });
         }
         std::fflush(nullptr);
         ::_exit(0);

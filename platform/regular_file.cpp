@@ -29,6 +29,16 @@ bool replaceable(const QString& localPath)
     return S_ISREG(st.st_mode);
 }
 
+bool writable(const QString& localPath)
+{
+    if (localPath.isEmpty())
+        return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(localPath).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
 int openDescriptor(const QString& localPath)
 {
     // Looking first keeps devices from being opened at all (opening some
@@ -75,11 +85,10 @@ Stamp stampOf(const QString& localPath)
     return {info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
-bool saveCache(const QString& localPath, const std::function<bool(QIODevice&)>& content)
+namespace {
+
+bool saveWhole(const QString& localPath, const std::function<bool(QIODevice&)>& content)
 {
-    if (!replaceable(localPath))
-        return false;
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -88,6 +97,21 @@ bool saveCache(const QString& localPath, const std::function<bool(QIODevice&)>& 
         return false;
     }
     return file.commit();
+}
+
+} // namespace
+
+bool save(const QString& localPath, const std::function<bool(QIODevice&)>& content)
+{
+    return writable(localPath) && saveWhole(localPath, content);
+}
+
+bool saveCache(const QString& localPath, const std::function<bool(QIODevice&)>& content)
+{
+    if (!replaceable(localPath))
+        return false;
+    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    return saveWhole(localPath, content);
 }
 
 } // namespace regular_file

@@ -31,6 +31,17 @@ bool open(QFile& file, const QString& localPath, QIODevice::OpenMode extra = {})
 // device's place included; a cache is never written through one.
 bool replaceable(const QString& localPath);
 
+// True when a file may be saved at the local path, links followed: none
+// stands there yet, or a regular file does. A link the user put in drive
+// C or the settings folder to a file of theirs is written through, as the
+// desktop would; a device, a pipe or a folder is never replaced by a file.
+bool writable(const QString& localPath);
+
+// Writes a file whole or not at all (QSaveFile) where writable() says yes;
+// its folder must exist. `content` writes it and answers whether all went.
+// False when the file was not put in place.
+bool save(const QString& localPath, const std::function<bool(QIODevice&)>& content);
+
 // What a cache knows a file by: its size and its time of change in
 // milliseconds since the epoch; a size of -1 where no regular file stands.
 struct Stamp {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QtDebug>
 
@@ -307,8 +306,7 @@ bool írás(const QString& fájlnév, const Tartalom& tartalom)
         }
     }
     QDir().mkpath(QFileInfo(fájlnév).absolutePath());
-    QSaveFile fájl(fájlnév);
-    return fájl.open(QIODevice::WriteOnly) && fájl.write(bájtok) == bájtok.size() && fájl.commit();
+    return regular_file::save(fájlnév, [&bájtok](QIODevice& fájl) { return fájl.write(bájtok) == bájtok.size(); });
 }
 
 const Bejegyzés* keres(const Tartalom& tartalom, const QString& szakasz, const QString& kulcs)

@@ -8,7 +8,8 @@
 // QSettings), or a file over 1 MB, counts as missing and is logged once;
 // a file that is not a regular file (a pipe, a device) counts as missing;
 // a save writes the file whole (QSaveFile) with the values it could read,
-// so a damaged file heals at the next save.
+// so a damaged file heals at the next save; a save through a link reaches
+// a regular file only, and leaves a device, a pipe or a folder as it is.
 namespace settings_store {
 
 QString value(const QString& application, const QString& section, const QString& key,

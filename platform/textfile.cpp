@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -110,17 +109,8 @@ std::optional<QStringList> readLines(const QString& path, qint64 maxBytes)
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
-    const QString where = paths::local(path);
-    if (where.isEmpty())
-        return false;
-    QSaveFile file(where);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return regular_file::save(paths::local(path),
+                              [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 bool writeLines(const QString& path, const QStringList& lines)

@@ -32,7 +32,9 @@ std::optional<QStringList> readLines(const QString& path, qint64 maxBytes = 64 *
 std::optional<QByteArray> readBytes(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
 
 // Writes the whole file or nothing: the old file stays intact until the
-// new one is complete. The folder must exist.
+// new one is complete. The folder must exist. A link to a regular file is
+// written through; a device, a pipe or a folder under the name is left as
+// it is, and the answer is false.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 bool writeLines(const QString& path, const QStringList& lines);
 

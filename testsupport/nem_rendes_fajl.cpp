@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -36,8 +37,19 @@ bool készít(NemRendes fajta, const QString& hely, QStringList& csövek)
         return true;
     case NemRendes::mappa:
         return ::mkdir(út.constData(), 0700) == 0;
-    case NemRendes::eszközlink:
-        return ::symlink("/dev/zero", út.constData()) == 0;
+    case NemRendes::eszközlink: {
+        // Run as root (as CI runs), a writer that still followed the link
+        // would put its file in place of the machine's /dev/zero: the link
+        // then goes to a device node of the test's own, a /dev/zero too.
+        QByteArray eszköz = "/dev/zero";
+        if (::geteuid() == 0) {
+            const QByteArray saját = út + ".eszkoz";
+            ::unlink(saját.constData());
+            if (::mknod(saját.constData(), S_IFCHR | 0600, ::makedev(1, 5)) == 0)
+                eszköz = saját;
+        }
+        return ::symlink(eszköz.constData(), út.constData()) == 0;
+    }
     case NemRendes::csőlink: {
         const QString cső = hely + QStringLiteral(".cso");
         if (::mkfifo(QFile::encodeName(cső).constData(), 0600) != 0)
@@ -63,22 +75,25 @@ bool visszatér(const std::function<void()>& olvasás, const QStringList& csöve
     std::mutex zár;
     std::condition_variable jel;
     bool kész = false;
-    std::thread szál([&] {
-        olvasás();
-        const std::lock_guard l(zár);
-        kész = true;
-        jel.notify_all();
-    });
-    std::unique_lock l(zár);
-    const bool magától = jel.wait_for(l, határ, [&] { return kész; });
+    bool magától = true;
     // A reader stuck in a pipe's open or read: a writer that comes and goes
     // lets it see the pipe's end. It may open the pipe again, so this goes
     // on until it returns.
-    while (!jel.wait_for(l, std::chrono::milliseconds(100), [&] { return kész; })) {
-        elenged(csövek);
+    std::thread őr([&] {
+        std::unique_lock l(zár);
+        if (jel.wait_for(l, határ, [&] { return kész; }))
+            return;
+        magától = false;
+        while (!jel.wait_for(l, std::chrono::milliseconds(100), [&] { return kész; }))
+            elenged(csövek);
+    });
+    olvasás();
+    {
+        const std::lock_guard l(zár);
+        kész = true;
     }
-    l.unlock();
-    szál.join();
+    jel.notify_all();
+    őr.join();
     return magától;
 }
 

@@ -1,13 +1,16 @@
 #include "dictionary/szoszedet.h"
 #include "dictionary/szotarkereses.h"
+#include "launcher/zizava/frmtip.h"
 #include "platform/mci/interpreter.h"
 #include "platform/mci/recording.h"
+#include "platform/mci/sdl_engine.h"
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
 #include "shared/pictureset/leirasfajl.h"
 #include "shared/records/rekordfajl.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/wordtools/szotar_kereses.h"
 #include "shared/wordtools/szotarban_van.h"
 #include "testsupport/nem_rendes_fajl.h"
@@ -20,6 +23,8 @@
 #include <QFileInfo>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -94,6 +99,78 @@ std::vector<Olvasó> olvasók()
          [](const QString&) { return QString::number(mci::fileNotFound); }},
         {"zene", "dal.mid", [](const QString& út) { return mci_megnyitás(út, "sequencer"); },
          [](const QString&) { return QString::number(mci::fileNotFound); }},
+        {"betűméretek gyorstára", "zizava.betumeretek",
+         [](const QString& út) { return van(windows::FittedSizes::read(paths::local(út)).size() > 0); }, semmi},
+        // The launcher's own picture, read as its tip window opens.
+        {"ötletablak képe", QStringLiteral("indító/otlet.png"),
+         [](const QString& út) {
+             const zizava::frmTip ötlet(nullptr, út.chopped(QStringLiteral("indító/otlet.png").size()));
+             return van(!ötlet.imgÖtlet.pixmap().isNull());
+         },
+         semmi},
+        // FluidSynth and SDL2_mixer open the font by name as the sound
+        // device opens: only what the choice lets through reaches them.
+        {"hangkészlet", "hangok.sf2",
+         [](const QString& út) {
+             const QByteArray régi = qgetenv("SDL_SOUNDFONTS");
+             qputenv("SDL_SOUNDFONTS", QFile::encodeName(paths::local(út)));
+             const QString választott = mci::soundFontPath();
+             qputenv("SDL_SOUNDFONTS", régi);
+             return van(választott.contains(QStringLiteral("hangok.sf2")));
+         },
+         semmi},
+    };
+}
+
+// What stands at a local path: its own kind and, through links, the kind
+// and content of what it stands for.
+auto állapot(const QString& hely)
+{
+    const QByteArray út = QFile::encodeName(hely);
+    struct stat saját {}, cél {};
+    const bool van_saját = ::lstat(út.constData(), &saját) == 0;
+    const bool van_cél = ::stat(út.constData(), &cél) == 0;
+    QFile tartalom(QFileInfo(hely).canonicalFilePath());
+    QByteArray bájtok;
+    if (van_cél && S_ISREG(cél.st_mode) && tartalom.open(QIODevice::ReadOnly))
+        bájtok = tartalom.readAll();
+    return std::make_tuple(van_saját ? int(saját.st_mode & S_IFMT) : -1, QFileInfo(hely).symLinkTarget(),
+                           van_cél ? int(cél.st_mode & S_IFMT) : -1, van_cél ? quint64(cél.st_ino) : 0, bájtok);
+}
+
+// A writer of the family, given the local path it writes.
+struct Író {
+    const char* név;
+    std::function<bool(const QString& hely)> ír;
+    // Whether it answers at all (the settings store's save does not).
+    bool válaszol;
+    // A link the user put to a regular file is written through; a cache
+    // is never written through a link.
+    bool linken_át;
+};
+
+std::vector<Író> írók(const QString& lista)
+{
+    return {
+        {"betűméretek gyorstára",
+         [](const QString& hely) {
+             windows::FittedSizes méretek;
+             méretek.keep({QStringLiteral("Liberation Sans"), 400, false, QStringLiteral("Alma"), 900, 300, {}},
+                          QByteArray("betűk"), 12);
+             return méretek.write(hely);
+         },
+         true, false},
+        {"szövegfájl", [](const QString& hely) { return textfile::writeBytes(hely, "új tartalom\r\n"); }, true, true},
+        {"beállítástár",
+         [](const QString&) {
+             settings_store::setValue(QStringLiteral("nemrendes"), QStringLiteral("S"), QStringLiteral("k"),
+                                      QStringLiteral("új"));
+             return true;
+         },
+         false, true},
+        {"szójegyzék (beszúrás)",
+         [lista](const QString& hely) { return tomzi::szó_beszúrása(QStringLiteral("alma"), lista, hely).sikerült; },
+         true, true},
     };
 }
 
@@ -123,6 +200,47 @@ TEST_F(NemRendesFajl, EveryReaderRefusesItAtOnceAsAnUnreadableFile)
             EXPECT_TRUE(testsupport::visszatér([&] { válasz = olvasó.olvas(út); }, csövek));
             EXPECT_EQ(válasz, olvasó.olvashatatlan(út));
         }
+    }
+}
+
+// Whatever stands under a file's name without being a regular file, no
+// writer puts a file in its place, nor in the place of what a link there
+// stands for: run as root, a device's node would be replaced. A link to a
+// regular file is the user's own: written through, but never by a cache.
+TEST_F(NemRendesFajl, NoWriterPutsAFileInItsPlace)
+{
+    const QString lista = scratch() + QStringLiteral("/lista.txt");
+    writeFile(lista, "barack\r\n");
+    const QString másé = scratch() + QStringLiteral("/masik.txt");
+    for (const Író& író : írók(lista)) {
+        const bool tár = QLatin1String(író.név) == QLatin1String("beállítástár");
+        const QString hely = tár ? settings_store::fileOf(QStringLiteral("nemrendes"))
+                                 : driveC() + QStringLiteral("/nemrendes/") + író.név;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(hely).absolutePath()));
+        for (const testsupport::NemRendes fajta : testsupport::kNemRendesFajták) {
+            SCOPED_TRACE(std::string(író.név) + " / " + testsupport::név(fajta));
+            for (const QString& régi : {hely, hely + QStringLiteral(".cso")}) {
+                QFile::remove(régi);
+                QDir().rmdir(régi);
+            }
+            QStringList csövek;
+            ASSERT_TRUE(testsupport::készít(fajta, hely, csövek));
+            const auto előtte = állapot(hely);
+            bool írt = true;
+            EXPECT_TRUE(testsupport::visszatér([&] { írt = író.ír(hely); }, csövek));
+            if (író.válaszol) {
+                EXPECT_FALSE(írt);
+            }
+            EXPECT_TRUE(állapot(hely) == előtte);
+        }
+        SCOPED_TRACE(std::string(író.név) + " / link egy rendes fájlra");
+        QFile::remove(hely);
+        writeFile(másé, "másé");
+        ASSERT_TRUE(QFile::link(másé, hely));
+        EXPECT_EQ(író.ír(hely), író.linken_át || !író.válaszol);
+        EXPECT_EQ(QFileInfo(hely).symLinkTarget(), másé);
+        EXPECT_EQ(readFile(másé) != "másé", író.linken_át) << readFile(másé).toStdString();
+        QFile::remove(hely);
     }
 }
 

@@ -176,7 +176,7 @@ frm_zizava::frm_zizava()
     }
 
     // The pictures: ours, under the data root.
-    QIcon icon(artPath(adatgyökér, QStringLiteral("logo.png")));
+    const QIcon icon(QPixmap::fromImage(large_image::read(artPath(adatgyökér, QStringLiteral("logo.png")))));
     setWindowIcon(icon.isNull() || icon.availableSizes().isEmpty() ? windows::familyIcon() : icon);
 
     // Step 6.

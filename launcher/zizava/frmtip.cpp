@@ -1,6 +1,7 @@
 #include "launcher/zizava/frmtip.h"
 
 #include "launcher/zizava/indito.h"
+#include "platform/large_image.h"
 #include "platform/paths.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "platform/rnd.h"
@@ -86,7 +87,9 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
     const QString tipFile = paths::local(paths::withSeparator(folder) + kÖtletfájl);
     const QString picture =
         paths::local(paths::withSeparator(folder) + QStringLiteral("indító/otlet.png"));
-    imgÖtlet.setPixmap(QPixmap(picture));
+    // Read through the one door: a pipe in the picture's place would hold
+    // the launcher as the tip opens.
+    imgÖtlet.setPixmap(QPixmap::fromImage(large_image::read(picture)));
     if (!LoadTips(tipFile)) {
         // A file that is there but cannot be read is not called missing:
         // the teacher would create a file that already exists.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zizava {
 
@@ -32,21 +31,14 @@ bool copyWhole(const QString& from, const QString& to)
     QFile source;
     if (!regular_file::open(source, from))
         return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty()) {
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return false;
+    return regular_file::save(to, [&source](QIODevice& target) {
+        QByteArray chunk;
+        while (!(chunk = source.read(1 << 20)).isEmpty()) {
+            if (target.write(chunk) != chunk.size())
+                return false;
         }
-    }
-    if (source.error() != QFileDevice::NoError) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+        return source.error() == QFileDevice::NoError;
+    });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/mci/midi_synth.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
@@ -62,8 +64,12 @@ void MidiSynth::prepare(const QString& fontPath, int sampleRate)
             ++fontLoadCount;
             fontLoadOnCaller = std::this_thread::get_id() == caller;
             bool any = false;
+            // FluidSynth opens the font by name: a pipe put there since the
+            // font was chosen would hold this thread, and the exit after it.
             for (const QByteArray& font : fonts)
-                any = fluid_synth_sfload(synth, font.constData(), 1) != FLUID_FAILED || any;
+                any = (regular_file::is(QFile::decodeName(font))
+                       && fluid_synth_sfload(synth, font.constData(), 1) != FLUID_FAILED)
+                      || any;
             if (!any)
                 qWarning("Nem szól zene: a hangkészlet nem tölthető be (%s).",
                          fonts.isEmpty() ? "" : fonts.first().constData());

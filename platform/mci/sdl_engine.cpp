@@ -2,8 +2,11 @@
 
 #include "platform/mci/mci.h"
 #include "platform/mci/midi_synth.h"
+#include "platform/regular_file.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtGlobal>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,16 +17,24 @@ namespace mci {
 
 QString soundFontPath()
 {
-    const QString configured = qEnvironmentVariable("SDL_SOUNDFONTS");
-    if (!configured.isEmpty())
-        return configured;
+    // Only regular files: FluidSynth and SDL2_mixer's own check open the
+    // font by name, and a pipe there would hold the loader for ever, and
+    // the program's end with it. SDL2_mixer parts the list at either mark.
+    QStringList usable;
+    for (const QString& font :
+         qEnvironmentVariable("SDL_SOUNDFONTS").split(QRegularExpression(QStringLiteral("[;:]")), Qt::SkipEmptyParts)) {
+        if (regular_file::is(font))
+            usable.append(font);
+    }
+    if (!usable.isEmpty())
+        return usable.join(QLatin1Char(';'));
     static const char* const candidates[] = {
         "/usr/share/sounds/sf2/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/default-GM.sf2",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     };
     for (const char* candidate : candidates) {
-        if (QFileInfo(QString::fromLatin1(candidate)).isFile())
+        if (regular_file::is(QString::fromLatin1(candidate)))
             return QString::fromLatin1(candidate);
     }
     return {};
@@ -79,14 +90,16 @@ bool SdlEngine::audible()
 void SdlEngine::openDevice(std::thread::id caller)
 {
     openedOnCaller = std::this_thread::get_id() == caller;
-    // The synthesiser reads the font from the environment; a font the user
-    // names there wins, otherwise ours is forced over SDL2_mixer's default.
-    if (qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS")) {
-        const QString font = soundFontPath();
-        if (!font.isEmpty()) {
-            qputenv("SDL_SOUNDFONTS", QFile::encodeName(font));
+    // SDL2_mixer reads the font from the environment; a font the user names
+    // there wins, otherwise ours is forced over SDL2_mixer's default. What
+    // is no regular file is taken out first: opening the device checks each
+    // font by opening it. With none left the variable stays empty, so that
+    // SDL2_mixer does not go guessing one by name either.
+    const QString font = soundFontPath();
+    if (qEnvironmentVariable("SDL_SOUNDFONTS") != font || !qEnvironmentVariableIsSet("SDL_SOUNDFONTS")) {
+        qputenv("SDL_SOUNDFONTS", QFile::encodeName(font));
+        if (!font.isEmpty())
             qputenv("SDL_FORCE_SOUNDFONTS", "1");
-        }
     }
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never
     // read, and the programs could then not be ended by those signals.

@@ -94,8 +94,10 @@ private:
     bool hooked_ = false;
 };
 
-// Where the General MIDI sound font is: $SDL_SOUNDFONTS when set, else the
-// installed TimGM6mb font, else the system's default GM font; empty if none.
+// Where the General MIDI sound font is: the fonts named in $SDL_SOUNDFONTS
+// that are regular files (a pipe, a device or a folder is none), joined by
+// ";"; else the installed TimGM6mb font, else the system's default GM font;
+// empty if none.
 QString soundFontPath();
 
 } // namespace mci

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/eszkozkepek.h"
 #include "shared/drawing/frm_szinezomegnyitas.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -487,15 +487,10 @@ void frm_rajz::cmd_megnyit_Click()
 
 bool frm_rajz::mentés_ide(const QString& fájl) const
 {
-    QSaveFile kimenet(paths::local(fájl));
-    if (!kimenet.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter író(&kimenet, "bmp");
-    if (!író.write(kép.kép())) {
-        kimenet.cancelWriting();
-        return false;
-    }
-    return kimenet.commit();
+    return regular_file::save(paths::local(fájl), [this](QIODevice& kimenet) {
+        QImageWriter író(&kimenet, "bmp");
+        return író.write(kép.kép());
+    });
 }
 
 void frm_rajz::cmd_ment_Click()

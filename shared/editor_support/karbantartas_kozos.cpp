@@ -6,6 +6,7 @@
 
 #include "platform/paths.h"
 #include "platform/regular_file.h"
+#include "platform/textfile.h"
 #include "shared/editor_support/egyszeru_kombo.h"
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/parbeszed.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QSet>
 #include <QWidget>
+#include <optional>
 
 namespace karbantartás {
 
@@ -132,8 +134,11 @@ mentés_eredmény leírások_mentése(const QStringList& leírások, const képk
         const QString forrás = leírások[i];
         const QString helyiforrás = paths::local(forrás);
         const QString cél = paths::withSeparator(helyimappa) + fájlnév(forrás);
-        // A pipe under a description's name would hold the copy for ever.
-        if (regular_file::is(helyiforrás) && QFile::copy(helyiforrás, cél))
+        // A pipe under a description's name would hold the copy for ever;
+        // what stands under the copy's name already is left, as a copy
+        // leaves it.
+        const std::optional<QByteArray> bájtok = textfile::readBytes(helyiforrás);
+        if (bájtok && !QFile::exists(cél) && textfile::writeBytes(cél, *bájtok))
             ++eredmény.mentett;
         else
             ++eredmény.hibás;

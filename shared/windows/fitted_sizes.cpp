@@ -1,13 +1,11 @@
 #include "shared/windows/fitted_sizes.h"
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -36,8 +34,8 @@ bool possiblePoints(qint32 points) { return std::abs(points) <= kLargestPoints; 
 FittedSizes FittedSizes::read(const QString& file)
 {
     FittedSizes sizes;
-    QFile f(file);
-    if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!regular_file::open(f, file))
         return sizes;
     QDataStream in(&f);
     in.setVersion(kSizesStreamVersion);
@@ -100,27 +98,21 @@ bool FittedSizes::write(const QString& file) const
         for (auto it = answers_.cbegin(); it != answers_.cend(); ++it)
             if (it->asked == asked && qsizetype(kept.size()) < kMostKept)
                 kept.push_back(it);
-    QDir().mkpath(QFileInfo(file).absolutePath());
     // Two programs starting at once each write a file of their own, and
     // the one put in place last stands; a file is never read half written.
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&f);
-    out.setVersion(kSizesStreamVersion);
-    out.writeRawData(kSizesMark, sizeof kSizesMark);
-    out << quint32(kept.size());
-    for (const auto& entry : kept) {
-        const FitQuestion& q = entry.key();
-        const Answer& a = entry.value();
-        out << q.family << qint32(q.weight) << q.italic << q.text << q.maxWidth << q.maxHeight
-            << qint32(q.rule.startPoints) << q.rule.stepBack << a.fonts << qint32(a.points);
-    }
-    if (out.status() != QDataStream::Ok) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return regular_file::saveCache(file, [&kept](QIODevice& f) {
+        QDataStream out(&f);
+        out.setVersion(kSizesStreamVersion);
+        out.writeRawData(kSizesMark, sizeof kSizesMark);
+        out << quint32(kept.size());
+        for (const auto& entry : kept) {
+            const FitQuestion& q = entry.key();
+            const Answer& a = entry.value();
+            out << q.family << qint32(q.weight) << q.italic << q.text << q.maxWidth << q.maxHeight
+                << qint32(q.rule.startPoints) << q.rule.stepBack << a.fonts << qint32(a.points);
+        }
+        return out.status() == QDataStream::Ok;
+    });
 }
 
 namespace {

@@ -41,8 +41,8 @@ size_t qHash(const FitQuestion& q, size_t seed = 0);
 class FittedSizes {
 public:
     // The sizes kept in `file`. A missing file, one cut short, of another
-    // form or holding an impossible size gives no sizes at all: they are
-    // then fitted afresh.
+    // form, holding an impossible size or not a regular file at all gives
+    // no sizes: they are then fitted afresh.
     static FittedSizes read(const QString& file);
 
     // The size kept for `question`, when the font it was measured with has
@@ -56,7 +56,9 @@ public:
     bool changed() const { return changed_; }
     qsizetype size() const { return answers_.size(); }
 
-    // Writes the file whole (QSaveFile), or leaves the old one. At most
+    // Writes the file whole (regular_file::saveCache: never through a
+    // link, nor in a device's, a pipe's or a folder's place), or leaves
+    // the old one. At most
     // kMostKept sizes, those asked for since the file was read first: the
     // boxes change with the screen, and sizes for old ones would pile up.
     bool write(const QString& file) const;

@@ -2,10 +2,11 @@
 
 #include "szolgaltatas_sablon.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace szolgáltatásfájl {
@@ -36,8 +37,8 @@ bool bejegyzés(const QString& program, QString& hiba)
         hiba = QString::fromUtf8("Nem sikerült létrehozni a mappát: %1").arg(QFileInfo(fájl).absolutePath());
         return false;
     }
-    QSaveFile kimenet(fájl);
-    if (!kimenet.open(QIODevice::WriteOnly) || kimenet.write(szövege(program).toUtf8()) < 0 || !kimenet.commit()) {
+    const QByteArray bájtok = szövege(program).toUtf8();
+    if (!regular_file::save(fájl, [&bájtok](QIODevice& kimenet) { return kimenet.write(bájtok) == bájtok.size(); })) {
         hiba = QString::fromUtf8("Nem sikerült megírni: %1").arg(fájl);
         return false;
     }

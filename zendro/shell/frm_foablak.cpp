@@ -14,6 +14,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "platform/large_image.h"
 #include "platform/paths.h"
 #include "zendro/shell/global.h"
 
@@ -230,8 +231,8 @@ void frm_főablak::kép_MouseMove(int index)
         const bool on = i == index;
         // A highlight is read the first time it is needed.
         if (on && háttér[k].pixmap().isNull())
-            háttér[k].setPixmap(
-                QPixmap(artPath(csempék()[k].kép + QStringLiteral("_kiemelés.png"))));
+            háttér[k].setPixmap(QPixmap::fromImage(
+                large_image::read(artPath(csempék()[k].kép + QStringLiteral("_kiemelés.png")))));
         if (háttér[k].isVisibleTo(&ügyfélterület) != on)
             háttér[k].setVisible(on);
         setOpaque(Label_felirat[k], on);
