@@ -108,8 +108,9 @@ std::vector<Olvasó> olvasók()
              return van(!ötlet.imgÖtlet.pixmap().isNull());
          },
          semmi},
-        // FluidSynth and SDL2_mixer open the font by name as the sound
-        // device opens: only what the choice lets through reaches them.
+        // SDL2_mixer opens the font by name as the sound device opens, and
+        // FluidSynth as it loads: only what the choice lets through reaches
+        // them.
         {"hangkészlet", "hangok.sf2",
          [](const QString& út) {
              const QByteArray régi = qgetenv("SDL_SOUNDFONTS");

@@ -64,8 +64,9 @@ void MidiSynth::prepare(const QString& fontPath, int sampleRate)
             ++fontLoadCount;
             fontLoadOnCaller = std::this_thread::get_id() == caller;
             bool any = false;
-            // FluidSynth opens the font by name: a pipe put there since the
-            // font was chosen would hold this thread, and the exit after it.
+            // FluidSynth opens the font by name, and not every version of it
+            // turns a pipe away: one put there since the font was chosen
+            // would hold this thread, and the exit after it.
             for (const QByteArray& font : fonts)
                 any = (regular_file::is(QFile::decodeName(font))
                        && fluid_synth_sfload(synth, font.constData(), 1) != FLUID_FAILED)

@@ -17,9 +17,9 @@ namespace mci {
 
 QString soundFontPath()
 {
-    // Only regular files: FluidSynth and SDL2_mixer's own check open the
-    // font by name, and a pipe there would hold the loader for ever, and
-    // the program's end with it. SDL2_mixer parts the list at either mark.
+    // Only regular files: as the device opens, SDL2_mixer checks each font
+    // by opening it by name, and a pipe there would hold the opener for
+    // ever, and the program's end with it. It parts the list at either mark.
     QStringList usable;
     for (const QString& font :
          qEnvironmentVariable("SDL_SOUNDFONTS").split(QRegularExpression(QStringLiteral("[;:]")), Qt::SkipEmptyParts)) {
