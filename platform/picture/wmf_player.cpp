@@ -70,6 +70,7 @@ private:
     qint64 penWork(const QRectF& box) const;
     qint64 crowding(const QPainterPath& path) const;
     void paySmoothing(const SmoothingPrice& price);
+    void restorePainter();
     void pricePoints(const QPoint* points, quint32 count, bool closed, bool filled);
     void pricePath(const QPainterPath& path);
     void priceShape(const QRectF& box, bool filled);
@@ -374,9 +375,15 @@ void Player::text(const TextRun& run)
                 x += run.dx[size_t(i)] * ay;
         }
     }
-    if (!ordinary)
+    if (!ordinary) {
+        if (smooths()) {
+            SmoothingPrice price(painter_.combinedTransform());
+            price.path(outlines);
+            paySmoothing(price);
+        }
         painter_.fillPath(outlines, s_.textColour);
-    painter_.restore();
+    }
+    restorePainter();
 
     if (updateCp) {
         const double logical = width * stretch / sx_;
@@ -679,6 +686,14 @@ void Player::paySmoothing(const SmoothingPrice& price)
     }
     hardEdges_ = true;
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A state saved before the smoothing ran out smooths again once restored.
+void Player::restorePainter()
+{
+    painter_.restore();
+    if (hardEdges_)
+        painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void Player::pricePoints(const QPoint* points, quint32 count, bool closed, bool filled)
@@ -1101,7 +1116,7 @@ void Player::run()
                 painter_.save();
                 painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
                 fillRegion(r.ref, Qt::black);
-                painter_.restore();
+                restorePainter();
                 break;
             case Op::FloodFill:
                 if (afford(1))

@@ -115,8 +115,8 @@ void CostlyMetafileInABox(benchmark::State& state)
     }
 }
 BENCHMARK(CostlyMetafileInABox)
-    ->ArgsProduct({{0, 1, 2, 3}, {300}, {280}})
-    ->ArgsProduct({{0, 1, 2, 3}, {1200}, {1000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {300}, {280}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1200}, {1000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

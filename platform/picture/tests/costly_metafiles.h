@@ -85,7 +85,18 @@ inline QByteArray checkerboardClip(int side, int uses)
     return w.bytes();
 }
 
-// The four at the sizes that cost a picture box tens of seconds.
+// `runs` lines of `letters` letters each in a font of 600 units, which the
+// player fills as outlines rather than glyphs at a picture box's size.
+inline QByteArray textOfHugeLetters(int runs, int letters)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.font(-600, "Liberation Serif").select(0);
+    for (int i = 0; i < runs; ++i)
+        w.textOut(-100 * (i % 7), -200, QByteArray(letters, 'W'));
+    return w.bytes();
+}
+
+// The five at the sizes that cost a picture box tens of seconds.
 inline std::vector<CostlyMetafile> costlyMetafiles()
 {
     return {
@@ -93,6 +104,7 @@ inline std::vector<CostlyMetafile> costlyMetafiles()
         {"LinesOfAWidePen", linesOfAWidePen(6500, 32000)},
         {"PolylineOfAWidePen", polylineOfAWidePen(16000, 60)},
         {"CheckerboardClip", checkerboardClip(100, 2000)},
+        {"TextOfHugeLetters", textOfHugeLetters(2000, 20)},
     };
 }
 

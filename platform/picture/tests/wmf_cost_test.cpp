@@ -14,18 +14,28 @@ namespace wmf_cost {
 
 using namespace picture::testing;
 
+bool inked(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
 TEST(WmfCost, MetafilesThatSmoothingMakesCostlyStayWithinTheBudgets)
 {
     struct Case {
         CostlyMetafile file;
         bool cutShort;   // the filler's own work past its budget too
-        bool inked;      // the middle of the box drawn, with hard edges
+        bool inked;      // drawn in the box, the rest with hard edges
     };
     const Case cases[] = {
         {{"EdgesSpanningTheHeight", edgesSpanningTheHeight(16000)}, true, false},
         {{"LinesOfAWidePen", linesOfAWidePen(100, 32000)}, false, true},
         {{"PolylineOfAWidePen", polylineOfAWidePen(16000, 60)}, true, false},
         {{"CheckerboardClip", checkerboardClip(100, 300)}, false, true},
+        {{"TextOfHugeLetters", textOfHugeLetters(200, 20)}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.name);
@@ -46,7 +56,7 @@ TEST(WmfCost, MetafilesThatSmoothingMakesCostlyStayWithinTheBudgets)
         EXPECT_LE(report.work, picture::wmf::kWorkBudget);
         EXPECT_TRUE(report.hardEdges);
         EXPECT_EQ(report.cutShort, c.cutShort);
-        EXPECT_EQ(image.pixel(150, 140) != qRgb(255, 255, 255), c.inked);
+        EXPECT_EQ(inked(image), c.inked);
     }
 }
 
