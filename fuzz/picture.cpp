@@ -2,6 +2,8 @@
 #include "platform/picture/picture.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <optional>
 
 namespace fuzz {
@@ -50,6 +52,17 @@ bool resetPeak()
 constexpr qint64 kMemoryForNothing = 32LL * 1024 * 1024;
 constexpr qint64 kMemoryPerByte = 64LL * 1024;
 
+// As a picture box of a window's size draws it: smoothed, where a drawing
+// can cost far more than without, so that a slow one shows in the fuzzing.
+void drawnAsShown(const ::picture::Picture& p)
+{
+    QImage box(640, 480, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    QPainter painter(&box);
+    painter.setRenderHints(::picture::kShownHints);
+    p.draw(painter, QRectF(box.rect()));
+}
+
 // Loads and draws the picture; whether the memory it touched stays within
 // what its bytes can make, or within what the family lets a picture hold
 // once it loaded (a GIF's background beyond its images, a picture's pixels
@@ -66,6 +79,7 @@ bool withinMemory(const QByteArray& input)
             // Small targets of two shapes: the player's scaling runs both ways.
             p.toImage(QSize(48, 32));
             p.toImage(QSize(5, 70), Qt::white);
+            drawnAsShown(p);
         }
     }
     const std::optional<Resident> after = resident();

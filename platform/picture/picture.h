@@ -21,6 +21,10 @@ namespace picture {
 
 enum class Kind { None, Metafile, Bitmap, Jpeg, Gif, Png, Icon };
 
+// How a picture box draws a picture: smoothed edges, smoothly scaled
+// bitmaps. What a metafile may cost is priced for these (see wmf_player.h).
+inline constexpr QPainter::RenderHints kShownHints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+
 class Picture {
 public:
     Picture() = default;   // null, with no error

@@ -1,5 +1,7 @@
 #include "platform/picture/wmf_player.h"
 
+#include "platform/picture/smoothing_price.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <algorithm>
@@ -28,6 +30,9 @@ struct State {
 
 // A unit of work is about one edge traced, or this many pixels filled.
 constexpr qint64 kPixelsPerUnit = 128;
+// Edges of one outline that cross a row of the device before sorting them
+// costs more than tracing them.
+constexpr int kCrowdedEdges = 256;
 
 // A region's rectangles on the device under one mapping.
 struct RegionPixels {
@@ -37,9 +42,9 @@ struct RegionPixels {
 
 class Player {
 public:
-    Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget);
+    Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget, qint64 smoothingBudget);
     void run();
-    PlayReport report() const { return {spent_, cutShort_, shapesMade_}; }
+    PlayReport report() const { return {spent_, cutShort_, shapesMade_, smoothed_, hardEdges_}; }
 
 private:
     void applyTransform();
@@ -56,6 +61,20 @@ private:
     QRectF drawBitmap(QImage piece, const QRectF& target);
     void selectClip(const Record& r);
     bool afford(qint64 edges, const QRectF& logical = {});
+    bool smooths() const;
+    double penPixels() const;
+    double penCrossings(const QPoint* points, quint32 count, bool closed) const;
+    qint64 penWork(double crossings) const;
+    qint64 penWork(const QPoint* points, quint32 count, bool closed) const;
+    qint64 penWork(const QPainterPath& path) const;
+    qint64 penWork(const QRectF& box) const;
+    qint64 crowding(const QPainterPath& path) const;
+    void paySmoothing(const SmoothingPrice& price);
+    void restorePainter();
+    void pricePoints(const QPoint* points, quint32 count, bool closed, bool filled);
+    void pricePath(const QPainterPath& path);
+    void priceShape(const QRectF& box, bool filled);
+    void priceRegion(const QRegion& region);
     bool affordRegion(const QRegion& region, bool asOutline);
     RegionPixels pixelsOf(const QRegion& region) const;
     const RegionPixels& regionPixels(std::uint32_t index);
@@ -90,6 +109,11 @@ private:
     qint64 budget_;
     qint64 spent_ = 0;
     bool cutShort_ = false;
+    // Smoothed edges, priced apart: their cost grows with what a drawing
+    // covers on the device, which the budget above does not see.
+    qint64 smoothingBudget_;
+    qint64 smoothed_ = 0;
+    bool hardEdges_ = false;
     QRectF deviceRect_;         // in the caller's coordinates
     // A region's shape, made the first time it is drawn, and its pixels the
     // first time under a mapping: a file may fill one large region
@@ -99,11 +123,13 @@ private:
     int shapesMade_ = 0;
 };
 
-Player::Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget)
+Player::Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget,
+               qint64 smoothingBudget)
     : doc_(doc), painter_(painter), base_(painter.worldTransform()), callerClips_(painter.hasClipping()),
       callerClip_(callerClips_ ? painter.clipPath() : QPainterPath()), targetOrigin_(target.topLeft()),
       kx_(target.width() / doc.naturalSize.width()), ky_(target.height() / doc.naturalSize.height()),
-      budget_(budget), outlines_(doc.regions.size()), pixels_(doc.regions.size())
+      budget_(budget), smoothingBudget_(smoothingBudget), outlines_(doc.regions.size()),
+      pixels_(doc.regions.size())
 {
     if (const QPaintDevice* device = painter.device())
         deviceRect_ = QRectF(0, 0, device->width(), device->height());
@@ -202,6 +228,9 @@ void Player::applyBackground()
 
 void Player::applyAll()
 {
+    // A restored painter smooths again; past the budget it must not.
+    if (hardEdges_)
+        painter_.setRenderHint(QPainter::Antialiasing, false);
     applyRop();
     applyBackground();
     applyTransform();
@@ -346,9 +375,15 @@ void Player::text(const TextRun& run)
                 x += run.dx[size_t(i)] * ay;
         }
     }
-    if (!ordinary)
+    if (!ordinary) {
+        if (smooths()) {
+            SmoothingPrice price(painter_.combinedTransform());
+            price.path(outlines);
+            paySmoothing(price);
+        }
         painter_.fillPath(outlines, s_.textColour);
-    painter_.restore();
+    }
+    restorePainter();
 
     if (updateCp) {
         const double logical = width * stretch / sx_;
@@ -507,8 +542,10 @@ void Player::selectClip(const Record& r)
     else
         painter_.setClipping(false);
     painter_.setWorldTransform(map_ * base_);
-    if (r.a[0] && affordRegion(doc_.regions[r.ref], true))
+    if (r.a[0] && affordRegion(doc_.regions[r.ref], true)) {
+        priceRegion(doc_.regions[r.ref]);
         painter_.setClipPath(regionOutline(r.ref), Qt::IntersectClip);
+    }
 }
 
 // Pays for a drawing out of the budget: `edges` for the outline, and the
@@ -530,6 +567,180 @@ bool Player::afford(qint64 edges, const QRectF& logical)
     }
     spent_ += cost;
     return true;
+}
+
+bool Player::smooths() const
+{
+    return !hardEdges_ && painter_.testRenderHint(QPainter::Antialiasing);
+}
+
+// The pen's width on the device; 0 for a line of a pixel, -1 for no pen.
+double Player::penPixels() const
+{
+    const QPen& pen = painter_.pen();
+    if (pen.style() == Qt::NoPen)
+        return -1;
+    if (pen.isCosmetic())
+        return 0;
+    const QTransform toDevice = map_ * base_;
+    return pen.widthF()
+           * std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+}
+
+// A pen wider than a pixel is drawn as an outline of its own, filled even
+// with hard edges: its two sides and a join for each line cross the
+// device's rows, and the filler sorts the crossings of each row, lines
+// that cross each other over and over the slowest.
+double Player::penCrossings(const QPoint* points, quint32 count, bool closed) const
+{
+    const double pen = penPixels();
+    if (pen <= 1.5 || count == 0)
+        return 0;
+    const QTransform toDevice = map_ * base_;
+    const double rows = std::max(1.0, deviceRect_.height());
+    double crossings = 0;
+    const quint32 lines = closed ? count : count - 1;
+    for (quint32 i = 0; i < lines; ++i) {
+        const double high = std::abs(toDevice.map(QPointF(points[(i + 1) % count])).y()
+                                     - toDevice.map(QPointF(points[i])).y());
+        crossings += 2 * std::min(high + pen, rows);
+    }
+    return crossings;
+}
+
+qint64 Player::penWork(double crossings) const
+{
+    constexpr double kUnitsPerCrossing = 4, kCrossingsSortedFast = 32;
+    const double perRow = crossings / std::max(1.0, deviceRect_.height());
+    const double work = crossings * kUnitsPerCrossing * std::max(1.0, perRow / kCrossingsSortedFast);
+    return std::isfinite(work) ? qint64(std::min(work, 1e15)) : budget_ + 1;
+}
+
+qint64 Player::penWork(const QPoint* points, quint32 count, bool closed) const
+{
+    return penWork(penCrossings(points, count, closed));
+}
+
+qint64 Player::penWork(const QPainterPath& path) const
+{
+    if (penPixels() <= 1.5)
+        return 0;
+    double crossings = 0;
+    for (const QPolygonF& figure : path.toSubpathPolygons()) {
+        const QPolygon points = figure.toPolygon();
+        crossings += penCrossings(points.constData(), quint32(points.size()), true);
+    }
+    return penWork(crossings);
+}
+
+qint64 Player::penWork(const QRectF& box) const
+{
+    const QPolygon corners = QPolygonF(box).toPolygon();
+    return penWork(corners.constData(), 4, true);
+}
+
+// A filled outline is sorted row by row across the device, with hard edges
+// too; thousands of edges that cross the same rows, as no drawing needs,
+// cost that many times each. What goes past a few hundred a row is paid for.
+qint64 Player::crowding(const QPainterPath& path) const
+{
+    if (painter_.brush().style() == Qt::NoBrush || path.elementCount() < kCrowdedEdges)
+        return 0;
+    const QTransform toDevice = map_ * base_;
+    const double width = deviceRect_.width(), height = deviceRect_.height();
+    double crossings = 0;
+    auto edge = [&](QPointF a, QPointF b) {
+        a = toDevice.map(a);
+        b = toDevice.map(b);
+        if (std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) > width)
+            return;
+        crossings += std::max(0.0, std::min(std::max(a.y(), b.y()), height) - std::max(std::min(a.y(), b.y()), 0.0));
+    };
+    QPointF start, last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0)
+                edge(last, start);
+            start = e;
+        } else {
+            edge(last, e);
+        }
+        last = e;
+    }
+    edge(last, start);
+    const double excess = crossings / std::max(1.0, height) / kCrowdedEdges - 1;
+    const double work = crossings * excess;
+    return !std::isfinite(work) ? budget_ + 1 : work <= 0 ? 0 : qint64(std::min(work, 1e15));
+}
+
+// Once smoothing the drawing cannot be paid for, the rest of the picture
+// is drawn with hard edges: all of it still shows, at a cost the budget of
+// work bounds.
+void Player::paySmoothing(const SmoothingPrice& price)
+{
+    const double cells = price.price(deviceRect_.width() * deviceRect_.height());
+    if (cells <= double(smoothingBudget_ - smoothed_)) {
+        smoothed_ += qint64(std::ceil(cells));
+        return;
+    }
+    hardEdges_ = true;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A state saved before the smoothing ran out smooths again once restored.
+void Player::restorePainter()
+{
+    painter_.restore();
+    if (hardEdges_)
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Player::pricePoints(const QPoint* points, quint32 count, bool closed, bool filled)
+{
+    if (!smooths())
+        return;
+    SmoothingPrice price(map_ * base_);
+    if (filled && painter_.brush().style() != Qt::NoBrush)
+        price.polygon(points, count);
+    if (const double pen = penPixels(); pen >= 0)
+        price.stroke(points, count, closed, pen);
+    paySmoothing(price);
+}
+
+void Player::pricePath(const QPainterPath& path)
+{
+    if (!smooths())
+        return;
+    SmoothingPrice price(map_ * base_);
+    if (painter_.brush().style() != Qt::NoBrush)
+        price.path(path);
+    if (const double pen = penPixels(); pen >= 0)
+        price.strokePath(path, pen);
+    paySmoothing(price);
+}
+
+// Ellipses, arcs and rounded corners cost about what their box does.
+void Player::priceShape(const QRectF& box, bool filled)
+{
+    if (!smooths())
+        return;
+    SmoothingPrice price(map_ * base_);
+    if (filled && painter_.brush().style() != Qt::NoBrush)
+        price.rectangle(box);
+    if (const double pen = penPixels(); pen >= 0)
+        price.strokeRectangle(box, pen);
+    paySmoothing(price);
+}
+
+void Player::priceRegion(const QRegion& region)
+{
+    if (!smooths())
+        return;
+    SmoothingPrice price(map_ * base_);
+    for (const QRect& r : region)
+        price.rectangle(QRectF(r.topLeft(), QSizeF(r.width(), r.height())));
+    paySmoothing(price);
 }
 
 // A region filled as pixel rectangles costs about a unit a rectangle; as an
@@ -606,20 +817,24 @@ void Player::fillRegion(std::uint32_t index, const QBrush& brush)
     const QRegion& region = doc_.regions[index];
     if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
         return;
-    if (turns(map_ * base_))
+    if (turns(map_ * base_)) {
+        priceRegion(region);
         painter_.fillPath(regionOutline(index), brush);
-    else
+    } else {
         fillPixels(regionPixels(index), brush);
+    }
 }
 
 void Player::fillRegion(const QRegion& region, const QBrush& brush)
 {
     if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
         return;
-    if (turns(map_ * base_))
+    if (turns(map_ * base_)) {
+        priceRegion(region);
         painter_.fillPath(pathOf(region), brush);
-    else
+    } else {
         fillPixels(pixelsOf(region), brush);
+    }
 }
 
 // Fills outward from a point over the pixels already drawn, so it works on
@@ -779,7 +994,10 @@ void Player::run()
         case Op::MoveTo: s_.position = QPointF(r.a[0], r.a[1]); break;
         case Op::LineTo: {
             const QPointF to(r.a[0], r.a[1]);
-            if (!drawNothing_ && afford(1))
+            const QPoint line[2] = {s_.position.toPoint(), to.toPoint()};
+            if (!drawNothing_)
+                pricePoints(line, 2, false, false);
+            if (!drawNothing_ && afford(1 + penWork(line, 2, false)))
                 painter_.drawLine(s_.position, to);
             s_.position = to;
             break;
@@ -791,6 +1009,12 @@ void Player::run()
             break;
         case Op::ExcludeClip: {
             // A clip of a hole is made anew row by row over the device.
+            if (smooths()) {
+                SmoothingPrice price(map_ * base_);
+                price.rectangle(box(r));
+                price.deviceHigh(2 * deviceRect_.height());
+                paySmoothing(price);
+            }
             if (!afford(4 + qint64(deviceRect_.height()) / 8))
                 break;
             QPainterPath outside;
@@ -814,38 +1038,50 @@ void Player::run()
             switch (r.op) {
             case Op::Polygon: {
                 const QPoint* points = doc_.points.data() + r.ref;
-                if (afford(r.count, pointBounds(points, r.count)))
+                pricePoints(points, r.count, true, true);
+                QPainterPath outline;
+                if (r.count >= kCrowdedEdges)
+                    outline.addPolygon(QPolygonF(QPolygon(QList<QPoint>(points, points + r.count))));
+                if (afford(r.count + penWork(points, r.count, true) + crowding(outline), pointBounds(points, r.count)))
                     painter_.drawPolygon(points, int(r.count), s_.fillRule);
                 break;
             }
-            case Op::Polyline:
-                if (afford(r.count))
-                    painter_.drawPolyline(doc_.points.data() + r.ref, int(r.count));
+            case Op::Polyline: {
+                const QPoint* points = doc_.points.data() + r.ref;
+                pricePoints(points, r.count, false, false);
+                if (afford(r.count + penWork(points, r.count, false)))
+                    painter_.drawPolyline(points, int(r.count));
                 break;
+            }
             case Op::PolyPolygon: {
                 QPainterPath path = doc_.paths[r.ref];
-                if (!afford(path.elementCount(), path.controlPointRect()))
+                pricePath(path);
+                if (!afford(path.elementCount() + penWork(path) + crowding(path), path.controlPointRect()))
                     break;
                 path.setFillRule(s_.fillRule);
                 painter_.drawPath(path);
                 break;
             }
             case Op::Rectangle:
-                if (afford(4, box(r)))
+                priceShape(box(r), true);
+                if (afford(4 + penWork(box(r)), box(r)))
                     painter_.drawRect(box(r));
                 break;
             case Op::Ellipse:
-                if (afford(8, box(r)))
+                priceShape(box(r), true);
+                if (afford(8 + penWork(box(r)), box(r)))
                     painter_.drawEllipse(box(r));
                 break;
             case Op::RoundRect:
-                if (afford(8, box(r)))
+                priceShape(box(r), true);
+                if (afford(8 + penWork(box(r)), box(r)))
                     painter_.drawRoundedRect(box(r), std::abs(r.a[4]) / 2.0, std::abs(r.a[5]) / 2.0);
                 break;
             case Op::Arc:
             case Op::Chord:
             case Op::Pie:
-                if (afford(8, box(r)))
+                priceShape(box(r), r.op != Op::Arc);
+                if (afford(8 + penWork(box(r)), box(r)))
                     arc(r, r.op);
                 break;
             case Op::SetPixel: {
@@ -880,7 +1116,7 @@ void Player::run()
                 painter_.save();
                 painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
                 fillRegion(r.ref, Qt::black);
-                painter_.restore();
+                restorePainter();
                 break;
             case Op::FloodFill:
                 if (afford(1))
@@ -899,9 +1135,10 @@ void Player::run()
 
 } // namespace
 
-PlayReport play(const Document& document, QPainter& painter, const QRectF& target, qint64 workBudget)
+PlayReport play(const Document& document, QPainter& painter, const QRectF& target, qint64 workBudget,
+                qint64 smoothingBudget)
 {
-    Player player(document, painter, target, workBudget);
+    Player player(document, painter, target, workBudget, smoothingBudget);
     player.run();
     return player.report();
 }

@@ -15,17 +15,27 @@ namespace picture::wmf {
 // A drawing that reaches the budget stops there, drawn in part.
 inline constexpr qint64 kWorkBudget = 32LL * 1024 * 1024;
 
-// What a drawing spent, for the tests to see that the budget holds.
+// What smoothed edges may cost one drawing, in cells the smoothing
+// rasteriser walks (see smoothing_price.h): a second or two of its work. A
+// painter that smooths, as a picture box's does, pays for each drawing out
+// of it first; past it the rest of the picture is drawn with hard edges,
+// which cost a small part of that. Clip art the size of a large screen
+// stays within it.
+inline constexpr qint64 kSmoothingBudget = 1024LL * 1024 * 1024;
+
+// What a drawing spent, for the tests to see that the budgets hold.
 struct PlayReport {
     qint64 work = 0;         // units spent, at most the budget
     bool cutShort = false;   // stopped at the budget, records left undrawn
     int regionShapes = 0;    // region outlines made, each once
+    qint64 smoothed = 0;     // cells drawn with smoothed edges, at most their budget
+    bool hardEdges = false;  // the rest drawn with hard edges past that budget
 };
 
 // Plays a checked metafile onto a painter so that its frame fills `target`,
 // as vectors: the picture stays sharp at any size. The painter's own state
 // (transform, clip, pen, render hints) is left as it was found.
 PlayReport play(const Document& document, QPainter& painter, const QRectF& target,
-                qint64 workBudget = kWorkBudget);
+                qint64 workBudget = kWorkBudget, qint64 smoothingBudget = kSmoothingBudget);
 
 } // namespace picture::wmf

@@ -117,8 +117,7 @@ namespace {
 // painting: the two must not be told apart.
 void drawPicture(QPainter& p, const PictureBox::Picture& picture, const QRectF& target)
 {
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHints(picture::kShownHints);
     picture(p, target);
 }
 

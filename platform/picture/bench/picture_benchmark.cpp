@@ -1,6 +1,9 @@
 // Drawing a metafile of many polygons against drawing the same polygons
-// with the painter directly: the player's own cost should stay small.
+// with the painter directly: the player's own cost should stay small. And
+// the metafiles whose smoothed drawing once took minutes, as a picture box
+// of two sizes draws them: each should stay within a second or two.
 #include "platform/picture/picture.h"
+#include "costly_metafiles.h"
 #include "wmf_builder.h"
 
 #include <QGuiApplication>
@@ -89,6 +92,33 @@ void MetafilePlayer(benchmark::State& state)
     }
 }
 BENCHMARK(MetafilePlayer)->Unit(benchmark::kMillisecond);
+
+// Argument: which of costlyMetafiles(), and the box's width and height.
+void CostlyMetafileInABox(benchmark::State& state)
+{
+    static const std::vector<picture::testing::CostlyMetafile> files = picture::testing::costlyMetafiles();
+    const picture::testing::CostlyMetafile& file = files[size_t(state.range(0))];
+    state.SetLabel(file.name);
+    const picture::Picture picture = picture::fromBytes(file.bytes);
+    if (picture.isNull()) {
+        state.SkipWithError("the metafile did not load");
+        return;
+    }
+    QImage image(int(state.range(1)), int(state.range(2)), QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(picture::kShownHints);
+        picture.draw(painter, QRectF(image.rect()));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(CostlyMetafileInABox)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {300}, {280}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1200}, {1000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

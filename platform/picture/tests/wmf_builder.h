@@ -9,7 +9,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QtEndian>
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace picture::testing {
@@ -242,5 +244,36 @@ private:
     bool placeable_;
     QByteArray body_;
 };
+
+// A region record of bands, each a top, a bottom and its spans, for
+// CreateRegion (0x06FF).
+struct Band {
+    int top, bottom;
+    std::vector<std::pair<int, int>> spans;
+};
+
+inline QByteArray regionRecord(const std::vector<Band>& bands)
+{
+    QByteArray scans;
+    int largest = 0;
+    QRect bounds;
+    for (const Band& b : bands) {
+        Wmf::put16(scans, int(b.spans.size() * 2));
+        Wmf::put16(scans, b.top);
+        Wmf::put16(scans, b.bottom);
+        for (auto [left, right] : b.spans) {
+            Wmf::put16(scans, left);
+            Wmf::put16(scans, right);
+            bounds |= QRect(QPoint(left, b.top), QPoint(right - 1, b.bottom - 1));
+        }
+        Wmf::put16(scans, int(b.spans.size() * 2));
+        largest = std::max(largest, int(b.spans.size() * 2));
+    }
+    QByteArray p = Wmf::words({0, 6});
+    Wmf::put32(p, 0);
+    p += Wmf::words({int(22 + scans.size()), int(bands.size()), largest, bounds.left(), bounds.top(),
+                     bounds.right() + 1, bounds.bottom() + 1});
+    return p + scans;
+}
 
 } // namespace picture::testing

@@ -14,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using picture::testing::Band;
+using picture::testing::regionRecord;
 using picture::testing::Wmf;
 
 namespace wmf_raster {
@@ -122,37 +124,6 @@ QByteArray paletteEntries(int first, std::initializer_list<QRgb> colours)
         p += char(0);
     }
     return p;
-}
-
-// A region record of bands, each a top, a bottom and its spans.
-struct Band {
-    int top, bottom;
-    std::vector<std::pair<int, int>> spans;
-};
-
-QByteArray regionRecord(const std::vector<Band>& bands)
-{
-    QRegion shape;
-    QByteArray scans;
-    int largest = 0;
-    for (const Band& b : bands) {
-        Wmf::put16(scans, int(b.spans.size() * 2));
-        Wmf::put16(scans, b.top);
-        Wmf::put16(scans, b.bottom);
-        for (auto [left, right] : b.spans) {
-            Wmf::put16(scans, left);
-            Wmf::put16(scans, right);
-            shape += QRect(QPoint(left, b.top), QPoint(right - 1, b.bottom - 1));
-        }
-        Wmf::put16(scans, int(b.spans.size() * 2));
-        largest = std::max(largest, int(b.spans.size() * 2));
-    }
-    const QRect r = shape.boundingRect();
-    QByteArray p = Wmf::words({0, 6});
-    Wmf::put32(p, 0);
-    p += Wmf::words({int(22 + scans.size()), int(bands.size()), largest, r.left(), r.top(), r.right() + 1,
-                     r.bottom() + 1});
-    return p + scans;
 }
 
 // A square region of 20..80.

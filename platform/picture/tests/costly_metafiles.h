@@ -1,0 +1,111 @@
+#pragma once
+
+// Metafiles of under 64 KB whose drawing asks the painter for far more than
+// their records, points and rectangles say, once edges are smoothed as a
+// picture box draws them: each a trick a hostile file may play, made here
+// record by record. The tests bound the work they cost; the benchmark times
+// them.
+#include "wmf_builder.h"
+
+#include <QByteArray>
+#include <vector>
+
+namespace picture::testing {
+
+struct CostlyMetafile {
+    const char* name;
+    QByteArray bytes;
+};
+
+// A zigzag from the top of a 200-unit frame to its bottom and back,
+// `points` long, across the frame `sweeps` times.
+inline std::vector<QPoint> zigzag(int points, int sweeps = 1)
+{
+    std::vector<QPoint> line;
+    line.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        const int across = (i * 200 * sweeps / points) % 200;
+        line.emplace_back(across, i % 2 ? 200 : 0);
+    }
+    return line;
+}
+
+// One PolyPolygon of `points` points in polygons of two thousand, each a
+// zigzag across the whole picture, every edge running its height.
+inline QByteArray edgesSpanningTheHeight(int points)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.windowExt(14000, 200);
+    std::vector<std::vector<QPoint>> polygons;
+    for (int done = 0; done < points; done += 2000) {
+        std::vector<QPoint> polygon;
+        for (int i = 0; i < std::min(2000, points - done); ++i)
+            polygon.emplace_back(7 * i, i % 2 ? 200 : 0);
+        polygons.push_back(polygon);
+    }
+    w.polyPolygon(polygons);
+    return w.bytes();
+}
+
+// `lines` LineTo records across the frame with a pen `width` units wide.
+inline QByteArray linesOfAWidePen(int lines, int width)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(0, width, 0xFF000000).select(0).moveTo(0, 0);
+    for (const QPoint& p : zigzag(lines, 7))
+        w.lineTo(p.x(), p.y());
+    return w.bytes();
+}
+
+// One Polyline of `points` points running the height, with a pen `width`
+// units wide.
+inline QByteArray polylineOfAWidePen(int points, int width)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(0, width, 0xFF000000).select(0).polyline(zigzag(points, 3));
+    return w.bytes();
+}
+
+// A checkerboard region of `side` x `side` squares selected as the clip
+// `uses` times, the frame filled under it each time.
+inline QByteArray checkerboardClip(int side, int uses)
+{
+    std::vector<Band> bands;
+    const int square = 200 / side;
+    for (int row = 0; row < side; ++row) {
+        Band band{row * square, (row + 1) * square, {}};
+        for (int column = row % 2; column < side; column += 2)
+            band.spans.emplace_back(column * square, (column + 1) * square);
+        bands.push_back(band);
+    }
+    Wmf w(QRect(0, 0, 200, 200));
+    w.nullPen().select(0).solid(0xFFFF0000).select(1).raw(0x06FF, regionRecord(bands));
+    for (int i = 0; i < uses; ++i)
+        w.record(0x012C, {2}).rectangle(0, 0, 200, 200);
+    return w.bytes();
+}
+
+// `runs` lines of `letters` letters each in a font of 600 units, which the
+// player fills as outlines rather than glyphs at a picture box's size.
+inline QByteArray textOfHugeLetters(int runs, int letters)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.font(-600, "Liberation Serif").select(0);
+    for (int i = 0; i < runs; ++i)
+        w.textOut(-100 * (i % 7), -200, QByteArray(letters, 'W'));
+    return w.bytes();
+}
+
+// The five at the sizes that cost a picture box tens of seconds.
+inline std::vector<CostlyMetafile> costlyMetafiles()
+{
+    return {
+        {"EdgesSpanningTheHeight", edgesSpanningTheHeight(16000)},
+        {"LinesOfAWidePen", linesOfAWidePen(6500, 32000)},
+        {"PolylineOfAWidePen", polylineOfAWidePen(16000, 60)},
+        {"CheckerboardClip", checkerboardClip(100, 2000)},
+        {"TextOfHugeLetters", textOfHugeLetters(2000, 20)},
+    };
+}
+
+} // namespace picture::testing
