@@ -9,10 +9,11 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QCloseEvent>
 #include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -112,14 +113,20 @@ TEST_F(WebablakBetöltés, ClosingTheWebWindowInTheMiniWindowsModeLeavesTheProgr
     fő->mnu_honlap->trigger();
     ASSERT_EQ(webablakok().size(), 1);
     QSignalSpy utolsó(qApp, &QGuiApplication::lastWindowClosed);
-    // As the desktop's close box closes it.
-    QWidget* web = webablakok().first();
-    QCloseEvent bezárás;
-    QApplication::sendEvent(web->windowHandle(), &bezárás);
+    // Closed as the desktop's close box closes it, through the platform,
+    // while the program's main loop runs: only from there does Qt end a
+    // program whose last window closed. The loop is ended by the test
+    // itself a while later, with a code of its own.
+    QTimer::singleShot(0, qApp, [] { webablakok().first()->windowHandle()->close(); });
+    QTimer vége;
+    vége.setSingleShot(true);
+    QObject::connect(&vége, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    vége.start(500);
+    EXPECT_EQ(QCoreApplication::exec(), 7) << "the program ended";
+    vége.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
     EXPECT_TRUE(webablakok().isEmpty()) << "the web window was not unloaded";
-    EXPECT_EQ(utolsó.count(), 0) << "the program would end";
+    EXPECT_EQ(utolsó.count(), 0) << "taken for the program's last window";
     EXPECT_TRUE(kisablak.isVisible());
     EXPECT_EQ(véget_ért, 0);
 
