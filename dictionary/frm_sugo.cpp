@@ -14,6 +14,11 @@ frm_súgó::frm_súgó() : frmBrowser(Elrendezés::címsorral)
     // No minimise and no maximise button; closing unloads the window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    // And closing it never ends the program, which ends from its main
+    // window or the mini window's close box: in the mini window's mode the
+    // main window is hidden and the mini window, a tool window, counts for
+    // nothing, so this one would be taken for the program's last window.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const QSizeF képernyő = windows::screenTwips();
     setGeometry(windows::toPixels(képernyő.width() / 2 - 12360 / 2.0),
                 windows::toPixels(képernyő.height() / 2 - 8235 / 2.0), windows::toPixels(12360),

@@ -17,6 +17,7 @@
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/main_window.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "shared/wordtools/szotar_kereses.h"
@@ -572,9 +573,10 @@ void zivera::játék_megjelenítése(const std::function<void(Játék&)>& elők�
     }();
     if (előkészítés)
         előkészítés(játék);
-    // The game stands in for the dictionary while it is played.
+    // The game stands in for the dictionary while it is played: the
+    // program's window, listed and focused as the dictionary is.
     hide();
-    játék.exec();
+    windows::runAsMainWindow(játék);
     show();
     windows::unload<Játék>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/windows/main_window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,7 +16,8 @@
 #include <vector>
 
 // Drives the modal windows a call opens, one step for each window in the
-// order they come up. A window that comes up when the steps have run out,
+// order they come up; a main window the call waits on as it waits on a
+// modal one (windows::runAsMainWindow) counts as one. A window that comes up when the steps have run out,
 // or that is still open a while (five seconds by default) after its step
 // returned, is closed with a failure, so that a broken window or a failed
 // step cannot hang the test. Modal windows already open when the watch
@@ -29,7 +32,7 @@ public:
         : lépések_(lépések), türelem_ms_(türelem_ms)
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isModal())
+            if (w->isVisible() && (w->isModal() || w->property(windows::kWaitedOnProperty).isValid()))
                 előtte_.emplace_back(w);
         figyelő_.setInterval(5);
         QObject::connect(&figyelő_, &QTimer::timeout, [this] { tick(); });
@@ -55,6 +58,8 @@ private:
         // opens again.
         std::erase_if(előtte_, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            modal = várt_főablak();
         if (!modal || !modal->isVisible())
             return;
         for (const QPointer<QWidget>& e : előtte_)
@@ -90,6 +95,21 @@ private:
                 lépés(ablak);
             vége->start();
         });
+    }
+
+    // The innermost shown main window waited on, where no modal window is.
+    static QWidget* várt_főablak()
+    {
+        QWidget* talált = nullptr;
+        int mélység = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const int m = w->property(windows::kWaitedOnProperty).toInt();
+            if (m > mélység && w->isVisible()) {
+                talált = w;
+                mélység = m;
+            }
+        }
+        return talált;
     }
 
     std::deque<Lépés> lépések_;

@@ -8,9 +8,11 @@
 #include "platform/rnd.h"
 #include "platform/settings_store.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/taskbar.h"
 #include "testsupport/egerhuzas.h"
 
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -361,6 +363,47 @@ TEST_F(Zivera, TheTaskMenuShowsTheGamesOverTheHiddenMainWindow)
     }
     EXPECT_TRUE(rejtve);
     EXPECT_TRUE(w->isVisible());
+}
+
+// A game stands in for the hidden main window: it is the program's window
+// then, an ordinary one in the task bar and no modal window (a modal tool
+// window is one that some desktops list nowhere, and once covered nothing
+// brought it back).
+TEST_F(Zivera, AGameStandsInForTheMainWindowAsAnOrdinaryWindow)
+{
+    auto w = ablak();
+    szószedet_betöltése(*w, {"cat:macska", "dog:kutya"});
+    w->show();
+    struct Eset {
+        const char* név;
+        QAction* menüpont;
+        std::function<void(QWidget*)> kilépés;
+    };
+    const Eset esetek[] = {
+        {"flash cards", w->mnu_tanulás, [](QWidget* a) { dynamic_cast<tanulás&>(*a).Command2.click(); }},
+        {"questions", w->mnu_kikérdezés, [](QWidget* a) { dynamic_cast<kikérdező&>(*a).cmd_kilép.click(); }},
+        {"multiple choice", w->mnu_választás,
+         [](QWidget* a) { dynamic_cast<választás&>(*a).mnu_fájl_kilép->trigger(); }},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        bool látta = false;
+        {
+            Modálisok m{[&](QWidget* játék) {
+                látta = true;
+                EXPECT_FALSE(w->isVisible());
+                EXPECT_EQ(játék->windowType(), Qt::Window);
+                EXPECT_FALSE(windows::outOfTaskbar(*játék));
+                EXPECT_FALSE(játék->isModal());
+                EXPECT_EQ(játék->windowModality(), Qt::NonModal);
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                e.kilépés(játék);
+            }};
+            e.menüpont->trigger();
+        }
+        EXPECT_TRUE(látta);
+        EXPECT_TRUE(w->isVisible());
+    }
 }
 
 } // namespace

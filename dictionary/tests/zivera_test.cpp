@@ -270,15 +270,15 @@ TEST_F(Zivera, TheCloseBoxRunsTheExitAndStaysOpenWhenItIsCancelled)
     EXPECT_EQ(véget_ért, 1);
 }
 
-// The window has no minimise or maximise button; openbox, which draws both
-// on every window whatever it asks, is told so, and a window the desktop
-// minimises all the same comes straight back.
+// The window has no minimise or maximise button, and says so through the
+// buttons it asks for, as the program's ordinary main window; one that the
+// desktop minimises all the same (openbox draws both buttons on every
+// window whatever it asks) comes straight back.
 TEST_F(Zivera, TheMainWindowCannotBeMinimised)
 {
     auto w = ablak();
     EXPECT_EQ(windows::captionButtons(w->windowFlags()), (windows::CaptionButtons{false, false, true}));
-    EXPECT_EQ(windows::extraWindowTypes("Openbox", w->windowFlags()),
-              QByteArrayList{"_NET_WM_WINDOW_TYPE_TOOLBAR"});
+    EXPECT_EQ(w->windowType(), Qt::Window);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     // As the desktop minimises: through the platform window.

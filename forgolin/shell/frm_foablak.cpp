@@ -14,7 +14,9 @@
 #include "shared/gamekit/foablak_csempe.h"
 #include "shared/gamekit/frmhatter.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/fitted_sizes.h"
+#include "shared/windows/main_window.h"
 #include "shared/windows/fitting.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
@@ -122,6 +124,8 @@ frm_főablak::frm_főablak()
     const QSizeF keret = windows::frameOf(windows::BorderStyle::fixedSingle);
     windows::setupWindow(this, 9585 - keret.width(), 7665 - keret.height(),
                          windows::BorderStyle::fixedSingle);
+    // The program's own window, which every desktop lists and focuses.
+    windows::showAsMainWindow(*this);
 
     mnu_fájl_főablak_beállításai = mnu_fájl.addAction(QStringLiteral("&Főablak beállításai"));
     mnu_file_eseményhangok_beállításai = mnu_fájl.addAction(QStringLiteral("&Eseményhangok beállításai"));
@@ -432,7 +436,8 @@ void frm_főablak::grafikus_főablak_megnyitás()
     Timer1.stop();
     {
         frm_grafikus_főablak térkép;
-        térkép.exec();
+        // It stands in for this window, which is hidden meanwhile.
+        windows::runAsMainWindow(térkép);
     }
     képóra.újrakezdés();
     Timer1.start(kTick);

@@ -10,6 +10,7 @@
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/kepelokeszites.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -66,6 +67,9 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     setWindowTitle(QStringLiteral("Lomirka Forgolin"));
     // The map is the client area under the menu bar, every game on it.
     windows::setupWindow(this, 8445, 6105, windows::BorderStyle::fixedSingle);
+    // The program's own window, which every desktop lists and focuses; it
+    // has no minimise button, and says so through its buttons alone.
+    windows::showAsMainWindow(*this);
     ügyfélterület.setMouseTracking(true);
     ügyfélterület.installEventFilter(this);
 

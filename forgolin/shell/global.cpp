@@ -10,6 +10,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/frmfolyamat.h"
+#include "shared/windows/main_window.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
@@ -20,21 +21,22 @@ namespace forgolin {
 
 std::function<void()> főablak_megjelenítés(Főablak ablak)
 {
-    // Each main window answers here with its modal show once it is built.
+    // Each main window answers here with its show once it is built, and
+    // returns once it is left.
     switch (ablak) {
     case Főablak::grafikus:
         return [] {
             frm_grafikus_főablak térkép;
             process::applyRequestedState(&térkép);
             process::exitWhenShown(&térkép);
-            térkép.exec();
+            windows::runAsMainWindow(térkép);
         };
     case Főablak::szöveges:
         return [] {
             frm_főablak ablak;
             process::applyRequestedState(&ablak);
             process::exitWhenShown(&ablak);
-            ablak.exec();
+            windows::runAsMainWindow(ablak);
         };
     }
     return {};

@@ -461,11 +461,23 @@ private:
 };
 #endif
 
+// Set on a program's main window: the manager reads its type as it is.
+constexpr char kMainWindowProperty[] = "ozvelMainWindow";
+
 void announceExtraTypes(QWidget& window)
 {
 #ifdef OZVEL_HAVE_XCB
     if (!extraTypesEnabled() || !xcbConnection())
         return;
+    // A main window called a toolbar is one that some managers list
+    // nowhere (no task bar, no Alt+Tab): it stays the ordinary window it
+    // is, and its buttons are left to the Motif hints. Openbox, which
+    // reads none of them, draws a minimise button that brings the window
+    // back at once.
+    if (window.property(kMainWindowProperty).toBool()) {
+        announceTypes(window, {});
+        return;
+    }
     // Openbox gives a toolbar no maximised state: a window that opens
     // maximised (the web windows) keeps its ordinary type, and with it a
     // minimise button; minimised by the desktop, it comes back as the
@@ -883,10 +895,15 @@ void bringForward(QWidget& window)
 
 void showAsMainWindow(QWidget& window)
 {
-    if (window.windowType() != Qt::Dialog)
+    window.setProperty(kMainWindowProperty, true);
+    const Qt::WindowType type = window.windowType();
+    if (type != Qt::Dialog && type != Qt::Tool)
         return;
     const bool shown = window.isVisible();
     window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    // A tool window does not end the program when it closes; a main window
+    // does.
+    window.setAttribute(Qt::WA_QuitOnClose, true);
     if (shown)
         window.show();
 }

@@ -63,10 +63,16 @@ QObject* keepOnEveryDesktop(QWidget& window);
 // asks for (a window state it was started with) is left alone.
 void keepWindowsWithinReach();
 
-// A program's main window built as a dialog is shown as an ordinary window.
-// A dialog that belongs to no window is announced as belonging to the whole
-// program, and a manager may keep it above every other window of the
-// program: a window opened from it could never come to the front.
+// A program's main window (or the window standing in for it), built as a
+// dialog or a tool window, is shown as an ordinary top-level window: of the
+// normal type, belonging to no other window. A dialog or a tool window that
+// belongs to no window is announced as belonging to the whole program: a
+// manager may keep it above every other window of the program, so that a
+// window opened from it never comes to the front, and some managers list
+// it nowhere, neither in the task bar nor in Alt+Tab. Nor is it announced
+// as a toolbar to openbox: a main window without a minimise button says so
+// only through the buttons it asks for. Call it before the window shows;
+// the window keeps its other hints.
 void showAsMainWindow(QWidget& window);
 
 // Tests: leave out the extra window types, so that a manager that can

@@ -7,7 +7,7 @@
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
-#include "shared/windows/taskbar.h"
+#include "shared/windows/caption_buttons.h"
 #include "tools/mobrit/animacio.h"
 #include "tools/mobrit/kepmegjelenites.h"
 #include "tools/mobrit/parancssor.h"
@@ -162,10 +162,11 @@ Zaduzevuzu::Zaduzevuzu(const QStringList& argumentumok)
     setWindowTitle(QStringLiteral("Forgolin Zaduzevuzu"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    windows::keepOutOfTaskbar(*this);
-    // Out of the task bar it is still the program's one window: closing it
-    // ends the program.
-    setAttribute(Qt::WA_QuitOnClose, true);
+    // The program's one window: an ordinary one, which every desktop lists
+    // and focuses (out of the task bar, some list it nowhere, and nothing
+    // would bring it back from behind another window); closing it ends the
+    // program.
+    windows::showAsMainWindow(*this);
     windows::setupWindow(this, nyitott_szélesség, magasság, windows::BorderStyle::fixedDialog);
     windows::setOuterSize(this, nyitott_szélesség, magasság);
     windows::moveWindow(this, 1230, 330);

@@ -4,6 +4,7 @@
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/mezok.h"
 #include "shared/editor_support/parbeszed.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/geometry.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 #include "tools/talvend/igazitas.h"
@@ -18,6 +19,9 @@ frm_ozvel_képek::frm_ozvel_képek(Indítás indítás)
       indítás_(std::move(indítás)),
       böngészőlisták_(Drives, Dirlist, Filelist, Label_helymutató, szerkesztő_segéd::meghajtóhiba)
 {
+    // The program's own window, which every desktop lists and focuses; it
+    // has no minimise button, and says so through its buttons alone.
+    windows::showAsMainWindow(*this);
     vezérlők_elhelyezése();
     kapcsolás();
 

@@ -4,7 +4,7 @@
 #include "platform/rnd.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
-#include "shared/windows/taskbar.h"
+#include "shared/windows/caption_buttons.h"
 #include "tools/vevad/cetliikon.h"
 #include "tools/vevad/cetlimuveletek.h"
 #include "tools/vevad/frm_popupicon.h"
@@ -188,7 +188,10 @@ frmcetli::frmcetli(const QString& parancssor) : keret(this)
 {
     setObjectName(QStringLiteral("frmcetli"));
     setWindowFlags(kAlapjelzők);
-    windows::keepOutOfTaskbar(*this);
+    // The program's one window: out of the task bar, some desktops list it
+    // nowhere, and it could not be reached from behind another window (nor
+    // would it have the keyboard at start). So it has its entry there.
+    windows::showAsMainWindow(*this);
     setWindowTitle(kCím);
     setWindowIcon(cetliikon());
     windows::setupWindow(this, 1485, 1995, windows::BorderStyle::none);
@@ -449,33 +452,7 @@ void frmcetli::Label_súgó_Click()
 
 void frmcetli::Label_bezár_Click() { vevad_bezárás(); }
 
-void frmcetli::kicsinyítés()
-{
-    // A tool window has no taskbar entry, and a minimised window without one
-    // could not be brought back: it gets an entry until it is restored.
-    if (!tálcán_) {
-        tálcán_ = true;
-        const double bal = windows::windowLeft(this);
-        const double fent = windows::windowTop(this);
-        setWindowFlags(kAlapjelzők);
-        windows::moveWindow(this, bal, fent);
-    }
-    showMinimized();
-}
-
-void frmcetli::kijelzés_vissza()
-{
-    if (!tálcán_ || isMinimized())
-        return;
-    tálcán_ = false;
-    const bool látszott = isVisible();
-    const double bal = windows::windowLeft(this);
-    const double fent = windows::windowTop(this);
-    windows::keepOutOfTaskbar(*this);
-    windows::moveWindow(this, bal, fent);
-    if (látszott)
-        show();
-}
+void frmcetli::kicsinyítés() { showMinimized(); }
 
 void frmcetli::vevad_bezárás()
 {
@@ -547,13 +524,6 @@ void frmcetli::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     fókusz_a_szövegre();
-}
-
-void frmcetli::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && tálcán_ && !isMinimized())
-        QTimer::singleShot(0, this, [this] { kijelzés_vissza(); });
 }
 
 void frmcetli::closeEvent(QCloseEvent* e)

@@ -78,7 +78,7 @@ public:
     // the three buttons side by side, and three and a half title strips.
     QSizeF legkisebb_méret() const;
 
-    // Minimises the note, which then has a taskbar entry until it is back.
+    // Minimises the note, to its taskbar entry.
     void kicsinyítés();
 
     void Label_fejléc_MouseDown(Qt::MouseButton gomb, QPoint hol);
@@ -96,19 +96,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void szövegszín_beállítás(qint32 kód);
-    void kijelzés_vissza();
     void fókusz_a_szövegre();
 
     qint32 háttérszín_ = 0;
     qint32 szövegszín_ = 0;
     QPoint húzás_;       // twips within the title
     QPoint méretezés_;   // twips within the grip
-    bool tálcán_ = false;
 };
 
 } // namespace vevad

@@ -10,6 +10,7 @@
 #include "shared/gamekit/kepelokeszites.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
+#include "shared/windows/caption_buttons.h"
 #include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -67,6 +68,8 @@ frm_főablak::frm_főablak()
     ügyfélterület.alap = Qt::black;
     setWindowTitle(QStringLiteral("Lomirka Zendró"));
     windows::setupWindow(this, 12285, 7695, windows::BorderStyle::fixedSingle);
+    // The program's own window, which every desktop lists and focuses.
+    windows::showAsMainWindow(*this);
 
     mnu_fájl_kilépés = mnu_fájl.addAction(QStringLiteral("&Kilépés"));
     mnu_beállítások_zeneibeáll = mnu_beállítások.addAction(QStringLiteral("&Zenebeállítások"));

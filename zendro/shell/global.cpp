@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
+#include "shared/windows/main_window.h"
 #include "zendro/shell/frm_foablak.h"
 
 namespace zendro {
@@ -29,7 +30,7 @@ void Indulás::főablak()
     frm_főablak ablak;
     process::applyRequestedState(&ablak);
     process::exitWhenShown(&ablak);
-    ablak.exec();
+    windows::runAsMainWindow(ablak);
 }
 
 void Main(Indulás& l)

@@ -2,12 +2,18 @@
 // loaded from its file when the window is first opened.
 #include "dictionary/tests/zivera_fixture.h"
 #include "platform/settings_store.h"
+#include "dictionary/frm_kisablak.h"
+#include "dictionary/global.h"
 #include "dictionary/webablak.h"
+#include "shared/windows/single_window.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QOpenGLContext>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -86,6 +92,47 @@ TEST_F(WebablakBetöltés, TheWebEngineLoadsOnlyWhenTheWebWindowFirstOpens)
     EXPECT_EQ(QOpenGLContext::globalShareContext(), közös);
     web->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// In the mini window's mode the main window is hidden and the mini window
+// is a tool window: closing the web window with its close box unloads it,
+// and the program runs on with the mini window, which alone ends it.
+TEST_F(WebablakBetöltés, ClosingTheWebWindowInTheMiniWindowsModeLeavesTheProgramRunning)
+{
+    szótár::webablak_könyvtár_beállítása(QStringLiteral(ZIVERA_WEB_LIBRARY));
+    auto fő = std::make_unique<szótár::zivera>();
+    int véget_ért = 0;
+    fő->programvége = [&] { ++véget_ért; };
+    fő->show();
+    QTest::mouseClick(&fő->cmd_kisablak, Qt::LeftButton);
+    ASSERT_TRUE(windows::isLoaded<szótár::frm_kisablak>());
+    szótár::frm_kisablak& kisablak = windows::window<szótár::frm_kisablak>(*fő);
+    ASSERT_TRUE(kisablak.isVisible());
+    ASSERT_FALSE(fő->isVisible());
+
+    fő->mnu_honlap->trigger();
+    ASSERT_EQ(webablakok().size(), 1);
+    QSignalSpy utolsó(qApp, &QGuiApplication::lastWindowClosed);
+    // Closed as the desktop's close box closes it, through the platform,
+    // while the program's main loop runs: only from there does Qt end a
+    // program whose last window closed. The loop is ended by the test
+    // itself a while later, with a code of its own.
+    QTimer::singleShot(0, qApp, [] { webablakok().first()->windowHandle()->close(); });
+    QTimer vége;
+    vége.setSingleShot(true);
+    QObject::connect(&vége, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    vége.start(500);
+    EXPECT_EQ(QCoreApplication::exec(), 7) << "the program ended";
+    vége.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(webablakok().isEmpty()) << "the web window was not unloaded";
+    EXPECT_EQ(utolsó.count(), 0) << "taken for the program's last window";
+    EXPECT_TRUE(kisablak.isVisible());
+    EXPECT_EQ(véget_ért, 0);
+
+    kisablak.siklás_befejezése();
+    windows::unload<szótár::frm_kisablak>();
+    szótár::kisablak_mód = 0;
 }
 
 } // namespace

@@ -444,6 +444,8 @@ TEST_F(GrafikusFoablak, HelpOpensTheMainPageMaximisedAndBothWaysOutEndTheWindow)
     }
 }
 
+// The map is the program's own window: an ordinary one, no modal dialog
+// of the whole program, which some desktops list nowhere.
 TEST_F(GrafikusFoablak, TheStartUpOpensTheMap)
 {
     const std::function<void()> megjelenítés = forgolin::főablak_megjelenítés(forgolin::Főablak::grafikus);
@@ -451,6 +453,9 @@ TEST_F(GrafikusFoablak, TheStartUpOpensTheMap)
     Modálisok m{[](QWidget* ablak) {
         auto* t = dynamic_cast<frm_grafikus_főablak*>(ablak);
         ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->windowType(), Qt::Window);
+        EXPECT_FALSE(t->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         t->mnu_fájl_kilép->trigger();
     }};
     megjelenítés();

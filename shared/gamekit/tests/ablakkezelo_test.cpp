@@ -390,6 +390,13 @@ protected:
             // A session bus of its own, which ends with the display.
             kezelő_.start(dbus, {QStringLiteral("--exit-with-session"), kezelő,
                                  QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
+        } else if (!kezelő.endsWith(QLatin1String("openbox"))) {
+            // IceWM and JWM as they come: their own defaults, none of the
+            // machine's configuration (read from the home folder).
+            QProcessEnvironment saját = env;
+            saját.insert(QStringLiteral("HOME"), beállítás_.path());
+            kezelő_.setProcessEnvironment(saját);
+            kezelő_.start(kezelő, {});
         } else {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("rc.xml")), kOpenboxBeállítás));
             kezelő_.start(kezelő, {QStringLiteral("--config-file"), beállítás_.filePath(QStringLiteral("rc.xml"))});
@@ -980,9 +987,8 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
     }
 }
 
-// Mobrit started on its own has a single window out of the task bar: behind
-// another program's window, Alt+Tab must still reach it, else nothing
-// brings it back.
+// Mobrit started on its own has a single window: behind another program's
+// window, Alt+Tab must still reach it, else nothing brings it back.
 TEST_P(Ablakkezelo, AProgramsOnlyWindowOutOfTheTaskBarIsReachedByAltTab)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -1175,6 +1181,130 @@ TEST_P(Ablakkezelo, ThePointerOnTheBackdropLeavesItUnderTheGameAndItsDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
+
+// ---- Each program's main window, started alone, under every manager --------
+
+// The same display, under two managers more that nobody tuned to.
+class Foablakok : public Ablakkezelo {};
+
+const Kezelő kMindenKezelő[] = {{"openbox", "super+d"}, {"xfwm4", "ctrl+alt+d"}, {"icewm", ""}, {"jwm", ""}};
+
+// Whether the keys go to the window or to one inside it.
+bool fókuszban(const QString& kijelző, xcb_window_t ablak)
+{
+    xcb_connection_t* c = xcb_connect(qPrintable(kijelző), nullptr);
+    bool benne = false;
+    if (!xcb_connection_has_error(c)) {
+        auto* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        xcb_window_t w = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(f);
+        for (int mélység = 0; mélység < 16 && w > XCB_INPUT_FOCUS_POINTER_ROOT && !benne; ++mélység) {
+            benne = w == ablak;
+            auto* fa = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            w = fa && fa->parent != fa->root ? fa->parent : xcb_window_t(XCB_WINDOW_NONE);
+            std::free(fa);
+        }
+    }
+    xcb_disconnect(c);
+    return benne;
+}
+
+// What a manager reads of a window to list it in its task bar and Alt+Tab
+// and to focus it: empty when it is an ordinary top-level window, else what
+// makes it something else.
+std::string nem_rendes(Kijelző& k, xcb_window_t w)
+{
+    std::string hiba;
+    const std::vector<uint32_t> típusok = k.tulajdonság(w, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t rendes = k.atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    // Qt names a window without a frame a KDE override first, which the
+    // others do not know and pass over.
+    const xcb_atom_t kde = k.atom("_KDE_NET_WM_WINDOW_TYPE_OVERRIDE");
+    const auto első = std::find_if(típusok.begin(), típusok.end(), [&](uint32_t t) { return t != kde; });
+    if (első == típusok.end() || *első != rendes)
+        hiba += "not of the normal type; ";
+    if (!k.tulajdonság(w, "WM_TRANSIENT_FOR").empty())
+        hiba += "transient for another window; ";
+    for (const char* állapot : {"_NET_WM_STATE_MODAL", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        if (k.állapotban(w, állapot))
+            hiba += std::string(állapot) + "; ";
+    return hiba;
+}
+
+// Every program's main window, started alone, is an ordinary top-level
+// window: one that every manager lists in its task bar and its Alt+Tab and
+// gives the keys at start. A dialog (or a utility window) of the whole
+// program, modal or not, is one that JWM lists nowhere: once covered,
+// nothing brought it back, and it started without the keys.
+TEST_P(Foablakok, EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+    if (!QFileInfo(mappa.filePath(QStringLiteral("../zendro"))).isDir())
+        GTEST_SKIP() << "the data root is not built";
+    struct Program {
+        const char* név;
+        // A part of its main window's caption.
+        const char* cím;
+        // Runs only from the family's folder on drive C.
+        bool telepítve = false;
+    };
+    const Program programok[] = {{"zendro", "Zendró"},   {"forgolin", "Forgolin"},
+                                 {"talvend", "Képkészlet", true}, {"mobrit", "Zaduzevuzu"},
+                                 {"vevad", "Vevad"},      {"zivera", "Zivera"}};
+    for (const Program& p : programok)
+        if (!QFileInfo(mappa.filePath(QString::fromLatin1(p.név))).isExecutable())
+            GTEST_SKIP() << p.név << " is not built";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    for (const Program& p : programok) {
+        SCOPED_TRACE(p.név);
+        const QString program = mappa.filePath(QString::fromLatin1(p.név));
+        // A home of its own: no setting of an earlier run in the way.
+        QTemporaryDir otthon;
+        ASSERT_TRUE(otthon.isValid());
+        QProcessEnvironment env = próba_.processEnvironment();
+        for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
+            env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+        // The family's folder there is the built one, as installed.
+        if (p.telepítve) {
+            const QString c = otthon.filePath(QStringLiteral("OZVEL_DRIVE_C"));
+            ASSERT_TRUE(QDir().mkpath(c));
+            ASSERT_TRUE(QFile::link(QDir(mappa.filePath(QStringLiteral(".."))).canonicalPath(),
+                                    c + QStringLiteral("/ozvel")));
+        }
+        QProcess futó;
+        futó.setProcessEnvironment(env);
+        futó.setWorkingDirectory(mappa.path());
+        futó.start(program, {});
+        ASSERT_TRUE(futó.waitForStarted(5000));
+        const qint64 pid = futó.processId();
+        xcb_window_t ablak = 0;
+        const bool látszik = várva([&] {
+            return (ablak = kapcsolat_->ablaka(pid, QString::fromUtf8(p.cím))) != 0;
+        }, testsupport::eseményHatárMs);
+        if (!látszik) {
+            ADD_FAILURE() << "no window of the manager's list shows, for the caption " << p.cím << ": "
+                          << qPrintable(QString::fromUtf8(futó.readAllStandardError()).right(300));
+            leállítás(futó);
+            continue;
+        }
+        EXPECT_EQ(nem_rendes(*kapcsolat_, ablak), "");
+        // The keys at start, and the manager names it the active window.
+        EXPECT_TRUE(várva([&] { return kapcsolat_->aktív() == ablak && fókuszban(kijelző_, ablak); },
+                          testsupport::eseményHatárMs))
+            << "not focused at start: active " << kapcsolat_->aktív() << ", the window " << ablak;
+        // Covered by another program's window, Alt+Tab brings it back.
+        kapcsolat_->aktiválás(másik[kMásik]);
+        ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == másik[kMásik]; }, testsupport::eseményHatárMs));
+        EXPECT_TRUE(váltás(ablak)) << "Alt+Tab does not reach the window";
+        leállítás(futó);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kMindenKezelő),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 } // namespace ablakkezelő_próba

@@ -120,7 +120,11 @@ TEST_F(MobritAblak, StartsAtItsPlaceWithThePanelOpenAndTheCommandLineApplied)
     képek(képek_mappája(), 30);
     auto a = ablak({"4,", "8"});
     EXPECT_EQ(a->windowTitle(), "Forgolin Zaduzevuzu");
-    EXPECT_TRUE(windows::outOfTaskbar(*a));
+    // The program's one window is an ordinary one, which every desktop
+    // lists: out of the task bar, some list it nowhere.
+    EXPECT_EQ(a->windowType(), Qt::Window);
+    EXPECT_FALSE(windows::outOfTaskbar(*a));
+    EXPECT_TRUE(a->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(windows::windowLeft(a.get()), 1230);
     EXPECT_EQ(windows::windowTop(a.get()), 330);

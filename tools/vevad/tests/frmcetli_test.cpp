@@ -45,14 +45,17 @@ bool képernyőn(const frmcetli& c)
         && windows::windowTop(&c) + windows::scaleHeight(&c) <= 16200;
 }
 
-TEST_F(Cetli, StartsWithTheBuiltInLookOutOfTheTaskbarAndOnTop)
+// The note is the program's one window: an ordinary one in the task bar,
+// as out of it some desktops would list it nowhere.
+TEST_F(Cetli, StartsWithTheBuiltInLookOnTopAsAnOrdinaryWindow)
 {
     frmcetli c;
     EXPECT_EQ(c.megjelenés(), Megjelenés{});
     EXPECT_EQ(c.windowTitle(), kCím);
     EXPECT_TRUE(c.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(c.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(windows::outOfTaskbar(c));
+    EXPECT_EQ(c.windowType(), Qt::Window);
+    EXPECT_FALSE(windows::outOfTaskbar(c));
     EXPECT_EQ(c.Label_fejléc.text(), kCím);
     EXPECT_EQ(c.label_átméretez.toolTip(), QStringLiteral("Ide kattintva átméretezheti a cetlit."));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d$"))
@@ -444,8 +447,8 @@ TEST_F(Cetli, TheCommandLineIsOnePath)
         EXPECT_EQ(vevad_parancssor(e.argumentumok), QString::fromUtf8(e.út)) << e.út;
 }
 
-// A minimised note gets a taskbar entry, so that it can be found again,
-// and leaves the taskbar when it is back.
+// A minimised note can be found again in the task bar, and is back where
+// it stood, still on top.
 TEST_F(Cetli, AMinimisedNoteCanBeFoundInTheTaskbar)
 {
     frmcetli c;
@@ -455,7 +458,8 @@ TEST_F(Cetli, AMinimisedNoteCanBeFoundInTheTaskbar)
     EXPECT_TRUE(c.isMinimized());
     EXPECT_FALSE(windows::outOfTaskbar(c));
     c.showNormal();
-    ASSERT_TRUE(testsupport::megvárja([&] { return windows::outOfTaskbar(c); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(windows::outOfTaskbar(c));
     EXPECT_TRUE(c.isVisible());
     EXPECT_FALSE(c.isMinimized());
     EXPECT_TRUE(c.windowFlags() & Qt::WindowStaysOnTopHint);

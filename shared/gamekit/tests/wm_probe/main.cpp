@@ -18,14 +18,15 @@
 //                    the dictionary's web window
 //   --masik          only an ordinary window, as another program's
 //   --szojatek       as the dictionary's vocabulary games: the main window
-//                    hidden, a game out of the task bar shown modally with
-//                    an answer box; says what is typed into it
+//                    hidden, a game standing in for it with an answer box;
+//                    says what is typed into it
 //                    ("gépelve <text>")
 //   --cetli          a frameless note out of the task bar, kept on top
 // A line on the standard input closes the window of that caption.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/main_window.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
@@ -128,7 +129,7 @@ int szótár(const QStringList& args)
 }
 
 // As the dictionary's vocabulary games: the main window hides while the
-// game, a window out of the task bar with an answer box, is shown modally.
+// game, with an answer box, stands in for it.
 int szójáték()
 {
     QDialog főablak(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -152,7 +153,7 @@ int szójáték()
             bejelent(játék);
         });
         főablak.hide();
-        játék.exec();
+        windows::runAsMainWindow(játék);
         főablak.show();
     });
     return qApp->exec();
@@ -238,8 +239,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // As the collections' main windows are: a dialog shown modally, with a
-    // minimise button or without, that opens the game.
+    // As the collections' main windows are: a dialog shown as the program's
+    // main window, with a minimise button or without, that opens the game.
     const Qt::WindowFlags gombok = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     QDialog térkép(nullptr, gomb_nélkül ? gombok : gombok | Qt::WindowMinimizeButtonHint);
@@ -262,6 +263,6 @@ int main(int argc, char** argv)
         közös::játék_megjelenítés(játék);
         kiír(QStringLiteral("vége"));
     });
-    térkép.exec();
+    windows::runAsMainWindow(térkép);
     return 0;
 }
