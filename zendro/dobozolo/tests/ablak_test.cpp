@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSignalSpy>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -85,7 +86,11 @@ protected:
 TEST_F(DobozAblak, AGameStartsWithTheUpperJarAtTheRightEdgeAndAnEmptyLowerBelt)
 {
     sajátbetűk({"a", "b", "c"});
+    // The jar's timer runs from the first show on: on a busy machine it may
+    // tick before the window is active, each tick a step to the left.
+    QSignalSpy lépések(&ablak().Timer_befőtt, &QTimer::timeout);
     frm_dobozoló& a = látható();
+    const double megtett = lépések.count() * a.sebesség;
     EXPECT_TRUE(a.windowTitle().endsWith(QStringLiteral(" - Dobozoló")));
     EXPECT_TRUE(a.van_játék());
     EXPECT_TRUE(a.Timer_befőtt.isActive());
@@ -93,7 +98,7 @@ TEST_F(DobozAblak, AGameStartsWithTheUpperJarAtTheRightEdgeAndAnEmptyLowerBelt)
     EXPECT_EQ(a.Timer_befőtt.interval(), kBefőttIdőköz);
     EXPECT_EQ(a.Timer_szalag.interval(), 80);
     EXPECT_FALSE(a.Pic_befőtt.isVisibleTo(&a));
-    EXPECT_EQ(bal(a.Pic_befőtt_fent), W(a));
+    EXPECT_EQ(bal(a.Pic_befőtt_fent), W(a) - megtett);
     EXPECT_EQ(a.Image_élet.size(), 5u);
     EXPECT_EQ(a.Label_pontszám.text(), QStringLiteral("0"));
     EXPECT_EQ(a.Label_fokozat.text(), QStringLiteral("Fokozat:  3"));
