@@ -31,6 +31,9 @@ QString soundFontPath()
 
 namespace {
 std::atomic<bool> openedOnCaller{false};
+std::mutex holdMutex;
+std::condition_variable holdReleased;
+bool openingHeld = false;
 } // namespace
 
 SdlEngine::SdlEngine() = default;
@@ -58,6 +61,15 @@ SdlEngine::~SdlEngine()
 }
 
 bool SdlEngine::deviceOpenedOnCallerThread() { return openedOnCaller.load(); }
+
+void SdlEngine::holdOpening(bool held)
+{
+    {
+        std::lock_guard lock(holdMutex);
+        openingHeld = held;
+    }
+    holdReleased.notify_all();
+}
 
 void SdlEngine::prepare()
 {
@@ -111,6 +123,10 @@ void SdlEngine::openDevice(std::thread::id caller)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open = tryOpen();
         qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
+    }
+    {
+        std::unique_lock hold(holdMutex);
+        holdReleased.wait(hold, [] { return !openingHeld; });
     }
     std::lock_guard lock(mutex_);
     state_ = open ? State::open : State::silent;

@@ -138,6 +138,15 @@ TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
     EXPECT_EQ(mci::sendString("close midi"), mci::ok);
 }
 
+// Keeps the device opening for as long as it lives, released however the
+// test leaves: the engine's end waits for its opener.
+struct OpeningHeld {
+    OpeningHeld() { mci::SdlEngine::holdOpening(true); }
+    ~OpeningHeld() { mci::SdlEngine::holdOpening(false); }
+    OpeningHeld(const OpeningHeld&) = delete;
+    OpeningHeld& operator=(const OpeningHeld&) = delete;
+};
+
 TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhileSounds)
 {
     // Two seconds, so that the sound is still on when the device has opened.
@@ -145,15 +154,18 @@ TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhile
     writeFile(wav, toneWav(2));
     const QString bad = scratch() + "/hangok/rossz.wav";
     writeFile(bad, "RIFF\x10\0\0\0WAVEjunkjunk");
-    // The broken file is the first asked for: the device starts opening
-    // then, and cannot be open yet when it is loaded. Asked second, it was
-    // now and then read by a device that had opened meanwhile, and failed
-    // at once as it should then.
-    ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
-    ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
-    ASSERT_EQ(mci::sendString("play hang "), mci::ok);
-    ASSERT_EQ(mci::sendString("play rossz "), mci::ok);
-    EXPECT_EQ(status("hang"), "playing");
+    {
+        // Held, since the caller cannot tell how far the opening has come:
+        // a device that opened before the broken file was asked for would
+        // refuse it at once, as it should then.
+        const OpeningHeld held;
+        ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
+        ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+        ASSERT_EQ(mci::sendString("play hang "), mci::ok);
+        ASSERT_EQ(mci::sendString("play rossz "), mci::ok);
+        EXPECT_EQ(status("hang"), "playing");
+        EXPECT_EQ(status("rossz"), "playing");
+    }
     deviceOpen();
     EXPECT_FALSE(mci::SdlEngine::deviceOpenedOnCallerThread());
     EXPECT_EQ(status("hang"), "playing");
