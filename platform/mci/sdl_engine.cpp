@@ -1,5 +1,6 @@
 #include "platform/mci/sdl_engine.h"
 
+#include "platform/mci/alsa_quiet.h"
 #include "platform/mci/mci.h"
 #include "platform/mci/midi_synth.h"
 
@@ -103,6 +104,7 @@ void SdlEngine::openDevice(std::thread::id caller)
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never
     // read, and the programs could then not be ended by those signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quietenAlsa();
     auto tryOpen = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;

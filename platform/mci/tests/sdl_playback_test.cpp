@@ -14,6 +14,7 @@
 #include <QThread>
 #include <cmath>
 #include <cstdlib>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -271,6 +272,28 @@ TEST_F(MciSdlPlayback, WithoutAWorkingDriverItSaysSoOnceAndGoesOnSilently)
     qputenv("SDL_AUDIODRIVER", saved);
     ASSERT_EQ(logged().size(), 1);
     EXPECT_TRUE(logged().first().startsWith("Nem szól hang")) << logged().first().toStdString();
+}
+
+// SDL's ALSA driver on a machine without the card it looks for.
+[[noreturn]] void openWithoutTheAlsaDevice()
+{
+    qputenv("SDL_AUDIODRIVER", "alsa");
+    qputenv("AUDIODEV", "nincs_ilyen_eszkoz");
+    {
+        mci::SdlEngine engine;
+        engine.audible();
+    }
+    std::exit(0);
+}
+
+TEST(MciSdlNotice, WithoutASoundCardTheOneNoticeIsAllThatIsWritten)
+{
+    // A process of its own: the fallback to the silent driver stays in
+    // force in a process once taken.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWithoutTheAlsaDevice(), ::testing::ExitedWithCode(0),
+                ::testing::AllOf(::testing::HasSubstr("Nem szól hang"),
+                                 ::testing::Not(::testing::HasSubstr("ALSA lib"))));
 }
 
 // A program that quits within moments of its first music: its engine goes
