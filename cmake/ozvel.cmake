@@ -77,6 +77,7 @@ function(ozvel_program name library)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OZVEL_DATA_ROOT_DIR}/bin)
   # The sound library the programs load beside themselves.
   add_dependencies(${name} ozvel_sdl_sound)
+  add_dependencies(ozvel_programs ${name})
   ozvel_warnings(${name})
 endfunction()
 

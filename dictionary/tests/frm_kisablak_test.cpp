@@ -5,6 +5,7 @@
 #include "shared/windows/taskbar.h"
 #include "platform/form.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -521,7 +522,7 @@ protected:
         ASSERT_TRUE(textfile::writeLines(gyökér_ + QStringLiteral("angol/am.txt"), sorok));
     }
 
-    static void kivár(zivera& w) { EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.keresés_fut; }, 10000)); }
+    static void kivár(zivera& w) { EXPECT_TRUE(testsupport::megvárja([&w] { return !w.keresés_fut; })); }
 
     // The mini window shows what the main window's whole look-up gives.
     static void mint_a_főablak(const zivera& w, const frm_kisablak& k, const char* eset)

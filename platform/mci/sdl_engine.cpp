@@ -1,5 +1,6 @@
 #include "platform/mci/sdl_engine.h"
 
+#include "platform/mci/alsa_quiet.h"
 #include "platform/mci/mci.h"
 #include "platform/mci/midi_synth.h"
 #include "platform/regular_file.h"
@@ -42,6 +43,9 @@ QString soundFontPath()
 
 namespace {
 std::atomic<bool> openedOnCaller{false};
+std::mutex holdMutex;
+std::condition_variable holdReleased;
+bool openingHeld = false;
 } // namespace
 
 SdlEngine::SdlEngine() = default;
@@ -69,6 +73,15 @@ SdlEngine::~SdlEngine()
 }
 
 bool SdlEngine::deviceOpenedOnCallerThread() { return openedOnCaller.load(); }
+
+void SdlEngine::holdOpening(bool held)
+{
+    {
+        std::lock_guard lock(holdMutex);
+        openingHeld = held;
+    }
+    holdReleased.notify_all();
+}
 
 void SdlEngine::prepare()
 {
@@ -104,6 +117,7 @@ void SdlEngine::openDevice(std::thread::id caller)
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never
     // read, and the programs could then not be ended by those signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quietenAlsa();
     auto tryOpen = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
@@ -124,6 +138,10 @@ void SdlEngine::openDevice(std::thread::id caller)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open = tryOpen();
         qWarning("Nem szól hang: a hangeszköz nem nyitható meg (%s).", qPrintable(why));
+    }
+    {
+        std::unique_lock hold(holdMutex);
+        holdReleased.wait(hold, [] { return !openingHeld; });
     }
     std::lock_guard lock(mutex_);
     state_ = open ? State::open : State::silent;

@@ -43,6 +43,10 @@ public:
     // Whether the last device an engine opened was opened on the thread that
     // asked for it; for tests.
     static bool deviceOpenedOnCallerThread();
+    // While held, every engine's opening waits before it tells what came of
+    // it, so that a test can ask for things while the device is certainly
+    // still opening.
+    static void holdOpening(bool held);
 
 private:
     struct Item {

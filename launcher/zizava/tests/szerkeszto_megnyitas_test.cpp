@@ -5,6 +5,7 @@
 #include "launcher/editor/tests/editor_fixture.h"
 #include "launcher/zizava/indito.h"
 #include "launcher/zizava/szerkeszto_megnyitas.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,14 +44,14 @@ protected:
 TEST_F(EditorFromTheTile, TheLauncherHidesOnlyOnceTheEditorHasTheFocus)
 {
     indító.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&indító));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&indító, testsupport::eseményHatárMs));
     zizava::szerkesztő_megnyitás(indító);
     frm_ozvel_képek* szerkesztő = megnyitott();
     ASSERT_NE(szerkesztő, nullptr);
     // Shown, not yet taken on by the manager: the launcher still stands.
     EXPECT_TRUE(indító.isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(szerkesztő));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !indító.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(szerkesztő, testsupport::eseményHatárMs));
+    EXPECT_TRUE(testsupport::megvárja([&] { return !indító.isVisible(); }));
     EXPECT_EQ(QApplication::activeWindow(), szerkesztő);
     // Closing the editor brings the launcher back.
     szerkesztő->close();

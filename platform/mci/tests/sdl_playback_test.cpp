@@ -14,6 +14,7 @@
 #include <QThread>
 #include <cmath>
 #include <cstdlib>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -138,6 +139,15 @@ TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
     EXPECT_EQ(mci::sendString("close midi"), mci::ok);
 }
 
+// Keeps the device opening for as long as it lives, released however the
+// test leaves: the engine's end waits for its opener.
+struct OpeningHeld {
+    OpeningHeld() { mci::SdlEngine::holdOpening(true); }
+    ~OpeningHeld() { mci::SdlEngine::holdOpening(false); }
+    OpeningHeld(const OpeningHeld&) = delete;
+    OpeningHeld& operator=(const OpeningHeld&) = delete;
+};
+
 TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhileSounds)
 {
     // Two seconds, so that the sound is still on when the device has opened.
@@ -145,15 +155,18 @@ TEST_F(MciSdlPlayback, TheDeviceOpensOffTheCallersThreadAndWhatWasAskedMeanwhile
     writeFile(wav, toneWav(2));
     const QString bad = scratch() + "/hangok/rossz.wav";
     writeFile(bad, "RIFF\x10\0\0\0WAVEjunkjunk");
-    // The broken file is the first asked for: the device starts opening
-    // then, and cannot be open yet when it is loaded. Asked second, it was
-    // now and then read by a device that had opened meanwhile, and failed
-    // at once as it should then.
-    ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
-    ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
-    ASSERT_EQ(mci::sendString("play hang "), mci::ok);
-    ASSERT_EQ(mci::sendString("play rossz "), mci::ok);
-    EXPECT_EQ(status("hang"), "playing");
+    {
+        // Held, since the caller cannot tell how far the opening has come:
+        // a device that opened before the broken file was asked for would
+        // refuse it at once, as it should then.
+        const OpeningHeld held;
+        ASSERT_EQ(mci::sendString("open \"" + bad + "\" type waveaudio alias rossz"), mci::ok);
+        ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
+        ASSERT_EQ(mci::sendString("play hang "), mci::ok);
+        ASSERT_EQ(mci::sendString("play rossz "), mci::ok);
+        EXPECT_EQ(status("hang"), "playing");
+        EXPECT_EQ(status("rossz"), "playing");
+    }
     deviceOpen();
     EXPECT_FALSE(mci::SdlEngine::deviceOpenedOnCallerThread());
     EXPECT_EQ(status("hang"), "playing");
@@ -259,6 +272,28 @@ TEST_F(MciSdlPlayback, WithoutAWorkingDriverItSaysSoOnceAndGoesOnSilently)
     qputenv("SDL_AUDIODRIVER", saved);
     ASSERT_EQ(logged().size(), 1);
     EXPECT_TRUE(logged().first().startsWith("Nem szól hang")) << logged().first().toStdString();
+}
+
+// SDL's ALSA driver on a machine without the card it looks for.
+[[noreturn]] void openWithoutTheAlsaDevice()
+{
+    qputenv("SDL_AUDIODRIVER", "alsa");
+    qputenv("AUDIODEV", "nincs_ilyen_eszkoz");
+    {
+        mci::SdlEngine engine;
+        engine.audible();
+    }
+    std::exit(0);
+}
+
+TEST(MciSdlNotice, WithoutASoundCardTheOneNoticeIsAllThatIsWritten)
+{
+    // A process of its own: the fallback to the silent driver stays in
+    // force in a process once taken.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWithoutTheAlsaDevice(), ::testing::ExitedWithCode(0),
+                ::testing::AllOf(::testing::HasSubstr("Nem szól hang"),
+                                 ::testing::Not(::testing::HasSubstr("ALSA lib"))));
 }
 
 // A program that quits within moments of its first music: its engine goes
