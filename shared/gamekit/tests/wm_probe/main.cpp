@@ -251,7 +251,7 @@ int main(int argc, char** argv)
     második.setFixedSize(300, 200);
     Kattintásfigyelő kattintás([&] {
         if (!második.isVisible())
-            közös::játék_megjelenítés(második);
+            közös::játék_megjelenítés(második, {}, &térkép);
     });
     térkép.installEventFilter(&kattintás);
     Megjelenésfigyelő megjelenés;
@@ -259,7 +259,7 @@ int main(int argc, char** argv)
     // The game opens once the main window stands, announced before the game.
     QTimer::singleShot(200, &térkép, [&] {
         bejelent(térkép);
-        közös::játék_megjelenítés(játék);
+        közös::játék_megjelenítés(játék, {}, &térkép);
         kiír(QStringLiteral("vége"));
     });
     térkép.exec();
