@@ -205,10 +205,42 @@ void askToActivate(xcb_connection_t* c, xcb_window_t w)
                    reinterpret_cast<const char*>(&e));
 }
 
-// The managed windows bottom to top, as the manager stacks them.
+// The window a manager put `w` in (its frame): its ancestor right under
+// the root.
+xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            break;
+        w = parent;
+    }
+    return w;
+}
+
+// The managed windows bottom to top, as the manager stacks them. The
+// server's order of their frames decides: a manager may list them top
+// first (JWM).
 std::vector<uint32_t> stacking(xcb_connection_t* c)
 {
-    return property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    std::vector<uint32_t> listed = property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const xcb_window_t root = rootOf(c);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return listed;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const std::vector<xcb_window_t> frames(children, children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    std::vector<std::pair<std::ptrdiff_t, uint32_t>> placed;
+    for (uint32_t w : listed)
+        placed.emplace_back(std::find(frames.begin(), frames.end(), frameOf(c, w, root)) - frames.begin(), w);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        listed[i] = placed[i].second;
+    return listed;
 }
 
 // The window standing right above `w`; none when `w` is on top or unlisted.
@@ -545,11 +577,10 @@ private:
         if (!c)
             return;
         const std::vector<xcb_window_t> ids = family(c);
-        const std::vector<uint32_t> showing =
-            property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-        // What the desktop hid is the other keepers' to bring back.
-        if (ids.size() < 2 || (!showing.empty() && showing[0] != 0)
-            || !std::all_of(ids.begin(), ids.end(), [c](xcb_window_t w) { return viewable(c, w); }))
+        // What the desktop hid is the other keepers' to bring back. A
+        // manager may still say it shows the desktop with the windows back
+        // (JWM, once one is activated): they are on the screen.
+        if (ids.size() < 2 || !std::all_of(ids.begin(), ids.end(), [c](xcb_window_t w) { return viewable(c, w); }))
             return;
         const xcb_window_t active = activeWindow(c);
         const auto at = std::find(ids.begin(), ids.end(), active);
@@ -568,11 +599,26 @@ private:
         if (inOrder) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {
-            // A manager that keeps refusing is not asked for ever.
+            // Each goes right over the one below it, asked as a pager asks
+            // and as the program raises its own: a manager may refuse
+            // either. One that refuses both (IceWM) raises a window it
+            // activates, with the windows that belong to it: the lowest
+            // out of its place is activated, then the top one. A manager
+            // that keeps refusing is not asked for ever.
             ++tries_;
             const uint32_t above = XCB_STACK_MODE_ABOVE;
-            for (auto w = ids.begin() + 1; w != ids.end(); ++w)
-                xcb_configure_window(c, *w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            std::size_t lowest = 0;
+            for (std::size_t i = 1; i < ids.size(); ++i) {
+                askForPlace(c, ids[i], ids[i - 1], false);
+                xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
+                if (!lowest && place(ids[i - 1]) > place(ids[i]))
+                    lowest = i;
+            }
+            if (lowest && ids[lowest] != ids.back())
+                askToActivate(c, ids[lowest]);
+            askToActivate(c, ids.back());
+            // A refusal changes nothing the program would hear of.
+            QTimer::singleShot(kAgainMs, this, [this] { look_.start(); });
         }
         if (active != ids.back())
             askToActivate(c, ids.back());
@@ -583,6 +629,7 @@ private:
     QTimer look_;
     int tries_ = 0;
     static constexpr int kMostTries = 8;
+    static constexpr int kAgainMs = 300;
 };
 #endif
 

@@ -238,11 +238,12 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // As the collections' main windows are: a dialog shown modally, with a
-    // minimise button or without, that opens the game.
-    const Qt::WindowFlags gombok = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // As the collections' main windows are: an ordinary window, modal to
+    // nothing and belonging to no other, with a minimise button or without,
+    // that opens the game.
+    const Qt::WindowFlags gombok = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    QDialog térkép(nullptr, gomb_nélkül ? gombok : gombok | Qt::WindowMinimizeButtonHint);
+    QWidget térkép(nullptr, gomb_nélkül ? gombok : gombok | Qt::WindowMinimizeButtonHint);
     térkép.setWindowTitle(QStringLiteral("Próbatérkép"));
     térkép.setGeometry(100, 100, 600, 450);
     // A click on the main window opens another game, as a tile does.
@@ -262,6 +263,6 @@ int main(int argc, char** argv)
         közös::játék_megjelenítés(játék, {}, &térkép);
         kiír(QStringLiteral("vége"));
     });
-    térkép.exec();
-    return 0;
+    térkép.show();
+    return app.exec();
 }
