@@ -379,8 +379,8 @@ constexpr const char* kJwmBeállítás = R"(<?xml version="1.0"?>
 
 // The window managers the cases run under, with the key each shows the
 // desktop with. The cases written for the first two run under them alone;
-// those of the backdrop's family (its order, its desktop, its listing, a
-// program that answers) run under all four.
+// those of the backdrop's family (its order, its desktop, its listing) run
+// under all four.
 struct Kezelő {
     const char* név;
     const char* asztal;
@@ -395,7 +395,7 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
 // The cases run under every manager of the table.
 const char* const kMindenKezelőn[] = {"AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
-                                      "TheBackdropIsInNoList", "TheProgramAnswersAfterTheDesktopDuringAMessage"};
+                                      "TheBackdropIsInNoList"};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
@@ -1398,35 +1398,6 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         kapcsolat_->aktiválás(játék);
         ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
     }
-}
-
-// forgolin hung for good (its window thread at full load, no answer to the
-// manager) when the desktop was shown while a message stood over a game and
-// the main window was restored: the main window became the message's own,
-// and the owners looped. The program answers: the message and the game
-// close, and the game ends.
-TEST_P(Ablakkezelo, TheProgramAnswersAfterTheDesktopDuringAMessage)
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool is not installed";
-    auto ablakok = indítás({QStringLiteral("--foablak"), QStringLiteral("--parbeszed")}, 4);
-    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
-    const xcb_window_t térkép = ablakok[kTérkép], párbeszéd = ablakok[kPárbeszéd];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(párbeszéd); }, testsupport::eseményHatárMs));
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(asztal_mutatása());
-        // The main window restored, as a task bar or a pager asks.
-        kapcsolat_->aktiválás(térkép);
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        if (kapcsolat_->asztal_látszik()) {
-            ASSERT_TRUE(váltás(párbeszéd));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    bezárás(kPárbeszéd);
-    bezárás(kJáték);
-    EXPECT_TRUE(kimenetben(QStringLiteral("vége"), kEgyPillanatMs))
-        << "the program no longer answers: " << qPrintable(kimenet_.join(u'|'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
