@@ -1359,10 +1359,12 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
             ASSERT_TRUE(váltás(játék));
         }
         const auto rendben = [&] {
-            return sorban(*kapcsolat_, térkép, {háttér, játék}) && kapcsolat_->aktív() == játék;
+            return sorban(*kapcsolat_, térkép, {háttér, játék}) && kapcsolat_->aktív() == játék
+                   && kapcsolat_->fókusz() == játék;
         };
         EXPECT_TRUE(várva(rendben, kEgyPillanatMs))
             << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+            << " keys on " << kapcsolat_->fókusz()
             << " main window " << térkép << " backdrop " << háttér << " game " << játék;
         leállítás(próba_);
     }
