@@ -405,7 +405,7 @@ void frm_főablak::játékablak_indítás(const játékkészlet::Játék& játé
 {
     Timer1.stop();
     if (QWidget* ablak = játék.betöltés())
-        közös::játék_megjelenítés(*ablak, játék.kiürítés);
+        közös::játék_megjelenítés(*ablak, játék.kiürítés, this);
     képóra.újrakezdés();
     Timer1.start(kTick);
     visszatérés();

@@ -311,7 +311,7 @@ void frm_grafikus_főablak::img_játék_Click(int index)
     if (!halvány(index)) {
         const játékkészlet::Játék& j = feladatok()[std::size_t(index)].játék;
         if (QWidget* ablak = j.betöltés())
-            közös::játék_megjelenítés(*ablak, j.kiürítés);
+            közös::játék_megjelenítés(*ablak, j.kiürítés, this);
     }
     unsetCursor();
 }

@@ -1,6 +1,7 @@
 #include "shared/gamekit/frmhatter.h"
 
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/owner.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
@@ -115,9 +116,14 @@ void frmháttér::játék_előre()
 
 void frmháttér::showEvent(QShowEvent* event)
 {
+    // Part of the game, not a window of its own: a manager that lists it
+    // offers the child a black screen to go to.
+    windows::keepOutOfWindowLists(*this);
     QDialog::showEvent(event);
     Timer_óra.start();
     qApp->installEventFilter(this);
+    delete rendben_.data();
+    rendben_ = windows::keepInOrder(*this, [this] { return QWidgetList{főablak.data(), this, frm.data()}; });
 }
 
 bool frmháttér::eventFilter(QObject* watched, QEvent* event)
@@ -125,21 +131,26 @@ bool frmháttér::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         QWindow* ablak = w->isWindow() ? w->windowHandle() : nullptr;
-        // Shown before it is modal: the top modal window is still the one
-        // it will stand over.
-        QWidget* alatta = w == frm ? this : QApplication::activeModalWidget();
         const bool modális = w == frm || w->isModal() || w->windowModality() != Qt::NonModal;
-        if (ablak && modális && alatta && alatta != w && alatta->windowHandle()
-            && ablak->transientParent() != alatta->windowHandle()) {
-            // What it belonged to before goes back when the game ends: a
-            // window shared by the games must not stay with one of them.
-            eredeti_gazdák_.append(qMakePair(QPointer<QWindow>(ablak), QPointer<QWindow>(ablak->transientParent())));
-            ablak->setTransientParent(alatta->windowHandle());
+        const bool előtte_is = w == főablak || előtte_látszók.contains(w);
+        if (ablak && modális && !előtte_is) {
+            // Shown before it is modal: the top modal window is still the
+            // one it will stand over.
+            QWidget* alatta = w == frm ? this : QApplication::activeModalWidget();
+            const bool gazdátlan = w == frm || !ablak->transientParent();
+            if (gazdátlan && alatta && alatta != w && alatta->windowHandle()
+                && ablak->transientParent() != alatta->windowHandle()) {
+                // What it belonged to before goes back when the game ends: a
+                // window shared by the games must not stay with one of them.
+                QPointer<QWindow> előző(ablak->transientParent());
+                if (windows::setOwner(*ablak, alatta->windowHandle()))
+                    eredeti_gazdák_.append(qMakePair(QPointer<QWindow>(ablak), előző));
+            }
+            const auto tartva = [w](const QPointer<QObject>& őr) { return őr && őr->parent() == w; };
+            if (std::none_of(minden_asztalon_.cbegin(), minden_asztalon_.cend(), tartva))
+                if (QObject* őr = windows::keepOnEveryDesktop(*w))
+                    minden_asztalon_.append(őr);
         }
-        const auto tartva = [w](const QPointer<QObject>& őr) { return őr && őr->parent() == w; };
-        if (ablak && modális && std::none_of(minden_asztalon_.cbegin(), minden_asztalon_.cend(), tartva))
-            if (QObject* őr = windows::keepOnEveryDesktop(*w))
-                minden_asztalon_.append(őr);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -163,6 +174,7 @@ void frmháttér::paintEvent(QPaintEvent* event)
 void frmháttér::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
+    delete rendben_.data();
     // Undone last change first: each window ends with the owner it had
     // before the game.
     for (auto i = eredeti_gazdák_.crbegin(); i != eredeti_gazdák_.crend(); ++i)
@@ -207,7 +219,7 @@ void frmháttér::Form_Activate()
 
 void frmháttér::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés)
+void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés, QWidget* főablak)
 {
     // A second game would take the backdrop away when it ends, while the
     // first is still open.
@@ -215,19 +227,29 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
         return;
     frmháttér& háttér = windows::window<frmháttér>();
     // The window the game was opened from, which comes back after it.
-    QWidget* előtte = QApplication::activeWindow();
-    if (!előtte)
-        előtte = QApplication::activeModalWidget();
-    const QPointer<QWidget> vissza(előtte != &háttér && előtte != &játékablak ? előtte : nullptr);
+    const QPointer<QWidget> vissza(főablak && főablak != &háttér && főablak != &játékablak ? főablak->window()
+                                                                                          : nullptr);
+    // What stood on a single desktop goes back to one when the game ends:
+    // while it is on, a manager moves the main window with the backdrop,
+    // which stands on every desktop.
+    QList<QPointer<QWidget>> előtte;
+    QList<QPointer<QWidget>> egy_asztalon;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &háttér && w->isVisible()) {
+            előtte.append(w);
+            if (!windows::onEveryDesktop(*w))
+                egy_asztalon.append(w);
+        }
+    háttér.főablak = vissza;
+    háttér.előtte_látszók = előtte;
     // The backdrop belongs to that window while the game is on: a manager
     // keeps it, and the game and its windows that belong to it in turn,
     // above that window whatever it does with it (a raise after showing the
     // desktop, a switch of desktops, a click on its taskbar button). Said
     // before the backdrop is mapped, which is when the manager reads it.
     háttér.winId();
-    const QPointer<QWindow> gazda(vissza ? vissza->window()->windowHandle() : nullptr);
     if (QWindow* ablak = háttér.windowHandle())
-        ablak->setTransientParent(gazda);
+        windows::setOwner(*ablak, vissza && vissza->windowHandle() ? vissza->windowHandle() : nullptr);
     QPointer<QWidget> játék(&játékablak);
     háttér.frm = játék;
     háttér.showFullScreen();
@@ -238,9 +260,14 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
         játék->hide();
     háttér.frm = nullptr;
     háttér.hide();
+    háttér.főablak = nullptr;
+    háttér.előtte_látszók.clear();
     // The next game may be opened from another window.
     if (QWindow* ablak = háttér.windowHandle())
-        ablak->setTransientParent(nullptr);
+        windows::setOwner(*ablak, nullptr);
+    for (const QPointer<QWidget>& w : std::as_const(egy_asztalon))
+        if (w && w->isVisible())
+            windows::leaveEveryDesktop(*w);
     // Meanwhile the desktop may have minimised it (showing the desktop,
     // then going back to the game alone) or left it on another desktop:
     // nothing else would show it again, and the child would face an

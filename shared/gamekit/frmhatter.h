@@ -26,6 +26,12 @@ public:
     QTimer Timer_óra;  // 30 seconds, running while the backdrop is shown
     // The game window the backdrop shows; set before the backdrop is shown.
     QPointer<QWidget> frm;
+    // The main window the game was opened from, which the backdrop belongs
+    // to while the game is on; set before the backdrop is shown.
+    QPointer<QWidget> főablak;
+    // The windows shown when the game began, set with `főablak`: none of
+    // them is given to another window.
+    QList<QPointer<QWidget>> előtte_látszók;
 
     // Brings the backdrop to the front, updates the clock, disables the
     // backdrop and shows `frm` modally; returns when the game has closed
@@ -49,9 +55,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // While the backdrop is on, the game is shown as its window's own and
-    // every modal window as the one's below it, so that the desktop, raising
-    // the backdrop on a click, raises them with it, never over them; and
-    // each stands on every desktop, as the backdrop does.
+    // a modal window first shown over it (a message) as the one's below it,
+    // so that the desktop, raising the backdrop on a click, raises them with
+    // it, never over them; and each stands on every desktop, as the
+    // backdrop does. A window's owner is given once, when it first shows:
+    // one that has an owner, or stood before the game (the main window),
+    // keeps what it has.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}
@@ -65,17 +74,23 @@ private:
     // What keeps the game and the windows over it on every desktop while
     // the backdrop is on.
     QList<QPointer<QObject>> minden_asztalon_;
+    // What keeps the main window, the backdrop, the game and the windows
+    // over it in their order while the backdrop is on.
+    QPointer<QObject> rendben_;
+
     // The size the screen's copy was last painted black at.
     QSize feketére_festve_;
 };
 
 // Shows a game window modally over the backdrop, then unloads the game
 // (with `kiürítés`, or by hiding it when none is given) and hides the
-// backdrop. While the backdrop stands, the window the game was opened from
-// is the one it belongs to, so that a manager raising that window raises
-// the backdrop and the game with it. Called while a game is on, it does
-// nothing: one game at a time.
-void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés = {});
+// backdrop. While the backdrop stands, `főablak`, the main window the game
+// was opened from, is the one it belongs to, so that a manager raising that
+// window raises the backdrop and the game with it; the main window comes
+// back to the front after the game, on the desktop the child played on.
+// Called while a game is on, it does nothing: one game at a time.
+void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& kiürítés = {},
+                        QWidget* főablak = nullptr);
 
 // Whether the backdrop is on the screen: only while a game is.
 bool háttér_látszik();

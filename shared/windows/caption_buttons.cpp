@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #ifdef OZVEL_HAVE_XCB
@@ -204,10 +205,42 @@ void askToActivate(xcb_connection_t* c, xcb_window_t w)
                    reinterpret_cast<const char*>(&e));
 }
 
-// The managed windows bottom to top, as the manager stacks them.
+// The window a manager put `w` in (its frame): its ancestor right under
+// the root.
+xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            break;
+        w = parent;
+    }
+    return w;
+}
+
+// The managed windows bottom to top, as the manager stacks them. The
+// server's order of their frames decides: a manager may list them top
+// first (JWM).
 std::vector<uint32_t> stacking(xcb_connection_t* c)
 {
-    return property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    std::vector<uint32_t> listed = property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const xcb_window_t root = rootOf(c);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return listed;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const std::vector<xcb_window_t> frames(children, children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    std::vector<std::pair<std::ptrdiff_t, uint32_t>> placed;
+    for (uint32_t w : listed)
+        placed.emplace_back(std::find(frames.begin(), frames.end(), frameOf(c, w, root)) - frames.begin(), w);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        listed[i] = placed[i].second;
+    return listed;
 }
 
 // The window standing right above `w`; none when `w` is on top or unlisted.
@@ -458,6 +491,145 @@ public:
 
 private:
     QPointer<QWidget> window_;
+};
+
+// Whether the window is on the screen now: mapped, not minimised or hidden.
+bool viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return mapped;
+}
+
+// Puts a family of the program's windows back in its order whenever a
+// manager changed it: a manager raises the window it activates (a pager's
+// or a task bar's request, after the desktop was shown), raises each window
+// it passes over in its Alt+Tab as a preview, and its menu may put a window
+// on a layer below the others. The family is put in order again only while
+// one of its windows is the active one: a window of the program standing
+// over the one the user chose would cover it. The window on top of the
+// family takes the keys from the others.
+class InOrder : public QObject, public QAbstractNativeEventFilter {
+public:
+    InOrder(QWidget& holder, std::function<QWidgetList()> bottom) : QObject(&holder), bottom_(std::move(bottom))
+    {
+        // A manager changes the order in several steps (each preview of its
+        // Alt+Tab, a raise then an activation): the family is looked at
+        // once it has settled.
+        look_.setSingleShot(true);
+        look_.setInterval(100);
+        connect(&look_, &QTimer::timeout, this, &InOrder::putInOrder);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~InOrder() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    InOrder(const InOrder&) = delete;
+    InOrder& operator=(const InOrder&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        xcb_connection_t* c = xcbConnection();
+        if (c && (p->atom == atom(c, "_NET_CLIENT_LIST_STACKING") || p->atom == atom(c, "_NET_ACTIVE_WINDOW")
+                  || (p->atom == atom(c, "_NET_WM_STATE") && oursWindow(p->window))))
+            look_.start();
+        return false;
+    }
+
+private:
+    // The family bottom first: the windows given, then the program's other
+    // modal windows in the order they stand.
+    std::vector<xcb_window_t> family(xcb_connection_t* c) const
+    {
+        std::vector<xcb_window_t> ids;
+        QWidgetList given = bottom_();
+        for (QWidget* w : std::as_const(given))
+            if (w && w->isVisible() && w->internalWinId())
+                ids.push_back(xcb_window_t(w->internalWinId()));
+        const std::vector<uint32_t> order = stacking(c);
+        std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> over;
+        for (const QWidget* m : QApplication::topLevelWidgets()) {
+            if (given.contains(m) || !m->isVisible() || !m->internalWinId()
+                || !(m->isModal() || m->windowModality() != Qt::NonModal))
+                continue;
+            const auto id = xcb_window_t(m->internalWinId());
+            over.emplace_back(std::find(order.begin(), order.end(), id) - order.begin(), id);
+        }
+        std::sort(over.begin(), over.end());
+        for (const auto& m : over)
+            ids.push_back(m.second);
+        return ids;
+    }
+
+    void putInOrder()
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (!c)
+            return;
+        const std::vector<xcb_window_t> ids = family(c);
+        // What the desktop hid is the other keepers' to bring back. A
+        // manager may still say it shows the desktop with the windows back
+        // (JWM, once one is activated): they are on the screen.
+        if (ids.size() < 2 || !std::all_of(ids.begin(), ids.end(), [c](xcb_window_t w) { return viewable(c, w); }))
+            return;
+        const xcb_window_t active = activeWindow(c);
+        const auto at = std::find(ids.begin(), ids.end(), active);
+        if (at == ids.end())
+            return;
+        // Put on a layer under the others, a window could never stand over
+        // the ones of the family below it.
+        for (auto w = ids.begin() + 1; w != ids.end(); ++w)
+            if (hasState(c, *w, "_NET_WM_STATE_BELOW"))
+                askToDropState(c, *w, "_NET_WM_STATE_BELOW");
+        const std::vector<uint32_t> order = stacking(c);
+        const auto place = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        bool inOrder = true;
+        for (std::size_t i = 1; i < ids.size(); ++i)
+            inOrder = inOrder && place(ids[i - 1]) < place(ids[i]);
+        if (inOrder) {
+            tries_ = 0;
+        } else if (tries_ < kMostTries) {
+            // Each goes right over the one below it, asked as a pager asks
+            // and as the program raises its own: a manager may refuse
+            // either. One that refuses both (IceWM) raises a window it
+            // activates, with the windows that belong to it: the lowest
+            // out of its place is activated, then the top one. A manager
+            // that keeps refusing is not asked for ever.
+            ++tries_;
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            std::size_t lowest = 0;
+            for (std::size_t i = 1; i < ids.size(); ++i) {
+                askForPlace(c, ids[i], ids[i - 1], false);
+                xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
+                if (!lowest && place(ids[i - 1]) > place(ids[i]))
+                    lowest = i;
+            }
+            if (lowest && ids[lowest] != ids.back())
+                askToActivate(c, ids[lowest]);
+            askToActivate(c, ids.back());
+            // A refusal changes nothing the program would hear of.
+            QTimer::singleShot(kAgainMs, this, [this] { look_.start(); });
+        }
+        if (active != ids.back())
+            askToActivate(c, ids.back());
+        xcb_flush(c);
+    }
+
+    std::function<QWidgetList()> bottom_;
+    QTimer look_;
+    int tries_ = 0;
+    static constexpr int kMostTries = 8;
+    static constexpr int kAgainMs = 300;
 };
 #endif
 
@@ -922,6 +1094,88 @@ QObject* keepOnEveryDesktop(QWidget& window)
     (void)window;
 #endif
     return nullptr;
+}
+
+QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (xcbConnection())
+        return new InOrder(holder, std::move(bottom));
+#else
+    (void)holder;
+    (void)bottom;
+#endif
+    return nullptr;
+}
+
+void keepOutOfWindowLists(QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !window.internalWinId())
+        return;
+    const auto native = xcb_window_t(window.internalWinId());
+    const xcb_atom_t stateProperty = atom(c, "_NET_WM_STATE");
+    std::vector<uint32_t> states = property32(c, native, stateProperty, XCB_ATOM_ATOM);
+    bool changed = false;
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atom(c, name);
+        if (std::find(states.begin(), states.end(), a) != states.end())
+            continue;
+        changed = true;
+        states.push_back(a);
+        // A window the manager has taken on is its to mark; an unmapped one
+        // carries the states it will be mapped with.
+        if (window.isVisible() && viewable(c, native)) {
+            xcb_client_message_event_t e{};
+            e.response_type = XCB_CLIENT_MESSAGE;
+            e.format = 32;
+            e.window = native;
+            e.type = stateProperty;
+            e.data.data32[0] = 1;  // add
+            e.data.data32[1] = a;
+            e.data.data32[3] = 1;  // asked by the application itself
+            xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&e));
+        }
+    }
+    if (changed && !viewable(c, native))
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, stateProperty, XCB_ATOM_ATOM, 32,
+                            uint32_t(states.size()), states.data());
+    xcb_flush(c);
+#else
+    (void)window;
+#endif
+}
+
+bool onEveryDesktop(const QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !window.internalWinId())
+        return false;
+    const std::vector<uint32_t> on =
+        property32(c, xcb_window_t(window.internalWinId()), atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    return !on.empty() && on[0] == kEveryDesktop;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
+void leaveEveryDesktop(QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !onEveryDesktop(window))
+        return;
+    const std::vector<uint32_t> inView =
+        property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    if (!inView.empty())
+        askForDesktop(c, xcb_window_t(window.internalWinId()), inView[0]);
+#else
+    (void)window;
+#endif
 }
 
 void keepWindowsWithinReach()

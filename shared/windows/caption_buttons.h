@@ -3,6 +3,8 @@
 #include <QByteArrayList>
 #include <QString>
 #include <Qt>
+#include <functional>
+#include <qwindowdefs.h>
 
 class QObject;
 class QWidget;
@@ -48,6 +50,27 @@ void bringForward(QWidget& window);
 // put it back on all. Returns what keeps it so, a child of the window:
 // deleting it leaves the window to the manager again. Null off X11.
 QObject* keepOnEveryDesktop(QWidget& window);
+
+// Whether the manager keeps the window on every virtual desktop.
+bool onEveryDesktop(const QWidget& window);
+
+// A window standing on every desktop goes to the desktop in view alone.
+void leaveEveryDesktop(QWidget& window);
+
+// From the call on, for as long as the returned object lives (a child of
+// `holder`): once a manager has raised, lowered or activated windows, the
+// windows `bottom` names (bottom first) and the program's other modal
+// windows over them, in the order they stand, are in that order again, the
+// top one with the keys; only while one of them is the active window, so
+// that nothing of the program's comes over the window the user chose. Null
+// off X11.
+QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
+
+// Marks the window as one that neither a task bar nor a pager nor a
+// manager's Alt+Tab lists: it is a part of another window. Called before
+// each mapping (its show event): a manager drops the marks when the window
+// is hidden.
+void keepOutOfWindowLists(QWidget& window);
 
 // From the first call on, for the whole program: every window without a
 // minimise button is announced to the window manager so that it draws none,

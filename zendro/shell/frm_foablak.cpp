@@ -268,7 +268,7 @@ void frm_főablak::kép_Click(int index)
 
 void frm_főablak::játék_indítás(QWidget& játék, const std::function<void()>& kiürítés)
 {
-    közös::játék_megjelenítés(játék, kiürítés);
+    közös::játék_megjelenítés(játék, kiürítés, this);
 }
 
 void frm_főablak::mnu_fájl_kilépés_Click() { done(QDialog::Accepted); }

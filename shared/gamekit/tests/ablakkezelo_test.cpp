@@ -166,8 +166,36 @@ public:
         return leképezve && !állapot.empty() && állapot[0] == 1;
     }
 
-    // Bottom to top, as the manager stacks them.
-    std::vector<uint32_t> rend() { return tulajdonság(root_, "_NET_CLIENT_LIST_STACKING"); }
+    // Bottom to top, as the server stacks their frames: a manager may list
+    // them top first (JWM).
+    std::vector<uint32_t> rend()
+    {
+        std::vector<uint32_t> listázva = tulajdonság(root_, "_NET_CLIENT_LIST_STACKING");
+        auto* fa = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+        if (!fa)
+            return listázva;
+        const xcb_window_t* gyerekek = xcb_query_tree_children(fa);
+        const std::vector<xcb_window_t> keretek(gyerekek, gyerekek + xcb_query_tree_children_length(fa));
+        std::free(fa);
+        const auto kerete = [&](xcb_window_t w) {
+            for (int mélység = 0; mélység < 8; ++mélység) {
+                auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+                const xcb_window_t szülő = r ? r->parent : xcb_window_t(0);
+                std::free(r);
+                if (szülő == root_ || szülő == 0)
+                    break;
+                w = szülő;
+            }
+            return w;
+        };
+        std::vector<std::pair<std::ptrdiff_t, uint32_t>> helyek;
+        for (uint32_t w : listázva)
+            helyek.emplace_back(std::find(keretek.begin(), keretek.end(), kerete(w)) - keretek.begin(), w);
+        std::stable_sort(helyek.begin(), helyek.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < helyek.size(); ++i)
+            listázva[i] = helyek[i].second;
+        return listázva;
+    }
 
     xcb_window_t aktív()
     {
@@ -221,6 +249,14 @@ public:
                        reinterpret_cast<const char*>(&e));
         xcb_flush(c_);
     }
+
+    // The desktop in view, and the one the window stands on.
+    uint32_t asztal_most()
+    {
+        const std::vector<uint32_t> a = tulajdonság(root_, "_NET_CURRENT_DESKTOP");
+        return a.empty() ? 0 : a[0];
+    }
+    std::vector<uint32_t> asztala(xcb_window_t w) { return tulajdonság(w, "_NET_WM_DESKTOP"); }
 
     bool asztal_látszik()
     {
@@ -321,14 +357,46 @@ constexpr const char* kXfwmBeállítás = R"(<?xml version="1.0" encoding="UTF-8
 </channel>
 )";
 
+// IceWM reads its settings from the folder ICEWM_PRIVCFG names: no task bar
+// (the cases click the screen's lower left corner), two desktops, and its
+// Alt+Tab raising each window it passes over, as it may be set to.
+constexpr const char* kIceWmBeállítás = R"(ShowTaskBar=0
+QuickSwitchRaiseCandidate=1
+WorkspaceNames=" 1 ", " 2 "
+)";
+
+// JWM binds no key to showing the desktop by default; the others as it does.
+constexpr const char* kJwmBeállítás = R"(<?xml version="1.0"?>
+<JWM>
+  <Desktops width="2" height="1"/>
+  <FocusModel>click</FocusModel>
+  <Key mask="A" key="Tab">nextstacked</Key>
+  <Key mask="CA" key="d">showdesktop</Key>
+  <Key mask="CA" key="Right">rdesktop</Key>
+  <Key mask="CA" key="Left">ldesktop</Key>
+</JWM>
+)";
+
 // The window managers the cases run under, with the key each shows the
-// desktop with.
+// desktop with. The cases written for the first two run under them alone;
+// those of the backdrop's family (its order, its desktop, its listing) run
+// under all four.
 struct Kezelő {
     const char* név;
     const char* asztal;
+    bool minden_eset;
 };
 
-const Kezelő kKezelők[] = {{"openbox", "super+d"}, {"xfwm4", "ctrl+alt+d"}};
+const Kezelő kKezelők[] = {{"openbox", "super+d", true},
+                           {"xfwm4", "ctrl+alt+d", true},
+                           {"icewm", "ctrl+alt+d", false},
+                           {"jwm", "ctrl+alt+d", false}};
+
+// The cases run under every manager of the table.
+const char* const kMindenKezelőn[] = {"AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
+                                      "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
+                                      "TheBackdropIsInNoList",
+                                      "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab"};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
@@ -347,6 +415,11 @@ protected:
         const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-launch"));
         if (xvfb.isEmpty() || kezelő.isEmpty() || (xfwm && dbus.isEmpty()))
             GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-launch is not installed";
+        const char* eset = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (!GetParam().minden_eset
+            && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
+                            [&](const char* n) { return std::strncmp(eset, n, std::strlen(n)) == 0; }))
+            GTEST_SKIP() << "a case for openbox and xfwm4";
         // A display number nobody holds; another test program may take the
         // same one at the same moment, and then its server ends at once.
         for (int n = 71; n < 200 && !kapcsolat_; ++n) {
@@ -390,13 +463,15 @@ protected:
             // A session bus of its own, which ends with the display.
             kezelő_.start(dbus, {QStringLiteral("--exit-with-session"), kezelő,
                                  QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
-        } else if (!kezelő.endsWith(QLatin1String("openbox"))) {
-            // IceWM and JWM as they come: their own defaults, none of the
-            // machine's configuration (read from the home folder).
+        } else if (kezelő.endsWith(QLatin1String("icewm"))) {
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("icewm/preferences")), kIceWmBeállítás));
             QProcessEnvironment saját = env;
-            saját.insert(QStringLiteral("HOME"), beállítás_.path());
+            saját.insert(QStringLiteral("ICEWM_PRIVCFG"), beállítás_.filePath(QStringLiteral("icewm")));
             kezelő_.setProcessEnvironment(saját);
             kezelő_.start(kezelő, {});
+        } else if (kezelő.endsWith(QLatin1String("jwm"))) {
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("jwmrc")), kJwmBeállítás));
+            kezelő_.start(kezelő, {QStringLiteral("-f"), beállítás_.filePath(QStringLiteral("jwmrc"))});
         } else {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("rc.xml")), kOpenboxBeállítás));
             kezelő_.start(kezelő, {QStringLiteral("--config-file"), beállítás_.filePath(QStringLiteral("rc.xml"))});
@@ -1180,15 +1255,161 @@ TEST_P(Ablakkezelo, ThePointerOnTheBackdropLeavesItUnderTheGameAndItsDialogs)
         zendro.kill();
 }
 
+constexpr uint32_t kMindenAsztal = 0xFFFFFFFF;
+
+// What the program does once a manager has acted is done within this: the
+// starting of servers and programs is given longer.
+constexpr int kEgyPillanatMs = 10'000;
+
+// The backdrop stands on every desktop while the game is on, and a manager
+// moves the window it belongs to with it (openbox): after the game every
+// window of the program is on the desktop the child played on alone, else
+// the main window covers the programs of every other desktop and takes
+// their keys.
+TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Eset {
+        const char* név;
+        // The desktop in view when the game ends.
+        int játék_végén;
+    };
+    const Eset esetek[] = {{"played on the first desktop", 0}, {"the view moved to the second during the game", 1}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        kimenet_.clear();
+        ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+        auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+        ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, testsupport::eseményHatárMs));
+        // Once the manager has put the backdrop on every desktop.
+        ASSERT_TRUE(várva([&] {
+            const std::vector<uint32_t> a = kapcsolat_->asztala(háttér);
+            return !a.empty() && a[0] == kMindenAsztal;
+        }, testsupport::eseményHatárMs));
+        if (e.játék_végén != 0) {
+            ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QString::number(e.játék_végén)}));
+            ASSERT_TRUE(kapcsolat_->szinkron());
+        }
+        bezárás(kJáték);
+        ASSERT_TRUE(kimenetben(QStringLiteral("vége"), testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
+        const auto egyetlenen = [&] {
+            const std::vector<uint32_t> a = kapcsolat_->asztala(térkép);
+            return kapcsolat_->látszik(térkép) && !a.empty() && a[0] == kapcsolat_->asztal_most()
+                   && a[0] == uint32_t(e.játék_végén);
+        };
+        EXPECT_TRUE(várva(egyetlenen, kEgyPillanatMs))
+            << "the main window is on desktop " << ::testing::PrintToString(kapcsolat_->asztala(térkép))
+            << ", the view on " << kapcsolat_->asztal_most();
+        leállítás(próba_);
+    }
+}
+
+// Whatever a manager raises or lowers during a game (the main window
+// activated after the desktop was shown, as a pager or a task bar asks;
+// each window its Alt+Tab passes over raised as a preview; the game put on
+// the layer below the others from the manager's menu, then the backdrop
+// clicked, as a child does), within a moment the main window stands under
+// the backdrop, the backdrop under the game, and the game has the keys:
+// else the child faces a black screen, the keys on a hidden window.
+TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Út {
+        const char* név;
+        std::function<bool(std::map<QString, xcb_window_t>&)> lépés;
+    };
+    const Út utak[] = {
+        {"the main window activated after the desktop was shown",
+         [this](std::map<QString, xcb_window_t>& a) {
+             if (!asztal_mutatása())
+                 return false;
+             kapcsolat_->aktiválás(a[kTérkép]);
+             return true;
+         }},
+        {"Alt+Tab past the main window",
+         [this](std::map<QString, xcb_window_t>&) {
+             return xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+                             QStringLiteral("--delay"), QStringLiteral("300"), QStringLiteral("Tab"),
+                             QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")});
+         }},
+        {"the game put on the layer below, then the backdrop clicked",
+         [this](std::map<QString, xcb_window_t>& a) {
+             kapcsolat_->kérés(a[kJáték], "_NET_WM_STATE", {1, kapcsolat_->atom("_NET_WM_STATE_BELOW"), 0, 2});
+             return kapcsolat_->szinkron()
+                    && xdotool({QStringLiteral("mousemove"), QStringLiteral("3"), QStringLiteral("765"),
+                                QStringLiteral("click"), QStringLiteral("1")});
+         }},
+    };
+    for (const Út& út : utak) {
+        SCOPED_TRACE(út.név);
+        kimenet_.clear();
+        auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+        ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                          testsupport::eseményHatárMs));
+        ASSERT_TRUE(út.lépés(ablakok));
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        // Openbox shows the desktop until the user goes back to a window.
+        if (kapcsolat_->asztal_látszik()) {
+            ASSERT_TRUE(váltás(játék));
+        }
+        const auto rendben = [&] {
+            return sorban(*kapcsolat_, térkép, {háttér, játék}) && kapcsolat_->aktív() == játék
+                   && kapcsolat_->fókusz() == játék;
+        };
+        EXPECT_TRUE(várva(rendben, kEgyPillanatMs))
+            << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+            << " keys on " << kapcsolat_->fókusz()
+            << " main window " << térkép << " backdrop " << háttér << " game " << játék;
+        leállítás(próba_);
+    }
+}
+
+// The backdrop is a part of the game: no task bar or pager lists it, and
+// the manager's Alt+Tab never goes to it, whichever window it starts from.
+TEST_P(Ablakkezelo, TheBackdropIsInNoList)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                      testsupport::eseményHatárMs));
+    EXPECT_TRUE(várva([&] {
+        return kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_TASKBAR")
+               && kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_PAGER");
+    }, kEgyPillanatMs)) << "a task bar or a pager lists the backdrop";
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
+        for (int i = 0; i < n; ++i)
+            lépések << QStringLiteral("key") << QStringLiteral("Tab");
+        lépések << QStringLiteral("keyup") << QStringLiteral("alt");
+        ASSERT_TRUE(xdotool(lépések));
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        EXPECT_NE(kapcsolat_->aktív(), háttér) << "Alt+Tab went to the backdrop";
+        // From the game again.
+        kapcsolat_->aktiválás(játék);
+        ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- Each program's main window, started alone, under every manager --------
 
-// The same display, under two managers more that nobody tuned to.
+// The same display and managers.
 class Foablakok : public Ablakkezelo {};
 
-const Kezelő kMindenKezelő[] = {{"openbox", "super+d"}, {"xfwm4", "ctrl+alt+d"}, {"icewm", ""}, {"jwm", ""}};
 
 // Whether the keys go to the window or to one inside it.
 bool fókuszban(const QString& kijelző, xcb_window_t ablak)
@@ -1304,7 +1525,7 @@ TEST_P(Foablakok, EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kMindenKezelő),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kKezelők),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 } // namespace ablakkezelő_próba

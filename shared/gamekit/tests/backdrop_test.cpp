@@ -148,13 +148,13 @@ TEST_F(JatekInditas, WhileAGameIsOnASecondOneIsNotShown)
             másodikLátszott = második.isVisible();
             második.close();
         });
-        közös::játék_megjelenítés(második);
+        közös::játék_megjelenítés(második, {}, &főablak);
         EXPECT_FALSE(másodikLátszott);
         EXPECT_TRUE(első.isVisible());
         EXPECT_TRUE(közös::háttér_látszik());
         első.close();
     });
-    közös::játék_megjelenítés(első);
+    közös::játék_megjelenítés(első, {}, &főablak);
     EXPECT_TRUE(látta);
     EXPECT_FALSE(közös::játék_fut());
     EXPECT_EQ(windows::window<frmháttér>().windowHandle()->transientParent(), nullptr);
@@ -274,6 +274,128 @@ TEST_F(JatekInditas, TheBackdropIsBlackOnEveryShowingAndInAGrab)
         const QImage kép = h.grab().toImage();
         EXPECT_EQ(QColor(kép.pixel(kép.width() / 2, kép.height() / 2)), QColor(Qt::black));
         h.hide();
+    }
+}
+
+// The windows' owners, each with a bounded walk: Qt's own walk (whether a
+// modal window blocks a window) never ends on a chain that loops.
+QString hurokban(const QList<QWindow*>& ablakok)
+{
+    for (QWindow* ablak : ablakok) {
+        int lépés = 0;
+        for (const QWindow* w = ablak ? ablak->transientParent() : nullptr; w; w = w->transientParent())
+            if (w == ablak || ++lépés > 50)
+                return ablak->title();
+    }
+    return {};
+}
+
+// Breaks a loop of owners the moment the watched windows show, after the
+// backdrop's own look at the show, so that a test that finds one fails
+// instead of hanging in Qt's next walk up the owners.
+class Hurokfigyelő : public QObject {
+public:
+    explicit Hurokfigyelő(QList<QWindow*> ablakok) : ablakok_(std::move(ablakok)) {}
+    QStringList talált;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const QString hurok = hurokban(ablakok_);
+            if (!hurok.isEmpty()) {
+                talált << hurok;
+                for (QWindow* w : std::as_const(ablakok_))
+                    w->setTransientParent(nullptr);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QWindow*> ablakok_;
+};
+
+// forgolin hung for good during a game: a message over the game up, the
+// desktop shown and the collection's main window (a modal window) restored,
+// which made it the message's own, while the backdrop was the main
+// window's, the game the backdrop's, the message the game's. Whatever shows
+// again during a game, no owner chain loops, and each window keeps the
+// owner it has by what it is.
+TEST_F(JatekInditas, NoOwnerChainLoopsWhateverShowsAgainDuringAGame)
+{
+    enum class Mi { főablak, üzenet, játék };
+    enum class Hogyan { visszaállítva, újra_megjelenítve };
+    struct Eset {
+        const char* név;
+        Mi mi;
+        Hogyan hogyan;
+    };
+    const Eset esetek[] = {
+        {"the main window restored by the manager, again and again", Mi::főablak, Hogyan::visszaállítva},
+        {"the main window hidden and shown again", Mi::főablak, Hogyan::újra_megjelenítve},
+        {"the message restored by the manager, again and again", Mi::üzenet, Hogyan::visszaállítva},
+        {"the game restored by the manager, again and again", Mi::játék, Hogyan::visszaállítva},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        QDialog főablak;
+        főablak.setWindowTitle("Főablak");
+        főablak.setWindowModality(Qt::ApplicationModal);
+        főablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&főablak));
+        TesztJáték& játék = windows::window<TesztJáték>();
+        QDialog üzenet;
+        üzenet.setWindowTitle("Üzenet");
+        üzenet.resize(200, 100);
+        bool látta = false;
+        játék.amikor_látszik = [&] {
+            játék.amikor_látszik = nullptr;
+            frmháttér& h = windows::window<frmháttér>();
+            QTimer::singleShot(0, &üzenet, [&] {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&üzenet));
+                látta = true;
+                const QList<QWindow*> ablakok{főablak.windowHandle(), h.windowHandle(), játék.windowHandle(),
+                                              üzenet.windowHandle()};
+                Hurokfigyelő figyelő(ablakok);
+                for (QWidget* w : {static_cast<QWidget*>(&főablak), static_cast<QWidget*>(&üzenet),
+                                   static_cast<QWidget*>(&játék)})
+                    w->installEventFilter(&figyelő);
+                QWidget& cél = e.mi == Mi::főablak ? static_cast<QWidget&>(főablak)
+                               : e.mi == Mi::üzenet ? static_cast<QWidget&>(üzenet)
+                                                    : static_cast<QWidget&>(játék);
+                for (int i = 0; i < 3; ++i) {
+                    if (e.hogyan == Hogyan::visszaállítva) {
+                        cél.windowHandle()->setWindowState(Qt::WindowMinimized);
+                        QCoreApplication::processEvents();
+                        cél.windowHandle()->setWindowState(Qt::WindowNoState);
+                    } else {
+                        cél.hide();
+                        cél.show();
+                    }
+                    QCoreApplication::processEvents();
+                }
+                EXPECT_TRUE(figyelő.talált.isEmpty()) << "the owners looped at " << qPrintable(figyelő.talált.join(", "));
+                EXPECT_TRUE(hurokban(ablakok).isEmpty());
+                EXPECT_EQ(főablak.windowHandle()->transientParent(), nullptr);
+                EXPECT_EQ(h.windowHandle()->transientParent(), főablak.windowHandle());
+                EXPECT_EQ(játék.windowHandle()->transientParent(), h.windowHandle());
+                EXPECT_EQ(üzenet.windowHandle()->transientParent(), játék.windowHandle());
+                for (QWidget* w : {static_cast<QWidget*>(&főablak), static_cast<QWidget*>(&üzenet),
+                                   static_cast<QWidget*>(&játék)})
+                    w->removeEventFilter(&figyelő);
+                üzenet.accept();
+            });
+            üzenet.exec();
+            // The program answers: the game's close goes through.
+            játék.close();
+        };
+        közös::játék_megjelenítés(játék, {}, &főablak);
+        EXPECT_TRUE(látta);
+        EXPECT_FALSE(közös::háttér_látszik());
+        EXPECT_EQ(főablak.windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(windows::window<frmháttér>().windowHandle()->transientParent(), nullptr);
+        windows::unload<TesztJáték>();
     }
 }
 

@@ -252,7 +252,7 @@ int main(int argc, char** argv)
     második.setFixedSize(300, 200);
     Kattintásfigyelő kattintás([&] {
         if (!második.isVisible())
-            közös::játék_megjelenítés(második);
+            közös::játék_megjelenítés(második, {}, &térkép);
     });
     térkép.installEventFilter(&kattintás);
     Megjelenésfigyelő megjelenés;
@@ -260,7 +260,7 @@ int main(int argc, char** argv)
     // The game opens once the main window stands, announced before the game.
     QTimer::singleShot(200, &térkép, [&] {
         bejelent(térkép);
-        közös::játék_megjelenítés(játék);
+        közös::játék_megjelenítés(játék, {}, &térkép);
         kiír(QStringLiteral("vége"));
     });
     windows::runAsMainWindow(térkép);
