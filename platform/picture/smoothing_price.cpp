@@ -41,22 +41,11 @@ void SmoothingPrice::path(const QPainterPath& logical)
 {
     // Each figure is closed by the rasteriser; a curve costs at most what
     // the lines through its control points do.
-    QPointF start, last;
-    for (int i = 0; i < logical.elementCount(); ++i) {
-        const QPainterPath::Element e = logical.elementAt(i);
-        if (e.isMoveTo()) {
-            if (i > 0)
-                edge(last, start);
-            start = e;
-        } else {
-            edge(last, e);
-            if (e.isCurveTo())
-                edges_ += kEdgesPerCurve;
-        }
-        last = e;
-    }
-    if (logical.elementCount() > 0)
-        edge(last, start);
+    forEachClosedEdge(logical, [this](QPointF from, QPointF to, bool curve) {
+        edge(from, to);
+        if (curve)
+            edges_ += kEdgesPerCurve;
+    });
 }
 
 void SmoothingPrice::rectangle(const QRectF& logical)

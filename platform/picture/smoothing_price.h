@@ -17,6 +17,27 @@ namespace picture::wmf {
 // times over, a pen wider than the screen, a clip of thousands of squares).
 // Thin lines go through a stroker of their own, whose cost follows their
 // length alone.
+// Calls `edge` for each edge of the outline in its logical units, each
+// figure closed as a filler closes it.
+template <class Edge>
+void forEachClosedEdge(const QPainterPath& outline, Edge&& edge)
+{
+    QPointF start, last;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0)
+                edge(last, start, false);
+            start = e;
+        } else {
+            edge(last, e, e.isCurveTo());
+        }
+        last = e;
+    }
+    if (outline.elementCount() > 0)
+        edge(last, start, false);
+}
+
 class SmoothingPrice {
 public:
     // `toDevice` maps the logical units the outline is given in.

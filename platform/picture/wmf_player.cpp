@@ -649,26 +649,13 @@ qint64 Player::crowding(const QPainterPath& path) const
     const QTransform toDevice = map_ * base_;
     const double width = deviceRect_.width(), height = deviceRect_.height();
     double crossings = 0;
-    auto edge = [&](QPointF a, QPointF b) {
+    forEachClosedEdge(path, [&](QPointF a, QPointF b, bool) {
         a = toDevice.map(a);
         b = toDevice.map(b);
         if (std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) > width)
             return;
         crossings += std::max(0.0, std::min(std::max(a.y(), b.y()), height) - std::max(std::min(a.y(), b.y()), 0.0));
-    };
-    QPointF start, last;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            if (i > 0)
-                edge(last, start);
-            start = e;
-        } else {
-            edge(last, e);
-        }
-        last = e;
-    }
-    edge(last, start);
+    });
     const double excess = crossings / std::max(1.0, height) / kCrowdedEdges - 1;
     const double work = crossings * excess;
     return !std::isfinite(work) ? budget_ + 1 : work <= 0 ? 0 : qint64(std::min(work, 1e15));
