@@ -9,6 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import freedict_word_files as F  # noqa: E402
+import word_sources as S  # noqa: E402
 from wordfile import write_lines  # noqa: E402
 
 
@@ -100,6 +101,13 @@ class PictureSetNames(unittest.TestCase):
         self.assertNotIn("run", a)  # a bare "run" would stand before "to run"
         self.assertEqual(m["fut"], ["run", "to run"])
 
+    def test_a_name_with_only_a_plural_line_gets_a_line_of_that_noun(self):
+        eng_hun = {"leaf, leaves": ["asztallap", "levél"], "to leaf": ["lapoz"]}
+        am, ma = F.build(eng_hun, {}, [("falevél", "leaf")])
+        a = entries(am)
+        self.assertEqual(a["leaf"], ["falevél", "asztallap", "levél"])
+        self.assertEqual(a["to leaf"], ["lapoz"])
+
     def test_the_sets_english_names_are_nouns(self):
         eng_hun = {
             "bucket": ["serleg", "vödör"],
@@ -162,6 +170,117 @@ class Slurs(unittest.TestCase):
         self.assertEqual(m["rokkant"], ["disabled", "cripple"])
         self.assertEqual(m["különös"], ["strange", "queer"])
         self.assertEqual(m["árvácska"], ["pansy"])
+
+
+class EverydayVerbLine(unittest.TestCase):
+    """A bare verb reaches the everyday verb of its spelling, chosen among
+    all its verb lines, not the first in file order."""
+
+    eng_hun = {
+        "send": ["felemelkedő mozgás"],
+        "to send": ["felemelődik"],
+        "to send, sent": ["küld", "hajít"],
+        "send a letter": ["levelet küld"],
+        "send off": ["elküld"],
+        "to hide": ["elver"],
+        "to hide, hid": ["elrejt"],
+        "hide and seek": ["bújócska", "elrejt"],
+        "jump": ["ugrás"],
+        "high jump": ["magasugrás"],
+        "to jump": ["ugrik"],
+    }
+    hun_eng = {"küld": ["to send, sent"], "ugrás": ["jump"]}
+
+    def test_the_everyday_verb_line_leads_what_the_look_up_reaches(self):
+        a = entries(F.build(self.eng_hun, self.hun_eng)[0])
+        # a bare noun line: its noun sense follows the verb's
+        self.assertEqual(a["send"], ["küld", "hajít", "felemelkedő mozgás"])
+        # no bare line: the look-up reaches "to hide", the first in file order
+        self.assertEqual(a["to hide"], ["elrejt", "elver"])
+        self.assertEqual(a["to hide, hid"], ["elrejt"])
+
+    def test_a_noun_naming_the_verbs_act_gives_way_to_the_verb(self):
+        a = entries(F.build(self.eng_hun, self.hun_eng)[0])
+        self.assertEqual(a["jump"], ["ugrik", "ugrás"])
+
+
+class RealFrequency(unittest.TestCase):
+    """Among translations the dictionaries rank alike, the more common word
+    goes first by a real word count: an English word's own, a Hungarian
+    word's that of its first English translation."""
+
+    eng_hun = {"little": ["pici", "kicsi"], "sibling": ["testvér"], "bud": ["bimbó"]}
+    hun_eng = {"aprócska": ["wee", "small"], "pici": ["wee"], "kicsi": ["small"],
+               "testvér": ["bud", "sibling"]}
+    counts = {"wee": 30, "small": 5000, "bud": 1800, "sibling": 49}
+
+    def test_the_more_common_word_comes_first(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)
+        self.assertEqual(entries(ma)["aprócska"], ["small", "wee"])
+        self.assertEqual(entries(am)["little"], ["kicsi", "pici"])
+
+    def test_a_translation_whose_own_first_is_the_headword_goes_before_a_commoner_one(self):
+        # "bud" is commoner, but its own entry shows "bimbó"
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)
+        self.assertEqual(entries(ma)["testvér"], ["sibling", "bud"])
+
+
+class OffensiveByRating(unittest.TestCase):
+    """Words cuss rates: a likely slur drops out; a maybe-offensive word
+    stays only where the other direction confirms it as the headword's
+    plain sense, and then after the fit translations."""
+
+    eng_hun = {
+        "to bitch": ["nyafog", "panaszkodik"],
+        "bitch": ["szuka"],
+        "to whine": ["nyafog"],
+        "shag": ["bozont"],
+        "plush": ["plüss"],
+        "redskin": ["rézbőrű"],
+        "indian": ["rézbőrű", "indián"],
+        "queer": ["furcsa", "süsü"],
+        "pansy": ["árvácska"],
+    }
+    hun_eng = {
+        "nyafog": ["to bitch", "to whine"],
+        "plüss": ["shag", "plush"],
+        "rézbőrű": ["redskin"],
+        "félvér": ["half-breed", "mixed race"],
+        "süsü": ["queer"],
+        "szuka": ["bitch"],
+        "árvácska": ["pansy"],
+        "furcsa": ["queer", "odd"],
+    }
+    cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2}
+
+    def test_offensive_translations_drop_or_go_last(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
+        m = entries(ma)
+        self.assertEqual(m["nyafog"], ["to whine", "to bitch"])
+        self.assertEqual(m["plüss"], ["plush"])
+        self.assertEqual(m["félvér"], ["mixed race"])
+        self.assertEqual(m["furcsa"], ["odd", "queer"])
+
+    def test_an_entry_of_slurs_keeps_only_its_plain_sense_or_goes(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
+        a, m = entries(am), entries(ma)
+        self.assertEqual(m["szuka"], ["bitch"])
+        for gone in ("rézbőrű", "süsü", "árvácska"):
+            self.assertNotIn(gone, m)
+        # the Hungarian word FreeDict gives only for a slur goes with it
+        self.assertNotIn("redskin", a)
+        self.assertEqual(a["indian"], ["indián"])
+
+    def test_the_ratings_are_read_from_the_packages_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            js = os.path.join(folder, "index.js")
+            with open(js, "w", encoding="utf-8") as f:
+                f.write("/** x */\nexport const cuss = {\n  abbo: 1,\n  'b*tch': 2,\n  zipperheads: 2\n}\n")
+            self.assertEqual(S.read_cuss(js), {"abbo": 1, "b*tch": 2, "zipperheads": 2})
+            counts = os.path.join(folder, "index.json")
+            with open(counts, "w", encoding="utf-8") as f:
+                f.write('[{"word": "you", "count": 5}, {"word": "What", "count": 2}, {"word": "what", "count": 3}]')
+            self.assertEqual(S.read_english_counts(counts), {"you": 5, "what": 5})
 
 
 if __name__ == "__main__":

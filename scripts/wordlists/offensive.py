@@ -1,0 +1,48 @@
+"""Which translations of the word files are offensive, by cuss (npm, MIT: a
+map of English profane words and slurs to how sure it is that the word is
+one, 1 maybe, 2 likely; see word_sources.py) and by what the dictionaries
+themselves say of the word's senses.
+
+A word cuss rates "likely" is unfit in every entry: it is mostly a slur or
+an obscenity ("redskin", "squaw", "retarded", "nookie"), and the few that
+are also plain words ("pansy" the flower, "ass" the donkey) have a plainer
+name beside them or cost one rare entry. A word it rates "maybe" is often
+an ordinary word in another sense ("cock" the bird, "screw" the fastener),
+and FreeDict gives it for both: it is the headword's plain sense where the
+English word's own entry in the other direction gives the headword back
+("vízcsap" is among the translations of "cock", "plüss" is not among those
+of "shag"). Such a translation goes after the fit ones; an entry with no
+fit one keeps it only where the look-up's first translation of the English
+word is the headword itself ("szuka" for "bitch", but not "süsü" for
+"queer")."""
+
+import re
+
+WORD = re.compile(r"[^\W\d_]+")
+
+FIT, PLAIN_SENSE, UNFIT = 0, 1, 2
+
+
+def rated_words(text, ratings):
+    """The words of an English text that cuss rates 1 or 2, and its two-word
+    runs that cuss spells together or apart ("half-breed": "halfbreed")."""
+    words = WORD.findall(text.lower())
+    found = {w: ratings[w] for w in words if ratings.get(w, 0) >= 1}
+    for a, b in zip(words, words[1:]):
+        for joined in (a + b, a + " " + b):
+            if ratings.get(joined, 0) >= 1:
+                found[joined] = ratings[joined]
+    return found
+
+
+def english_fitness(translation, headword, ratings, senses_of):
+    """FIT, PLAIN_SENSE or UNFIT: how an English translation may stand for a
+    Hungarian headword; `senses_of(word)` gives every Hungarian translation
+    of the English word's own entries."""
+    found = rated_words(translation, ratings)
+    if not found:
+        return FIT
+    for word, rating in found.items():
+        if rating >= 2 or headword not in senses_of(word):
+            return UNFIT
+    return PLAIN_SENSE
