@@ -22,7 +22,8 @@ Things the sources need mending:
   everyday translation must come first: see PhrasePairs for the rule;
 - the look-up selects a headword typed bare ahead of its verb, and many
   everyday verbs have a rare noun line of the same spelling ("see":
-  érsekség): see verbs_first;
+  érsekség) or a rare verb line without forms ahead of theirs ("to send":
+  felemelődik): see verbs_first;
 - the picture editors propose a picture's English name from the first
   translation of its Hungarian name: the starter set's own pairs lead
   (picture_names_first, given --pictures).
@@ -32,7 +33,9 @@ obscene, offensive or derogatory are left out, and so is every word of our
 blocklist (blocklist.txt beside this script): a headword holding one drops
 its entry, a translation holding one drops from its list, and an entry left
 without translations goes too. Its "~" words, slurs in only one of their
-senses, stay but go after every other translation.
+senses, stay but go after every other translation. The English words that
+cuss (npm) rates as profane or slurs drop out or go last by the rules of
+offensive.py.
 """
 
 import argparse
@@ -314,13 +317,13 @@ def rank(translations, key):
 
 def english_frequency(counts):
     """How common an English text is in SUBTLEX-US: a word's count, a
-    phrase's that of its rarest word, and a tenth of it for each further
+    phrase's that of its rarest word, a hundredth of it for each further
     word, so "to come on" is not as common as "come"."""
     def frequency(text):
         words = words_of(english_key(text))
         if not words:
             return 0
-        return min(counts.get(w, 0) for w in words) // 10 ** (len(words) - 1)
+        return min(counts.get(w, 0) for w in words) // 100 ** (len(words) - 1)
     return frequency
 
 
@@ -331,16 +334,28 @@ def verb_lines_of(headwords):
     found = defaultdict(list)
     for h in sorted(headwords, key=am_order):
         key = english_key(h)
-        if h != key and is_verb(h):
+        if h != key and verb_line(h):
             found[key].append(h)
     return found
 
 
+def verb_line(headword):
+    """ "to send, sent", and the few verbs FreeDict gives without "to" by
+    their past forms ("have, had"), but not a noun's plural ("leaf,
+    leaves", "man, men")."""
+    if headword.startswith("to "):
+        return True
+    forms = [f.strip() for f in headword.split(",")[1:]]
+    return bool(forms) and all(f.endswith(("d", "t")) for f in forms)
+
+
 def verbal_noun(noun, verb):
-    """ "ugrás" of "ugrik", "rajzolás" of "rajzol": the noun names the very
-    act of the verb, so the word typed bare means the act."""
+    """ "ugrás" of "ugrik", "mászás" of "megmászik", "rajzolás" of
+    "rajzol": the noun names the very act of the verb (a prefix of the
+    verb aside), so the word typed bare means the act."""
     stem = verb[:-2] if verb.endswith("ik") else verb
-    return len(stem) >= 2 and noun in (stem + "ás", stem + "és")
+    return any(noun.endswith(ending) and len(noun) - len(ending) >= 3
+               and stem.endswith(noun[:-len(ending)]) for ending in ("ás", "és"))
 
 
 def verbs_first(am, pairs, nouns=()):
@@ -352,7 +367,7 @@ def verbs_first(am, pairs, nouns=()):
     word ("send": küld 56, felemelődik 2), and the line the look-up reaches
     gives its translations first:
     - a verb line reached instead of it puts them ahead of its own;
-    - a bare line does too where the everyday verb's first translation
+    - a bare line does too where one of the everyday verb's translations
       shares at least as many pairs with the word as the bare line's first
       does ("see" pairs with "lát" 48 times and with "érsekség" twice;
       "dog" with "kutya" 74 times and with "sarkában van" six), or where the
@@ -365,7 +380,7 @@ def verbs_first(am, pairs, nouns=()):
     for bare, verbs in verb_lines_of(am).items():
         order = {v: i for i, v in enumerate(verbs)}
         everyday = min(verbs, key=lambda v: (
-            -pairs.count(bare, am[v][0], False, objects=False), order[v]))
+            v == "to " + bare, -pairs.count(bare, am[v][0], False, objects=False), order[v]))
         best = am[everyday]
         if bare not in am:
             reached = verbs[0]
@@ -373,7 +388,7 @@ def verbs_first(am, pairs, nouns=()):
                 am[reached] = best + [t for t in am[reached] if t not in best]
         elif bare not in nouns:
             own = am[bare]
-            if (pairs.count(bare, best[0], False, objects=False)
+            if (max(pairs.count(bare, t, False, objects=False) for t in best)
                     >= pairs.count(bare, own[0], False)
                     or verbal_noun(own[0], best[0])):
                 am[bare] = best + [t for t in own if t not in best]
@@ -474,11 +489,11 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         ma_counts[hu] = counts
         ma_first[hu] = rank(ens, lambda en: (
             word_part(en), -counts[en][0], -counts[en][1],
-            hu not in en_to_hu.get(english_key(en), ()), -english_freq(en)))[0]
+            hu not in en_to_hu.get(english_key(en), ()), -english_freq(en)))
         pairs.forget()
 
     def hungarian_freq(hu):
-        return english_freq(ma_first[hu]) if hu in ma_first else 0
+        return english_freq(ma_first[hu][0]) if hu in ma_first else 0
 
     am_counts, am_first = {}, {}
     for en, hus in am_source.items():
@@ -492,13 +507,29 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
             key not in hu_to_en.get(hu, ()), -hungarian_freq(hu)))
         pairs.forget()
 
-    shown = first_shown(am_first)
+    shown = first_shown({en: hus[:1] for en, hus in am_first.items()})
+    reached = {}
+    for en in sorted(am_first, key=am_order):
+        reached.setdefault(english_key(en), am_first[en])
     senses = defaultdict(set)
     for en, hus in am_source.items():
         senses[english_key(en)].update(hus)
 
-    def first_of_english(en):
-        return am_first[en][0] if en in am_first else shown.get(english_key(en))
+    def place(ranked, item, same):
+        """How far down the other direction's ranked entry the headword
+        stands: 0 first, and past the end where it is missing; 0 where the
+        other file has no such entry to ask (a phrase too long for it)."""
+        for i, t in enumerate(ranked or ()):
+            if t == item or same(t):
+                return i
+        return len(ranked) + 1 if ranked else 0
+
+    def english_place(en, hu):
+        return place(am_first.get(en) or reached.get(english_key(en)), hu, lambda t: False)
+
+    def hungarian_place(hu, en):
+        key = english_key(en)
+        return place(ma_first.get(hu), en, lambda t: english_key(t) == key)
 
     ma, unfit_hungarian = {}, set()
     for hu, ens in ma_source.items():
@@ -511,16 +542,16 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         if all(fitness[en] != offensive.FIT for en in kept):
             # An entry of slurs in one sense only: it keeps those whose
             # plain sense it is by the look-up's own first translation.
-            kept = [en for en in kept if all(shown.get(w) == hu for w in
-                                             offensive.rated_words(en, ratings))]
+            kept = [en for en in kept if all(shown.get(w) == hu for w in offensive.rated_words(
+                offensive.own_words(en), ratings))]
             if not kept:
                 unfit_hungarian.add(hu)
                 continue
         counts = ma_counts[hu]
         ma[hu] = rank(kept, lambda en: (
-            word_part(en), fitness[en], -counts[en][0], -counts[en][1],
-            first_of_english(en) != hu,
-            hu not in en_to_hu.get(english_key(en), ()), -english_freq(en)))
+            word_part(en), fitness[en],
+            -counts[en][0] * (2 if english_place(en, hu) == 0 else 1),
+            -english_freq(en), -counts[en][1], hu not in en_to_hu.get(english_key(en), ())))
 
     am = {}
     for en, hus in am_source.items():
@@ -530,9 +561,8 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         key = english_key(en)
         counts = am_counts[en]
         am[en] = rank(kept, lambda hu: (
-            word_part(hu), -counts[hu][0], -counts[hu][1],
-            hu not in ma_first or english_key(ma_first[hu]) != key,
-            key not in hu_to_en.get(hu, ()), -hungarian_freq(hu)))
+            word_part(hu), -counts[hu][0] * (2 if hungarian_place(hu, en) == 0 else 1),
+            -counts[hu][1], -hungarian_freq(hu), key not in hu_to_en.get(hu, ())))
 
     verbs_first(am, pairs, {en for hu, en in picture_pairs})
     picture_names_first(am, ma, picture_pairs)

@@ -35,11 +35,19 @@ def rated_words(text, ratings):
     return found
 
 
+def own_words(translation):
+    """The translation without "to" and a verb's or noun's other forms,
+    which cuss may rate in another sense ("to drink, drank, drunk")."""
+    if translation.startswith("to "):
+        translation = translation[3:]
+    return translation.split(",", 1)[0]
+
+
 def english_fitness(translation, headword, ratings, senses_of):
     """FIT, PLAIN_SENSE or UNFIT: how an English translation may stand for a
     Hungarian headword; `senses_of(word)` gives every Hungarian translation
     of the English word's own entries."""
-    found = rated_words(translation, ratings)
+    found = rated_words(own_words(translation), ratings)
     if not found:
         return FIT
     for word, rating in found.items():

@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import freedict_word_files as F  # noqa: E402
 import word_sources as S  # noqa: E402
-from wordfile import write_lines  # noqa: E402
+from wordfile import read_cp1250_lines, write_lines  # noqa: E402
 
 
 def entries(lines):
@@ -188,6 +188,9 @@ class EverydayVerbLine(unittest.TestCase):
         "jump": ["ugrás"],
         "high jump": ["magasugrás"],
         "to jump": ["ugrik"],
+        "to shine": ["fényesít"],
+        "to shine, shone": ["ragyog"],
+        "shine shoes": ["cipőt fényesít"],
     }
     hun_eng = {"küld": ["to send, sent"], "ugrás": ["jump"]}
 
@@ -198,6 +201,9 @@ class EverydayVerbLine(unittest.TestCase):
         # no bare line: the look-up reaches "to hide", the first in file order
         self.assertEqual(a["to hide"], ["elrejt", "elver"])
         self.assertEqual(a["to hide, hid"], ["elrejt"])
+        # the line with the verb's forms is the everyday one, even where a
+        # phrase gives the formless one more pairs
+        self.assertEqual(a["to shine"], ["ragyog", "fényesít"])
 
     def test_a_noun_naming_the_verbs_act_gives_way_to_the_verb(self):
         a = entries(F.build(self.eng_hun, self.hun_eng)[0])
@@ -209,10 +215,12 @@ class RealFrequency(unittest.TestCase):
     goes first by a real word count: an English word's own, a Hungarian
     word's that of its first English translation."""
 
-    eng_hun = {"little": ["pici", "kicsi"], "sibling": ["testvér"], "bud": ["bimbó"]}
+    eng_hun = {"little": ["pici", "kicsi"], "sibling": ["testvér"], "bud": ["bimbó", "testvér"],
+               "fast": ["erős", "gyors"], "strong": ["erős"]}
     hun_eng = {"aprócska": ["wee", "small"], "pici": ["wee"], "kicsi": ["small"],
-               "testvér": ["bud", "sibling"]}
-    counts = {"wee": 30, "small": 5000, "bud": 1800, "sibling": 49}
+               "testvér": ["bud", "sibling"], "bimbó": ["bud"],
+               "erős": ["fast", "strong"], "gyors": ["fast"]}
+    counts = {"wee": 30, "small": 5000, "bud": 1800, "sibling": 49, "strong": 5000, "fast": 3000}
 
     def test_the_more_common_word_comes_first(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)
@@ -223,6 +231,8 @@ class RealFrequency(unittest.TestCase):
         # "bud" is commoner, but its own entry shows "bimbó"
         am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)
         self.assertEqual(entries(ma)["testvér"], ["sibling", "bud"])
+        # "erős" shows "strong" first, "gyors" shows "fast"
+        self.assertEqual(entries(am)["fast"], ["gyors", "erős"])
 
 
 class OffensiveByRating(unittest.TestCase):
@@ -250,8 +260,10 @@ class OffensiveByRating(unittest.TestCase):
         "szuka": ["bitch"],
         "árvácska": ["pansy"],
         "furcsa": ["queer", "odd"],
+        "iszik": ["to drink, drank, drunk", "to quaff"],
     }
-    cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2}
+    cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2,
+            "drunk": 1}
 
     def test_offensive_translations_drop_or_go_last(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
@@ -260,6 +272,8 @@ class OffensiveByRating(unittest.TestCase):
         self.assertEqual(m["plüss"], ["plush"])
         self.assertEqual(m["félvér"], ["mixed race"])
         self.assertEqual(m["furcsa"], ["odd", "queer"])
+        # a verb's forms are not the word: "drunk" is rated, "drink" is not
+        self.assertEqual(m["iszik"], ["to drink, drank, drunk", "to quaff"])
 
     def test_an_entry_of_slurs_keeps_only_its_plain_sense_or_goes(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
@@ -281,6 +295,57 @@ class OffensiveByRating(unittest.TestCase):
             with open(counts, "w", encoding="utf-8") as f:
                 f.write('[{"word": "you", "count": 5}, {"word": "What", "count": 2}, {"word": "what", "count": 3}]')
             self.assertEqual(S.read_english_counts(counts), {"you": 5, "what": 5})
+
+
+class ShippedFiles(unittest.TestCase):
+    """The committed word files as the rules leave them, by counts: a word
+    file made by older rules or edited by hand shows here."""
+
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+
+    def read(self, name):
+        path = os.path.join(self.folder, "angol", name)
+        if not os.path.exists(path):
+            self.skipTest("no shipped word files")
+        return [line.split(":", 1) for line in read_cp1250_lines(path) if line]
+
+    def test_no_blocked_word_and_no_never_first_word_ahead_of_a_plain_one(self):
+        for name in ("am.txt", "ma.txt"):
+            lists = [rest.split(F.DIVIDER)[:-1] for head, rest in self.read(name)]
+            self.assertGreater(len(lists), 50000, name)
+            self.assertEqual(sum(F.blocked(t) for ts in lists for t in ts), 0, name)
+            self.assertEqual(sum(F.never_first(ts[0]) and not all(map(F.never_first, ts))
+                                 for ts in lists), 0, name)
+
+    def test_a_verb_without_its_forms_never_hides_the_one_with_them(self):
+        # Where the look-up reaches a bare "to send" ahead of "to send, sent",
+        # or a bare "send" that gives a verb's translation first, that is
+        # the first translation of a verb line with its forms.
+        entries_of = {head: rest.split(F.DIVIDER)[:-1] for head, rest in self.read("am.txt")}
+        spellings = F.verb_lines_of(entries_of)
+        hidden = []
+        for bare, verbs in spellings.items():
+            plain = "to " + bare
+            with_forms = {entries_of[v][0] for v in verbs if v != plain}
+            if plain not in verbs or not with_forms:
+                continue
+            shown = entries_of[bare][0] if bare in entries_of else entries_of[verbs[0]][0]
+            if shown == entries_of[plain][0] and shown not in with_forms:
+                hidden.append(bare)
+        self.assertGreater(sum(len(v) > 1 for v in spellings.values()), 50)
+        self.assertEqual(len(hidden), 0, hidden[:10])
+
+    def test_every_picture_name_leads_the_line_the_look_up_reaches(self):
+        pairs = F.read_picture_pairs(os.path.join(self.folder, "kepek"))
+        am = self.read("am.txt")
+        # a name whose only lines are a verb's ("run": "to run") is left out
+        reached = {}
+        for head, rest in sorted(am, key=lambda hr: F.am_order(hr[0])):
+            if not head.startswith("to "):
+                reached.setdefault(F.english_key(head), rest.split(F.DIVIDER, 1)[0])
+        self.assertGreater(len(pairs), 200)
+        misses = [en for hu, en in pairs if en in reached and reached[en] != hu]
+        self.assertEqual(len(misses), 0, misses[:10])
 
 
 if __name__ == "__main__":
