@@ -299,7 +299,8 @@ class OffensiveByRating(unittest.TestCase):
 
 class ShippedFiles(unittest.TestCase):
     """The committed word files as the rules leave them, by counts: a word
-    file made by older rules or edited by hand shows here."""
+    file made by older rules or edited by hand shows here (the blocklist's
+    own check over them is data/tests/word_lists_test.cpp)."""
 
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 
@@ -308,14 +309,6 @@ class ShippedFiles(unittest.TestCase):
         if not os.path.exists(path):
             self.skipTest("no shipped word files")
         return [line.split(":", 1) for line in read_cp1250_lines(path) if line]
-
-    def test_no_blocked_word_and_no_never_first_word_ahead_of_a_plain_one(self):
-        for name in ("am.txt", "ma.txt"):
-            lists = [rest.split(F.DIVIDER)[:-1] for head, rest in self.read(name)]
-            self.assertGreater(len(lists), 50000, name)
-            self.assertEqual(sum(F.blocked(t) for ts in lists for t in ts), 0, name)
-            self.assertEqual(sum(F.never_first(ts[0]) and not all(map(F.never_first, ts))
-                                 for ts in lists), 0, name)
 
     def test_a_verb_without_its_forms_never_hides_the_one_with_them(self):
         # Where the look-up reaches a bare "to send" ahead of "to send, sent",
