@@ -292,12 +292,6 @@ class PhrasePairs:
                               hungarian, objects)
         return len(en & hu) if len(en) < len(hu) else len(hu & en)
 
-    def frequency(self, english=None, hungarian=None):
-        """How many pairs hold the text at all: how common a word it is."""
-        if english is not None:
-            return len(self._pairs_with(self.english, english_key(english)))
-        return len(self._pairs_with(self.hungarian, hungarian))
-
     def forget(self):
         """The cache holds a set per looked-up text; the headword's set is
         only wanted while its own entry is ranked."""
@@ -363,9 +357,10 @@ def verbs_first(am, pairs, nouns=()):
     and without one the first verb line in file order, which is often a
     rare verb with no forms ("to send": felemelődik, before "to send,
     sent": küld). So among all verb lines of a spelling the everyday one is
-    the one whose first translation shares the most phrase pairs with the
-    word ("send": küld 56, felemelődik 2), and the line the look-up reaches
-    gives its translations first:
+    a line with the verb's forms, which FreeDict gives for the common
+    verbs, and among those the one whose first translation shares the most
+    phrase pairs with the word ("send": küld 56, felemelődik 2); the line
+    the look-up reaches gives its translations first:
     - a verb line reached instead of it puts them ahead of its own;
     - a bare line does too where one of the everyday verb's translations
       shares at least as many pairs with the word as the bare line's first
@@ -430,16 +425,6 @@ def am_order(line):
     return (line[3:] if line.startswith("to ") else line, line)
 
 
-def first_shown(entries):
-    """English word -> the first translation of the line the look-up
-    reaches for it: the bare line, else the first of its spelling."""
-    found = {}
-    for h in sorted(entries, key=am_order):
-        if entries[h]:
-            found.setdefault(english_key(h), entries[h][0])
-    return found
-
-
 def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
     """The two word files' lines from the two dictionaries. Each entry's
     translations are ranked twice. First by the phrase pairs (see
@@ -448,10 +433,9 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
     Hungarian frequency list in reach, a Hungarian word's as that of its
     own first English translation ("hagy": let, "gátol": hinder). Then a
     translation whose own entry in the other file shows the headword first
-    goes ahead of those that do not ("erős": strong, whose first is
-    "erős", before hard, whose first is "kemény"), since that is the
-    translation's everyday sense; the pairs and frequencies order the rest
-    as before. Offensive translations (see offensive.py; cuss ratings)
+    counts its pairs twice ("erős": strong, whose first is "erős", 24 pairs,
+    before hard, whose first is "kemény", 42), since the headword is that
+    word's everyday sense; the frequencies settle ties. Offensive translations (see offensive.py; cuss ratings)
     drop out, or go after the rest where they are the plain sense of the
     headword; a Hungarian headword left with none goes, and with it every
     Hungarian translation of that spelling in the other file, since
@@ -481,76 +465,74 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
                 and word_count(hu) <= MAX_HUNGARIAN_WORDS):
             ma_source[hu] = ens
 
-    # Compounds only settle a tie: "feleség" before "asszony" for "wife"
-    # for "feleséggyilkos" and the like.
-    ma_counts, ma_first = {}, {}
+    ma_counts, ma_ranked = {}, {}
     for hu, ens in ma_source.items():
         counts = {en: (pairs.count(en, hu, True), pairs.count(en, hu, False)) for en in ens}
         ma_counts[hu] = counts
-        ma_first[hu] = rank(ens, lambda en: (
+        ma_ranked[hu] = rank(ens, lambda en: (
             word_part(en), -counts[en][0], -counts[en][1],
             hu not in en_to_hu.get(english_key(en), ()), -english_freq(en)))
         pairs.forget()
 
     def hungarian_freq(hu):
-        return english_freq(ma_first[hu][0]) if hu in ma_first else 0
+        return english_freq(ma_ranked[hu][0]) if hu in ma_ranked else 0
 
-    am_counts, am_first = {}, {}
+    # Compounds only settle a tie: "feleség" before "asszony" for "wife"
+    # for "feleséggyilkos" and the like.
+    am_counts, am_ranked = {}, {}
     for en, hus in am_source.items():
         objects = not is_verb(en)
         key = english_key(en)
         counts = {hu: (pairs.count(en, hu, False, objects), pairs.count(en, hu, True, objects))
                   for hu in hus}
         am_counts[en] = counts
-        am_first[en] = rank(hus, lambda hu: (
+        am_ranked[en] = rank(hus, lambda hu: (
             word_part(hu), -counts[hu][0], -counts[hu][1],
             key not in hu_to_en.get(hu, ()), -hungarian_freq(hu)))
         pairs.forget()
 
-    shown = first_shown({en: hus[:1] for en, hus in am_first.items()})
+    # English word -> the ranked line the look-up reaches for it: the bare
+    # line, else the first of its spelling.
     reached = {}
-    for en in sorted(am_first, key=am_order):
-        reached.setdefault(english_key(en), am_first[en])
+    for en in sorted(am_ranked, key=am_order):
+        reached.setdefault(english_key(en), am_ranked[en])
     senses = defaultdict(set)
     for en, hus in am_source.items():
         senses[english_key(en)].update(hus)
 
-    def place(ranked, item, same):
-        """How far down the other direction's ranked entry the headword
-        stands: 0 first, and past the end where it is missing; 0 where the
-        other file has no such entry to ask (a phrase too long for it)."""
-        for i, t in enumerate(ranked or ()):
-            if t == item or same(t):
-                return i
-        return len(ranked) + 1 if ranked else 0
+    def first_there(ranked, same):
+        """Whether the other direction's ranked entry of a translation shows
+        the headword first; so too where the other file has no such entry to
+        ask (a phrase too long for it)."""
+        return not ranked or same(ranked[0])
 
-    def english_place(en, hu):
-        return place(am_first.get(en) or reached.get(english_key(en)), hu, lambda t: False)
+    def english_first(en, hu):
+        return first_there(am_ranked.get(en) or reached.get(english_key(en)),
+                           lambda t: t == hu)
 
-    def hungarian_place(hu, en):
-        key = english_key(en)
-        return place(ma_first.get(hu), en, lambda t: english_key(t) == key)
+    def hungarian_first(hu, en):
+        return first_there(ma_ranked.get(hu), lambda t: english_key(t) == english_key(en))
 
     ma, unfit_hungarian = {}, set()
     for hu, ens in ma_source.items():
         fitness = {en: offensive.english_fitness(en, hu, ratings, lambda w: senses.get(w, ()))
                    for en in ens}
         kept = [en for en in ens if fitness[en] != offensive.UNFIT]
-        if not kept:
-            unfit_hungarian.add(hu)
-            continue
         if all(fitness[en] != offensive.FIT for en in kept):
-            # An entry of slurs in one sense only: it keeps those whose
-            # plain sense it is by the look-up's own first translation.
-            kept = [en for en in kept if all(shown.get(w) == hu for w in offensive.rated_words(
-                offensive.own_words(en), ratings))]
+            # No plain translation: a word cuss rates only "maybe" stays for
+            # want of a better one ("hím madár": cock), a likely slur goes,
+            # and so does a "~" word unless the look-up shows the headword
+            # first for it ("süsü": queer goes).
+            kept = [en for en in ens if not offensive.likely(en, ratings) and (
+                not never_first(en)
+                or reached.get(offensive.own_words(en).lower(), [None])[0] == hu)]
             if not kept:
                 unfit_hungarian.add(hu)
                 continue
         counts = ma_counts[hu]
         ma[hu] = rank(kept, lambda en: (
             word_part(en), fitness[en],
-            -counts[en][0] * (2 if english_place(en, hu) == 0 else 1),
+            -counts[en][0] * (2 if english_first(en, hu) else 1),
             -english_freq(en), -counts[en][1], hu not in en_to_hu.get(english_key(en), ())))
 
     am = {}
@@ -561,7 +543,7 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         key = english_key(en)
         counts = am_counts[en]
         am[en] = rank(kept, lambda hu: (
-            word_part(hu), -counts[hu][0] * (2 if hungarian_place(hu, en) == 0 else 1),
+            word_part(hu), -counts[hu][0] * (2 if hungarian_first(hu, en) else 1),
             -counts[hu][1], -hungarian_freq(hu), key not in hu_to_en.get(hu, ())))
 
     verbs_first(am, pairs, {en for hu, en in picture_pairs})

@@ -11,10 +11,13 @@ an ordinary word in another sense ("cock" the bird, "screw" the fastener),
 and FreeDict gives it for both: it is the headword's plain sense where the
 English word's own entry in the other direction gives the headword back
 ("vízcsap" is among the translations of "cock", "plüss" is not among those
-of "shag"). Such a translation goes after the fit ones; an entry with no
-fit one keeps it only where the look-up's first translation of the English
-word is the headword itself ("szuka" for "bitch", but not "süsü" for
-"queer")."""
+of "shag"); a phrase holding such a word, where its own entry gives the
+headword back or it has none ("pisztolyagy": pistol grip). Such a
+translation goes after the fit ones. An entry with no fit translation
+keeps those cuss rates only "maybe" ("szuka": bitch), as no better one is
+there, but not a likely slur, nor a word of our blocklist's "~" list (slurs
+in one sense) unless the look-up shows the headword first for it ("süsü":
+queer goes)."""
 
 import re
 
@@ -43,14 +46,25 @@ def own_words(translation):
     return translation.split(",", 1)[0]
 
 
+def likely(translation, ratings):
+    """Whether cuss deems a word of the translation a likely slur or
+    obscenity."""
+    return max(rated_words(own_words(translation), ratings).values(), default=0) >= 2
+
+
 def english_fitness(translation, headword, ratings, senses_of):
     """FIT, PLAIN_SENSE or UNFIT: how an English translation may stand for a
     Hungarian headword; `senses_of(word)` gives every Hungarian translation
     of the English word's own entries."""
-    found = rated_words(own_words(translation), ratings)
+    own = own_words(translation)
+    found = rated_words(own, ratings)
     if not found:
         return FIT
-    for word, rating in found.items():
-        if rating >= 2 or headword not in senses_of(word):
-            return UNFIT
-    return PLAIN_SENSE
+    if likely(translation, ratings):
+        return UNFIT
+    # A phrase ("pistol grip", "to screw around") is judged by its own
+    # entry where it has one, since its word may be there in its plain sense.
+    senses = senses_of(own.lower())
+    if headword in senses or (not senses and own.lower() not in found):
+        return PLAIN_SENSE
+    return UNFIT

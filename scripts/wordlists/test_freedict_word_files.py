@@ -205,6 +205,21 @@ class EverydayVerbLine(unittest.TestCase):
         # phrase gives the formless one more pairs
         self.assertEqual(a["to shine"], ["ragyog", "fényesít"])
 
+    def test_any_of_the_verbs_translations_may_outweigh_the_noun(self):
+        # "sétál" leads "to walk" as the reverse's own first, with fewer
+        # pairs than "séta"; "jár" has more, so "walk" is a verb first.
+        eng_hun = {
+            "walk": ["séta"], "take a walk": ["sétát tesz"], "walk in the park": ["séta a parkban"],
+            "to walk": ["jár", "sétál"], "walk slowly": ["lassan sétál"],
+            "walk to school": ["iskolába jár"], "walk home": ["haza jár"],
+            "walk about": ["körbe jár"], "to go, went, gone": ["jár", "megy"],
+            "go to school": ["iskolába jár"], "go often": ["gyakran jár"],
+            "go by bus": ["busszal jár"], "go by train": ["vonattal jár"],
+        }
+        hun_eng = {"séta": ["walk"], "sétál": ["to walk"], "jár": ["to walk", "to go, went, gone"]}
+        a = entries(F.build(eng_hun, hun_eng)[0])
+        self.assertEqual(a["walk"], ["sétál", "jár", "séta"])
+
     def test_a_noun_naming_the_verbs_act_gives_way_to_the_verb(self):
         a = entries(F.build(self.eng_hun, self.hun_eng)[0])
         self.assertEqual(a["jump"], ["ugrik", "ugrás"])
@@ -250,6 +265,9 @@ class OffensiveByRating(unittest.TestCase):
         "indian": ["rézbőrű", "indián"],
         "queer": ["furcsa", "süsü"],
         "pansy": ["árvácska"],
+        "to screw around": ["bohóckodik"],
+        "screw": ["csavar"],
+        "to screw": ["csavar", "becsavar"],
     }
     hun_eng = {
         "nyafog": ["to bitch", "to whine"],
@@ -261,9 +279,13 @@ class OffensiveByRating(unittest.TestCase):
         "árvácska": ["pansy"],
         "furcsa": ["queer", "odd"],
         "iszik": ["to drink, drank, drunk", "to quaff"],
+        "pisztolyagy": ["pistol grip"],
+        "bohóckodik": ["to screw around", "to clown"],
+        "becsavar": ["to screw"],
+        "csapdába ejt": ["to trap"],
     }
     cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2,
-            "drunk": 1}
+            "drunk": 1, "pistol": 1, "screw": 1, "trap": 1}
 
     def test_offensive_translations_drop_or_go_last(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
@@ -274,11 +296,17 @@ class OffensiveByRating(unittest.TestCase):
         self.assertEqual(m["furcsa"], ["odd", "queer"])
         # a verb's forms are not the word: "drunk" is rated, "drink" is not
         self.assertEqual(m["iszik"], ["to drink, drank, drunk", "to quaff"])
+        # a phrase is judged by its own entry, or kept where it has none
+        self.assertEqual(m["bohóckodik"], ["to clown", "to screw around"])
+        self.assertEqual(m["pisztolyagy"], ["pistol grip"])
 
     def test_an_entry_of_slurs_keeps_only_its_plain_sense_or_goes(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
         a, m = entries(am), entries(ma)
         self.assertEqual(m["szuka"], ["bitch"])
+        # with no better word, a word rated only "maybe" stays
+        self.assertEqual(m["becsavar"], ["to screw"])
+        self.assertEqual(m["csapdába ejt"], ["to trap"])
         for gone in ("rézbőrű", "süsü", "árvácska"):
             self.assertNotIn(gone, m)
         # the Hungarian word FreeDict gives only for a slur goes with it
