@@ -519,13 +519,16 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
                    for en in ens}
         kept = [en for en in ens if fitness[en] != offensive.UNFIT]
         if all(fitness[en] != offensive.FIT for en in kept):
-            # No plain translation: a word cuss rates only "maybe" stays for
-            # want of a better one ("hím madár": cock), a likely slur goes,
-            # and so does a "~" word unless the look-up shows the headword
-            # first for it ("süsü": queer goes).
-            kept = [en for en in ens if not offensive.likely(en, ratings) and (
-                not never_first(en)
-                or reached.get(offensive.own_words(en).lower(), [None])[0] == hu)]
+            # No plain translation: a likely slur goes; a single word cuss
+            # rates "maybe", or a "~" word, stays only where the look-up
+            # shows the headword first for it ("szuka": bitch stays, "süsü":
+            # queer and "erkölcstelen lány": shag go); a phrase stays for
+            # want of a better one ("pisztolyagy": pistol grip).
+            def own_sense(en):
+                own = offensive.own_words(en).lower()
+                single = own in offensive.rated_words(own, ratings) or never_first(own)
+                return (not single and not never_first(en)) or reached.get(own, [None])[0] == hu
+            kept = [en for en in ens if not offensive.likely(en, ratings) and own_sense(en)]
             if not kept:
                 unfit_hungarian.add(hu)
                 continue

@@ -4,9 +4,9 @@ one, 1 maybe, 2 likely; see word_sources.py) and by what the dictionaries
 themselves say of the word's senses.
 
 A word cuss rates "likely" is unfit in every entry: it is mostly a slur or
-an obscenity ("redskin", "squaw", "retarded", "nookie"), and the few that
-are also plain words ("pansy" the flower, "ass" the donkey) have a plainer
-name beside them or cost one rare entry. A word it rates "maybe" is often
+an obscenity ("redskin", "squaw", "retarded", "nookie"), and those that
+are also plain words ("pansy" the flower, "ass" the donkey, "spit") mostly
+have a plainer name beside them or cost a rare entry. A word it rates "maybe" is often
 an ordinary word in another sense ("cock" the bird, "screw" the fastener),
 and FreeDict gives it for both: it is the headword's plain sense where the
 English word's own entry in the other direction gives the headword back
@@ -14,10 +14,11 @@ English word's own entry in the other direction gives the headword back
 of "shag"); a phrase holding such a word, where its own entry gives the
 headword back or it has none ("pisztolyagy": pistol grip). Such a
 translation goes after the fit ones. An entry with no fit translation
-keeps those cuss rates only "maybe" ("szuka": bitch), as no better one is
-there, but not a likely slur, nor a word of our blocklist's "~" list (slurs
-in one sense) unless the look-up shows the headword first for it ("süsü":
-queer goes)."""
+keeps such a phrase for want of a better one, but a single word rated
+"maybe", or a word of our blocklist's "~" list (slurs in one sense), only
+where the look-up shows the headword first for it ("szuka": bitch stays,
+"süsü": queer goes), and never a likely slur (see build in
+freedict_word_files.py)."""
 
 import re
 

@@ -282,10 +282,10 @@ class OffensiveByRating(unittest.TestCase):
         "pisztolyagy": ["pistol grip"],
         "bohóckodik": ["to screw around", "to clown"],
         "becsavar": ["to screw"],
-        "csapdába ejt": ["to trap"],
+        "csavar": ["screw"],
     }
     cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2,
-            "drunk": 1, "pistol": 1, "screw": 1, "trap": 1}
+            "drunk": 1, "pistol": 1, "screw": 1}
 
     def test_offensive_translations_drop_or_go_last(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
@@ -298,15 +298,16 @@ class OffensiveByRating(unittest.TestCase):
         self.assertEqual(m["iszik"], ["to drink, drank, drunk", "to quaff"])
         # a phrase is judged by its own entry, or kept where it has none
         self.assertEqual(m["bohóckodik"], ["to clown", "to screw around"])
-        self.assertEqual(m["pisztolyagy"], ["pistol grip"])
 
     def test_an_entry_of_slurs_keeps_only_its_plain_sense_or_goes(self):
         am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
         a, m = entries(am), entries(ma)
         self.assertEqual(m["szuka"], ["bitch"])
-        # with no better word, a word rated only "maybe" stays
-        self.assertEqual(m["becsavar"], ["to screw"])
-        self.assertEqual(m["csapdába ejt"], ["to trap"])
+        # with no better word, a phrase rated only "maybe" stays, a single
+        # word only as the look-up's own first for it
+        self.assertEqual(m["pisztolyagy"], ["pistol grip"])
+        self.assertEqual(m["csavar"], ["screw"])
+        self.assertNotIn("becsavar", m)
         for gone in ("rézbőrű", "süsü", "árvácska"):
             self.assertNotIn(gone, m)
         # the Hungarian word FreeDict gives only for a slur goes with it
