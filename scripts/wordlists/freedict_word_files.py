@@ -500,18 +500,20 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
     for en, hus in am_source.items():
         senses[english_key(en)].update(hus)
 
-    def first_there(ranked, same):
-        """Whether the other direction's ranked entry of a translation shows
-        the headword first; so too where the other file has no such entry to
-        ask (a phrase too long for it)."""
-        return not ranked or same(ranked[0])
+    def first_there(translation, ranked, same):
+        """Whether the other direction's ranked entry of a one-word
+        translation shows the headword first; so too where the other file
+        has no such entry to ask. A phrase describes the headword rather
+        than naming it ("vízcsap": drinking fountain, whose only translation
+        it is, but tap), so its own entry adds nothing."""
+        return not ranked or (" " not in translation and same(ranked[0]))
 
     def english_first(en, hu):
-        return first_there(am_ranked.get(en) or reached.get(english_key(en)),
+        return first_there(english_key(en), am_ranked.get(en) or reached.get(english_key(en)),
                            lambda t: t == hu)
 
     def hungarian_first(hu, en):
-        return first_there(ma_ranked.get(hu), lambda t: english_key(t) == english_key(en))
+        return first_there(hu, ma_ranked.get(hu), lambda t: english_key(t) == english_key(en))
 
     ma, unfit_hungarian = {}, set()
     for hu, ens in ma_source.items():

@@ -249,6 +249,13 @@ class RealFrequency(unittest.TestCase):
         # "erős" shows "strong" first, "gyors" shows "fast"
         self.assertEqual(entries(am)["fast"], ["gyors", "erős"])
 
+    def test_a_phrase_gains_nothing_by_its_own_first(self):
+        eng_hun = {"tap": ["csap", "vízcsap"], "drinking fountain": ["vízcsap"]}
+        hun_eng = {"vízcsap": ["drinking fountain", "tap"], "csap": ["tap"]}
+        am, ma = F.build(eng_hun, hun_eng, english_counts={"tap": 750, "drinking": 300,
+                                                            "fountain": 60})
+        self.assertEqual(entries(ma)["vízcsap"], ["tap", "drinking fountain"])
+
 
 class OffensiveByRating(unittest.TestCase):
     """Words cuss rates: a likely slur drops out; a maybe-offensive word
