@@ -496,9 +496,9 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
     reached = {}
     for en in sorted(am_ranked, key=am_order):
         reached.setdefault(english_key(en), am_ranked[en])
-    senses = defaultdict(set)
+    senses = defaultdict(set)  # by lower case, as cuss spells its words
     for en, hus in am_source.items():
-        senses[english_key(en)].update(hus)
+        senses[english_key(en).lower()].update(hus)
 
     def first_there(translation, ranked, same):
         """Whether the other direction's ranked entry of a one-word
@@ -515,28 +515,40 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
     def hungarian_first(hu, en):
         return first_there(hu, ma_ranked.get(hu), lambda t: english_key(t) == english_key(en))
 
+    def shows_first(en, hu):
+        """Whether the English word's own entry (or, without one, the line
+        the look-up reaches for it) shows the Hungarian word first."""
+        return (am_ranked.get(en) or reached.get(english_key(en)) or [None])[0] == hu
+
+    def mutual_first(en, hu, plain):
+        """Whether a suspect single word may lead: the pair is each other's
+        first, the English word's entry showing the headword first and the
+        headword's own ranking (before any word is judged) the word
+        ("szuka": bitch; not "vízcsap": cock, whose first is "csap"), and
+        no plain translation of the headword shows it first too
+        ("törvénytelen": illegitimate, not bastard)."""
+        return (" " not in offensive.own_words(en).strip() and ma_ranked[hu][0] == en
+                and shows_first(en, hu) and not any(shows_first(o, hu) for o in plain))
+
     ma, unfit_hungarian = {}, set()
     for hu, ens in ma_source.items():
-        fitness = {en: offensive.english_fitness(en, hu, ratings, lambda w: senses.get(w, ()))
+        fitness = {en: offensive.english_fitness(
+                       en, hu, ratings, lambda w: senses.get(w, ()),
+                       lambda w: english_counts.get(w, 0), never_first)
                    for en in ens}
         kept = [en for en in ens if fitness[en] != offensive.UNFIT]
-        if all(fitness[en] != offensive.FIT for en in kept):
-            # No plain translation: a likely slur goes; a single word cuss
-            # rates "maybe", or a "~" word, stays only where the look-up
-            # shows the headword first for it ("szuka": bitch stays, "süsü":
-            # queer and "erkölcstelen lány": shag go); a phrase stays for
-            # want of a better one ("pisztolyagy": pistol grip).
-            def own_sense(en):
-                own = offensive.own_words(en).lower()
-                single = own in offensive.rated_words(own, ratings) or never_first(own)
-                return (not single and not never_first(en)) or reached.get(own, [None])[0] == hu
-            kept = [en for en in ens if not offensive.likely(en, ratings) and own_sense(en)]
-            if not kept:
-                unfit_hungarian.add(hu)
-                continue
+        if not kept:
+            # FreeDict gives the headword only for a slur ("rézbőrű": redskin)
+            unfit_hungarian.add(hu)
+            continue
+        # A suspect word goes after the plain ones unless the pair is each
+        # other's first; a suspect phrase always does ("bohóckodik": to
+        # clown before to screw around).
+        plain = [en for en in kept if fitness[en] == offensive.FIT]
+        leads = {en: fitness[en] == offensive.FIT or mutual_first(en, hu, plain) for en in kept}
         counts = ma_counts[hu]
         ma[hu] = rank(kept, lambda en: (
-            word_part(en), fitness[en],
+            word_part(en), not leads[en],
             -counts[en][0] * (2 if english_first(en, hu) else 1),
             -english_freq(en), -counts[en][1], hu not in en_to_hu.get(english_key(en), ())))
 

@@ -53,19 +53,65 @@ def likely(translation, ratings):
     return max(rated_words(own_words(translation), ratings).values(), default=0) >= 2
 
 
-def english_fitness(translation, headword, ratings, senses_of):
+# The SUBTLEX-US count from which a word is everyday (about 8 in a million
+# words of film subtitles). cuss rates many plain words 2 ("welfare" 402,
+# "slave" 940, "spit" 987), and the slurs FreeDict gives as translations
+# are rare in speech ("gypsy" 338, "retarded" 318, "queer" 296, "jap" 191,
+# "pansy" 99, "squaw" 67, "redskin" 13, "half-breed" none): the line falls
+# between the two kinds.
+EVERYDAY = 400
+
+
+def is_phrase(own, found):
+    """Whether a suspect translation is a phrase holding a rated word
+    ("Puss in Boots", "galley slave") rather than the rated word itself
+    ("spit", "half-breed", which cuss spells "halfbreed")."""
+    words = WORD.findall(own.lower())
+    return len(words) > 1 and not any(
+        len(WORD.findall(w)) == len(words) or w == "".join(words) for w in found)
+
+
+def everyday(text, count):
+    """Whether every word of an English text is an everyday word by its
+    SUBTLEX-US `count`."""
+    words = WORD.findall(text.lower())
+    return bool(words) and all(count(w) >= EVERYDAY for w in words)
+
+
+def english_fitness(translation, headword, ratings, senses_of, count, slur=lambda w: False):
     """FIT, PLAIN_SENSE or UNFIT: how an English translation may stand for a
-    Hungarian headword; `senses_of(word)` gives every Hungarian translation
-    of the English word's own entries."""
+    Hungarian headword. A translation holding a word cuss rates (1 or 2), or
+    a word `slur` names (a slur for people in one of its senses), is
+    suspect. `senses_of(word)` gives every Hungarian translation of the
+    English word's own entries, `count(word)` its SUBTLEX-US count.
+    - A suspect word stays (PLAIN_SENSE) where its own entry gives the
+      headword back and it is an everyday word ("leköp": to spit on,
+      "rabszolga": slave, "szuka": bitch) or, being rated only "maybe" and
+      no slur, a rarer word ("puszi": peck, "fityma": foreskin); not
+      "plüss": shag, which is no sense of "shag", nor "süsü": queer, a rare
+      slur, nor "rézbőrű": redskin, a rare likely one.
+    - A phrase is judged as a whole: by its own entry where it has one
+      ("csizmás kandúr": Puss in Boots, "gályarab": galley slave), and
+      without one only where its suspect words are everyday ("pisztolyagy":
+      pistol grip); but a phrase holding a slur is judged as the slur
+      ("értelmi fogyatékos": mentally retarded, "elpuhult férfi": pansy
+      boy)."""
     own = own_words(translation)
     found = rated_words(own, ratings)
+    slurs = [w for w in WORD.findall(own.lower()) if slur(w)]
+    found.update({w: 2 for w in slurs})
     if not found:
         return FIT
-    if likely(translation, ratings):
-        return UNFIT
-    # A phrase ("pistol grip", "to screw around") is judged by its own
-    # entry where it has one, since its word may be there in its plain sense.
-    senses = senses_of(own.lower())
-    if headword in senses or (not senses and own.lower() not in found):
-        return PLAIN_SENSE
-    return UNFIT
+
+    def confirmed(word, rating):
+        if headword not in senses_of(word):
+            return False
+        return everyday(word, count) or rating < 2
+
+    if is_phrase(own, found):
+        if slurs:
+            return PLAIN_SENSE if all(confirmed(w, 2) for w in slurs) else UNFIT
+        if senses_of(own.lower()):
+            return PLAIN_SENSE if headword in senses_of(own.lower()) else UNFIT
+        return PLAIN_SENSE if all(everyday(w, count) for w in found) else UNFIT
+    return PLAIN_SENSE if confirmed(own.lower(), max(found.values())) else UNFIT

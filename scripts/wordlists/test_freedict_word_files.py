@@ -164,12 +164,15 @@ class Slurs(unittest.TestCase):
         self.assertEqual(m["cigi"], ["cig"])
         self.assertEqual(m["bénult"], ["palsied"])
 
-    def test_a_word_with_an_ordinary_sense_goes_last_not_out(self):
-        am, ma = F.build(self.eng_hun, self.hun_eng)
+    def test_a_word_slurring_in_one_sense_goes_last_or_out(self):
+        # "queer" is everyday and "különös" among its own senses; "cripple"
+        # gives "rokkant" nowhere, "pansy" is rare
+        am, ma = F.build(dict(self.eng_hun, queer=["különös"]), self.hun_eng,
+                         english_counts={"queer": 500, "pansy": 99, "strange": 900})
         m = entries(ma)
-        self.assertEqual(m["rokkant"], ["disabled", "cripple"])
         self.assertEqual(m["különös"], ["strange", "queer"])
-        self.assertEqual(m["árvácska"], ["pansy"])
+        self.assertEqual(m["rokkant"], ["disabled"])
+        self.assertNotIn("árvácska", m)
 
 
 class EverydayVerbLine(unittest.TestCase):
@@ -258,31 +261,43 @@ class RealFrequency(unittest.TestCase):
 
 
 class OffensiveByRating(unittest.TestCase):
-    """Words cuss rates: a likely slur drops out; a maybe-offensive word
-    stays only where the other direction confirms it as the headword's
-    plain sense, and then after the fit translations."""
+    """Words cuss rates are suspect: one stays where the other direction
+    confirms it as the headword's sense and it is an everyday word (or only
+    "maybe" offensive), goes after the plain translations unless the pair
+    is each other's first, and a phrase is judged as a whole."""
 
     eng_hun = {
         "to bitch": ["nyafog", "panaszkodik"],
         "bitch": ["szuka"],
+        "female": ["nőstény"],
         "to whine": ["nyafog"],
         "shag": ["bozont"],
         "plush": ["plüss"],
         "redskin": ["rézbőrű"],
         "indian": ["rézbőrű", "indián"],
+        "squaw": ["indián asszony"],
         "queer": ["furcsa", "süsü"],
         "pansy": ["árvácska"],
         "to screw around": ["bohóckodik"],
         "screw": ["csavar"],
         "to screw": ["csavar", "becsavar"],
+        "to spit": ["köp", "leköp"],
+        "slave": ["rabszolga"],
+        "galley slave": ["gályarab"],
+        "puss in boots": ["csizmás kandúr"],
+        "mentally retarded": ["értelmi fogyatékos"],
+        "peck": ["puszi"],
+        "bastard": ["törvénytelen"],
+        "illegitimate": ["törvénytelen"],
     }
     hun_eng = {
         "nyafog": ["to bitch", "to whine"],
         "plüss": ["shag", "plush"],
         "rézbőrű": ["redskin"],
         "félvér": ["half-breed", "mixed race"],
+        "indián asszony": ["squaw"],
         "süsü": ["queer"],
-        "szuka": ["bitch"],
+        "szuka": ["female", "bitch"],
         "árvácska": ["pansy"],
         "furcsa": ["queer", "odd"],
         "iszik": ["to drink, drank, drunk", "to quaff"],
@@ -290,32 +305,57 @@ class OffensiveByRating(unittest.TestCase):
         "bohóckodik": ["to screw around", "to clown"],
         "becsavar": ["to screw"],
         "csavar": ["screw"],
+        "leköp": ["to spit"],
+        "rabszolga": ["slave"],
+        "gályarab": ["galley slave"],
+        "csizmás kandúr": ["puss in boots"],
+        "értelmi fogyatékos": ["mentally retarded"],
+        "puszi": ["peck"],
+        "törvénytelen": ["bastard", "illegitimate"],
     }
     cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2,
-            "drunk": 1, "pistol": 1, "screw": 1}
+            "drunk": 1, "pistol": 1, "screw": 1, "spit": 2, "slave": 2, "puss": 2,
+            "squaw": 2, "retarded": 2, "peck": 1, "bastard": 1}
+    counts = {"bitch": 8609, "female": 900, "shag": 97, "queer": 296, "redskin": 13, "pansy": 99,
+              "pistol": 500, "screw": 1912, "spit": 987, "slave": 940, "puss": 149, "squaw": 67,
+              "retarded": 318, "mentally": 300, "peck": 180, "bastard": 3348, "illegitimate": 40}
+
+    def build(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts, cuss=self.cuss)
+        return entries(am), entries(ma)
 
     def test_offensive_translations_drop_or_go_last(self):
-        am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
-        m = entries(ma)
+        a, m = self.build()
         self.assertEqual(m["nyafog"], ["to whine", "to bitch"])
         self.assertEqual(m["plüss"], ["plush"])
         self.assertEqual(m["félvér"], ["mixed race"])
-        self.assertEqual(m["furcsa"], ["odd", "queer"])
+        self.assertEqual(m["furcsa"], ["odd"])  # a rare slur, not a plain word
         # a verb's forms are not the word: "drunk" is rated, "drink" is not
         self.assertEqual(m["iszik"], ["to drink, drank, drunk", "to quaff"])
         # a phrase is judged by its own entry, or kept where it has none
         self.assertEqual(m["bohóckodik"], ["to clown", "to screw around"])
 
-    def test_an_entry_of_slurs_keeps_only_its_plain_sense_or_goes(self):
-        am, ma = F.build(self.eng_hun, self.hun_eng, cuss=self.cuss)
-        a, m = entries(am), entries(ma)
-        self.assertEqual(m["szuka"], ["bitch"])
-        # with no better word, a phrase rated only "maybe" stays, a single
-        # word only as the look-up's own first for it
-        self.assertEqual(m["pisztolyagy"], ["pistol grip"])
+    def test_a_suspect_word_leads_only_as_each_others_first(self):
+        a, m = self.build()
+        self.assertEqual(m["szuka"], ["bitch", "female"])
+        # "illegitimate" shows "törvénytelen" first too
+        self.assertEqual(m["törvénytelen"], ["illegitimate", "bastard"])
+
+    def test_an_everyday_or_maybe_word_the_other_direction_confirms_stays(self):
+        a, m = self.build()
+        self.assertEqual(m["leköp"], ["to spit"])
+        self.assertEqual(m["rabszolga"], ["slave"])
+        self.assertEqual(m["puszi"], ["peck"])
         self.assertEqual(m["csavar"], ["screw"])
-        self.assertNotIn("becsavar", m)
-        for gone in ("rézbőrű", "süsü", "árvácska"):
+        self.assertEqual(m["becsavar"], ["to screw"])
+        # a phrase as a whole, by its own entry or for want of one
+        self.assertEqual(m["csizmás kandúr"], ["puss in boots"])
+        self.assertEqual(m["gályarab"], ["galley slave"])
+        self.assertEqual(m["pisztolyagy"], ["pistol grip"])
+
+    def test_a_rare_likely_slur_goes_and_its_headword_with_it(self):
+        a, m = self.build()
+        for gone in ("rézbőrű", "süsü", "árvácska", "indián asszony", "értelmi fogyatékos"):
             self.assertNotIn(gone, m)
         # the Hungarian word FreeDict gives only for a slur goes with it
         self.assertNotIn("redskin", a)
