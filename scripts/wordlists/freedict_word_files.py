@@ -34,8 +34,8 @@ blocklist (blocklist.txt beside this script): a headword holding one drops
 its entry, a translation holding one drops from its list, and an entry left
 without translations goes too. Its "~" words, slurs in only one of their
 senses, stay but go after every other translation. The English words that
-cuss (npm) rates as profane or slurs drop out or go last by the rules of
-offensive.py.
+cuss (npm) rates as profane or slurs are suspect: they drop out or go
+last by the rules of offensive.py.
 """
 
 import argparse
@@ -435,10 +435,11 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
     translation whose own entry in the other file shows the headword first
     counts its pairs twice ("erős": strong, whose first is "erős", 24 pairs,
     before hard, whose first is "kemény", 42), since the headword is that
-    word's everyday sense; the frequencies settle ties. Offensive translations (see offensive.py; cuss ratings)
-    drop out, or go after the rest where they are the plain sense of the
-    headword; a Hungarian headword left with none goes, and with it every
-    Hungarian translation of that spelling in the other file, since
+    word's everyday sense; the frequencies settle ties. Suspect translations
+    (see offensive.py; cuss ratings) drop out, or stay where they are a
+    plain sense of the headword, after the rest unless the pair is each
+    other's first; a Hungarian headword left with none goes, and with it
+    every Hungarian translation of that spelling in the other file, since
     FreeDict gives it only for a slur ("rézbőrű": redskin)."""
     english_counts = english_counts or {}
     ratings = cuss or {}

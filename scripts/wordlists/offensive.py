@@ -1,24 +1,18 @@
 """Which translations of the word files are offensive, by cuss (npm, MIT: a
 map of English profane words and slurs to how sure it is that the word is
-one, 1 maybe, 2 likely; see word_sources.py) and by what the dictionaries
-themselves say of the word's senses.
+one, 1 maybe, 2 likely; see word_sources.py), by the English word counts of
+SUBTLEX-US and by what the dictionaries themselves say of the word's senses.
 
-A word cuss rates "likely" is unfit in every entry: it is mostly a slur or
-an obscenity ("redskin", "squaw", "retarded", "nookie"), and those that
-are also plain words ("pansy" the flower, "ass" the donkey, "spit") mostly
-have a plainer name beside them or cost a rare entry. A word it rates "maybe" is often
-an ordinary word in another sense ("cock" the bird, "screw" the fastener),
-and FreeDict gives it for both: it is the headword's plain sense where the
-English word's own entry in the other direction gives the headword back
-("vízcsap" is among the translations of "cock", "plüss" is not among those
-of "shag"); a phrase holding such a word, where its own entry gives the
-headword back or it has none ("pisztolyagy": pistol grip). Such a
-translation goes after the fit ones. An entry with no fit translation
-keeps such a phrase for want of a better one, but a single word rated
-"maybe", or a word of our blocklist's "~" list (slurs in one sense), only
-where the look-up shows the headword first for it ("szuka": bitch stays,
-"süsü": queer goes), and never a likely slur (see build in
-freedict_word_files.py)."""
+A rated word is only suspect: cuss rates plain words too, even "likely"
+("welfare", "spit", "slave", "puss"), and FreeDict gives many slurs as
+everyday translations ("rézbőrű": redskin, "félvér": half-breed). The two
+kinds part by use: the plain words are common in speech and FreeDict's
+slurs are rare (see EVERYDAY), and a word is the headword's sense only where
+its own entry in the other direction gives the headword back ("vízcsap" is
+among the translations of "cock", "nyafog" among those of "to bitch").
+Where it is, the word stays, after the plain translations unless the pair
+is each other's first (see build in freedict_word_files.py); where it is
+not, it goes, and an entry left with nothing goes too."""
 
 import re
 
