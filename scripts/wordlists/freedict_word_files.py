@@ -538,6 +538,13 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
                        lambda w: english_counts.get(w, 0), never_first)
                    for en in ens}
         kept = [en for en in ens if fitness[en] != offensive.UNFIT]
+        if " " in hu and all(fitness[en] != offensive.FIT for en in kept):
+            # A rare word would be all a described headword has, a slang
+            # word for it rather than its name: only as the look-up's own
+            # first for it ("erkölcstelen lány": shag, whose first is
+            # "bozont", goes; "cinke": tit and "puszi": peck, names, stay)
+            kept = [en for en in kept if fitness[en] != offensive.RARE_SENSE
+                    or (reached.get(english_key(en)) or [None])[0] == hu]
         if not kept:
             # FreeDict gives the headword only for a slur ("rézbőrű": redskin)
             unfit_hungarian.add(hu)

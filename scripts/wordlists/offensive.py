@@ -18,7 +18,7 @@ import re
 
 WORD = re.compile(r"[^\W\d_]+")
 
-FIT, PLAIN_SENSE, UNFIT = 0, 1, 2
+FIT, PLAIN_SENSE, RARE_SENSE, UNFIT = 0, 1, 2, 3
 
 
 def rated_words(text, ratings):
@@ -73,7 +73,7 @@ def everyday(text, count):
 
 
 def english_fitness(translation, headword, ratings, senses_of, count, slur=lambda w: False):
-    """FIT, PLAIN_SENSE or UNFIT: how an English translation may stand for a
+    """FIT, PLAIN_SENSE, RARE_SENSE or UNFIT: how an English translation may stand for a
     Hungarian headword. A translation holding a word cuss rates (1 or 2), or
     a word `slur` names (a slur for people in one of its senses), is
     suspect. `senses_of(word)` gives every Hungarian translation of the
@@ -81,7 +81,7 @@ def english_fitness(translation, headword, ratings, senses_of, count, slur=lambd
     - A suspect word stays (PLAIN_SENSE) where its own entry gives the
       headword back and it is an everyday word ("leköp": to spit on,
       "rabszolga": slave, "szuka": bitch) or, being rated only "maybe" and
-      no slur, a rarer word ("puszi": peck, "fityma": foreskin); not
+      no slur, a rarer word (RARE_SENSE: "fityma": foreskin); not
       "plüss": shag, which is no sense of "shag", nor "süsü": queer, a rare
       slur, nor "rézbőrű": redskin, a rare likely one.
     - A phrase is judged as a whole: by its own entry where it has one
@@ -99,13 +99,15 @@ def english_fitness(translation, headword, ratings, senses_of, count, slur=lambd
 
     def confirmed(word, rating):
         if headword not in senses_of(word):
-            return False
-        return everyday(word, count) or rating < 2
+            return UNFIT
+        if everyday(word, count):
+            return PLAIN_SENSE
+        return RARE_SENSE if rating < 2 else UNFIT
 
     if is_phrase(own, found):
         if slurs:
-            return PLAIN_SENSE if all(confirmed(w, 2) for w in slurs) else UNFIT
+            return max(confirmed(w, 2) for w in slurs)
         if senses_of(own.lower()):
             return PLAIN_SENSE if headword in senses_of(own.lower()) else UNFIT
         return PLAIN_SENSE if all(everyday(w, count) for w in found) else UNFIT
-    return PLAIN_SENSE if confirmed(own.lower(), max(found.values())) else UNFIT
+    return confirmed(own.lower(), max(found.values()))

@@ -271,7 +271,7 @@ class OffensiveByRating(unittest.TestCase):
         "bitch": ["szuka"],
         "female": ["nőstény"],
         "to whine": ["nyafog"],
-        "shag": ["bozont"],
+        "shag": ["bozont", "erkölcstelen lány"],
         "plush": ["plüss"],
         "redskin": ["rézbőrű"],
         "indian": ["rézbőrű", "indián"],
@@ -286,13 +286,15 @@ class OffensiveByRating(unittest.TestCase):
         "galley slave": ["gályarab"],
         "puss in boots": ["csizmás kandúr"],
         "mentally retarded": ["értelmi fogyatékos"],
-        "peck": ["puszi"],
+        "peck": ["csőrcsapás", "puszi"],
         "bastard": ["törvénytelen"],
         "illegitimate": ["törvénytelen"],
     }
     hun_eng = {
         "nyafog": ["to bitch", "to whine"],
         "plüss": ["shag", "plush"],
+        "erkölcstelen lány": ["shag"],
+        "bozont": ["shag", "mop"],
         "rézbőrű": ["redskin"],
         "félvér": ["half-breed", "mixed race"],
         "indián asszony": ["squaw"],
@@ -311,6 +313,7 @@ class OffensiveByRating(unittest.TestCase):
         "csizmás kandúr": ["puss in boots"],
         "értelmi fogyatékos": ["mentally retarded"],
         "puszi": ["peck"],
+        "csőrcsapás": ["peck"],
         "törvénytelen": ["bastard", "illegitimate"],
     }
     cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2,
@@ -352,6 +355,10 @@ class OffensiveByRating(unittest.TestCase):
         self.assertEqual(m["csizmás kandúr"], ["puss in boots"])
         self.assertEqual(m["gályarab"], ["galley slave"])
         self.assertEqual(m["pisztolyagy"], ["pistol grip"])
+        # a rare one is all a described headword has only as the look-up's
+        # own first for it ("shag": bozont)
+        self.assertNotIn("erkölcstelen lány", m)
+        self.assertEqual(m["plüss"], ["plush"])
 
     def test_a_rare_likely_slur_goes_and_its_headword_with_it(self):
         a, m = self.build()
