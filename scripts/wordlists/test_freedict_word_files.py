@@ -9,7 +9,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import freedict_word_files as F  # noqa: E402
-from wordfile import write_lines  # noqa: E402
+import word_sources as S  # noqa: E402
+from wordfile import read_cp1250_lines, write_lines  # noqa: E402
 
 
 def entries(lines):
@@ -100,6 +101,13 @@ class PictureSetNames(unittest.TestCase):
         self.assertNotIn("run", a)  # a bare "run" would stand before "to run"
         self.assertEqual(m["fut"], ["run", "to run"])
 
+    def test_a_name_with_only_a_plural_line_gets_a_line_of_that_noun(self):
+        eng_hun = {"leaf, leaves": ["asztallap", "levél"], "to leaf": ["lapoz"]}
+        am, ma = F.build(eng_hun, {}, [("falevél", "leaf")])
+        a = entries(am)
+        self.assertEqual(a["leaf"], ["falevél", "asztallap", "levél"])
+        self.assertEqual(a["to leaf"], ["lapoz"])
+
     def test_the_sets_english_names_are_nouns(self):
         eng_hun = {
             "bucket": ["serleg", "vödör"],
@@ -156,12 +164,264 @@ class Slurs(unittest.TestCase):
         self.assertEqual(m["cigi"], ["cig"])
         self.assertEqual(m["bénult"], ["palsied"])
 
-    def test_a_word_with_an_ordinary_sense_goes_last_not_out(self):
-        am, ma = F.build(self.eng_hun, self.hun_eng)
+    def test_a_word_slurring_in_one_sense_goes_last_or_out(self):
+        # "queer" is everyday and "különös" among its own senses; "cripple"
+        # gives "rokkant" nowhere, "pansy" is rare
+        am, ma = F.build(dict(self.eng_hun, queer=["különös"]), self.hun_eng,
+                         english_counts={"queer": 500, "pansy": 99, "strange": 900})
         m = entries(ma)
-        self.assertEqual(m["rokkant"], ["disabled", "cripple"])
         self.assertEqual(m["különös"], ["strange", "queer"])
-        self.assertEqual(m["árvácska"], ["pansy"])
+        self.assertEqual(m["rokkant"], ["disabled"])
+        self.assertNotIn("árvácska", m)
+
+
+class EverydayVerbLine(unittest.TestCase):
+    """A bare verb reaches the everyday verb of its spelling, chosen among
+    all its verb lines, not the first in file order."""
+
+    eng_hun = {
+        "send": ["felemelkedő mozgás"],
+        "to send": ["felemelődik"],
+        "to send, sent": ["küld", "hajít"],
+        "send a letter": ["levelet küld"],
+        "send off": ["elküld"],
+        "to hide": ["elver"],
+        "to hide, hid": ["elrejt"],
+        "hide and seek": ["bújócska", "elrejt"],
+        "jump": ["ugrás"],
+        "high jump": ["magasugrás"],
+        "to jump": ["ugrik"],
+        "to shine": ["fényesít"],
+        "to shine, shone": ["ragyog"],
+        "shine shoes": ["cipőt fényesít"],
+    }
+    hun_eng = {"küld": ["to send, sent"], "ugrás": ["jump"]}
+
+    def test_the_everyday_verb_line_leads_what_the_look_up_reaches(self):
+        a = entries(F.build(self.eng_hun, self.hun_eng)[0])
+        # a bare noun line: its noun sense follows the verb's
+        self.assertEqual(a["send"], ["küld", "hajít", "felemelkedő mozgás"])
+        # no bare line: the look-up reaches "to hide", the first in file order
+        self.assertEqual(a["to hide"], ["elrejt", "elver"])
+        self.assertEqual(a["to hide, hid"], ["elrejt"])
+        # the line with the verb's forms is the everyday one, even where a
+        # phrase gives the formless one more pairs
+        self.assertEqual(a["to shine"], ["ragyog", "fényesít"])
+
+    def test_any_of_the_verbs_translations_may_outweigh_the_noun(self):
+        # "sétál" leads "to walk" as the reverse's own first, with fewer
+        # pairs than "séta"; "jár" has more, so "walk" is a verb first.
+        eng_hun = {
+            "walk": ["séta"], "take a walk": ["sétát tesz"], "walk in the park": ["séta a parkban"],
+            "to walk": ["jár", "sétál"], "walk slowly": ["lassan sétál"],
+            "walk to school": ["iskolába jár"], "walk home": ["haza jár"],
+            "walk about": ["körbe jár"], "to go, went, gone": ["jár", "megy"],
+            "go to school": ["iskolába jár"], "go often": ["gyakran jár"],
+            "go by bus": ["busszal jár"], "go by train": ["vonattal jár"],
+        }
+        hun_eng = {"séta": ["walk"], "sétál": ["to walk"], "jár": ["to walk", "to go, went, gone"]}
+        a = entries(F.build(eng_hun, hun_eng)[0])
+        self.assertEqual(a["walk"], ["sétál", "jár", "séta"])
+
+    def test_a_noun_naming_the_verbs_act_gives_way_to_the_verb(self):
+        a = entries(F.build(self.eng_hun, self.hun_eng)[0])
+        self.assertEqual(a["jump"], ["ugrik", "ugrás"])
+
+
+class RealFrequency(unittest.TestCase):
+    """Among translations the dictionaries rank alike, the more common word
+    goes first by a real word count: an English word's own, a Hungarian
+    word's that of its first English translation."""
+
+    eng_hun = {"little": ["pici", "kicsi"], "sibling": ["testvér"], "bud": ["bimbó", "testvér"],
+               "fast": ["erős", "gyors"], "strong": ["erős"]}
+    hun_eng = {"aprócska": ["wee", "small"], "pici": ["wee"], "kicsi": ["small"],
+               "testvér": ["bud", "sibling"], "bimbó": ["bud"],
+               "erős": ["fast", "strong"], "gyors": ["fast"]}
+    counts = {"wee": 30, "small": 5000, "bud": 1800, "sibling": 49, "strong": 5000, "fast": 3000}
+
+    def test_the_more_common_word_comes_first(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)
+        self.assertEqual(entries(ma)["aprócska"], ["small", "wee"])
+        self.assertEqual(entries(am)["little"], ["kicsi", "pici"])
+
+    def test_a_translation_whose_own_first_is_the_headword_goes_before_a_commoner_one(self):
+        # "bud" is commoner, but its own entry shows "bimbó"
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)
+        self.assertEqual(entries(ma)["testvér"], ["sibling", "bud"])
+        # "erős" shows "strong" first, "gyors" shows "fast"
+        self.assertEqual(entries(am)["fast"], ["gyors", "erős"])
+
+    def test_a_phrase_gains_nothing_by_its_own_first(self):
+        eng_hun = {"tap": ["csap", "vízcsap"], "drinking fountain": ["vízcsap"]}
+        hun_eng = {"vízcsap": ["drinking fountain", "tap"], "csap": ["tap"]}
+        am, ma = F.build(eng_hun, hun_eng, english_counts={"tap": 750, "drinking": 300,
+                                                            "fountain": 60})
+        self.assertEqual(entries(ma)["vízcsap"], ["tap", "drinking fountain"])
+
+
+class OffensiveByRating(unittest.TestCase):
+    """Words cuss rates are suspect: one stays where the other direction
+    confirms it as the headword's sense and it is an everyday word (or only
+    "maybe" offensive), goes after the plain translations unless the pair
+    is each other's first, and a phrase is judged as a whole."""
+
+    eng_hun = {
+        "to bitch": ["nyafog", "panaszkodik"],
+        "bitch": ["szuka"],
+        "female": ["nőstény"],
+        "to whine": ["nyafog"],
+        "shag": ["bozont", "erkölcstelen lány"],
+        "plush": ["plüss"],
+        "redskin": ["rézbőrű"],
+        "indian": ["rézbőrű", "indián"],
+        "squaw": ["indián asszony"],
+        "queer": ["furcsa", "süsü"],
+        "pansy": ["árvácska"],
+        "to screw around": ["bohóckodik"],
+        "screw": ["csavar"],
+        "to screw": ["csavar", "becsavar"],
+        "to spit": ["köp", "leköp"],
+        "slave": ["rabszolga"],
+        "galley slave": ["gályarab"],
+        "puss in boots": ["csizmás kandúr"],
+        "mentally retarded": ["értelmi fogyatékos"],
+        "peck": ["csőrcsapás", "puszi"],
+        "bastard": ["törvénytelen"],
+        "illegitimate": ["törvénytelen"],
+    }
+    hun_eng = {
+        "nyafog": ["to bitch", "to whine"],
+        "plüss": ["shag", "plush"],
+        "erkölcstelen lány": ["shag"],
+        "bozont": ["shag", "mop"],
+        "rézbőrű": ["redskin"],
+        "félvér": ["half-breed", "mixed race"],
+        "indián asszony": ["squaw"],
+        "süsü": ["queer"],
+        "szuka": ["female", "bitch"],
+        "árvácska": ["pansy"],
+        "furcsa": ["queer", "odd"],
+        "iszik": ["to drink, drank, drunk", "to quaff"],
+        "pisztolyagy": ["pistol grip"],
+        "bohóckodik": ["to screw around", "to clown"],
+        "becsavar": ["to screw"],
+        "csavar": ["screw"],
+        "leköp": ["to spit"],
+        "rabszolga": ["slave"],
+        "gályarab": ["galley slave"],
+        "csizmás kandúr": ["puss in boots"],
+        "értelmi fogyatékos": ["mentally retarded"],
+        "puszi": ["peck"],
+        "csőrcsapás": ["peck"],
+        "törvénytelen": ["bastard", "illegitimate"],
+    }
+    cuss = {"bitch": 1, "shag": 1, "queer": 1, "redskin": 2, "halfbreed": 2, "pansy": 2,
+            "drunk": 1, "pistol": 1, "screw": 1, "spit": 2, "slave": 2, "puss": 2,
+            "squaw": 2, "retarded": 2, "peck": 1, "bastard": 1}
+    counts = {"bitch": 8609, "female": 900, "shag": 97, "queer": 296, "redskin": 13, "pansy": 99,
+              "pistol": 500, "screw": 1912, "spit": 987, "slave": 940, "puss": 149, "squaw": 67,
+              "retarded": 318, "mentally": 300, "peck": 180, "bastard": 3348, "illegitimate": 40}
+
+    def build(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts, cuss=self.cuss)
+        return entries(am), entries(ma)
+
+    def test_offensive_translations_drop_or_go_last(self):
+        a, m = self.build()
+        self.assertEqual(m["nyafog"], ["to whine", "to bitch"])
+        self.assertEqual(m["plüss"], ["plush"])
+        self.assertEqual(m["félvér"], ["mixed race"])
+        self.assertEqual(m["furcsa"], ["odd"])  # a rare slur, not a plain word
+        # a verb's forms are not the word: "drunk" is rated, "drink" is not
+        self.assertEqual(m["iszik"], ["to drink, drank, drunk", "to quaff"])
+        # a phrase is judged by its own entry, or kept where it has none
+        self.assertEqual(m["bohóckodik"], ["to clown", "to screw around"])
+
+    def test_a_suspect_word_leads_only_as_each_others_first(self):
+        a, m = self.build()
+        self.assertEqual(m["szuka"], ["bitch", "female"])
+        # "illegitimate" shows "törvénytelen" first too
+        self.assertEqual(m["törvénytelen"], ["illegitimate", "bastard"])
+
+    def test_an_everyday_or_maybe_word_the_other_direction_confirms_stays(self):
+        a, m = self.build()
+        self.assertEqual(m["leköp"], ["to spit"])
+        self.assertEqual(m["rabszolga"], ["slave"])
+        self.assertEqual(m["puszi"], ["peck"])
+        self.assertEqual(m["csavar"], ["screw"])
+        self.assertEqual(m["becsavar"], ["to screw"])
+        # a phrase as a whole, by its own entry or for want of one
+        self.assertEqual(m["csizmás kandúr"], ["puss in boots"])
+        self.assertEqual(m["gályarab"], ["galley slave"])
+        self.assertEqual(m["pisztolyagy"], ["pistol grip"])
+        # a rare one is all a described headword has only as the look-up's
+        # own first for it ("shag": bozont)
+        self.assertNotIn("erkölcstelen lány", m)
+        self.assertEqual(m["plüss"], ["plush"])
+
+    def test_a_rare_likely_slur_goes_and_its_headword_with_it(self):
+        a, m = self.build()
+        for gone in ("rézbőrű", "süsü", "árvácska", "indián asszony", "értelmi fogyatékos"):
+            self.assertNotIn(gone, m)
+        # the Hungarian word FreeDict gives only for a slur goes with it
+        self.assertNotIn("redskin", a)
+        self.assertEqual(a["indian"], ["indián"])
+
+    def test_the_ratings_are_read_from_the_packages_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            js = os.path.join(folder, "index.js")
+            with open(js, "w", encoding="utf-8") as f:
+                f.write("/** x */\nexport const cuss = {\n  abbo: 1,\n  'b*tch': 2,\n  zipperheads: 2\n}\n")
+            self.assertEqual(S.read_cuss(js), {"abbo": 1, "b*tch": 2, "zipperheads": 2})
+            counts = os.path.join(folder, "index.json")
+            with open(counts, "w", encoding="utf-8") as f:
+                f.write('[{"word": "you", "count": 5}, {"word": "What", "count": 2}, {"word": "what", "count": 3}]')
+            self.assertEqual(S.read_english_counts(counts), {"you": 5, "what": 5})
+
+
+class ShippedFiles(unittest.TestCase):
+    """The committed word files as the rules leave them, by counts: a word
+    file made by older rules or edited by hand shows here (the blocklist's
+    own check over them is data/tests/word_lists_test.cpp)."""
+
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+
+    def read(self, name):
+        path = os.path.join(self.folder, "angol", name)
+        if not os.path.exists(path):
+            self.skipTest("no shipped word files")
+        return [line.split(":", 1) for line in read_cp1250_lines(path) if line]
+
+    def test_a_verb_without_its_forms_never_hides_the_one_with_them(self):
+        # Where the look-up reaches a bare "to send" ahead of "to send, sent",
+        # or a bare "send" that gives a verb's translation first, that is
+        # the first translation of a verb line with its forms.
+        entries_of = {head: rest.split(F.DIVIDER)[:-1] for head, rest in self.read("am.txt")}
+        spellings = F.verb_lines_of(entries_of)
+        hidden = []
+        for bare, verbs in spellings.items():
+            plain = "to " + bare
+            with_forms = {entries_of[v][0] for v in verbs if v != plain}
+            if plain not in verbs or not with_forms:
+                continue
+            shown = entries_of[bare][0] if bare in entries_of else entries_of[verbs[0]][0]
+            if shown == entries_of[plain][0] and shown not in with_forms:
+                hidden.append(bare)
+        self.assertGreater(sum(len(v) > 1 for v in spellings.values()), 50)
+        self.assertEqual(len(hidden), 0, hidden[:10])
+
+    def test_every_picture_name_leads_the_line_the_look_up_reaches(self):
+        pairs = F.read_picture_pairs(os.path.join(self.folder, "kepek"))
+        am = self.read("am.txt")
+        # a name whose only lines are a verb's ("run": "to run") is left out
+        reached = {}
+        for head, rest in sorted(am, key=lambda hr: F.am_order(hr[0])):
+            if not head.startswith("to "):
+                reached.setdefault(F.english_key(head), rest.split(F.DIVIDER, 1)[0])
+        self.assertGreater(len(pairs), 200)
+        misses = [en for hu, en in pairs if en in reached and reached[en] != hu]
+        self.assertEqual(len(misses), 0, misses[:10])
 
 
 if __name__ == "__main__":
