@@ -149,10 +149,13 @@ TEST_F(EditorName, LookUpWindowFollowsTheNameAndFeedsTheEnglishBox)
     frm_sajátszótár& szótár = w.sajátszótár();
     EXPECT_TRUE(szótár.isVisible());
     EXPECT_EQ(szótár.szó(), "macska");
+    // Shown, it follows the name still.
+    gépel(w.txt_képnév, "madár");
+    EXPECT_EQ(szótár.szó(), "madár");
     szótár.lst_angolszavak.setCurrentRow(1);
     w.változott = false;
     QTest::mouseClick(&szótár.cmd_beszúr, Qt::LeftButton);
-    EXPECT_EQ(w.txt_angolul.text(), "puss");
+    EXPECT_EQ(w.txt_angolul.text(), "feather");
     EXPECT_TRUE(w.változott);
 
     // Closing it with its close box unticks the check box.
