@@ -102,14 +102,24 @@ def measure(lines, words, verbs):
 
 
 def unfit_lines(lines, ratings):
-    """Lines holding, anywhere, a blocklisted word or a word cuss rates 2."""
-    found = []
+    """Lines holding, anywhere, a blocklisted word, a "~" word (a slur in
+    one sense, kept last) or a word cuss rates 2, by where the first such
+    word stands: blocked, tilde, headword, first (translation) or later."""
+    def likely(text):
+        return any(r >= 2 for r in offensive.rated_words(text, ratings).values())
+    found = {"blocked": [], "tilde": [], "headword": [], "first": [], "later": []}
     for h, ts in lines:
-        for text in [h] + ts:
-            if F.blocked(text) or F.never_first(text) or any(
-                    r >= 2 for r in offensive.rated_words(text, ratings).values()):
-                found.append(h)
-                break
+        texts = [h] + ts
+        if any(F.blocked(t) for t in texts):
+            found["blocked"].append(h)
+        elif any(F.never_first(t) for t in texts):
+            found["tilde"].append(h)
+        elif likely(h):
+            found["headword"].append(h)
+        elif ts and likely(ts[0]):
+            found["first"].append(h)
+        elif any(likely(t) for t in ts):
+            found["later"].append(h)
     return found
 
 
@@ -132,9 +142,11 @@ def main():
         if args.cuss:
             ratings = word_sources.read_cuss(args.cuss)
             unfit = unfit_lines(lines, ratings)
-            print(f"  lines holding a word cuss rates 2 or the blocklist names: {len(unfit)}")
+            print("  lines holding a blocklisted, \"~\" or cuss-2 word: "
+                  + ", ".join(f"{k} {len(v)}" for k, v in unfit.items()))
             if args.v:
-                print("  " + ", ".join(unfit))
+                for k, v in unfit.items():
+                    print(f"  {k}: " + ", ".join(v))
     return 0
 
 
