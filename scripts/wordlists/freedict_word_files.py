@@ -577,11 +577,11 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         kept = [en for en in ens if fitness[en] != offensive.UNFIT]
         if names_a_slurs_sense(hu, ens, fitness):
             # A word that names what a slur names, a people, leads with its
-            # neutral name, a translation whose own entry shows it first
-            # ("japán": japanese). Another is a side sense of its own word
-            # ("cigány" is the third of bohemian, after "cseh"), an old name
-            # of the people rather than the headword's: without a neutral
-            # name the entry goes.
+            # neutral name, a translation whose own entry shows it first.
+            # Another is a side sense of its own word ("cigány" is the
+            # third of bohemian, after "cseh"), an old name of the people
+            # rather than the headword's: without a neutral name (FreeDict
+            # has no "Roma") the entry goes.
             named = [en for en in kept if fitness[en] == offensive.FIT
                      and " " not in english_key(en) and english_first(en, hu)]
             if kept and not named:

@@ -94,10 +94,8 @@ def english_fitness(translation, headword, ratings, senses_of, count, slur=lambd
       a likely one that FreeDict gives an `obscene` sense ("pisztolyagy":
       pistol grip, "vezérürü": cock of the walk; not "tehetetlenkedik": to
       stand around like a spare prick at a wedding, "prick" being "fasz"
-      too); a phrase holding a slur is
-      judged as the slur
-      ("értelmi fogyatékos": mentally retarded, "elpuhult férfi": pansy
-      boy)."""
+      too); a phrase holding a slur is judged as the slur ("értelmi
+      fogyatékos": mentally retarded, "elpuhult férfi": pansy boy)."""
     own = own_words(translation)
     found = rated_words(own, ratings)
     slurs = [w for w in WORD.findall(own.lower()) if slur(w)]
