@@ -292,6 +292,13 @@ class PhrasePairs:
                               hungarian, objects)
         return len(en & hu) if len(en) < len(hu) else len(hu & en)
 
+    def occurrences(self, hungarian):
+        """How many pairs hold every word of a Hungarian verb, inflected or
+        not, the stand-ins for its object aside: how common it is in the
+        dictionaries' own Hungarian, the one Hungarian word count in reach
+        ("tol" 50, "törtet" 8)."""
+        return len(self._pairs_with(self.hungarian, hungarian, objects=False))
+
     def forget(self):
         """The cache holds a set per looked-up text; the headword's set is
         only wanted while its own entry is ranked."""
@@ -521,6 +528,11 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         the look-up reaches for it) shows the Hungarian word first."""
         return (am_ranked.get(en) or reached.get(english_key(en)) or [None])[0] == hu
 
+    # The English words FreeDict itself gives an obscene sense, one our
+    # blocklist names ("prick": fasz, "screw": kurva); cuss rates them, and
+    # plain words too ("trap", "abuse", "spit").
+    obscene = {english_key(en).lower() for en, hus in eng_hun.items() if any(map(blocked, hus))}
+
     def mutual_first(en, hu, plain):
         """Whether a suspect single word may lead: the pair is each other's
         first, the English word's entry showing the headword first and the
@@ -531,13 +543,50 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
         return (" " not in offensive.own_words(en).strip() and ma_ranked[hu][0] == en
                 and shows_first(en, hu) and not any(shows_first(o, hu) for o in plain))
 
+    def verb_weight(en, hu):
+        """How surely a Hungarian verb is the everyday one for an English
+        verb. Hungarian verbs take prefixes that narrow the root's sense
+        ("mos": kimos, megmos; "ugrik": felugrik), so the root counts the
+        pairs of its prefixed forms too (compounds); its own entry showing
+        the verb first doubles that, as for every word; and, for want of a
+        Hungarian word count, a verb is as common as the dictionaries' own
+        Hungarian text uses it, square-rooted so that it weighs no more
+        than the pairs ("push": tol 22 pairs in 50 uses before törtet 8 in
+        8, whose own entry shows push first; "buy": vesz before
+        vásárol)."""
+        return (am_counts[en][hu][1] * (2 if hungarian_first(hu, en) else 1)
+                * pairs.occurrences(hu) ** 0.5)
+
+    def names_a_slurs_sense(hu, ens, fitness):
+        """Whether the headword is all that a dropped likely slur means and
+        its own first sense is that slur ("cigány": gypsy), so it names what
+        the slur names; not a word that is one sense of it among others
+        ("zsinór" of gimp, "kislány" of sissy), nor one whose first is
+        another word ("háromszoros": treble, not triplex)."""
+        return any(fitness[en] == offensive.UNFIT and " " not in english_key(en)
+                   and ma_ranked[hu][0] == en and senses.get(english_key(en).lower()) == {hu}
+                   and (offensive.likely(en, ratings) or never_first(en)) for en in ens)
+
     ma, unfit_hungarian = {}, set()
     for hu, ens in ma_source.items():
         fitness = {en: offensive.english_fitness(
                        en, hu, ratings, lambda w: senses.get(w, ()),
-                       lambda w: english_counts.get(w, 0), never_first)
+                       lambda w: english_counts.get(w, 0), never_first,
+                       lambda w: w in obscene)
                    for en in ens}
         kept = [en for en in ens if fitness[en] != offensive.UNFIT]
+        if names_a_slurs_sense(hu, ens, fitness):
+            # A word that names what a slur names, a people, leads with its
+            # neutral name, a translation whose own entry shows it first.
+            # Another is a side sense of its own word ("cigány" is the
+            # third of bohemian, after "cseh"), an old name of the people
+            # rather than the headword's: without a neutral name (FreeDict
+            # has no "Roma") the entry goes.
+            named = [en for en in kept if fitness[en] == offensive.FIT
+                     and " " not in english_key(en) and english_first(en, hu)]
+            if kept and not named:
+                continue
+            kept = named
         if " " in hu and all(fitness[en] != offensive.FIT for en in kept):
             # A rare word would be all a described headword has, a slang
             # word for it rather than its name: only as the look-up's own
@@ -567,6 +616,10 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None):
             continue
         key = english_key(en)
         counts = am_counts[en]
+        if is_verb(en):
+            am[en] = rank(kept, lambda hu: (word_part(hu), -verb_weight(en, hu)))
+            pairs.forget()
+            continue
         am[en] = rank(kept, lambda hu: (
             word_part(hu), -counts[hu][0] * (2 if hungarian_first(hu, en) else 1),
             -counts[hu][1], -hungarian_freq(hu), key not in hu_to_en.get(hu, ())))

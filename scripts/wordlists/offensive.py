@@ -72,7 +72,8 @@ def everyday(text, count):
     return bool(words) and all(count(w) >= EVERYDAY for w in words)
 
 
-def english_fitness(translation, headword, ratings, senses_of, count, slur=lambda w: False):
+def english_fitness(translation, headword, ratings, senses_of, count, slur=lambda w: False,
+                    obscene=lambda w: False):
     """FIT, PLAIN_SENSE, RARE_SENSE or UNFIT: how an English translation may stand for a
     Hungarian headword. A translation holding a word cuss rates (1 or 2), or
     a word `slur` names (a slur for people in one of its senses), is
@@ -81,15 +82,20 @@ def english_fitness(translation, headword, ratings, senses_of, count, slur=lambd
     - A suspect word stays (PLAIN_SENSE) where its own entry gives the
       headword back and it is an everyday word ("leköp": to spit on,
       "rabszolga": slave, "szuka": bitch) or, being rated only "maybe" and
-      no slur, a rarer word (RARE_SENSE: "fityma": foreskin); not
+      no slur, a rarer word (RARE_SENSE: "fityma": foreskin); so does a
+      rare likely one as a verb (RARE_SENSE: "barkácsol": to tinker,
+      "becsíptet": to nip), since cuss rates these as names for people,
+      unless it is a "~" word ("to cripple"); not
       "plüss": shag, which is no sense of "shag", nor "süsü": queer, a rare
       slur, nor "rézbőrű": redskin, a rare likely one.
     - A phrase is judged as a whole: by its own entry where it has one
       ("csizmás kandúr": Puss in Boots, "gályarab": galley slave), and
-      without one only where its suspect words are everyday ("pisztolyagy":
-      pistol grip); but a phrase holding a slur is judged as the slur
-      ("értelmi fogyatékos": mentally retarded, "elpuhult férfi": pansy
-      boy)."""
+      without one only where its suspect words are everyday and none is
+      a likely one that FreeDict gives an `obscene` sense ("pisztolyagy":
+      pistol grip, "vezérürü": cock of the walk; not "tehetetlenkedik": to
+      stand around like a spare prick at a wedding, "prick" being "fasz"
+      too); a phrase holding a slur is judged as the slur ("értelmi
+      fogyatékos": mentally retarded, "elpuhult férfi": pansy boy)."""
     own = own_words(translation)
     found = rated_words(own, ratings)
     slurs = [w for w in WORD.findall(own.lower()) if slur(w)]
@@ -102,12 +108,15 @@ def english_fitness(translation, headword, ratings, senses_of, count, slur=lambd
             return UNFIT
         if everyday(word, count):
             return PLAIN_SENSE
-        return RARE_SENSE if rating < 2 else UNFIT
+        if rating < 2 or (translation.startswith("to ") and not slur(word)):
+            return RARE_SENSE
+        return UNFIT
 
     if is_phrase(own, found):
         if slurs:
             return max(confirmed(w, 2) for w in slurs)
         if senses_of(own.lower()):
             return PLAIN_SENSE if headword in senses_of(own.lower()) else UNFIT
-        return PLAIN_SENSE if all(everyday(w, count) for w in found) else UNFIT
+        return PLAIN_SENSE if all(everyday(w, count) and not (r >= 2 and obscene(w))
+                                  for w, r in found.items()) else UNFIT
     return confirmed(own.lower(), max(found.values()))

@@ -221,11 +221,49 @@ class EverydayVerbLine(unittest.TestCase):
         }
         hun_eng = {"séta": ["walk"], "sétál": ["to walk"], "jár": ["to walk", "to go, went, gone"]}
         a = entries(F.build(eng_hun, hun_eng)[0])
-        self.assertEqual(a["walk"], ["sétál", "jár", "séta"])
+        self.assertEqual(sorted(a["walk"][:2]), ["jár", "sétál"])
+        self.assertEqual(a["walk"][2], "séta")
 
     def test_a_noun_naming_the_verbs_act_gives_way_to_the_verb(self):
         a = entries(F.build(self.eng_hun, self.hun_eng)[0])
         self.assertEqual(a["jump"], ["ugrik", "ugrás"])
+
+
+class EverydayHungarianVerb(unittest.TestCase):
+    """Among the Hungarian verbs of an English verb, the root that its
+    prefixed forms narrow and the dictionaries' Hungarian uses most goes
+    first, not a rare verb whose only sense the English verb is."""
+
+    eng_hun = {
+        "to push": ["törtet", "tol"],
+        "push forward": ["törtet"], "push oneself": ["törtet"], "push ahead": ["előre törtet"],
+        "push aside": ["félretol"], "push away": ["eltol"], "push back": ["hátratol"],
+        "to wheel": ["tol", "gurít"], "wheel a pram": ["babakocsit tol"],
+        "to shove": ["tol", "lök"], "push a cart": ["kocsit tol"],
+        "to wash": ["kimos", "mos"], "wash out": ["kimos"], "wash clothes": ["ruhát mos"],
+        "wash up": ["elmos"], "wash off": ["lemos"],
+    }
+    hun_eng = {
+        "törtet": ["to push", "to push oneself"],
+        "tol": ["to wheel", "to push", "to shove"],
+        "kimos": ["to wash"], "mos": ["to wash"],
+        "el": ["away"], "félre": ["aside"], "hátra": ["back"], "le": ["down"],
+    }
+    counts = {"push": 3598, "wheel": 1380, "shove": 674, "wash": 1500}
+
+    def test_the_everyday_root_leads_the_verb(self):
+        a = entries(F.build(self.eng_hun, self.hun_eng, english_counts=self.counts)[0])
+        self.assertEqual(a["to push"], ["tol", "törtet"])
+        self.assertEqual(a["to wash"], ["mos", "kimos"])
+
+    def test_nouns_keep_their_own_rule(self):
+        # "íróasztal" holds "asztal", but a noun's compounds only settle ties
+        eng_hun = {"desk": ["íróasztal", "pult"], "writing desk": ["íróasztal"],
+                   "desk lamp": ["asztali lámpa"], "table": ["asztal"]}
+        hun_eng = {"pult": ["desk", "counter"], "íróasztal": ["desk"], "író": ["writer"],
+                   "asztal": ["table"]}
+        a = entries(F.build(eng_hun, hun_eng)[0])
+        self.assertEqual(a["desk"][0], "íróasztal")
 
 
 class RealFrequency(unittest.TestCase):
@@ -380,6 +418,71 @@ class OffensiveByRating(unittest.TestCase):
             self.assertEqual(S.read_english_counts(counts), {"you": 5, "what": 5})
 
 
+class NoSlangOrSlurLeads(unittest.TestCase):
+    """A phrase holding a likely obscenity, a word cuss rates 2 that
+    FreeDict gives an obscene sense too ("prick": fasz), is no translation;
+    a word that names what a slur for
+    people names leads with its neutral name or goes; and a rare word cuss
+    rates as a name for people stays as a verb."""
+
+    eng_hun = {
+        "prick": ["tüske", "fasz"],
+        "cock": ["kakas", "fasz"],
+        "abuse": ["visszaélés", "szidalom"],
+        "gypsy": ["cigány"],
+        "egyptian": ["egyiptomi", "cigány"],
+        "egyptian pyramid": ["egyiptomi piramis"],
+        "bohemian": ["cseh", "bohém", "cigány"],
+        "bohemian glass": ["cseh üveg"],
+        "jap": ["japán"],
+        "japanese": ["japán"],
+        "tinker": ["üstfoltozó", "cigány"],
+        "to tinker": ["barkácsol", "bütyköl"],
+        "to cripple": ["megbénít"],
+    }
+    hun_eng = {
+        "tehetetlenkedik": ["to stand around like a spare prick at a wedding"],
+        "gyalázkodó beszéd": ["verbal abuse"],
+        "vezérürü": ["cock of the walk"],
+        "cigány": ["gypsy", "egyptian", "bohemian"],
+        "egyiptomi": ["egyptian"],
+        "cseh": ["czech", "bohemian"],
+        "japán": ["jap", "japanese"],
+        "barkácsol": ["to tinker"],
+        "megbénít": ["to cripple"],
+    }
+    cuss = {"prick": 2, "cock": 1, "abuse": 1, "gypsy": 2, "jap": 2, "tinker": 2}
+    counts = {"prick": 720, "cock": 580, "walk": 9000, "of": 9000, "the": 9000,
+              "abuse": 1000, "verbal": 500, "stand": 9000, "around": 9000,
+              "like": 9000, "spare": 1573, "wedding": 5173, "at": 9000, "a": 9000,
+              "gypsy": 338, "jap": 191, "tinker": 113, "cripple": 100, "japanese": 900,
+              "egyptian": 203, "bohemian": 48}
+
+    def build(self):
+        am, ma = F.build(self.eng_hun, self.hun_eng, english_counts=self.counts, cuss=self.cuss)
+        return entries(am), entries(ma)
+
+    def test_a_phrase_holding_an_obscenity_is_not_a_translation(self):
+        a, m = self.build()
+        self.assertNotIn("tehetetlenkedik", m)
+        # everyday words cuss rates, but only "maybe" or with no obscene
+        # sense in FreeDict
+        self.assertEqual(m["gyalázkodó beszéd"], ["verbal abuse"])
+        self.assertEqual(m["vezérürü"], ["cock of the walk"])
+
+    def test_a_peoples_name_leads_with_its_neutral_name_or_goes(self):
+        a, m = self.build()
+        self.assertEqual(m["japán"], ["japanese"])
+        self.assertNotIn("cigány", m)
+        # it stays a side sense of the words it is one of
+        self.assertIn("cigány", a["bohemian"])
+
+    def test_a_rare_word_rated_as_a_name_for_people_stays_as_a_verb(self):
+        a, m = self.build()
+        self.assertEqual(m.get("barkácsol"), ["to tinker"])
+        self.assertNotIn("megbénít", m)  # a "~" word
+
+
 class ShippedFiles(unittest.TestCase):
     """The committed word files as the rules leave them, by counts: a word
     file made by older rules or edited by hand shows here (the blocklist's
@@ -410,6 +513,25 @@ class ShippedFiles(unittest.TestCase):
                 hidden.append(bare)
         self.assertGreater(sum(len(v) > 1 for v in spellings.values()), 50)
         self.assertEqual(len(hidden), 0, hidden[:10])
+
+    def test_a_verbs_root_goes_before_its_prefixed_forms(self):
+        # Of the verb lines holding a Hungarian verb and a prefixed form of
+        # it ("mos" and "kimos"), a ranking by their own pairs put the root
+        # first in four of five; with the pairs of its prefixed forms, in
+        # nineteen of twenty, the rest where a prefixed form is much the
+        # commoner ("to kill": megöl, öl).
+        root_first = prefixed_first = 0
+        for head, rest in self.read("am.txt"):
+            if not F.is_verb(head):
+                continue
+            place = {t: i for i, t in enumerate(rest.split(F.DIVIDER)[:-1])}
+            for word, i in place.items():
+                for root, j in place.items():
+                    if " " not in word and len(word) - len(root) >= 2 and word.endswith(root):
+                        root_first += j < i
+                        prefixed_first += j > i
+        self.assertGreater(root_first + prefixed_first, 1000)
+        self.assertGreater(root_first, 9 * prefixed_first, (root_first, prefixed_first))
 
     def test_every_picture_name_leads_the_line_the_look_up_reaches(self):
         pairs = F.read_picture_pairs(os.path.join(self.folder, "kepek"))
