@@ -420,27 +420,22 @@ protected:
             && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
                             [&](const char* n) { return std::strncmp(eset, n, std::strlen(n)) == 0; }))
             GTEST_SKIP() << "a case for openbox and xfwm4";
-        // A display number nobody holds; another test program may take the
-        // same one at the same moment, and then its server ends at once.
-        for (int n = 71; n < 200 && !kapcsolat_; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            kijelző_ = QStringLiteral(":%1").arg(n);
-            x_.start(xvfb, {kijelző_, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!x_.waitForStarted(5000))
-                continue;
-            várva([&] {
-                if (x_.state() == QProcess::NotRunning)
-                    return true;
-                auto k = std::make_unique<Kijelző>(kijelző_);
-                if (k->él())
-                    kapcsolat_ = std::move(k);
-                return kapcsolat_ != nullptr;
-            }, 10000);
-            if (!kapcsolat_)
-                leállítás(x_);
+        // A display the server finds free itself, and names once it listens:
+        // a number chosen here could be chosen by another test program at the
+        // same moment, and both would then share one server and one manager.
+        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (x_.waitForStarted(5000)
+            && várva([&] {
+                   x_.waitForReadyRead(20);
+                   return x_.canReadLine() || x_.state() == QProcess::NotRunning;
+               }, testsupport::eseményHatárMs)
+            && x_.canReadLine()) {
+            kijelző_ = QLatin1Char(':') + QString::fromLatin1(x_.readLine().trimmed());
+            auto k = std::make_unique<Kijelző>(kijelző_);
+            if (k->él())
+                kapcsolat_ = std::move(k);
         }
         ASSERT_TRUE(kapcsolat_) << "Xvfb did not start";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -530,6 +525,28 @@ protected:
         }, ms);
     }
 
+    // Returns once the probe has done what it had in hand when asked (see
+    // its "csend"), what it said meanwhile read.
+    bool csend()
+    {
+        kimenet_.removeAll(QStringLiteral("csend"));
+        próba_.write("csend\n");
+        return próba_.waitForBytesWritten(testsupport::eseményHatárMs)
+               && kimenetben(QStringLiteral("csend"), testsupport::eseményHatárMs);
+    }
+
+    // Returns once the manager and the probe have both done what they had
+    // in hand, and that changed nothing `helyzet` tells: the screen stands
+    // as the program leaves it, however long a busy machine takes.
+    template <class Helyzet>
+    bool nyugalomban(Helyzet helyzet)
+    {
+        return várva([&] {
+            const auto előtte = helyzet();
+            return kapcsolat_->szinkron() && csend() && kapcsolat_->szinkron() && helyzet() == előtte;
+        }, testsupport::eseményHatárMs);
+    }
+
     // Runs xdotool on the test's display; false where it is missing or
     // failed.
     bool xdotool(const QStringList& args)
@@ -540,7 +557,8 @@ protected:
         QProcess p;
         p.setProcessEnvironment(próba_.processEnvironment());
         p.start(program, args);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(testsupport::eseményHatárMs) && p.exitStatus() == QProcess::NormalExit
+               && p.exitCode() == 0;
     }
 
     // Closes the probe's window of that caption, as its own close box would.
@@ -569,9 +587,11 @@ protected:
             for (int i = 0; i < n; ++i)
                 lépések << QStringLiteral("key") << QStringLiteral("Tab");
             lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-            if (!xdotool(lépések) || !kapcsolat_->szinkron())
+            // Once the manager has taken the keys and given the focus, and
+            // then heard from the server that the focus came, which is when
+            // it names the active window: the next try starts from there.
+            if (!xdotool(lépések) || !kapcsolat_->szinkron() || !kapcsolat_->szinkron())
                 return false;
-            várva([&] { return kapcsolat_->aktív() == cél; }, 300);
         }
         return kapcsolat_->aktív() == cél;
     }
@@ -957,7 +977,7 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
     const auto gépelés = [&](const QString& szöveg, const QString& várt) {
         kimenet_.clear();
         return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), szöveg})
-               && kimenetben(QStringLiteral("gépelve ") + várt, 3000);
+               && kimenetben(QStringLiteral("gépelve ") + várt, testsupport::eseményHatárMs);
     };
     ASSERT_TRUE(asztal_mutatása());
     // Openbox hides the game with the rest until the user goes back to it.
@@ -1027,10 +1047,16 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
             return kapcsolat_->asztal_látszik()
                    || (mind_látszik() && miénk(kapcsolat_->aktív()) && miénk(kapcsolat_->fókusz()));
         }, testsupport::eseményHatárMs));
-        ASSERT_TRUE(kapcsolat_->szinkron());
         // A user looks at the screen before choosing: what the program does
         // right after the manager's moves is done by then.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto képernyő = [&] {
+            std::vector<uint32_t> k = kapcsolat_->rend();
+            for (const auto& a : ablakok)
+                k.push_back(kapcsolat_->látszik(a.second));
+            k.insert(k.end(), {kapcsolat_->aktív(), kapcsolat_->fókusz(), kapcsolat_->asztal_látszik()});
+            return k;
+        };
+        ASSERT_TRUE(nyugalomban(képernyő));
         // Chosen once, as with Alt+Tab or a task bar: going through the
         // windows until the chosen one is active would pass over a window
         // of ours that took the focus back.
@@ -1055,8 +1081,7 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
         };
         EXPECT_TRUE(várva(rendben, testsupport::eseményHatárMs)) << helyzet();
         // And it stays so once the program has done all it does.
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_TRUE(nyugalomban(képernyő));
         EXPECT_TRUE(rendben()) << helyzet();
         leállítás(próba_);
     }
@@ -1166,8 +1191,11 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGam
             // Where the main window stands, away from the game in the middle.
             ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("130"), QStringLiteral("150"),
                                  QStringLiteral("click"), QStringLiteral("1")}));
+            // Had the click opened a game, the probe has said so by the time
+            // it has done what it had in hand.
             ASSERT_TRUE(kapcsolat_->szinkron());
-            EXPECT_FALSE(kimenetben(kMásodik, 1000)) << "a second game opened over the first";
+            ASSERT_TRUE(csend());
+            EXPECT_FALSE(kimenetben(kMásodik, 0)) << "a second game opened over the first";
             leállítás(próba_);
         }
     }
