@@ -525,25 +525,26 @@ protected:
         }, ms);
     }
 
-    // Returns once the probe has done what it had in hand when asked (see
-    // its "csend"), what it said meanwhile read.
-    bool csend()
+    // Returns once the probe has run what it had set itself to do within
+    // `ms` of the question (see its "csend"), what it said meanwhile read.
+    bool csend(int ms)
     {
         kimenet_.removeAll(QStringLiteral("csend"));
-        próba_.write("csend\n");
+        próba_.write(QByteArray("csend ") + QByteArray::number(ms) + '\n');
         return próba_.waitForBytesWritten(testsupport::eseményHatárMs)
                && kimenetben(QStringLiteral("csend"), testsupport::eseményHatárMs);
     }
 
-    // Returns once the manager and the probe have both done what they had
-    // in hand, and that changed nothing `helyzet` tells: the screen stands
-    // as the program leaves it, however long a busy machine takes.
+    // Returns once the manager has done what it had in hand and the probe
+    // what it had set itself to do within `ms`, and that changed nothing
+    // `helyzet` tells: `ms` of the program's own time, however long a busy
+    // machine makes it, with the screen standing as the program leaves it.
     template <class Helyzet>
-    bool nyugalomban(Helyzet helyzet)
+    bool nyugalomban(Helyzet helyzet, int ms)
     {
         return várva([&] {
             const auto előtte = helyzet();
-            return kapcsolat_->szinkron() && csend() && kapcsolat_->szinkron() && helyzet() == előtte;
+            return kapcsolat_->szinkron() && csend(ms) && kapcsolat_->szinkron() && helyzet() == előtte;
         }, testsupport::eseményHatárMs);
     }
 
@@ -1047,16 +1048,10 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
             return kapcsolat_->asztal_látszik()
                    || (mind_látszik() && miénk(kapcsolat_->aktív()) && miénk(kapcsolat_->fókusz()));
         }, testsupport::eseményHatárMs));
-        // A user looks at the screen before choosing: what the program does
-        // right after the manager's moves is done by then.
-        const auto képernyő = [&] {
-            std::vector<uint32_t> k = kapcsolat_->rend();
-            for (const auto& a : ablakok)
-                k.push_back(kapcsolat_->látszik(a.second));
-            k.insert(k.end(), {kapcsolat_->aktív(), kapcsolat_->fókusz(), kapcsolat_->asztal_látszik()});
-            return k;
-        };
-        ASSERT_TRUE(nyugalomban(képernyő));
+        // A user looks at the screen before choosing, half a second of the
+        // program's time: what it does right after the manager's moves (it
+        // looks again 50 to 400 ms after them) is done by then.
+        ASSERT_TRUE(kapcsolat_->szinkron() && csend(500) && kapcsolat_->szinkron());
         // Chosen once, as with Alt+Tab or a task bar: going through the
         // windows until the chosen one is active would pass over a window
         // of ours that took the focus back.
@@ -1080,8 +1075,16 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
                    + std::to_string(kapcsolat_->aktív()) + " chosen " + std::to_string(másik_ablak);
         };
         EXPECT_TRUE(várva(rendben, testsupport::eseményHatárMs)) << helyzet();
-        // And it stays so once the program has done all it does.
-        ASSERT_TRUE(nyugalomban(képernyő));
+        // And it stays so once the program has done all it does: a second,
+        // more than twice the longest it waits before looking again.
+        const auto képernyő = [&] {
+            std::vector<uint32_t> k = kapcsolat_->rend();
+            for (const auto& a : ablakok)
+                k.push_back(kapcsolat_->látszik(a.second));
+            k.insert(k.end(), {kapcsolat_->aktív(), kapcsolat_->fókusz(), kapcsolat_->asztal_látszik()});
+            return k;
+        };
+        ASSERT_TRUE(nyugalomban(képernyő, 1000));
         EXPECT_TRUE(rendben()) << helyzet();
         leállítás(próba_);
     }
@@ -1191,10 +1194,10 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGam
             // Where the main window stands, away from the game in the middle.
             ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("130"), QStringLiteral("150"),
                                  QStringLiteral("click"), QStringLiteral("1")}));
-            // Had the click opened a game, the probe has said so by the time
-            // it has done what it had in hand.
+            // Had the click opened a game (at once, as a tile does), the probe
+            // has said so within a second of its own time.
             ASSERT_TRUE(kapcsolat_->szinkron());
-            ASSERT_TRUE(csend());
+            ASSERT_TRUE(csend(1000));
             EXPECT_FALSE(kimenetben(kMásodik, 0)) << "a second game opened over the first";
             leállítás(próba_);
         }

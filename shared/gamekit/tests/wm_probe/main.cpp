@@ -22,8 +22,11 @@
 //                    says what is typed into it
 //                    ("gépelve <text>")
 //   --cetli          a frameless note out of the task bar, kept on top
-// A line on the standard input closes the window of that caption; "csend"
-// is answered with "csend" once the program has done what it had in hand.
+// A line on the standard input closes the window of that caption;
+// "csend <ms>" is answered with "csend" once the program has run every
+// timer that fell due within <ms> of the question. Timers run in the order
+// they fall due, however late a busy machine lets the program run: what the
+// program set itself to do by then is done, in its own time.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/caption_buttons.h"
@@ -42,13 +45,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The longest the window handling waits before it acts again on what the
-// manager did (a modal window's focus looked at again after 400 ms, a look
-// around after 300 and 100): "csend" is answered after it. Timers run in
-// the order they fall due, however late a busy machine lets the program
-// run, so the answer comes after all the program had set itself to do.
-constexpr int kLegtovábbMs = 600;
 
 void kiír(const QString& sor)
 {
@@ -208,8 +204,9 @@ int main(int argc, char** argv)
         }
         const QString parancs = QString::fromUtf8(sor).trimmed();
         sor.clear();
-        if (parancs == QLatin1String("csend"))
-            QTimer::singleShot(kLegtovábbMs, &app, [] { kiír(QStringLiteral("csend")); });
+        if (parancs.startsWith(QLatin1String("csend ")))
+            QTimer::singleShot(parancs.section(QLatin1Char(' '), 1).toInt(), Qt::PreciseTimer, &app,
+                               [] { kiír(QStringLiteral("csend")); });
         else if (bezárás)
             bezárás(parancs);
     });
