@@ -295,10 +295,30 @@ public:
 
     void aktiválás(xcb_window_t w) { kérés(w, "_NET_ACTIVE_WINDOW", {2, 0, 0}); }
 
+    // Watches from here on whether the window is taken off the screen: a
+    // manager unmaps a window it minimises, and the program may bring it
+    // back before it, or anyone, has looked at its state.
+    void figyelés(xcb_window_t w)
+    {
+        const uint32_t maszk = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &maszk);
+        xcb_flush(c_);
+    }
+    bool levették(xcb_window_t w)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+                levéve_.push_back(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            std::free(e);
+        }
+        return std::find(levéve_.begin(), levéve_.end(), w) != levéve_.end();
+    }
+
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
     xcb_window_t mérőablak_ = 0;
+    std::vector<xcb_window_t> levéve_;
 };
 
 constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -674,12 +694,16 @@ TEST_P(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
         if (openbox()) {
             EXPECT_EQ(kicsinyíthető, e.kicsinyíthető);
         }
+        kapcsolat_->figyelés(cél);
         kapcsolat_->kicsinyítés(cél);
         // Openbox minimises a window with the windows it belongs to (the
         // game with the backdrop); which of them the program hears of first
-        // depends on the moment.
+        // depends on the moment, and on a busy machine the window may be
+        // back before the program reads that it was minimised.
         if (kicsinyíthető)
-            EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), testsupport::eseményHatárMs)) << "the manager did not minimise it";
+            EXPECT_TRUE(várva([&] {
+                return kapcsolat_->levették(cél) || kimenetben(QStringLiteral("kicsinyítve "), 0);
+            }, testsupport::eseményHatárMs)) << "the manager did not minimise it";
         else
             ASSERT_TRUE(kapcsolat_->szinkron());
         for (const auto& [cím, ablak] : ablakok) {
