@@ -600,10 +600,13 @@ protected:
 
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
-    // wanted.
+    // wanted. Each try goes one window further down the manager's list,
+    // where the window the user was at last stands last: as many tries as
+    // there are windows reach any of them, however many the programs have
+    // opened by then.
     bool váltás(xcb_window_t cél)
     {
-        for (int n = 1; n <= 10 && kapcsolat_->aktív() != cél; ++n) {
+        for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
             QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
             for (int i = 0; i < n; ++i)
                 lépések << QStringLiteral("key") << QStringLiteral("Tab");
