@@ -413,7 +413,7 @@ void játék_ablakai(const játékkészlet::Játék& játék, const std::functio
     Őrkutya őr(QStringLiteral("ablakok"), 120);
     QPointer<QWidget> őrzött;
     const auto megáll = [&](QWidget& w) {
-        if (!QTest::qWaitForWindowExposed(&w))
+        if (!testsupport::megjelenik(&w))
             ADD_FAILURE() << w.windowTitle().toStdString() << " never showed";
         QCoreApplication::processEvents();
         vizsgálat(w);
@@ -521,7 +521,7 @@ QStringList mégsem_visszaadja(const játékkészlet::Játék& játék)
         }
         vizsgál = true;
         const std::string cím = d->windowTitle().toStdString();
-        if (!QTest::qWaitForWindowExposed(d))
+        if (!testsupport::megjelenik(d))
             ADD_FAILURE() << cím << " never showed";
         QCoreApplication::processEvents();
         const QStringList most = vezérlőállapot(*d);

@@ -6,6 +6,7 @@
 #include "shared/windows/frm_szoveguzenet.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -75,7 +76,7 @@ inline void aktív(QWidget& játék)
 {
     játék.show();
     játék.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&játék));
+    EXPECT_TRUE(testsupport::aktívvá_válik(&játék));
 }
 
 // A key as the child presses it: to the control that has the focus, in the

@@ -6,6 +6,7 @@
 #include "shared/windows/single_window.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 #include <functional>
@@ -41,7 +42,7 @@ inline void ablakok_vizsgálata(const std::vector<Elrendezésiablak>& ablakok, c
         ASSERT_NE(w, nullptr);
         w->show();
         if (!a.magától_zárul) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(testsupport::megjelenik(w));
             QCoreApplication::processEvents();
         }
         const auto leletek = layoutFindings(w, a.kivételek ? a.kivételek(*w) : LayoutExceptions{});

@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "shared/editor_support/parbeszed.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,7 +78,7 @@ protected:
         if (ablak->betöltve()) {
             ablak->show();
             ablak->activateWindow();
-            [&] { ASSERT_TRUE(QTest::qWaitForWindowActive(ablak.data())); }();
+            [&] { ASSERT_TRUE(testsupport::aktívvá_válik(ablak.data())); }();
         }
         return *ablak;
     }

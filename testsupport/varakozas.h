@@ -20,4 +20,20 @@ bool megvárja(Feltétel feltétel)
     return QTest::qWaitFor(feltétel, eseményHatárMs);
 }
 
+// Lets events run until the window (a widget or a QWindow) is on the
+// screen, or the active one; false only when it never was. Qt's own waits
+// give up after five seconds, which a loaded two-core machine passes while
+// an honest window is still on its way.
+template <class Ablak>
+bool megjelenik(Ablak* ablak)
+{
+    return QTest::qWaitForWindowExposed(ablak, eseményHatárMs);
+}
+
+template <class Ablak>
+bool aktívvá_válik(Ablak* ablak)
+{
+    return QTest::qWaitForWindowActive(ablak, eseményHatárMs);
+}
+
 } // namespace testsupport

@@ -10,6 +10,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 #include <functional>
@@ -212,7 +213,7 @@ TEST_F(Valasztas, DragModeIgnoresClicksAndTakesADropOnTheFrame)
     settings_store::setValue("szotar", u("választás_beáll"), "nyelv", "0");
     választás v(ötpár());
     v.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_TRUE(testsupport::megjelenik(&v));
     ASSERT_EQ(v.pic_kínálat.size(), 3u);
     EXPECT_TRUE(QStringList({"cat", "dog", "cow", "hen", "pig"}).contains(v.pic_feladat.Tag.toString()));
     választás::Doboz& első = *v.pic_kínálat[0];

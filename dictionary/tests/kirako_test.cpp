@@ -10,6 +10,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/varakozas.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -281,7 +282,7 @@ TEST_F(Kirako, AClickOnTheFreeTrayLinesTheTilesUp)
 {
     frm_kirakó k(párok({{"ice cream", "fagylalt"}}));
     k.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    ASSERT_TRUE(testsupport::megjelenik(&k));
     // No stored setting: the Hungarian side is shown.
     EXPECT_TRUE(k.beállítás().nyelvoptb[1].isChecked());
     EXPECT_EQ(k.pic_feladvány.Tag.toString(), "fagylalt");
@@ -327,7 +328,7 @@ TEST_F(Kirako, DraggingKeepsTheTileOnTheTray)
 {
     frm_kirakó k(párok({{"ship", "hajó"}}));
     k.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    ASSERT_TRUE(testsupport::megjelenik(&k));
     Betűlapka& l = *k.Label_betű[0];
     l.move(100, 100);
     using testsupport::egér;

@@ -10,6 +10,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/jatek_segedek.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 
@@ -298,7 +299,7 @@ TEST_F(Memoria, FoundPairsVanishAndTheLastOneDealsAgain)
     const Szószedet sz = párok(6);
     frm_memory m(sz);
     m.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    ASSERT_TRUE(testsupport::megjelenik(&m));
     const int a = 0;
     const int b = párja(m.játék(), sz, a);
     const windows::Twips eredeti = windows::placeOf(m.pic_kártya[std::size_t(a)].get());

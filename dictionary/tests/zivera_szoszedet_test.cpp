@@ -1,6 +1,7 @@
 // The glossary in the main window's lower half: adding from the look-up,
 // editing, removing, and the buttons that follow the focus.
 #include "dictionary/tests/zivera_fixture.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -208,7 +209,7 @@ TEST_F(ZiveraSzoszedet, TheButtonsFollowTheFocus)
     szószedet_betöltése(*w, {"cat:macska"});
     w->show();
     QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(testsupport::aktívvá_válik(w.get()));
 
     w->szószedet.setFocus();
     EXPECT_TRUE(w->sztöröl.isEnabled());

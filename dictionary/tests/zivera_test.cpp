@@ -4,6 +4,7 @@
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
+#include "testsupport/varakozas.h"
 #include <QTest>
 
 namespace {
@@ -280,7 +281,7 @@ TEST_F(Zivera, TheMainWindowCannotBeMinimised)
     EXPECT_EQ(windows::captionButtons(w->windowFlags()), (windows::CaptionButtons{false, false, true}));
     EXPECT_EQ(w->windowType(), Qt::Window);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(testsupport::megjelenik(w.get()));
     // As the desktop minimises: through the platform window.
     w->windowHandle()->setWindowState(Qt::WindowMinimized);
     QApplication::processEvents();

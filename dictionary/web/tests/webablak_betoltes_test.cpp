@@ -6,6 +6,7 @@
 #include "dictionary/global.h"
 #include "dictionary/webablak.h"
 #include "shared/windows/single_window.h"
+#include "testsupport/varakozas.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -72,7 +73,7 @@ TEST_F(WebablakBetöltés, TheWebEngineLoadsOnlyWhenTheWebWindowFirstOpens)
     szótár::webablak_könyvtár_beállítása(QStringLiteral(ZIVERA_WEB_LIBRARY));
     auto fő = std::make_unique<szótár::zivera>();
     fő->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fő.get()));
+    ASSERT_TRUE(testsupport::megjelenik(fő.get()));
     EXPECT_FALSE(betöltve("libQt6WebEngine"));
     EXPECT_FALSE(betöltve("libzivera_web"));
     EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);

@@ -1,6 +1,7 @@
 #include "valogato_fixture.h"
 
 #include "platform/textfile.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 
@@ -140,7 +141,7 @@ TEST_F(ValogatoBeallitasTeszt, TheWordLengthStandsWhiteAndWholeOverTheLanguageFr
 {
     auto& d = beállító();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(testsupport::megjelenik(&d));
     for (QWidget* w : std::initializer_list<QWidget*>{&d.labszóhossz, &d.udszóhossz}) {
         const QPoint alja(w->geometry().center().x(), w->geometry().bottom());
         ASSERT_TRUE(d.frm_nyelv.geometry().contains(alja)) << "the design's overlap is gone";

@@ -356,7 +356,7 @@ TEST_F(VeremAblak, EachNumbersLabelStandsLevelWithItsBox)
 {
     frmverembeállítások& d = beállító();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(testsupport::megjelenik(&d));
     const struct {
         const QLabel* címke;
         const QLineEdit* doboz;

@@ -12,6 +12,7 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/hang_harness.h"
 #include "testsupport/layout_guard.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -32,7 +33,7 @@ TEST_F(ForgolinElrendezes, TheMapShowsEveryGamesNameWhole)
     forgolin::frm_grafikus_főablak w;
     ASSERT_FALSE(w.ügyfélterület.kép.isNull()) << "the starter set's map was not found";
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     // The map sets the games' pictures over one another like a collage,
     // and every name above every picture; the names themselves must stand
     // apart.
@@ -68,7 +69,7 @@ TEST_P(ForgolinTerkep, TheGamesStandWhereTheDesignPutsThem)
     };
     forgolin::frm_grafikus_főablak w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     const double képpont_twipenként = 0.8 * GetParam().width() / 8445.0;
     for (const auto& sor : tábla) {
         SCOPED_TRACE(sor.játék);
@@ -103,7 +104,7 @@ TEST_P(ForgolinTerkep, NoNameLiesOnAnyPartOfAPicture)
 {
     forgolin::frm_grafikus_főablak w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     for (int j = 0; j < forgolin::kFeladatszám; ++j) {
         const QLabel& kép = w.img_játék[std::size_t(j)];
         ASSERT_FALSE(kép.pixmap().isNull()) << forgolin::feladatok()[std::size_t(j)].kép.toStdString();
@@ -150,7 +151,7 @@ TEST_F(ForgolinElrendezes, TheTextMainWindowShowsEveryButtonAndEveryPicturesName
     forgolin::frm_főablak w;
     w.Timer1.stop();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     const int utolsó = Module_hasznos::utolsó_képindex;
     ASSERT_GT(utolsó, 0);
     for (int i = 0; i <= utolsó; ++i) {
@@ -192,7 +193,7 @@ TEST_F(ForgolinElrendezes, TheMainWindowsSettingsShowEveryCaptionWhole)
 {
     auto& d = windows::window<forgolin::frm_főablak_beállítások>();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(testsupport::megjelenik(&d));
     const auto leletek = testsupport::layoutFindings(&d);
     EXPECT_TRUE(leletek.empty()) << describe(leletek);
     d.hide();

@@ -12,6 +12,7 @@
 #include "shared/rewards/frm_dobszerko.h"
 #include "shared/windows/frm_referencia.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -471,7 +472,7 @@ TEST_F(SzovegesFoablak, AltFOpensTheFileMenuAtOnce)
     auto w = open();
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(testsupport::aktívvá_válik(w.get()));
     QPushButton& forgolin = w->cmd_játék[0];
     QPushButton& felesleg = w->cmd_játék[4];
     ASSERT_EQ(forgolin.text(), "&Forgolin");
@@ -487,7 +488,7 @@ TEST_F(SzovegesFoablak, AltFOpensTheFileMenuAtOnce)
         EXPECT_NE(QApplication::focusWidget(), &felesleg);
         w->mnu_fájl.close();
         w->menüsor.setActiveAction(nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(testsupport::aktívvá_válik(w.get()));
         w->cmd_súgó.setFocus();
     }
     // The letter that three buttons share takes the focus to one of them.

@@ -13,6 +13,7 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -97,7 +98,7 @@ TEST_P(ForgolinUzenetek, EveryLineOfEveryMessageStandsWithinItsBoxAboveOk)
         w.szöveg.setText(szöveg);
         w.szöveg_Change();
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(testsupport::megjelenik(&w));
         const QLabel& c = w.szöveg;
         // A lone CR ends a line as LF does; the label would show it blank.
         EXPECT_EQ(c.text(), windows::textLines(szöveg).join(QLatin1Char('\n')));
@@ -119,7 +120,7 @@ TEST_P(ForgolinUzenetek, EveryLineOfEveryMessageStandsWithinItsBoxAboveOk)
         forgolin::üzenet& w = windows::window<forgolin::üzenet>();
         w.üzenet_szöveg.setText(szöveg);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(testsupport::megjelenik(&w));
         const QLabel& c = w.üzenet_szöveg;
         const QRect sorok = QFontMetrics(c.font(), &c).boundingRect(c.contentsRect(), int(c.alignment()), szöveg);
         egészben(w, c, sorok, w.Command1, szöveg);
@@ -136,7 +137,7 @@ TEST_P(ForgolinUzenetek, EveryLineOfEveryMessageStandsWithinItsBoxAboveOk)
         auto& w = windows::window<közös::frm_szövegüzenet>(forgolin::profil());
         Module_hasznos::szöveg_illesztés(w.pic_üzenet, szöveg, forgolin::profil());
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(testsupport::megjelenik(&w));
         const QFontMetrics fm(w.pic_üzenet.Font, &w.pic_üzenet);
         const QSize méret(fm.horizontalAdvance(szöveg), fm.height());
         const QRect sorok(QPoint((w.pic_üzenet.width() - méret.width()) / 2,

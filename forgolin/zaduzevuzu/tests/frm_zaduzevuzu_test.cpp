@@ -15,6 +15,7 @@
 #include "testsupport/hang_harness.h"
 #include "testsupport/jatekteszt.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -354,7 +355,7 @@ TEST_F(Zaduzevuzu, LockedBoxesStepByArrowsAndStopAtTheirEnds)
     készlet(testsupport::Képkészlet::kezdő);
     frm_móbrit_beáll& d = beállító();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(testsupport::aktívvá_válik(&d));
     d.szópárszám.setFocus();
     EXPECT_EQ(QApplication::focusWidget(), &d.szópárszámkijelző);
     d.udbetűméret.setFocus();

@@ -3,6 +3,7 @@
 // X server without one), in which case the activation arrives after that
 // first click. And what a list does when it takes the focus by the keyboard.
 #include "editor_fixture.h"
+#include "testsupport/varakozas.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     void aktiválás()
     {
         ablak->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ablak.data()));
+        ASSERT_TRUE(testsupport::aktívvá_válik(ablak.data()));
     }
 
     // A press and release on row `s` of `l`, given to the widget under the

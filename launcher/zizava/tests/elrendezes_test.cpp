@@ -14,6 +14,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 #include "testsupport/szerkeszto_elrendezes.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <functional>
@@ -176,7 +177,7 @@ TEST_F(EditorOnTheSmallerScreen, TheSyllabifiedLabelIsMadeSmallerOnlyForTheLongC
     alapkészlet();
     frm_ozvel_képek& w = nyitás();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     const int szomszéd = w.Label1[3].font().pointSize();  // "Angolul:" beside it
 
     gépel(w.txt_képnév, "fényképezőgép");

@@ -262,7 +262,7 @@ TEST_F(LauncherWindow, ItsTipWindowAndAboutBoxCannotBeMinimised)
         EXPECT_EQ(windows::extraWindowTypes("Openbox", d->windowFlags()),
                   QByteArrayList{"_NET_WM_WINDOW_TYPE_TOOLBAR"});
         d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        ASSERT_TRUE(testsupport::megjelenik(d));
         // As the desktop minimises: through the platform window.
         d->windowHandle()->setWindowState(Qt::WindowMinimized);
         QApplication::processEvents();

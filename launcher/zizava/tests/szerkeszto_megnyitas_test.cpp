@@ -44,13 +44,13 @@ protected:
 TEST_F(EditorFromTheTile, TheLauncherHidesOnlyOnceTheEditorHasTheFocus)
 {
     indító.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&indító, testsupport::eseményHatárMs));
+    ASSERT_TRUE(testsupport::megjelenik(&indító));
     zizava::szerkesztő_megnyitás(indító);
     frm_ozvel_képek* szerkesztő = megnyitott();
     ASSERT_NE(szerkesztő, nullptr);
     // Shown, not yet taken on by the manager: the launcher still stands.
     EXPECT_TRUE(indító.isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(szerkesztő, testsupport::eseményHatárMs));
+    ASSERT_TRUE(testsupport::aktívvá_válik(szerkesztő));
     EXPECT_TRUE(testsupport::megvárja([&] { return !indító.isVisible(); }));
     EXPECT_EQ(QApplication::activeWindow(), szerkesztő);
     // Closing the editor brings the launcher back.

@@ -29,8 +29,10 @@ void putBe(QByteArray& out, quint32 value, int bytes)
         out.append(char((value >> (8 * i)) & 0xff));
 }
 
+constexpr double kToneSeconds = 0.25;
+
 // A 440 Hz tone, a quarter of a second unless told, 16-bit mono.
-QByteArray toneWav(double seconds = 0.25)
+QByteArray toneWav(double seconds = kToneSeconds)
 {
     const int rate = 22050;
     const int samples = int(rate * seconds);
@@ -52,7 +54,9 @@ QByteArray toneWav(double seconds = 0.25)
     return wav + data;
 }
 
-// Three short notes on a piano, one track, about half a second in all.
+// Three short notes on a piano, one track: three eighths at 120 bpm, of
+// which no more than half a second is counted on.
+constexpr double kThreeNoteSeconds = 0.5;
 QByteArray threeNoteMidi()
 {
     QByteArray track;
@@ -94,6 +98,26 @@ protected:
         }
         return status(alias) == mode;
     }
+    // Runs `steps` (playing a sound and asking what it does) and gives what
+    // they answered. A sound lasts at least its length from `play` on (the
+    // dummy driver keeps real time), so answers given within it must say it
+    // plays; a test thread held up longer by a busy machine may find it
+    // ended, which tells nothing, and the sound is stopped and played again,
+    // up to the bound for waits.
+    template <class Steps>
+    QStringList inTime(double seconds, const QString& alias, Steps steps)
+    {
+        QElapsedTimer bound;
+        bound.start();
+        for (;;) {
+            QElapsedTimer t;
+            t.start();
+            const QStringList answers = steps();
+            if (t.elapsed() < qint64(seconds * 1000) || bound.elapsed() > testsupport::eseményHatárMs)
+                return answers;
+            mci::sendString("stop " + alias);
+        }
+    }
     void SetUp() override
     {
         TempDriveTest::SetUp();
@@ -118,8 +142,11 @@ TEST_F(MciSdlPlayback, WaveFilePlaysAndEnds)
     const QString wav = scratch() + "/hangok/hang.wav";
     writeFile(wav, toneWav());
     ASSERT_EQ(mci::sendString("open \"" + wav + "\" type waveaudio alias hang"), mci::ok);
-    ASSERT_EQ(mci::sendString("play hang "), mci::ok);
-    EXPECT_EQ(status("hang"), "playing");
+    const QStringList modes = inTime(kToneSeconds, "hang", [&] {
+        const unsigned played = mci::sendString("play hang ");
+        return QStringList{played == mci::ok ? "ok" : "refused", status("hang")};
+    });
+    EXPECT_EQ(modes, QStringList({"ok", "playing"}));
     EXPECT_TRUE(waitFor("hang", "stopped"));
     EXPECT_EQ(mci::sendString("close hang"), mci::ok);
 }
@@ -129,12 +156,17 @@ TEST_F(MciSdlPlayback, MidiFilePlaysPausesResumesAndEnds)
     const QString mid = scratch() + "/zunkar/dal.mid";
     writeFile(mid, threeNoteMidi());
     ASSERT_EQ(mci::sendString("open \"" + mid + "\" type sequencer alias midi"), mci::ok);
-    ASSERT_EQ(mci::sendString("play midi "), mci::ok);
-    EXPECT_EQ(status("midi"), "playing");
-    ASSERT_EQ(mci::sendString("pause midi"), mci::ok);
-    EXPECT_EQ(status("midi"), "paused");
-    ASSERT_EQ(mci::sendString("play midi"), mci::ok);
-    EXPECT_EQ(status("midi"), "playing");
+    // Paused, the piece keeps what it has played: while played, paused and
+    // resumed, less than its length has gone by.
+    const QStringList modes = inTime(kThreeNoteSeconds, "midi", [&] {
+        QStringList m;
+        for (const char* command : {"play midi ", "pause midi", "play midi"}) {
+            m << (mci::sendString(command) == mci::ok ? "ok" : "refused");
+            m << status("midi");
+        }
+        return m;
+    });
+    EXPECT_EQ(modes, QStringList({"ok", "playing", "ok", "paused", "ok", "playing"}));
     EXPECT_TRUE(waitFor("midi", "stopped"));
     EXPECT_EQ(mci::sendString("close midi"), mci::ok);
 }

@@ -157,7 +157,7 @@ TEST_F(HangBeallitasok, RemovingSelectsTheNeighbourAndMovesTheFocus)
 {
     writeDefaults();
     w().show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&w()), "");
+    QVERIFY2(testsupport::megjelenik(&w()), "");
     w().lst_gratulahang.setCurrentRow(1);
     w().cmd_hangtörl_gratulahangból.setFocus();
     w().cmd_hangtörl_gratulahangból_Click();
@@ -264,7 +264,7 @@ TEST_F(HangBeallitasok, AMouseClickPlaysOnceAndAgainOnTheSameEntry)
 {
     writeDefaults();
     w().show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&w()), "");
+    QVERIFY2(testsupport::megjelenik(&w()), "");
     QListWidget& l = w().lst_gratulahang;
     const QPoint second = l.visualItemRect(l.item(1)).center();
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, second);
@@ -274,7 +274,7 @@ TEST_F(HangBeallitasok, AMouseClickPlaysOnceAndAgainOnTheSameEntry)
     EXPECT_EQ(rec->actions().filter("open").size(), 2);
     // Focus reaching a list with no selection selects nothing, so plays nothing.
     w().activateWindow();
-    QVERIFY2(QTest::qWaitForWindowActive(&w()), "");
+    QVERIFY2(testsupport::aktívvá_válik(&w()), "");
     w().Lst_hibahang.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(w().Lst_hibahang.hasFocus());
     EXPECT_EQ(w().Lst_hibahang.currentRow(), -1);
@@ -291,7 +291,7 @@ TEST_F(HangBeallitasok, ALongNameWrapsInsideItsListAndAShortOneStaysOnOneLine)
     for (int i = 0; i < 60; ++i)
         sound(QString("hangok/zaj %1.wav").arg(i, 2, 10, QChar('0')));
     w().show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&w()), "");
+    QVERIFY2(testsupport::megjelenik(&w()), "");
     QListWidget& l = w().Filelist;
     ASSERT_TRUE(testsupport::megvárja([&] { return l.verticalScrollBar()->isVisible(); }));
     const int sor = l.fontMetrics().height();

@@ -56,6 +56,17 @@ protected:
         });
     }
 
+    // Waits until the window shows a link block (red, as the pages here
+    // draw their links) at `hely`: a click on a page the engine has loaded
+    // but not yet put on the screen may go nowhere.
+    static bool link_látszik(böngésző::frmBrowser& ablak, QPoint hely)
+    {
+        return vár([&] {
+            const QColor c = ablak.brwWebBrowser.grab().toImage().pixelColor(hely);
+            return c.red() > 150 && c.green() < 60 && c.blue() < 60;
+        });
+    }
+
     // How many pixels of the page's picture colour the window shows.
     static int zöld_képpontok(böngésző::frmBrowser& ablak)
     {

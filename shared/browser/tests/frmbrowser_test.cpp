@@ -5,6 +5,7 @@
 #include "shared/about/keszito.h"
 #include "shared/browser/cim.h"
 #include "testsupport/nem_rendes_fajl.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,7 +122,7 @@ TEST_F(FrmBrowserTest, TheWindowOpensMaximisedWithFocusAndRestoresToTheCentre)
     EXPECT_TRUE(ablak_->isMaximized());
     EXPECT_FALSE(ablak_->isMinimized());
     EXPECT_FALSE(ablak_->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(ablak_.get()));
+    EXPECT_TRUE(testsupport::aktívvá_válik(ablak_.get()));
     // 0.9 of the 19200 x 14400 twip screen, centred.
     const QRect hely = frmBrowser::visszaállított_hely();
     EXPECT_EQ(hely, QRect(windows::toPixels(960), windows::toPixels(720), windows::toPixels(17280),
@@ -152,7 +153,7 @@ TEST_F(FrmBrowserTest, TheStateTheStarterSendsIsTheStateTheWindowShowsIn)
         EXPECT_EQ(ablak.isMaximized(), e.maximised);
         EXPECT_EQ(ablak.testAttribute(Qt::WA_ShowWithoutActivating), !QString(e.küldött).endsWith(",focus"));
         if (e.activates) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&ablak));
+            EXPECT_TRUE(testsupport::aktívvá_válik(&ablak));
         }
         if (!e.maximised && !e.minimised) {
             EXPECT_EQ(ablak.geometry(), frmBrowser::visszaállított_hely());
@@ -267,7 +268,7 @@ TEST_F(FrmBrowserTest, TheAddressBoxOpensWhatIsTypedOnEnter)
     web.resize(800, 600);
     web.show();
     QApplication::setActiveWindow(&web);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&web));
+    ASSERT_TRUE(testsupport::aktívvá_válik(&web));
     QTest::mouseClick(web.cboAddress.lineEdit(), Qt::LeftButton);
     QWidget* fókusz = QApplication::focusWidget();
     ASSERT_TRUE(fókusz == &web.cboAddress || fókusz == web.cboAddress.lineEdit());
@@ -300,7 +301,7 @@ TEST_F(FrmBrowserTest, TheAddressBoxFollowsThePageOnView)
     web.cboAddress.setEditText(első);
     web.cboAddress_KeyPress(13);
     ASSERT_TRUE(betöltve(web));
-    QTest::qWait(300);
+    ASSERT_TRUE(link_látszik(web, QPoint(60, 60)));
     const struct {
         const char* lépés;
         std::function<void()> tesz;
@@ -340,7 +341,7 @@ TEST_F(FrmBrowserTest, AHelpPageLinksToTheNextOneBesideIt)
     const QString index = mht(mappa + "helpindex.mht", "Tartalom", "kakukktoj%C3%A1s.mht");
     ablak_->Form_Load(index);
     ASSERT_TRUE(betöltve(*ablak_));
-    QTest::qWait(300);
+    ASSERT_TRUE(link_látszik(*ablak_, QPoint(60, 60)));
     QTest::mouseClick(ablak_->brwWebBrowser.focusProxy(), Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_TRUE(vár([&] { return ablak_->LocationName() == "Kakukktojás"; })) << ablak_->LocationName().toStdString();
 }
@@ -374,13 +375,13 @@ TEST_F(FrmBrowserTest, ALocalFileOutsideDriveCIsRefusedTypedOrReachedFromAPage)
 
     // A page of drive C with a link up to the folder above it.
     writeFile(driveC() + "/lap.html", "<html><head><title>Lap</title></head><body>"
-                                      "<a id='parentDirLink' href='../'>Fel</a></body></html>");
+                                      "<a id='parentDirLink' href='../' style='display:block;height:200px;background:#c00'>Fel</a>"
+                                      "</body></html>");
     const auto listázás = [&] {
         web.cboAddress.setEditText(driveC() + "/lap.html");
         web.cboAddress_KeyPress(13);
         ASSERT_TRUE(betöltve(web));
         ASSERT_EQ(web.brwWebBrowser.url(), QUrl::fromLocalFile(driveC() + "/lap.html"));
-        QTest::qWait(300);
     };
 
     // Up out of drive C by the page's link, clicked, and by the
@@ -396,11 +397,12 @@ TEST_F(FrmBrowserTest, ALocalFileOutsideDriveCIsRefusedTypedOrReachedFromAPage)
          [&] {
              const QVariantList hely =
                  szkript(web, "(function(){const r=document.getElementById('parentDirLink').getBoundingClientRect();"
-                              "return [r.x+5,r.y+5];})()")
+                              "return [r.x+r.width/2,r.y+r.height/2];})()")
                      .toList();
              ASSERT_EQ(hely.size(), 2);
-             QTest::mouseClick(web.brwWebBrowser.focusProxy(), Qt::LeftButton, {},
-                               QPoint(hely[0].toInt(), hely[1].toInt()));
+             const QPoint pont(hely[0].toInt(), hely[1].toInt());
+             ASSERT_TRUE(link_látszik(web, pont));
+             QTest::mouseClick(web.brwWebBrowser.focusProxy(), Qt::LeftButton, {}, pont);
          },
          fölötte},
         {"a script", [&] { szkript(web, "window.location.href = 'file:///etc/hostname'"); }, "/etc/hostname"},

@@ -295,10 +295,30 @@ public:
 
     void aktiválás(xcb_window_t w) { kérés(w, "_NET_ACTIVE_WINDOW", {2, 0, 0}); }
 
+    // Watches from here on whether the window is taken off the screen: a
+    // manager unmaps a window it minimises, and the program may bring it
+    // back before it, or anyone, has looked at its state.
+    void figyelés(xcb_window_t w)
+    {
+        const uint32_t maszk = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &maszk);
+        xcb_flush(c_);
+    }
+    bool levették(xcb_window_t w)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+                levéve_.push_back(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            std::free(e);
+        }
+        return std::find(levéve_.begin(), levéve_.end(), w) != levéve_.end();
+    }
+
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
     xcb_window_t mérőablak_ = 0;
+    std::vector<xcb_window_t> levéve_;
 };
 
 constexpr const char* kOpenboxBeállítás = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -420,27 +440,22 @@ protected:
             && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
                             [&](const char* n) { return std::strncmp(eset, n, std::strlen(n)) == 0; }))
             GTEST_SKIP() << "a case for openbox and xfwm4";
-        // A display number nobody holds; another test program may take the
-        // same one at the same moment, and then its server ends at once.
-        for (int n = 71; n < 200 && !kapcsolat_; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            kijelző_ = QStringLiteral(":%1").arg(n);
-            x_.start(xvfb, {kijelző_, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!x_.waitForStarted(5000))
-                continue;
-            várva([&] {
-                if (x_.state() == QProcess::NotRunning)
-                    return true;
-                auto k = std::make_unique<Kijelző>(kijelző_);
-                if (k->él())
-                    kapcsolat_ = std::move(k);
-                return kapcsolat_ != nullptr;
-            }, 10000);
-            if (!kapcsolat_)
-                leállítás(x_);
+        // A display the server finds free itself, and names once it listens:
+        // a number chosen here could be chosen by another test program at the
+        // same moment, and both would then share one server and one manager.
+        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (x_.waitForStarted(5000)
+            && várva([&] {
+                   x_.waitForReadyRead(20);
+                   return x_.canReadLine() || x_.state() == QProcess::NotRunning;
+               }, testsupport::eseményHatárMs)
+            && x_.canReadLine()) {
+            kijelző_ = QLatin1Char(':') + QString::fromLatin1(x_.readLine().trimmed());
+            auto k = std::make_unique<Kijelző>(kijelző_);
+            if (k->él())
+                kapcsolat_ = std::move(k);
         }
         ASSERT_TRUE(kapcsolat_) << "Xvfb did not start";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -530,6 +545,29 @@ protected:
         }, ms);
     }
 
+    // Returns once the probe has run what it had set itself to do within
+    // `ms` of the question (see its "csend"), what it said meanwhile read.
+    bool csend(int ms)
+    {
+        kimenet_.removeAll(QStringLiteral("csend"));
+        próba_.write(QByteArray("csend ") + QByteArray::number(ms) + '\n');
+        return próba_.waitForBytesWritten(testsupport::eseményHatárMs)
+               && kimenetben(QStringLiteral("csend"), testsupport::eseményHatárMs);
+    }
+
+    // Returns once the manager has done what it had in hand and the probe
+    // what it had set itself to do within `ms`, and that changed nothing
+    // `helyzet` tells: `ms` of the program's own time, however long a busy
+    // machine makes it, with the screen standing as the program leaves it.
+    template <class Helyzet>
+    bool nyugalomban(Helyzet helyzet, int ms)
+    {
+        return várva([&] {
+            const auto előtte = helyzet();
+            return kapcsolat_->szinkron() && csend(ms) && kapcsolat_->szinkron() && helyzet() == előtte;
+        }, testsupport::eseményHatárMs);
+    }
+
     // Runs xdotool on the test's display; false where it is missing or
     // failed.
     bool xdotool(const QStringList& args)
@@ -540,7 +578,8 @@ protected:
         QProcess p;
         p.setProcessEnvironment(próba_.processEnvironment());
         p.start(program, args);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(testsupport::eseményHatárMs) && p.exitStatus() == QProcess::NormalExit
+               && p.exitCode() == 0;
     }
 
     // Closes the probe's window of that caption, as its own close box would.
@@ -561,17 +600,22 @@ protected:
 
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
-    // wanted.
+    // wanted. Each try goes one window further down the manager's list,
+    // where the window the user was at last stands last: as many tries as
+    // there are windows reach any of them, however many the programs have
+    // opened by then.
     bool váltás(xcb_window_t cél)
     {
-        for (int n = 1; n <= 10 && kapcsolat_->aktív() != cél; ++n) {
+        for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
             QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
             for (int i = 0; i < n; ++i)
                 lépések << QStringLiteral("key") << QStringLiteral("Tab");
             lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-            if (!xdotool(lépések) || !kapcsolat_->szinkron())
+            // Once the manager has taken the keys and given the focus, and
+            // then heard from the server that the focus came, which is when
+            // it names the active window: the next try starts from there.
+            if (!xdotool(lépések) || !kapcsolat_->szinkron() || !kapcsolat_->szinkron())
                 return false;
-            várva([&] { return kapcsolat_->aktív() == cél; }, 300);
         }
         return kapcsolat_->aktív() == cél;
     }
@@ -653,12 +697,16 @@ TEST_P(Ablakkezelo, AGameOrItsDialogMinimisedThroughOpenboxStaysOrComesBack)
         if (openbox()) {
             EXPECT_EQ(kicsinyíthető, e.kicsinyíthető);
         }
+        kapcsolat_->figyelés(cél);
         kapcsolat_->kicsinyítés(cél);
         // Openbox minimises a window with the windows it belongs to (the
         // game with the backdrop); which of them the program hears of first
-        // depends on the moment.
+        // depends on the moment, and on a busy machine the window may be
+        // back before the program reads that it was minimised.
         if (kicsinyíthető)
-            EXPECT_TRUE(kimenetben(QStringLiteral("kicsinyítve "), testsupport::eseményHatárMs)) << "the manager did not minimise it";
+            EXPECT_TRUE(várva([&] {
+                return kapcsolat_->levették(cél) || kimenetben(QStringLiteral("kicsinyítve "), 0);
+            }, testsupport::eseményHatárMs)) << "the manager did not minimise it";
         else
             ASSERT_TRUE(kapcsolat_->szinkron());
         for (const auto& [cím, ablak] : ablakok) {
@@ -957,7 +1005,7 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
     const auto gépelés = [&](const QString& szöveg, const QString& várt) {
         kimenet_.clear();
         return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), szöveg})
-               && kimenetben(QStringLiteral("gépelve ") + várt, 3000);
+               && kimenetben(QStringLiteral("gépelve ") + várt, testsupport::eseményHatárMs);
     };
     ASSERT_TRUE(asztal_mutatása());
     // Openbox hides the game with the rest until the user goes back to it.
@@ -1027,10 +1075,10 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
             return kapcsolat_->asztal_látszik()
                    || (mind_látszik() && miénk(kapcsolat_->aktív()) && miénk(kapcsolat_->fókusz()));
         }, testsupport::eseményHatárMs));
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        // A user looks at the screen before choosing: what the program does
-        // right after the manager's moves is done by then.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // A user looks at the screen before choosing, half a second of the
+        // program's time: what it does right after the manager's moves (it
+        // looks again 50 to 400 ms after them) is done by then.
+        ASSERT_TRUE(kapcsolat_->szinkron() && csend(500) && kapcsolat_->szinkron());
         // Chosen once, as with Alt+Tab or a task bar: going through the
         // windows until the chosen one is active would pass over a window
         // of ours that took the focus back.
@@ -1054,9 +1102,16 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
                    + std::to_string(kapcsolat_->aktív()) + " chosen " + std::to_string(másik_ablak);
         };
         EXPECT_TRUE(várva(rendben, testsupport::eseményHatárMs)) << helyzet();
-        // And it stays so once the program has done all it does.
-        ASSERT_TRUE(kapcsolat_->szinkron());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        // And it stays so once the program has done all it does: a second,
+        // more than twice the longest it waits before looking again.
+        const auto képernyő = [&] {
+            std::vector<uint32_t> k = kapcsolat_->rend();
+            for (const auto& a : ablakok)
+                k.push_back(kapcsolat_->látszik(a.second));
+            k.insert(k.end(), {kapcsolat_->aktív(), kapcsolat_->fókusz(), kapcsolat_->asztal_látszik()});
+            return k;
+        };
+        ASSERT_TRUE(nyugalomban(képernyő, 1000));
         EXPECT_TRUE(rendben()) << helyzet();
         leállítás(próba_);
     }
@@ -1166,8 +1221,11 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGam
             // Where the main window stands, away from the game in the middle.
             ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("130"), QStringLiteral("150"),
                                  QStringLiteral("click"), QStringLiteral("1")}));
+            // Had the click opened a game (at once, as a tile does), the probe
+            // has said so within a second of its own time.
             ASSERT_TRUE(kapcsolat_->szinkron());
-            EXPECT_FALSE(kimenetben(kMásodik, 1000)) << "a second game opened over the first";
+            ASSERT_TRUE(csend(1000));
+            EXPECT_FALSE(kimenetben(kMásodik, 0)) << "a second game opened over the first";
             leállítás(próba_);
         }
     }

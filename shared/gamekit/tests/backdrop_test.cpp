@@ -134,7 +134,7 @@ TEST_F(JatekInditas, WhileAGameIsOnASecondOneIsNotShown)
     QWidget főablak;
     főablak.show();
     főablak.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&főablak));
+    ASSERT_TRUE(testsupport::aktívvá_válik(&főablak));
     QWidget első, második;
     bool látta = false, másodikLátszott = false;
     QTimer::singleShot(50, [&] {
@@ -203,7 +203,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
             frmháttér& h = windows::window<frmháttér>();
             if (e.mi == Mi::párbeszéd) {
                 QTimer::singleShot(0, [&] {
-                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&párbeszéd));
+                    ASSERT_TRUE(testsupport::megjelenik(&párbeszéd));
                     EXPECT_EQ(párbeszéd.windowHandle()->transientParent(), játék.windowHandle());
                     kicsinyítés(párbeszéd);
                     if (e.hogyan == Hogyan::hátteret_aktiválva)
@@ -217,7 +217,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
                 });
                 párbeszéd.exec();
             } else {
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&játék));
+                ASSERT_TRUE(testsupport::megjelenik(&játék));
                 kicsinyítés(játék);
                 if (e.hogyan == Hogyan::hátteret_aktiválva)
                     h.activateWindow();
@@ -264,7 +264,7 @@ TEST_F(JatekInditas, TheBackdropIsBlackOnEveryShowingAndInAGrab)
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE(showing);
         h.showFullScreen();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+        ASSERT_TRUE(testsupport::megjelenik(&h));
         QCoreApplication::processEvents();
         // What the screen shows of it, not a drawing made for the asking.
         const QImage képernyő = h.screen()->grabWindow(h.winId()).toImage();
@@ -343,7 +343,7 @@ TEST_F(JatekInditas, NoOwnerChainLoopsWhateverShowsAgainDuringAGame)
         főablak.setWindowTitle("Főablak");
         főablak.setWindowModality(Qt::ApplicationModal);
         főablak.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&főablak));
+        ASSERT_TRUE(testsupport::megjelenik(&főablak));
         TesztJáték& játék = windows::window<TesztJáték>();
         QDialog üzenet;
         üzenet.setWindowTitle("Üzenet");
@@ -353,7 +353,7 @@ TEST_F(JatekInditas, NoOwnerChainLoopsWhateverShowsAgainDuringAGame)
             játék.amikor_látszik = nullptr;
             frmháttér& h = windows::window<frmháttér>();
             QTimer::singleShot(0, &üzenet, [&] {
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&üzenet));
+                ASSERT_TRUE(testsupport::megjelenik(&üzenet));
                 látta = true;
                 const QList<QWindow*> ablakok{főablak.windowHandle(), h.windowHandle(), játék.windowHandle(),
                                               üzenet.windowHandle()};

@@ -1,4 +1,5 @@
 #include "shared/gamekit/vonszolas.h"
+#include "testsupport/varakozas.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +33,7 @@ protected:
             áthúzások.push_back({c, int(á)});
         };
         ablak.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+        EXPECT_TRUE(testsupport::megjelenik(&ablak));
     }
 
     // A press on the source, moves through the given points of the window,

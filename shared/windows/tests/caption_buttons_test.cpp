@@ -1,4 +1,5 @@
 #include "shared/windows/caption_buttons.h"
+#include "testsupport/varakozas.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -110,7 +111,7 @@ TEST(CaptionButtons, AWindowWithoutAMinimiseButtonComesBackFromTheDesktopsMinimi
         QDialog w(nullptr, e.flags);
         w.resize(200, 100);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(testsupport::megjelenik(&w));
         if (e.ki == Ki::asztal)
             asztalról_kis_méretre(w);
         else

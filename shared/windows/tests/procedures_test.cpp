@@ -7,6 +7,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/tests/fake_measurer.h"
 #include "testsupport/qt_printers.h"
+#include "testsupport/varakozas.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -81,7 +82,7 @@ TEST_F(WindowProceduresTest, AShownWindowsPlaceIsWhereTheDisplayServerHasIt)
     setupWindow(&w, 1500, 2000, BorderStyle::none);
     moveWindow(&w, 3007.5, 1500);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     w.windowHandle()->setFramePosition(QPoint(0, 0));
     QCoreApplication::processEvents();
     ASSERT_EQ(w.pos(), QPoint(0, 0));

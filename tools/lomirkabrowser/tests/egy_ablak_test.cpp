@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -46,29 +45,26 @@ protected:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             GTEST_SKIP() << "Xvfb is not installed";
-        // A display number nobody holds.
-        for (int n = 131; n < 250 && !c_; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            kijelző_ = QStringLiteral(":%1").arg(n);
-            x_.start(xvfb, {kijelző_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!x_.waitForStarted(testsupport::eseményHatárMs))
-                continue;
-            const auto határ = Óra::now() + std::chrono::seconds(10);
-            while (!c_ && x_.state() == QProcess::Running && Óra::now() < határ) {
-                xcb_connection_t* c = xcb_connect(qPrintable(kijelző_), nullptr);
-                if (xcb_connection_has_error(c)) {
-                    xcb_disconnect(c);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                } else {
-                    c_ = c;
-                }
-            }
-            if (!c_)
-                leállítás(x_);
+        // A display the server finds free itself, and names once it listens:
+        // a number chosen here could be chosen by another test program at the
+        // same moment, and both would then share one server.
+        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (x_.waitForStarted(testsupport::eseményHatárMs)) {
+            const auto határ = Óra::now() + testsupport::eseményHatár;
+            while (!x_.canReadLine() && x_.state() == QProcess::Running && Óra::now() < határ)
+                x_.waitForReadyRead(50);
         }
+        if (x_.canReadLine()) {
+            kijelző_ = QLatin1Char(':') + QString::fromLatin1(x_.readLine().trimmed());
+            xcb_connection_t* c = xcb_connect(qPrintable(kijelző_), nullptr);
+            if (xcb_connection_has_error(c))
+                xcb_disconnect(c);
+            else
+                c_ = c;
+        }
+        if (!c_)
+            leállítás(x_);
         ASSERT_TRUE(c_) << "Xvfb did not start";
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         // Every window made, mapped or destroyed at the top.
@@ -135,7 +131,7 @@ TEST_F(EgyAblak, TheBrowserMapsOneWindowOnceAndMaximisedUntilItsPageHasDrawn)
     QString kimenet;
     // Until the page has been opened and a little after, for a window made
     // anew once it has drawn.
-    auto határ = Óra::now() + std::chrono::seconds(60);
+    auto határ = Óra::now() + testsupport::eseményHatár;
     bool megnyitva = false;
     while (Óra::now() < határ && böngésző_.state() == QProcess::Running) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {

@@ -12,6 +12,7 @@
 #include "tools/mobrit/jatekallas.h"
 #include "tools/mobrit/kepmegjelenites.h"
 #include "tools/mobrit/uzenet.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QTest>
@@ -98,7 +99,7 @@ TEST_P(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
         SCOPED_TRACE(a.név);
         std::unique_ptr<QWidget> w = a.nyitás();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(testsupport::megjelenik(w.get()));
         QCoreApplication::processEvents();
         const auto leletek = testsupport::layoutFindings(w.get(), a.kivételek ? a.kivételek(*w) : LayoutExceptions{});
         EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);

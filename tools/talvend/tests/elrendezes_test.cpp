@@ -8,6 +8,7 @@
 #include "shared/wordtools/frm_sajatszotar.h"
 #include "testsupport/szerkeszto_elrendezes.h"
 #include "tools/talvend/karbantartas.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 
@@ -90,7 +91,7 @@ TEST_F(TalvendLayout, OnTheSmallerScreenEveryCaptionStandsWhole)
     windows::setScreenTwips(QSizeF(1024, 768) * 15);
     auto& w = szerkesztő();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     QList<testsupport::LayoutFinding> vágott;
     for (const auto& l : testsupport::layoutFindings(&w))
         if (l.problem.startsWith(QStringLiteral("text")))

@@ -7,6 +7,7 @@
 #include "tools/vevad/frmnevjegy.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/layout_guard.h"
+#include "testsupport/varakozas.h"
 
 #include <QPointer>
 #include <QTest>
@@ -33,7 +34,7 @@ protected:
         cetli->szöveg_beállítás(QStringLiteral("Holnap reggel nyolckor fogorvos,\r\ndélután úszás."));
         windows::moveWindow(cetli.get(), 4000, 3000);
         cetli->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(cetli.get()));
+        ASSERT_TRUE(testsupport::megjelenik(cetli.get()));
     }
     void TearDown() override
     {
@@ -62,7 +63,7 @@ protected:
                 return;
             m->setProperty("ozvel_latott", true);
             QPointer<QWidget> p(m);
-            if (!QTest::qWaitForWindowExposed(m))
+            if (!testsupport::megjelenik(m))
                 ADD_FAILURE() << m->windowTitle().toStdString() << " never showed";
             látott << m->windowTitle();
             leletek << vizsgál(*m);
@@ -89,7 +90,7 @@ TEST_P(CetliElrendezes, TheNoteAndItsMenuShowEveryTextWhole)
     auto leletek = testsupport::layoutFindings(cetli.get(), keret);
     EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
     frm_popupicon& menü = frm_popupicon::megnyitás(*cetli, QPointF(4100, 3100));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menü));
+    ASSERT_TRUE(testsupport::megjelenik(&menü));
     leletek = vizsgál(menü);
     EXPECT_TRUE(leletek.empty()) << testsupport::describe(leletek);
 }

@@ -187,7 +187,7 @@ TEST_F(Cetli, ANoteMovedByTheWindowManagerIsSavedWhereItStands)
     frmcetli c;
     windows::moveWindow(&c, 5000, 4000);
     c.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    ASSERT_TRUE(testsupport::megjelenik(&c));
     // The window manager puts the frame elsewhere, as a placing one does.
     c.windowHandle()->setFramePosition(QPoint(769, 154));
     QCoreApplication::processEvents();
@@ -205,7 +205,7 @@ TEST_F(Cetli, ANoteFramedByTheWindowManagerIsSavedAndReopensWhereItStands)
     frmcetli c;
     windows::moveWindow(&c, 5000, 4000);
     c.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    ASSERT_TRUE(testsupport::megjelenik(&c));
     keretezve(c, QPoint(769, 154));
     QTest::keyClicks(&c.Txt_feljegyzés, QStringLiteral("Holnap fogorvos"));
     ASSERT_TRUE(filement(c, út("keretezve.vevad")));

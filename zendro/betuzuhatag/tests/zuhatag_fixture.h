@@ -13,6 +13,7 @@
 #include "testsupport/modalis.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag.h"
 #include "zendro/betuzuhatag/frm_betuzuhatag_beall.h"
+#include "testsupport/varakozas.h"
 
 #include <QTest>
 
@@ -48,7 +49,7 @@ protected:
         zendro::frm_betűzuhatag& w = játék();
         w.show();
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(testsupport::aktívvá_válik(&w));
         return w;
     }
 

@@ -5,6 +5,7 @@
 #include "shared/windows/frm_uzenet.h"
 #include "testsupport/egerhuzas.h"
 #include "zendro/ekezetpotlo/ekezetrajz.h"
+#include "testsupport/varakozas.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ protected:
         frm_ékezetpótló& w = j();
         w.show();
         QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(testsupport::aktívvá_válik(&w));
         return w;
     }
     static Betűdoboz& doboz(int k) { return *j().Pic_betű[std::size_t(k)]; }

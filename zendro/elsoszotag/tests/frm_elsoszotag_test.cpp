@@ -9,6 +9,7 @@
 #include "shared/windows/picture_box.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,7 @@ protected:
     {
         j().show();
         QApplication::setActiveWindow(&j());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&j()));
+        EXPECT_TRUE(testsupport::aktívvá_válik(&j()));
     }
     static frm_elsoszotag_beáll& d() { return windows::window<frm_elsoszotag_beáll>(); }
 

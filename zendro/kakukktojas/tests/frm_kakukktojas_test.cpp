@@ -5,6 +5,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 #include "testsupport/data_roots.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -58,7 +59,7 @@ protected:
         if (!w.isVisible()) {
             w.show();
             QApplication::setActiveWindow(&w);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_TRUE(testsupport::aktívvá_válik(&w));
         }
         return w;
     }

@@ -6,6 +6,7 @@
 #include "testsupport/data_roots.h"
 #include "testsupport/egerhuzas.h"
 #include "testsupport/modalis.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -44,7 +45,7 @@ protected:
             // Active, with the focus on "Kész", as the child finds it.
             w.show();
             QApplication::setActiveWindow(&w);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_TRUE(testsupport::aktívvá_válik(&w));
             w.cmd_kész.setFocus();
         }
         return w;

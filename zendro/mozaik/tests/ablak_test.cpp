@@ -2,6 +2,7 @@
 #include "testsupport/egerhuzas.h"
 
 #include "shared/windows/geometry.h"
+#include "testsupport/varakozas.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -89,7 +90,7 @@ TEST_F(AblakTeszt, DropsOnTheWindowAsTheChildMakesThem)
 {
     frm_betűmozaik& j = játék();
     j.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    ASSERT_TRUE(testsupport::megjelenik(&j));
 
     húzás(darab(3), cella(0));
     EXPECT_EQ(tag(0), "3");
@@ -135,7 +136,7 @@ TEST_F(AblakTeszt, TheTilesAreCutFromTheLetterPicture)
 {
     frm_betűmozaik& j = játék();
     j.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    ASSERT_TRUE(testsupport::megjelenik(&j));
     // The tile of the middle-bottom corner holds what the picture holds
     // there: compare the darkness of each tile with its part of the picture.
     const QImage kép = j.Pic_kép.grab().toImage();
@@ -161,7 +162,7 @@ TEST_F(AblakTeszt, MenuAndClosing)
     frm_betűmozaik& j = játék();
     j.show();
     j.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    ASSERT_TRUE(testsupport::aktívvá_válik(&j));
     const QString előző = j.Pic_kép.Tag.toString();
     j.Pic_konténer_DragDrop(0, darab(0));
     QTest::keyClick(&j, Qt::Key_F2);
@@ -183,7 +184,7 @@ TEST_F(AblakTeszt, ScreenshotOfAMosaicHalfDone)
         GTEST_SKIP() << "set OZVEL_SCREENSHOT_DIR to look at the window";
     frm_betűmozaik& j = játék();
     j.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    ASSERT_TRUE(testsupport::megjelenik(&j));
     for (int i = 0; i < int(j.Pic_konténer.size()) / 2; ++i)
         j.Pic_konténer_DragDrop(i, darab(i));
     EXPECT_TRUE(j.grab().save(hová + "/mozaik.png"));

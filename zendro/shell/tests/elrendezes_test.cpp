@@ -10,6 +10,7 @@
 #include "zendro/elsoszotag/vonalreteg.h"
 #include "zendro/shell/frm_foablak.h"
 #include "zendro/shell/jatektabla.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,7 +48,7 @@ TEST_F(ZendroElrendezes, TheMainWindowShowsEveryCaptionWhole)
 {
     zendro::frm_főablak w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testsupport::megjelenik(&w));
     // The collage sets each caption over its tile's picture or beside the
     // next caption; the captions lie above the pictures, and a centred
     // caption's box reaches beyond its text.

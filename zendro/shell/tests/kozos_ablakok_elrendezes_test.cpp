@@ -11,6 +11,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/profile.h"
 #include "testsupport/layout_guard.h"
+#include "testsupport/varakozas.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ protected:
     {
         SCOPED_TRACE(ablak.windowTitle().toStdString());
         ablak.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+        ASSERT_TRUE(testsupport::megjelenik(&ablak));
         const auto leletek = testsupport::layoutFindings(&ablak);
         EXPECT_TRUE(leletek.empty()) << describe(leletek);
         ablak.hide();

@@ -1,6 +1,7 @@
 #include "testsupport/jatekablak_teszt.h"
 #include "testsupport/modalis.h"
 #include "zendro/terkepesz/frm_terkepesz_beall.h"
+#include "testsupport/varakozas.h"
 
 #include <QFile>
 #include <QStyleOptionGroupBox>
@@ -39,7 +40,7 @@ protected:
 TEST_F(TerkepBeallTest, EveryCheckBoxStandsInsideItsFramesLine)
 {
     d().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d()));
+    ASSERT_TRUE(testsupport::megjelenik(&d()));
     const QCheckBox* jelölők[] = {&d().Chk_üldöző_engedélyezése, &d().Chk_kocsihangengedélyezve,
                                   &d().Chk_üldözőhangengedély, &d().Chk_ismétlés, &d().Chk_billentyűzetvezérlés};
     for (const QCheckBox* j : jelölők) {

@@ -2,7 +2,7 @@
 // for the tests that act on it through the manager. Says on its standard
 // output which windows stand ("ablak <id> <caption>"), which the desktop
 // minimised ("kicsinyítve <caption>") and when the game has ended ("vége");
-// ends by itself after a while.
+// ends when its standard input does, as the test ends.
 //   --tipus-nelkul   announce no extra window types
 //   --parbeszed      a settings dialog stands over the game
 //   --foablak        the game is opened from a main window, which stays
@@ -22,7 +22,11 @@
 //                    says what is typed into it
 //                    ("gépelve <text>")
 //   --cetli          a frameless note out of the task bar, kept on top
-// A line on the standard input closes the window of that caption.
+// A line on the standard input closes the window of that caption;
+// "csend <ms>" is answered with "csend" once the program has run every
+// timer that fell due within <ms> of the question. Timers run in the order
+// they fall due, however late a busy machine lets the program run: what the
+// program set itself to do by then is done, in its own time.
 #include "shared/gamekit/frmhatter.h"
 #include "shared/gamekit/jatekablak.h"
 #include "shared/windows/caption_buttons.h"
@@ -183,7 +187,29 @@ int main(int argc, char** argv)
     windows::keepWindowsWithinReach();
     Figyelő figyelő;
     app.installEventFilter(&figyelő);
-    QTimer::singleShot(60000, &app, [] { std::_Exit(3); });
+    // Lines on the standard input; its end (the test gone) ends the probe.
+    std::function<void(const QString&)> bezárás;
+    QByteArray sor;
+    QSocketNotifier bemenet(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&bemenet, &QSocketNotifier::activated, &app, [&] {
+        char c = 0;
+        const ssize_t olvasva = ::read(STDIN_FILENO, &c, 1);
+        if (olvasva == 0)
+            std::_Exit(3);
+        if (olvasva != 1)
+            return;
+        if (c != '\n') {
+            sor += c;
+            return;
+        }
+        const QString parancs = QString::fromUtf8(sor).trimmed();
+        sor.clear();
+        if (parancs.startsWith(QLatin1String("csend ")))
+            QTimer::singleShot(parancs.section(QLatin1Char(' '), 1).toInt(), Qt::PreciseTimer, &app,
+                               [] { kiír(QStringLiteral("csend")); });
+        else if (bezárás)
+            bezárás(parancs);
+    });
     if (args.contains(QStringLiteral("--masik"))) {
         QWidget másik;
         másik.setWindowTitle(QStringLiteral("Másik program"));
@@ -214,25 +240,11 @@ int main(int argc, char** argv)
         QTimer::singleShot(300, &párbeszéd, [&] { bejelent(párbeszéd); });
         párbeszéd.exec();
     });
-    // A line on the standard input names the window to close.
-    QByteArray sor;
-    QSocketNotifier bemenet(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&bemenet, &QSocketNotifier::activated, &játék, [&] {
-        char c = 0;
-        if (::read(STDIN_FILENO, &c, 1) != 1) {
-            bemenet.setEnabled(false);
-            return;
-        }
-        if (c != '\n') {
-            sor += c;
-            return;
-        }
-        const QString cím = QString::fromUtf8(sor).trimmed();
-        sor.clear();
+    bezárás = [&](const QString& cím) {
         for (QWidget* w : {static_cast<QWidget*>(&játék), static_cast<QWidget*>(&párbeszéd)})
             if (w->windowTitle() == cím)
                 w->close();
-    });
+    };
     const bool gomb_nélkül = args.contains(QStringLiteral("--foablak-gomb-nelkul"));
     if (!args.contains(QStringLiteral("--foablak")) && !gomb_nélkül) {
         közös::játék_megjelenítés(játék);
