@@ -328,6 +328,30 @@ bool oursWindow(xcb_window_t w)
            });
 }
 
+// Whether the window is on the screen now: mapped, not minimised or hidden.
+bool viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return mapped;
+}
+
+// Whether the manager names another program's window the active one: the
+// user has chosen it. The program then leaves the order of the windows to
+// the manager, which brings them back where they stood, under the chosen
+// one: a window of ours placed under another of ours is moved by some
+// managers with every window it belongs to (openbox lowers a game's whole
+// family under another program's window that stood below it), and one
+// raised to put them in order stands over the chosen window until that is
+// brought forward again.
+bool userAtAnotherProgram(xcb_connection_t* c)
+{
+    const xcb_window_t active = activeWindow(c);
+    return active != XCB_WINDOW_NONE && !oursWindow(active);
+}
+
 WayBack sendAway(xcb_connection_t* c, xcb_window_t w, const std::vector<uint32_t>& order)
 {
     const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
@@ -376,12 +400,22 @@ void raiseModals(xcb_connection_t* c, const QWidget& top)
 // own windows. A manager may raise the window on its way between desktops,
 // over a modal dialog that blocks it, and refuse to put it under a window
 // as a pager would ask: the modal windows go over the program's others in
-// any case. The window the user went to, the program's own or another's,
-// comes to the front again with the focus.
+// any case. The window the user was at, the program's own, gets the focus
+// again. Once the user has chosen another program's window, nothing is
+// raised: it stays in front (see userAtAnotherProgram).
 void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
 {
     const xcb_window_t activeNow = activeWindow(c);
-    const bool userElsewhere = activeNow != XCB_WINDOW_NONE && !oursWindow(activeNow);
+    if (userAtAnotherProgram(c)) {
+        // The chosen window comes to the front again only where a window
+        // of ours came over it (a manager that raises a window it shows).
+        const std::vector<uint32_t> order = stacking(c);
+        const auto chosen = std::find(order.begin(), order.end(), activeNow);
+        if (std::any_of(chosen, order.end(), [c](uint32_t w) { return oursWindow(w) && viewable(c, w); }))
+            askToActivate(c, activeNow);
+        xcb_flush(c);
+        return;
+    }
     for (uint32_t w : back.over) {
         const QWidgetList ours = QApplication::topLevelWidgets();
         if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
@@ -393,11 +427,7 @@ void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
     }
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         raiseModals(c, *modal);
-    // Raised in their order, the program's windows may cover the one the
-    // user went to: that one comes to the front again, as a pager brings it.
-    if (userElsewhere)
-        askToActivate(c, activeNow);
-    else if (back.focusLater != XCB_WINDOW_NONE)
+    if (back.focusLater != XCB_WINDOW_NONE)
         askToActivate(c, back.focusLater);
     else if (back.active != XCB_WINDOW_NONE && back.active != shown
              && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
@@ -492,16 +522,6 @@ public:
 private:
     QPointer<QWidget> window_;
 };
-
-// Whether the window is on the screen now: mapped, not minimised or hidden.
-bool viewable(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    return mapped;
-}
 
 // Puts a family of the program's windows back in its order whenever a
 // manager changed it: a manager raises the window it activates (a pager's
@@ -731,7 +751,7 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
         const bool focusNow = oursWindow(active);
         if (active == XCB_WINDOW_NONE)
             back.focusLater = focusTo;
-        if (modal && under != XCB_WINDOW_NONE)
+        if (modal && under != XCB_WINDOW_NONE && !userAtAnotherProgram(c))
             askForPlace(c, native, under, true);
         placesToGo.insert(native, back);
         if (focusNow && focusTo == native)
