@@ -613,10 +613,24 @@ private:
                 askToDropState(c, *w, "_NET_WM_STATE_BELOW");
         const std::vector<uint32_t> order = stacking(c);
         const auto place = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
-        bool inOrder = true;
-        for (std::size_t i = 1; i < ids.size(); ++i)
-            inOrder = inOrder && place(ids[i - 1]) < place(ids[i]);
-        if (inOrder) {
+        // The lowest window of the family out of its place, to be raised
+        // with the windows that belong to it: one under the window below
+        // it, or the one below another program's window that stands
+        // between two of them. A manager that raises a dialog alone (IceWM,
+        // JWM) leaves the game under the window the user was at before.
+        // Only the lowest of the family (a main window, under the full-
+        // screen backdrop) may have other windows over it.
+        std::size_t lowest = ids.size();
+        for (std::size_t i = 1; i < ids.size() && lowest == ids.size(); ++i) {
+            const std::ptrdiff_t below = place(ids[i - 1]), at = place(ids[i]);
+            if (below > at)
+                lowest = i;
+            else if (i > 1 && std::any_of(order.begin() + below + 1, order.begin() + at, [c](uint32_t w) {
+                         return !oursWindow(w) && viewable(c, w);
+                     }))
+                lowest = i - 1;
+        }
+        if (lowest == ids.size()) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {
             // Each goes right over the one below it, asked as a pager asks
@@ -627,14 +641,11 @@ private:
             // that keeps refusing is not asked for ever.
             ++tries_;
             const uint32_t above = XCB_STACK_MODE_ABOVE;
-            std::size_t lowest = 0;
             for (std::size_t i = 1; i < ids.size(); ++i) {
                 askForPlace(c, ids[i], ids[i - 1], false);
                 xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
-                if (!lowest && place(ids[i - 1]) > place(ids[i]))
-                    lowest = i;
             }
-            if (lowest && ids[lowest] != ids.back())
+            if (ids[lowest] != ids.back())
                 askToActivate(c, ids[lowest]);
             askToActivate(c, ids.back());
             // A refusal changes nothing the program would hear of.

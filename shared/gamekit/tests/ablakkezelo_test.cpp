@@ -397,7 +397,8 @@ const char* const kMindenKezelőn[] = {"AfterAGameEveryWindowIsOnTheDesktopInVie
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
-                                      "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered"};
+                                      "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
+                                      "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog"};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
@@ -1608,6 +1609,46 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
             << " main window " << térkép << " backdrop " << háttér << " game " << játék;
         leállítás(próba_);
     }
+}
+
+// The game's own dialog gone to (Alt+Tab or a task bar) after another of the
+// family's programs was in front: a manager may raise the dialog alone
+// (IceWM, JWM), leaving the other program's window over the black backdrop
+// and the game, the dialog on its own above. Within a moment no other
+// program's window stands between the backdrop and the dialog.
+TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
+{
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    QProcess gyűjtemény;
+    gyűjtemény.setProcessEnvironment(próba_.processEnvironment());
+    auto ablakok = indítás(gyűjtemény, {QStringLiteral("--szotar")}, 1);
+    ASSERT_TRUE(ablakok.count(kSzótár)) << qPrintable(kimenet_.join(u'|'));
+    ablakok.merge(indítás({QStringLiteral("--foablak-gomb-nelkul"), QStringLiteral("--parbeszed")}, 4));
+    ASSERT_EQ(ablakok.size(), 5u) << qPrintable(kimenet_.join(u'|'));
+    ablakok[kMásik] = másik[kMásik];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(ablakok[kPárbeszéd]); }, testsupport::eseményHatárMs));
+    for (const QString& előtte : {kMásik, kSzótár}) {
+        kapcsolat_->aktiválás(ablakok[előtte]);
+        ASSERT_TRUE(várva([&] {
+            const std::vector<uint32_t> r = kapcsolat_->rend();
+            return kapcsolat_->aktív() == ablakok[előtte] && helye(r, ablakok[előtte]) > helye(r, ablakok[kJáték]);
+        }, testsupport::eseményHatárMs)) << qPrintable(előtte) << " did not come to the front";
+    }
+    kapcsolat_->aktiválás(ablakok[kPárbeszéd]);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    const auto együtt = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return sorban(*kapcsolat_, ablakok[kTérkép], {ablakok[kHáttér], ablakok[kJáték], ablakok[kPárbeszéd]})
+               && helye(r, ablakok[kSzótár]) < helye(r, ablakok[kHáttér])
+               && helye(r, ablakok[kMásik]) < helye(r, ablakok[kHáttér]) && kapcsolat_->aktív() == ablakok[kPárbeszéd];
+    };
+    std::string nevek;
+    for (const auto& [cím, ablak] : ablakok)
+        nevek += cím.toStdString() + " " + std::to_string(ablak) + "; ";
+    EXPECT_TRUE(várva(együtt, kEgyPillanatMs))
+        << nevek << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív();
+    leállítás(gyűjtemény);
 }
 
 // The backdrop is a part of the game: no task bar or pager lists it, and
