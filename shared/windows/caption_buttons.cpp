@@ -623,7 +623,7 @@ private:
         std::size_t lowest = ids.size();
         for (std::size_t i = 1; i < ids.size() && lowest == ids.size(); ++i) {
             const std::ptrdiff_t below = place(ids[i - 1]), at = place(ids[i]);
-            if (below > at)
+            if (below >= at)
                 lowest = i;
             else if (i > 1 && std::any_of(order.begin() + below + 1, order.begin() + at, [c](uint32_t w) {
                          return !oursWindow(w) && viewable(c, w);
