@@ -753,7 +753,8 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
         // program's window. While the manager goes from the desktop to a
         // window it may name none yet: the focus waits until the window is
         // back, when the manager has named the one it went to (while it
-        // shows the desktop, it names none either).
+        // shows the desktop, it names none either). So does its place under
+        // the modal windows: see userAtAnotherProgram.
         askToDropState(c, native, "_NET_WM_STATE_HIDDEN");
         const xcb_window_t active = activeWindow(c);
         const xcb_window_t focusTo = modal && modal->internalWinId() ? xcb_window_t(modal->internalWinId())
@@ -762,7 +763,7 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
         const bool focusNow = oursWindow(active);
         if (active == XCB_WINDOW_NONE)
             back.focusLater = focusTo;
-        if (modal && under != XCB_WINDOW_NONE && !userAtAnotherProgram(c))
+        if (modal && under != XCB_WINDOW_NONE && focusNow)
             askForPlace(c, native, under, true);
         placesToGo.insert(native, back);
         if (focusNow && focusTo == native)
