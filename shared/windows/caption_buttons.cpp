@@ -328,6 +328,30 @@ bool oursWindow(xcb_window_t w)
            });
 }
 
+// Whether the window is on the screen now: mapped, not minimised or hidden.
+bool viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return mapped;
+}
+
+// Whether the manager names another program's window the active one: the
+// user has chosen it. The program then leaves the order of the windows to
+// the manager, which brings them back where they stood, under the chosen
+// one: a window of ours placed under another of ours is moved by some
+// managers with every window it belongs to (openbox lowers a game's whole
+// family under another program's window that stood below it), and one
+// raised to put them in order stands over the chosen window until that is
+// brought forward again.
+bool userAtAnotherProgram(xcb_connection_t* c)
+{
+    const xcb_window_t active = activeWindow(c);
+    return active != XCB_WINDOW_NONE && !oursWindow(active);
+}
+
 WayBack sendAway(xcb_connection_t* c, xcb_window_t w, const std::vector<uint32_t>& order)
 {
     const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
@@ -376,12 +400,22 @@ void raiseModals(xcb_connection_t* c, const QWidget& top)
 // own windows. A manager may raise the window on its way between desktops,
 // over a modal dialog that blocks it, and refuse to put it under a window
 // as a pager would ask: the modal windows go over the program's others in
-// any case. The window the user went to, the program's own or another's,
-// comes to the front again with the focus.
+// any case. The window the user was at, the program's own, gets the focus
+// again. Once the user has chosen another program's window, nothing is
+// raised: it stays in front (see userAtAnotherProgram).
 void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
 {
     const xcb_window_t activeNow = activeWindow(c);
-    const bool userElsewhere = activeNow != XCB_WINDOW_NONE && !oursWindow(activeNow);
+    if (userAtAnotherProgram(c)) {
+        // The chosen window comes to the front again only where a window
+        // of ours came over it (a manager that raises a window it shows).
+        const std::vector<uint32_t> order = stacking(c);
+        const auto chosen = std::find(order.begin(), order.end(), activeNow);
+        if (std::any_of(chosen, order.end(), [c](uint32_t w) { return oursWindow(w) && viewable(c, w); }))
+            askToActivate(c, activeNow);
+        xcb_flush(c);
+        return;
+    }
     for (uint32_t w : back.over) {
         const QWidgetList ours = QApplication::topLevelWidgets();
         if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
@@ -393,11 +427,7 @@ void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
     }
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         raiseModals(c, *modal);
-    // Raised in their order, the program's windows may cover the one the
-    // user went to: that one comes to the front again, as a pager brings it.
-    if (userElsewhere)
-        askToActivate(c, activeNow);
-    else if (back.focusLater != XCB_WINDOW_NONE)
+    if (back.focusLater != XCB_WINDOW_NONE)
         askToActivate(c, back.focusLater);
     else if (back.active != XCB_WINDOW_NONE && back.active != shown
              && (activeNow == back.active || activeNow == shown || activeNow == XCB_WINDOW_NONE))
@@ -493,16 +523,6 @@ private:
     QPointer<QWidget> window_;
 };
 
-// Whether the window is on the screen now: mapped, not minimised or hidden.
-bool viewable(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    return mapped;
-}
-
 // Puts a family of the program's windows back in its order whenever a
 // manager changed it: a manager raises the window it activates (a pager's
 // or a task bar's request, after the desktop was shown), raises each window
@@ -593,10 +613,24 @@ private:
                 askToDropState(c, *w, "_NET_WM_STATE_BELOW");
         const std::vector<uint32_t> order = stacking(c);
         const auto place = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
-        bool inOrder = true;
-        for (std::size_t i = 1; i < ids.size(); ++i)
-            inOrder = inOrder && place(ids[i - 1]) < place(ids[i]);
-        if (inOrder) {
+        // The lowest window of the family out of its place, to be raised
+        // with the windows that belong to it: one under the window below
+        // it, or the one below another program's window that stands
+        // between two of them. A manager that raises a dialog alone (IceWM,
+        // JWM) leaves the game under the window the user was at before.
+        // Only the lowest of the family (a main window, under the full-
+        // screen backdrop) may have other windows over it.
+        std::size_t lowest = ids.size();
+        for (std::size_t i = 1; i < ids.size() && lowest == ids.size(); ++i) {
+            const std::ptrdiff_t below = place(ids[i - 1]), at = place(ids[i]);
+            if (below >= at)
+                lowest = i;
+            else if (i > 1 && std::any_of(order.begin() + below + 1, order.begin() + at, [c](uint32_t w) {
+                         return !oursWindow(w) && viewable(c, w);
+                     }))
+                lowest = i - 1;
+        }
+        if (lowest == ids.size()) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {
             // Each goes right over the one below it, asked as a pager asks
@@ -607,14 +641,11 @@ private:
             // that keeps refusing is not asked for ever.
             ++tries_;
             const uint32_t above = XCB_STACK_MODE_ABOVE;
-            std::size_t lowest = 0;
             for (std::size_t i = 1; i < ids.size(); ++i) {
                 askForPlace(c, ids[i], ids[i - 1], false);
                 xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
-                if (!lowest && place(ids[i - 1]) > place(ids[i]))
-                    lowest = i;
             }
-            if (lowest && ids[lowest] != ids.back())
+            if (ids[lowest] != ids.back())
                 askToActivate(c, ids[lowest]);
             askToActivate(c, ids.back());
             // A refusal changes nothing the program would hear of.
@@ -722,7 +753,8 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
         // program's window. While the manager goes from the desktop to a
         // window it may name none yet: the focus waits until the window is
         // back, when the manager has named the one it went to (while it
-        // shows the desktop, it names none either).
+        // shows the desktop, it names none either). So does its place under
+        // the modal windows: see userAtAnotherProgram.
         askToDropState(c, native, "_NET_WM_STATE_HIDDEN");
         const xcb_window_t active = activeWindow(c);
         const xcb_window_t focusTo = modal && modal->internalWinId() ? xcb_window_t(modal->internalWinId())
@@ -731,7 +763,7 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
         const bool focusNow = oursWindow(active);
         if (active == XCB_WINDOW_NONE)
             back.focusLater = focusTo;
-        if (modal && under != XCB_WINDOW_NONE)
+        if (modal && under != XCB_WINDOW_NONE && focusNow)
             askForPlace(c, native, under, true);
         placesToGo.insert(native, back);
         if (focusNow && focusTo == native)

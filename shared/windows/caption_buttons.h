@@ -60,10 +60,11 @@ void leaveEveryDesktop(QWidget& window);
 // From the call on, for as long as the returned object lives (a child of
 // `holder`): once a manager has raised, lowered or activated windows, the
 // windows `bottom` names (bottom first) and the program's other modal
-// windows over them, in the order they stand, are in that order again, the
-// top one with the keys; only while one of them is the active window, so
-// that nothing of the program's comes over the window the user chose. Null
-// off X11.
+// windows over them, in the order they stand, are in that order again, with
+// no other program's window between them but over the lowest, the top one
+// with the keys; only while one of them is the active window, so that
+// nothing of the program's comes over the window the user chose. Null off
+// X11.
 QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
 
 // Marks the window as one that neither a task bar nor a pager nor a

@@ -416,7 +416,9 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
 const char* const kMindenKezelőn[] = {"AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
-                                      "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab"};
+                                      "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
+                                      "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
+                                      "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog"};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
@@ -1117,6 +1119,245 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
     }
 }
 
+// The order and the mapping of the windows on the screen, kept up to date
+// from every change the server tells of: a window standing over another
+// for a few milliseconds only is seen, where asking for the order now and
+// then may miss it.
+class Rendnapló {
+public:
+    explicit Rendnapló(const QString& kijelző)
+    {
+        c_ = xcb_connect(qPrintable(kijelző), nullptr);
+        if (xcb_connection_has_error(c_)) {
+            xcb_disconnect(c_);
+            c_ = nullptr;
+            return;
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        // Told of the changes first, then the order as it stands: a change
+        // told of twice is applied twice to the same effect.
+        const uint32_t maszk = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &maszk);
+        auto* fa = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+        if (fa) {
+            const xcb_window_t* gyerekek = xcb_query_tree_children(fa);
+            keretek_.assign(gyerekek, gyerekek + xcb_query_tree_children_length(fa));
+        }
+        std::free(fa);
+        for (xcb_window_t k : keretek_) {
+            auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, k), nullptr);
+            if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                látható_.push_back(k);
+            std::free(a);
+        }
+    }
+    ~Rendnapló()
+    {
+        if (c_)
+            xcb_disconnect(c_);
+    }
+    Rendnapló(const Rendnapló&) = delete;
+    Rendnapló& operator=(const Rendnapló&) = delete;
+    bool él() const { return c_ != nullptr; }
+
+    // The window the manager put `w` in: its ancestor right under the root.
+    xcb_window_t kerete(xcb_window_t w)
+    {
+        for (int mélység = 0; mélység < 8; ++mélység) {
+            auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+            const xcb_window_t szülő = r ? r->parent : xcb_window_t(0);
+            std::free(r);
+            if (szülő == root_ || szülő == 0)
+                break;
+            w = szülő;
+        }
+        return w;
+    }
+
+    // Applies the changes told of since; whether there were any.
+    bool olvasás()
+    {
+        bool volt = false;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            volt = alkalmaz(e) || volt;
+            std::free(e);
+        }
+        return volt;
+    }
+
+    bool látszik(xcb_window_t keret) const
+    {
+        return std::find(látható_.begin(), látható_.end(), keret) != látható_.end();
+    }
+
+    // The first of `keretek` on the screen over `alatta`; 0: none.
+    xcb_window_t felette(xcb_window_t alatta, const std::vector<xcb_window_t>& keretek) const
+    {
+        for (auto i = std::find(keretek_.begin(), keretek_.end(), alatta); i != keretek_.end(); ++i)
+            if (*i != alatta && látszik(*i) && std::find(keretek.begin(), keretek.end(), *i) != keretek.end())
+                return *i;
+        return 0;
+    }
+
+private:
+    void ki(xcb_window_t w) { keretek_.erase(std::remove(keretek_.begin(), keretek_.end(), w), keretek_.end()); }
+    void felülre(xcb_window_t w)
+    {
+        ki(w);
+        keretek_.push_back(w);
+    }
+
+    bool alkalmaz(const xcb_generic_event_t* e)
+    {
+        switch (e->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* k = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            ki(k->window);
+            const auto alatta = std::find(keretek_.begin(), keretek_.end(), k->above_sibling);
+            keretek_.insert(alatta == keretek_.end() ? keretek_.begin() : alatta + 1, k->window);
+            return true;
+        }
+        case XCB_CIRCULATE_NOTIFY: {
+            const auto* k = reinterpret_cast<const xcb_circulate_notify_event_t*>(e);
+            ki(k->window);
+            keretek_.insert(k->place == XCB_PLACE_ON_TOP ? keretek_.end() : keretek_.begin(), k->window);
+            return true;
+        }
+        case XCB_MAP_NOTIFY: {
+            const xcb_window_t w = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
+            if (!látszik(w))
+                látható_.push_back(w);
+            return true;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const xcb_window_t w = reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
+            látható_.erase(std::remove(látható_.begin(), látható_.end(), w), látható_.end());
+            return true;
+        }
+        case XCB_CREATE_NOTIFY:
+            felülre(reinterpret_cast<const xcb_create_notify_event_t*>(e)->window);
+            return true;
+        case XCB_DESTROY_NOTIFY:
+            ki(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            return true;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+            if (r->parent == root_)
+                felülre(r->window);
+            else
+                ki(r->window);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+    // Bottom to top.
+    std::vector<xcb_window_t> keretek_;
+    std::vector<xcb_window_t> látható_;
+};
+
+// With two of the family's programs open, one of them with a game and the
+// settings dialog over it, the desktop shown, then another program chosen:
+// no window of ours comes over the chosen one, not even for a moment, and
+// the chosen one has the keys. Under it the game's windows stand in their
+// order, and the other program's main window, which stood under the game,
+// does not come over it: put back in place through the manager, the game's
+// windows were lowered with every window they belong to under it.
+TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    const xcb_window_t választott = másik[kMásik];
+    // The other collection: a main window without a minimise button.
+    QProcess gyűjtemény;
+    gyűjtemény.setProcessEnvironment(próba_.processEnvironment());
+    auto ablakok = indítás(gyűjtemény, {QStringLiteral("--szotar")}, 1);
+    ASSERT_TRUE(ablakok.count(kSzótár)) << qPrintable(kimenet_.join(u'|'));
+    ablakok.merge(indítás({QStringLiteral("--foablak-gomb-nelkul"), QStringLiteral("--parbeszed")}, 4));
+    ASSERT_EQ(ablakok.size(), 5u) << qPrintable(kimenet_.join(u'|'));
+    const auto mind_látszik = [&] {
+        return std::all_of(ablakok.cbegin(), ablakok.cend(),
+                           [&](const auto& a) { return kapcsolat_->látszik(a.second); });
+    };
+    ASSERT_TRUE(várva(mind_látszik, testsupport::eseményHatárMs));
+    // The child at the settings, the other program's main window under the
+    // game.
+    kapcsolat_->aktiválás(ablakok[kPárbeszéd]);
+    ASSERT_TRUE(várva([&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return kapcsolat_->aktív() == ablakok[kPárbeszéd] && helye(r, ablakok[kSzótár]) < helye(r, ablakok[kJáték]);
+    }, testsupport::eseményHatárMs)) << "stacking " << ::testing::PrintToString(kapcsolat_->rend());
+    Rendnapló napló(kijelző_);
+    ASSERT_TRUE(napló.él());
+    const xcb_window_t választott_kerete = napló.kerete(választott), játék_kerete = napló.kerete(ablakok[kJáték]);
+    const std::vector<xcb_window_t> szótár_kerete{napló.kerete(ablakok[kSzótár])};
+    std::map<xcb_window_t, QString> miénk;
+    std::vector<xcb_window_t> keretek;
+    for (const auto& [cím, ablak] : ablakok) {
+        keretek.push_back(napló.kerete(ablak));
+        miénk[keretek.back()] = cím;
+    }
+    // Until nothing has changed on the screen for a second (what the
+    // programs do after the manager's moves is done by then), the screen
+    // looked at every millisecond, once the changes told of are applied: a
+    // manager that restacks every window in one go (JWM) passes through
+    // orders that are never drawn, the server taking its requests at once.
+    const auto nyugalomig = [&](const std::function<void()>& változáskor) {
+        auto utolsó = Óra::now();
+        const auto határ = utolsó + testsupport::eseményHatár;
+        while (Óra::now() - utolsó < std::chrono::seconds(1)) {
+            if (Óra::now() > határ)
+                return false;
+            if (napló.olvasás()) {
+                utolsó = Óra::now();
+                változáskor();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    };
+    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(nyugalomig([] {}));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    // Chosen once, as with Alt+Tab or a task bar.
+    kapcsolat_->aktiválás(választott);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    // Once the chosen window has stood over all of ours, none comes over it.
+    bool elöl = false, játék_fölött = false;
+    QStringList takarták;
+    ASSERT_TRUE(nyugalomig([&] {
+        játék_fölött = játék_fölött || (napló.látszik(játék_kerete) && napló.felette(játék_kerete, szótár_kerete));
+        if (!napló.látszik(választott_kerete))
+            return;
+        const xcb_window_t felette = napló.felette(választott_kerete, keretek);
+        if (!felette)
+            elöl = true;
+        else if (elöl && !takarták.contains(miénk[felette]))
+            takarták << miénk[felette];
+    }));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(elöl) << "the chosen window never stood over ours";
+    EXPECT_TRUE(takarták.isEmpty()) << "over the chosen window for a moment: " << qPrintable(takarták.join(u", "));
+    EXPECT_FALSE(játék_fölött) << "the other program's main window came over the game";
+    EXPECT_TRUE(mind_látszik()) << "a window of ours did not come back";
+    EXPECT_EQ(kapcsolat_->aktív(), választott);
+    EXPECT_EQ(kapcsolat_->fókusz(), választott) << "the chosen window has not the keys";
+    const std::vector<uint32_t> r = kapcsolat_->rend();
+    const QStringList alulról{kTérkép, kHáttér, kJáték, kPárbeszéd};
+    for (int i = 1; i < alulról.size(); ++i)
+        EXPECT_LT(helye(r, ablakok[alulról[i - 1]]), helye(r, ablakok[alulról[i]]))
+            << qPrintable(alulról[i - 1]) << " stands over " << qPrintable(alulról[i]);
+    EXPECT_LT(helye(r, ablakok[kSzótár]), helye(r, ablakok[kJáték]))
+        << "the other program's main window stands over the game: stacking " << ::testing::PrintToString(r);
+    leállítás(gyűjtemény);
+}
+
 // Mobrit started on its own has a single window: behind another program's
 // window, Alt+Tab must still reach it, else nothing brings it back.
 TEST_P(Ablakkezelo, AProgramsOnlyWindowOutOfTheTaskBarIsReachedByAltTab)
@@ -1426,6 +1667,46 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
             << " main window " << térkép << " backdrop " << háttér << " game " << játék;
         leállítás(próba_);
     }
+}
+
+// The game's own dialog gone to (Alt+Tab or a task bar) after another of the
+// family's programs was in front: a manager may raise the dialog alone
+// (IceWM, JWM), leaving the other program's window over the black backdrop
+// and the game, the dialog on its own above. Within a moment no other
+// program's window stands between the backdrop and the dialog.
+TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
+{
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    QProcess gyűjtemény;
+    gyűjtemény.setProcessEnvironment(próba_.processEnvironment());
+    auto ablakok = indítás(gyűjtemény, {QStringLiteral("--szotar")}, 1);
+    ASSERT_TRUE(ablakok.count(kSzótár)) << qPrintable(kimenet_.join(u'|'));
+    ablakok.merge(indítás({QStringLiteral("--foablak-gomb-nelkul"), QStringLiteral("--parbeszed")}, 4));
+    ASSERT_EQ(ablakok.size(), 5u) << qPrintable(kimenet_.join(u'|'));
+    ablakok[kMásik] = másik[kMásik];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(ablakok[kPárbeszéd]); }, testsupport::eseményHatárMs));
+    for (const QString& előtte : {kMásik, kSzótár}) {
+        kapcsolat_->aktiválás(ablakok[előtte]);
+        ASSERT_TRUE(várva([&] {
+            const std::vector<uint32_t> r = kapcsolat_->rend();
+            return kapcsolat_->aktív() == ablakok[előtte] && helye(r, ablakok[előtte]) > helye(r, ablakok[kJáték]);
+        }, testsupport::eseményHatárMs)) << qPrintable(előtte) << " did not come to the front";
+    }
+    kapcsolat_->aktiválás(ablakok[kPárbeszéd]);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    const auto együtt = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return sorban(*kapcsolat_, ablakok[kTérkép], {ablakok[kHáttér], ablakok[kJáték], ablakok[kPárbeszéd]})
+               && helye(r, ablakok[kSzótár]) < helye(r, ablakok[kHáttér])
+               && helye(r, ablakok[kMásik]) < helye(r, ablakok[kHáttér]) && kapcsolat_->aktív() == ablakok[kPárbeszéd];
+    };
+    std::string nevek;
+    for (const auto& [cím, ablak] : ablakok)
+        nevek += cím.toStdString() + " " + std::to_string(ablak) + "; ";
+    EXPECT_TRUE(várva(együtt, kEgyPillanatMs))
+        << nevek << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív();
+    leállítás(gyűjtemény);
 }
 
 // The backdrop is a part of the game: no task bar or pager lists it, and
