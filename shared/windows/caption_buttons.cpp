@@ -1107,7 +1107,7 @@ private:
     bool desktopShown_ = false;
     // The latest windows named active, with the server's time of each.
     std::vector<std::pair<xcb_timestamp_t, xcb_window_t>> activations_;
-    static constexpr xcb_timestamp_t kPassedOnWithinMs = 100;
+    static constexpr xcb_timestamp_t kPassedOnWithinMs = 30;
     QTimer settled_;
     static constexpr int kSettledAfterMs = 300;
 #endif
