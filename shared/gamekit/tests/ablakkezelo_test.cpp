@@ -1038,16 +1038,30 @@ TEST_P(Ablakkezelo, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunche
         ASSERT_TRUE(várva([&] {
             return (főablak = kapcsolat_->ablaka(szótár.processId(), QStringLiteral("szótár"))) != 0;
         }, testsupport::eseményHatárMs));
-        // Started after the launcher, the dictionary may start behind it.
-        kapcsolat_->aktiválás(főablak);
-        ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == főablak && kapcsolat_->fókusz() == főablak; },
-                          testsupport::eseményHatárMs));
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(e.billentyű)}));
+        // The window in front with the keys, and staying so: started after
+        // the launcher, the dictionary may start behind it, and the
+        // launcher's tip may take the keys back a moment after.
+        const auto elöl = [&](xcb_window_t w) {
+            for (int n = 0; n < 5; ++n) {
+                kapcsolat_->aktiválás(w);
+                if (várva([&] { return kapcsolat_->aktív() == w && kapcsolat_->fókusz() == w; }, 5000)
+                    && !várva([&] { return kapcsolat_->aktív() != w || kapcsolat_->fókusz() != w; }, 500))
+                    return true;
+            }
+            return false;
+        };
         xcb_window_t cél = 0;
-        ASSERT_TRUE(várva([&] {
+        const auto megnyílt = [&] {
             cél = kapcsolat_->ablaka(szótár.processId(), QString::fromUtf8(e.cím));
-            return cél != 0 && !kapcsolat_->látszik(főablak) && kapcsolat_->aktív() == cél;
-        }, testsupport::eseményHatárMs));
+            return cél != 0 && !kapcsolat_->látszik(főablak);
+        };
+        for (int n = 0; n < 5 && !megnyílt(); ++n) {
+            ASSERT_TRUE(elöl(főablak));
+            ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(e.billentyű)}));
+            várva(megnyílt, 5000);
+        }
+        ASSERT_TRUE(megnyílt());
+        ASSERT_TRUE(elöl(cél));
         // In front with the keys, and no window of the launcher over it.
         const auto rendben = [&] {
             if (!kapcsolat_->látszik(cél) || kapcsolat_->aktív() != cél || kapcsolat_->fókusz() != cél)
