@@ -346,10 +346,20 @@ bool viewable(xcb_connection_t* c, xcb_window_t w)
 // family under another program's window that stood below it), and one
 // raised to put them in order stands over the chosen window until that is
 // brought forward again.
-bool userAtAnotherProgram(xcb_connection_t* c)
+//
+// That window, or none. A window of ours raised, a modal window hidden with
+// the window it blocks is shown again by some managers (xfwm4) with that
+// window, over the window the user is at and with the keys: `userAt`, the
+// window the user was at as the manager began to show the desktop, is the
+// user's choice while it is still on the screen, whatever window the manager
+// names active meanwhile.
+xcb_window_t userAtAnotherProgram(xcb_connection_t* c, xcb_window_t userAt)
 {
     const xcb_window_t active = activeWindow(c);
-    return active != XCB_WINDOW_NONE && !oursWindow(active);
+    const xcb_window_t chosen = userAt != XCB_WINDOW_NONE ? userAt : active;
+    const bool elsewhere =
+        chosen != XCB_WINDOW_NONE && !oursWindow(chosen) && (chosen == active || viewable(c, chosen));
+    return elsewhere ? chosen : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 WayBack sendAway(xcb_connection_t* c, xcb_window_t w, const std::vector<uint32_t>& order)
@@ -402,17 +412,19 @@ void raiseModals(xcb_connection_t* c, const QWidget& top)
 // as a pager would ask: the modal windows go over the program's others in
 // any case. The window the user was at, the program's own, gets the focus
 // again. Once the user has chosen another program's window, nothing is
-// raised: it stays in front (see userAtAnotherProgram).
-void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back)
+// raised: it stays in front (see userAtAnotherProgram). `userAt`: while the
+// manager is showing the desktop, the window the user was at as it began;
+// the window it names active meanwhile is its own choice, not the user's.
+void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back, xcb_window_t userAt)
 {
     const xcb_window_t activeNow = activeWindow(c);
-    if (userAtAnotherProgram(c)) {
+    if (const xcb_window_t chosen = userAtAnotherProgram(c, userAt); chosen != XCB_WINDOW_NONE) {
         // The chosen window comes to the front again only where a window
         // of ours came over it (a manager that raises a window it shows).
         const std::vector<uint32_t> order = stacking(c);
-        const auto chosen = std::find(order.begin(), order.end(), activeNow);
-        if (std::any_of(chosen, order.end(), [c](uint32_t w) { return oursWindow(w) && viewable(c, w); }))
-            askToActivate(c, activeNow);
+        const auto at = std::find(order.begin(), order.end(), chosen);
+        if (std::any_of(at, order.end(), [c](uint32_t w) { return oursWindow(w) && viewable(c, w); }))
+            askToActivate(c, chosen);
         xcb_flush(c);
         return;
     }
@@ -722,8 +734,9 @@ struct PlacesToGo {};
 #endif
 
 // `lastActive`: the window the user was at last, before the manager took
-// the focus away.
-void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned long lastActive)
+// the focus away; `userAt`: as backInPlace's.
+void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned long lastActive,
+              [[maybe_unused]] unsigned long userAt)
 {
     QWidget* modal = blockingModal(window);
 #ifdef OZVEL_HAVE_XCB
@@ -756,7 +769,11 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
         // shows the desktop, it names none either). So does its place under
         // the modal windows: see userAtAnotherProgram.
         askToDropState(c, native, "_NET_WM_STATE_HIDDEN");
-        const xcb_window_t active = activeWindow(c);
+        const xcb_window_t named = activeWindow(c);
+        const auto user = xcb_window_t(userAt);
+        const xcb_window_t active = user == XCB_WINDOW_NONE || named == user ? named
+                                    : oursWindow(user)                     ? xcb_window_t(XCB_WINDOW_NONE)
+                                                                           : user;
         const xcb_window_t focusTo = modal && modal->internalWinId() ? xcb_window_t(modal->internalWinId())
                                      : lastActive == native        ? native
                                                                    : xcb_window_t(XCB_WINDOW_NONE);
@@ -820,9 +837,17 @@ public:
         lookAgain_.setInterval(50);
         connect(&lookAgain_, &QTimer::timeout, this, &WithinReach::lookAround);
 #ifdef OZVEL_HAVE_XCB
+        settled_.setSingleShot(true);
+        settled_.setInterval(kSettledAfterMs);
+        connect(&settled_, &QTimer::timeout, this, [this] {
+            userAt_ = XCB_WINDOW_NONE;
+            if (xcb_connection_t* c = xcbConnection())
+                noteActive(c);
+        });
         if (xcb_connection_t* c = xcbConnection()) {
             QCoreApplication::instance()->installNativeEventFilter(this);
             noteActive(c);
+            desktopShown_ = desktopShown(c);
         }
 #endif
     }
@@ -851,19 +876,22 @@ public:
             xcb_connection_t* c = xcbConnection();
             const xcb_atom_t a = reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom;
             const xcb_window_t w = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
+            const xcb_timestamp_t at = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time;
             if (c && a == atom(c, "_NET_WM_DESKTOP") && awayNow_.contains(w))
                 QTimer::singleShot(0, this, [this, w] { comeHome(w); });
             else if (c && a == atom(c, "_NET_ACTIVE_WINDOW") && w == rootOf(c))
-                noteActive(c);
+                noteActive(c, at);
             else if (c && (a == atom(c, "_NET_SHOWING_DESKTOP") || a == atom(c, "WM_STATE")
                            || a == atom(c, "_NET_WM_STATE")))
                 lookAgain_.start();
             // Once the manager has done what it does on showing the desktop.
-            if (c && a == atom(c, "_NET_SHOWING_DESKTOP") && w == rootOf(c))
+            if (c && a == atom(c, "_NET_SHOWING_DESKTOP") && w == rootOf(c)) {
+                noteDesktop(c, at);
                 QTimer::singleShot(kAfterTheManagerMs, this, [this] {
                     if (xcb_connection_t* c = xcbConnection())
                         keepTheKeyboard(c);
                 });
+            }
         }
         return false;
     }
@@ -887,7 +915,7 @@ protected:
                 else if (event->spontaneous() && window->isMinimized() && window->isVisible())
                     QTimer::singleShot(0, window, [this, w = QPointer<QWidget>(window)] {
                         if (w && w->isVisible() && w->isMinimized()) {
-                            comeBack(*w, goingBack_, lastActive());
+                            comeBack(*w, goingBack_, lastActive(), userAt());
                             QTimer::singleShot(kAgainAfterMs, this, [this, w] {
                                 // A manager that kept the hidden state is
                                 // asked the ordinary way: mapped anew.
@@ -940,6 +968,15 @@ private:
 #endif
     }
 
+    unsigned long userAt() const
+    {
+#ifdef OZVEL_HAVE_XCB
+        return userAt_;
+#else
+        return 0;
+#endif
+    }
+
     void lookAround()
     {
 #ifdef OZVEL_HAVE_XCB
@@ -962,7 +999,7 @@ private:
             } else if (!leftHidden(c, native)) {
                 tries = 0;
                 if (const auto back = goingBack_.constFind(native); back != goingBack_.constEnd()) {
-                    backInPlace(c, native, *back);
+                    backInPlace(c, native, *back, userAt_);
                     goingBack_.erase(back);
                 }
             } else if (tries < kMostTries) {
@@ -980,11 +1017,75 @@ private:
 
 #ifdef OZVEL_HAVE_XCB
     // The window the user was at last, whoever's it is: the manager names
-    // none while it shows the desktop.
-    void noteActive(xcb_connection_t* c)
+    // none while it shows the desktop, and those it names while it hides the
+    // windows for it are not the user's choice.
+    void noteActive(xcb_connection_t* c, xcb_timestamp_t at = XCB_CURRENT_TIME)
     {
-        if (const xcb_window_t active = activeWindow(c); active != XCB_WINDOW_NONE)
+        const xcb_window_t active = activeWindow(c);
+        if (active != XCB_WINDOW_NONE && (activations_.empty() || activations_.back().second != active)) {
+            activations_.emplace_back(at, active);
+            if (activations_.size() > 8)
+                activations_.erase(activations_.begin());
+        }
+        if (userAt_ != XCB_WINDOW_NONE) {
+            settled_.start();
+            if (active != XCB_WINDOW_NONE && active != userAt_ && oursWindow(active) && !oursWindow(userAt_))
+                QTimer::singleShot(kAfterTheManagerMs, this, &WithinReach::handBack);
+            return;
+        }
+        if (active != XCB_WINDOW_NONE)
             lastActive_ = active;
+    }
+
+    static bool desktopShown(xcb_connection_t* c)
+    {
+        const std::vector<uint32_t> showing =
+            property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+        return !showing.empty() && showing[0] != 0;
+    }
+
+    // Hiding the windows for the desktop, a manager passes the focus on from
+    // one to the next before it hides that one too; passed to a window a
+    // modal one blocks, the toolkit asks the manager to activate the modal
+    // window instead, and the manager brings it back (xfwm4, JWM) with the
+    // window it blocks, over a window of another program that never hides
+    // or comes straight back (the dictionary's game or mini window), with
+    // the keys. From the start of showing the desktop until the manager and
+    // the programs have settled, the window the user was at is the one they
+    // are at, whichever window the manager names active meanwhile.
+    void noteDesktop(xcb_connection_t* c, xcb_timestamp_t at)
+    {
+        const bool shown = desktopShown(c);
+        if (shown && !desktopShown_) {
+            // The window active just before the manager's own passing on
+            // (JWM names the next one active before it says it shows the
+            // desktop).
+            xcb_window_t was = lastActive_;
+            for (auto a = activations_.crbegin(); a != activations_.crend(); ++a) {
+                was = a->second;
+                if (a->first == XCB_CURRENT_TIME || at - a->first > kPassedOnWithinMs)
+                    break;
+            }
+            userAt_ = lastActive_ = was;
+        }
+        desktopShown_ = shown;
+        if (userAt_ != XCB_WINDOW_NONE)
+            settled_.start();
+    }
+
+    // The manager made a window of ours active over another program's the
+    // user was at, which is on the screen: that one gets the front and the
+    // keys again.
+    void handBack()
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (!c || userAt_ == XCB_WINDOW_NONE || oursWindow(userAt_) || !viewable(c, userAt_))
+            return;
+        const xcb_window_t active = activeWindow(c);
+        if (active == XCB_WINDOW_NONE || active == userAt_ || !oursWindow(active))
+            return;
+        askToActivate(c, userAt_);
+        xcb_flush(c);
     }
 
     // Showing the desktop, a manager may leave a window of ours on the
@@ -1000,7 +1101,9 @@ private:
         if (showing.empty() || showing[0] == 0)
             return;
         const xcb_window_t active = activeWindow(c);
-        const xcb_window_t was = active != XCB_WINDOW_NONE ? active : lastActive_;
+        const xcb_window_t was = userAt_ != XCB_WINDOW_NONE ? userAt_
+                                 : active != XCB_WINDOW_NONE ? active
+                                                             : lastActive_;
         if (!oursWindow(was))
             return;
         xcb_get_window_attributes_reply_t* attributes =
@@ -1035,6 +1138,13 @@ private:
 
     QHash<xcb_window_t, WayBack> awayNow_;
     xcb_window_t lastActive_ = XCB_WINDOW_NONE;
+    xcb_window_t userAt_ = XCB_WINDOW_NONE;
+    bool desktopShown_ = false;
+    // The latest windows named active, with the server's time of each.
+    std::vector<std::pair<xcb_timestamp_t, xcb_window_t>> activations_;
+    static constexpr xcb_timestamp_t kPassedOnWithinMs = 30;
+    QTimer settled_;
+    static constexpr int kSettledAfterMs = 300;
 #endif
     PlacesToGo goingBack_;
 

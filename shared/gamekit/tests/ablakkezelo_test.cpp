@@ -416,6 +416,7 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
 const char* const kMindenKezelőn[] = {"AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
+                                      "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
                                       "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog"};
@@ -1025,6 +1026,128 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
     ASSERT_TRUE(kapcsolat_->szinkron());
     EXPECT_TRUE(gépelés(QStringLiteral("ma"), QStringLiteral("alma")))
         << "a click into the answer box did not give the keyboard";
+}
+
+// The launcher with its tip of the day (a modal window without a minimise
+// button) and the dictionary in front of it, in a vocabulary game or in its
+// mini window, which never hide: showing the desktop, the manager passed
+// the focus on to the launcher as it hid it, the toolkit asked for its tip
+// instead, and the manager brought the tip back with the launcher over the
+// game, with the keys; a second press of the key left them so. The
+// dictionary's window keeps the front and the keys, or, where the manager
+// hides it too (openbox), has them once the user goes back to it.
+TEST_P(Ablakkezelo, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+    for (const char* p : {"zivera", "zizava", "forgolin"})
+        if (!QFileInfo(mappa.filePath(QString::fromLatin1(p))).isExecutable())
+            GTEST_SKIP() << p << " is not built";
+    if (!QFileInfo(mappa.filePath(QStringLiteral("../angol"))).isDir())
+        GTEST_SKIP() << "the data root is not built";
+    struct Eset {
+        const char* név;
+        // The dictionary's key that opens the window, and a part of its caption.
+        const char* billentyű;
+        const char* cím;
+        int lenyomások;
+    };
+    // Going back from the desktop, xfwm4 and JWM give the keys to the top
+    // window of the ordinary layer, passing over one kept above the others:
+    // the mini window is looked at after the first press alone.
+    const Eset esetek[] = {{"a vocabulary game", "ctrl+m", "Memória", 2}, {"the mini window", "Escape", "Zivera", 1}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.név);
+        // A home of its own, with the family's folder on drive C, as installed.
+        QTemporaryDir otthon;
+        ASSERT_TRUE(otthon.isValid());
+        QProcessEnvironment env = próba_.processEnvironment();
+        for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
+            env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+        const QString c = otthon.filePath(QStringLiteral("OZVEL_DRIVE_C"));
+        ASSERT_TRUE(QDir().mkpath(c));
+        ASSERT_TRUE(QFile::link(QDir(mappa.filePath(QStringLiteral(".."))).canonicalPath(), c + QStringLiteral("/ozvel")));
+        // Six pairs at least, as the memory game asks.
+        const QString szavak = c + QStringLiteral("/szavak.szs");
+        ASSERT_TRUE(írás(szavak, "cat:macska\r\ndog:kutya\r\nbird:madar\r\nfish:hal\r\nhorse:lo\r\ncow:tehen\r\n"));
+        QProcess indító, szótár;
+        for (QProcess* p : {&indító, &szótár}) {
+            p->setProcessEnvironment(env);
+            p->setWorkingDirectory(mappa.path());
+        }
+        indító.start(mappa.filePath(QStringLiteral("zizava")), {});
+        ASSERT_TRUE(indító.waitForStarted(5000));
+        xcb_window_t ötlet = 0;
+        ASSERT_TRUE(várva([&] { return (ötlet = kapcsolat_->ablaka(indító.processId(), QStringLiteral("ötlet"))) != 0; },
+                          testsupport::eseményHatárMs))
+            << "the launcher shows no tip: " << qPrintable(QString::fromUtf8(indító.readAllStandardError()).right(300));
+        szótár.start(mappa.filePath(QStringLiteral("zivera")), {szavak});
+        ASSERT_TRUE(szótár.waitForStarted(5000));
+        xcb_window_t főablak = 0;
+        ASSERT_TRUE(várva([&] {
+            return (főablak = kapcsolat_->ablaka(szótár.processId(), QStringLiteral("szótár"))) != 0;
+        }, testsupport::eseményHatárMs));
+        // The window in front with the keys, and staying so: started after
+        // the launcher, the dictionary may start behind it, and the
+        // launcher's tip may take the keys back a moment after.
+        const auto elöl = [&](xcb_window_t w) {
+            for (int n = 0; n < 5; ++n) {
+                kapcsolat_->aktiválás(w);
+                if (várva([&] { return kapcsolat_->aktív() == w && kapcsolat_->fókusz() == w; }, 5000)
+                    && !várva([&] { return kapcsolat_->aktív() != w || kapcsolat_->fókusz() != w; }, 500))
+                    return true;
+            }
+            return false;
+        };
+        xcb_window_t cél = 0;
+        const auto megnyílt = [&] {
+            cél = kapcsolat_->ablaka(szótár.processId(), QString::fromUtf8(e.cím));
+            return cél != 0 && !kapcsolat_->látszik(főablak);
+        };
+        for (int n = 0; n < 5 && !megnyílt(); ++n) {
+            ASSERT_TRUE(elöl(főablak));
+            ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(e.billentyű)}));
+            várva(megnyílt, 5000);
+        }
+        ASSERT_TRUE(megnyílt());
+        ASSERT_TRUE(elöl(cél));
+        // In front with the keys, and no window of the launcher over it.
+        const auto rendben = [&] {
+            if (!kapcsolat_->látszik(cél) || kapcsolat_->aktív() != cél || kapcsolat_->fókusz() != cél)
+                return false;
+            const std::vector<uint32_t> r = kapcsolat_->rend();
+            return std::none_of(r.begin() + std::max(helye(r, cél), 0), r.end(), [&](uint32_t w) {
+                return kapcsolat_->folyamata(w) == indító.processId() && kapcsolat_->látszik(w);
+            });
+        };
+        const auto helyzet = [&] {
+            return "stacking " + ::testing::PrintToString(kapcsolat_->rend()) + " active "
+                   + std::to_string(kapcsolat_->aktív()) + " keys " + std::to_string(kapcsolat_->fókusz())
+                   + " dictionary's window " + std::to_string(cél) + " tip " + std::to_string(ötlet)
+                   + (kapcsolat_->asztal_látszik() ? " desktop shown" : "");
+        };
+        // Openbox hides the dictionary with the rest until the user goes
+        // back to it; others show the desktop a moment before the
+        // dictionary's window comes back.
+        const auto rejtve = [&] { return kapcsolat_->asztal_látszik() && !kapcsolat_->látszik(cél); };
+        constexpr int kRendbenMs = 10'000;
+        for (int n = 1; n <= e.lenyomások; ++n) {
+            SCOPED_TRACE("press " + std::to_string(n));
+            ASSERT_TRUE(asztal_mutatása());
+            várva([&] { return rendben() || rejtve(); }, kRendbenMs);
+            if (rejtve() && !várva([&] { return !rejtve(); }, 500)) {
+                ASSERT_TRUE(váltás(cél));
+            }
+            EXPECT_TRUE(várva(rendben, kRendbenMs)) << helyzet();
+            // And it stays so once the manager and both programs have done
+            // all they do.
+            ASSERT_TRUE(kapcsolat_->szinkron());
+            EXPECT_FALSE(várva([&] { return !rendben(); }, 1000)) << helyzet();
+        }
+        leállítás(szótár);
+        leállítás(indító);
+    }
 }
 
 // Showing the desktop, then Alt+Tab to another program: the program's
