@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -630,6 +631,13 @@ private:
                      }))
                 lowest = i - 1;
         }
+        // A manager refuses every request while its Alt+Tab holds the
+        // keys (IceWM): held long enough, the tries ran out before the user
+        // let go, and the window chosen stayed over the backdrop. A change
+        // heard of after a rest from asking is the manager's own, a new one
+        // to answer.
+        if (lowest != ids.size() && tries_ >= kMostTries && asked_.isValid() && asked_.elapsed() >= kRestMs)
+            tries_ = 0;
         if (lowest == ids.size()) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {
@@ -650,6 +658,7 @@ private:
             askToActivate(c, ids.back());
             // A refusal changes nothing the program would hear of.
             QTimer::singleShot(kAgainMs, this, [this] { look_.start(); });
+            asked_.start();
         }
         if (active != ids.back())
             askToActivate(c, ids.back());
@@ -659,8 +668,11 @@ private:
     std::function<QWidgetList()> bottom_;
     QTimer look_;
     int tries_ = 0;
+    // Since the last requests.
+    QElapsedTimer asked_;
     static constexpr int kMostTries = 8;
     static constexpr int kAgainMs = 300;
+    static constexpr int kRestMs = 500;
 };
 #endif
 
