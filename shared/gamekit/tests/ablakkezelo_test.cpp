@@ -1577,6 +1577,26 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
                              QStringLiteral("--delay"), QStringLiteral("300"), QStringLiteral("Tab"),
                              QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")});
          }},
+        // IceWM raises the window its Alt+Tab offers and refuses every
+        // restacking while the keys are held: a child holding them a second
+        // on the main window left it over the backdrop for good.
+        {"Alt+Tab held a while on the main window",
+         [this](std::map<QString, xcb_window_t>& a) {
+             if (!xdotool({QStringLiteral("keydown"), QStringLiteral("alt")}))
+                 return false;
+             for (int n = 0; n < 4; ++n) {
+                 if (!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}) || !kapcsolat_->szinkron())
+                     break;
+                 // Offered once raised, where the manager raises what it offers.
+                 if (várva([&] {
+                         const std::vector<uint32_t> r = kapcsolat_->rend();
+                         return helye(r, a[kTérkép]) > helye(r, a[kJáték]);
+                     }, 700))
+                     break;
+             }
+             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+             return xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+         }},
         {"the game put on the layer below, then the backdrop clicked",
          [this](std::map<QString, xcb_window_t>& a) {
              kapcsolat_->kérés(a[kJáték], "_NET_WM_STATE", {1, kapcsolat_->atom("_NET_WM_STATE_BELOW"), 0, 2});
