@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -642,6 +643,13 @@ private:
                      }))
                 lowest = i - 1;
         }
+        // A manager refuses every request while its Alt+Tab holds the
+        // keys (IceWM): held long enough, the tries ran out before the user
+        // let go, and the window chosen stayed over the backdrop. A change
+        // heard of after a rest from asking is the manager's own, a new one
+        // to answer.
+        if (lowest != ids.size() && tries_ >= kMostTries && asked_.isValid() && asked_.elapsed() >= kRestMs)
+            tries_ = 0;
         if (lowest == ids.size()) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {
@@ -662,6 +670,7 @@ private:
             askToActivate(c, ids.back());
             // A refusal changes nothing the program would hear of.
             QTimer::singleShot(kAgainMs, this, [this] { look_.start(); });
+            asked_.start();
         }
         if (active != ids.back())
             askToActivate(c, ids.back());
@@ -671,8 +680,11 @@ private:
     std::function<QWidgetList()> bottom_;
     QTimer look_;
     int tries_ = 0;
+    // Since the last requests.
+    QElapsedTimer asked_;
     static constexpr int kMostTries = 8;
     static constexpr int kAgainMs = 300;
+    static constexpr int kRestMs = 500;
 };
 #endif
 
@@ -1284,7 +1296,46 @@ void keepOutOfWindowLists(QWidget& window)
     if (changed && !viewable(c, native))
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, stateProperty, XCB_ATOM_ATOM, 32,
                             uint32_t(states.size()), states.data());
+    // IceWM's Alt+Tab reads neither mark: it leaves out a window its
+    // options say to, and takes options for the windows of a name from the
+    // root window, before they map, as its icewmhint tool gives them. The
+    // window is given a name of its own for it, the program's class kept.
+    if (windowManagerName().startsWith(QLatin1String("IceWM"), Qt::CaseInsensitive)) {
+        xcb_get_property_reply_t* classReply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, native, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        QByteArray programClass;
+        if (classReply && classReply->format == 8) {
+            const QByteArray value(static_cast<const char*>(xcb_get_property_value(classReply)),
+                                   xcb_get_property_value_length(classReply));
+            programClass = value.split('\0').value(1);
+        }
+        std::free(classReply);
+        const QByteArray name = QByteArrayLiteral("ozvel_reszablak");
+        const QByteArray windowClass = name + '\0' + programClass + '\0';
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            uint32_t(windowClass.size()), windowClass.constData());
+        const QByteArray hint = name + '\0' + QByteArrayLiteral("ignoreQuickSwitch") + '\0' + '1' + '\0';
+        const xcb_atom_t hintAtom = atom(c, "_ICEWM_WINOPTHINT");
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, rootOf(c), hintAtom, hintAtom, 8, uint32_t(hint.size()),
+                            hint.constData());
+    }
     xcb_flush(c);
+    // Xfwm4's Alt+Tab lists every modal window, marks or no marks, and the
+    // toolkit calls a modal window so as it maps it: the window stays modal
+    // for the program, which it blocks, but not for the manager. Asked once
+    // the window is mapped, as the manager then takes it.
+    if (!windowManagerName().startsWith(QLatin1String("Xfwm4"), Qt::CaseInsensitive))
+        return;
+    QTimer::singleShot(0, &window, [w = QPointer<QWidget>(&window)] {
+        xcb_connection_t* c = xcbConnection();
+        if (!c || !w || !w->isVisible() || !w->internalWinId())
+            return;
+        const auto native = xcb_window_t(w->internalWinId());
+        if (hasState(c, native, "_NET_WM_STATE_MODAL")) {
+            askToDropState(c, native, "_NET_WM_STATE_MODAL");
+            xcb_flush(c);
+        }
+    });
 #else
     (void)window;
 #endif

@@ -24,8 +24,10 @@
 #include <cstring>
 #include <algorithm>
 #include <functional>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -1242,6 +1244,79 @@ TEST_P(Ablakkezelo, AfterTheDesktopTheProgramTheUserWentToStaysInFront)
     }
 }
 
+// Every window the manager names the active one, however briefly, while
+// it lives: read on a connection of its own as soon as the manager says it
+// changed, before the program answers (the backdrop, activated, hands the
+// keys on to the game within a few milliseconds).
+class Aktívnapló {
+public:
+    explicit Aktívnapló(const QString& kijelző)
+    {
+        c_ = xcb_connect(qPrintable(kijelző), nullptr);
+        if (xcb_connection_has_error(c_)) {
+            xcb_disconnect(c_);
+            c_ = nullptr;
+            return;
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const char név[] = "_NET_ACTIVE_WINDOW";
+        auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(név)), név), nullptr);
+        aktív_ = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        const uint32_t maszk = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &maszk);
+        xcb_flush(c_);
+        szál_ = std::thread([this] {
+            while (!vége_) {
+                xcb_generic_event_t* e = xcb_poll_for_event(c_);
+                if (!e) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                const bool ez = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                                && reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == aktív_;
+                std::free(e);
+                if (!ez)
+                    continue;
+                auto* v = xcb_get_property_reply(
+                    c_, xcb_get_property(c_, 0, root_, aktív_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+                if (v && v->format == 32 && xcb_get_property_value_length(v) >= 4) {
+                    const xcb_window_t w = *static_cast<const xcb_window_t*>(xcb_get_property_value(v));
+                    std::lock_guard<std::mutex> zár(m_);
+                    látott_.push_back(w);
+                }
+                std::free(v);
+            }
+        });
+    }
+    ~Aktívnapló()
+    {
+        vége_ = true;
+        if (szál_.joinable())
+            szál_.join();
+        if (c_)
+            xcb_disconnect(c_);
+    }
+    Aktívnapló(const Aktívnapló&) = delete;
+    Aktívnapló& operator=(const Aktívnapló&) = delete;
+    bool él() const { return c_ != nullptr; }
+
+    bool volt(xcb_window_t w)
+    {
+        std::lock_guard<std::mutex> zár(m_);
+        return std::find(látott_.begin(), látott_.end(), w) != látott_.end();
+    }
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_atom_t aktív_ = XCB_ATOM_NONE;
+    std::atomic<bool> vége_{false};
+    std::mutex m_;
+    std::vector<xcb_window_t> látott_;
+    std::thread szál_;
+};
+
 // The order and the mapping of the windows on the screen, kept up to date
 // from every change the server tells of: a window standing over another
 // for a few milliseconds only is seen, where asking for the order now and
@@ -1758,6 +1833,26 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
                              QStringLiteral("--delay"), QStringLiteral("300"), QStringLiteral("Tab"),
                              QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")});
          }},
+        // IceWM raises the window its Alt+Tab offers and refuses every
+        // restacking while the keys are held: a child holding them a second
+        // on the main window left it over the backdrop for good.
+        {"Alt+Tab held a while on the main window",
+         [this](std::map<QString, xcb_window_t>& a) {
+             if (!xdotool({QStringLiteral("keydown"), QStringLiteral("alt")}))
+                 return false;
+             for (int n = 0; n < 4; ++n) {
+                 if (!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}) || !kapcsolat_->szinkron())
+                     break;
+                 // Offered once raised, where the manager raises what it offers.
+                 if (várva([&] {
+                         const std::vector<uint32_t> r = kapcsolat_->rend();
+                         return helye(r, a[kTérkép]) > helye(r, a[kJáték]);
+                     }, 700))
+                     break;
+             }
+             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+             return xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+         }},
         {"the game put on the layer below, then the backdrop clicked",
          [this](std::map<QString, xcb_window_t>& a) {
              kapcsolat_->kérés(a[kJáték], "_NET_WM_STATE", {1, kapcsolat_->atom("_NET_WM_STATE_BELOW"), 0, 2});
@@ -1849,6 +1944,11 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         return kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_TASKBAR")
                && kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_PAGER");
     }, kEgyPillanatMs)) << "a task bar or a pager lists the backdrop";
+    // IceWM and xfwm4 listed it all the same (IceWM reads neither mark,
+    // xfwm4 lists every modal window): chosen, it was the active window for
+    // a moment, until the program handed the keys on to the game.
+    Aktívnapló napló(kijelző_);
+    ASSERT_TRUE(napló.él());
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
@@ -1858,6 +1958,7 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         ASSERT_TRUE(xdotool(lépések));
         ASSERT_TRUE(kapcsolat_->szinkron());
         EXPECT_NE(kapcsolat_->aktív(), háttér) << "Alt+Tab went to the backdrop";
+        EXPECT_FALSE(napló.volt(háttér)) << "Alt+Tab went to the backdrop for a moment";
         // From the game again.
         kapcsolat_->aktiválás(játék);
         ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
