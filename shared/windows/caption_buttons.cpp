@@ -1079,6 +1079,14 @@ private:
                     break;
             }
             userAt_ = lastActive_ = was;
+        } else if (!shown && desktopShown_ && userAt_ != XCB_WINDOW_NONE) {
+            // Leaving the desktop, the manager goes to the window the user
+            // chose (Alt+Tab, a task-bar button): that one is the user's.
+            userAt_ = XCB_WINDOW_NONE;
+            settled_.stop();
+            desktopShown_ = shown;
+            noteActive(c, at);
+            return;
         }
         desktopShown_ = shown;
         if (userAt_ != XCB_WINDOW_NONE)
