@@ -60,18 +60,41 @@ void leállítás(QProcess& p)
     }
 }
 
+// A connection of the test's own to the display and its root window; null
+// where the display can't be reached.
+xcb_connection_t* kapcsolat(const QString& kijelző, xcb_window_t& root)
+{
+    xcb_connection_t* c = xcb_connect(qPrintable(kijelző), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return nullptr;
+    }
+    root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    return c;
+}
+
+// The window the manager put `w` in: its ancestor right under the root.
+xcb_window_t keret(xcb_connection_t* c, xcb_window_t root, xcb_window_t w)
+{
+    for (int mélység = 0; mélység < 8; ++mélység) {
+        auto* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        const xcb_window_t szülő = r ? r->parent : xcb_window_t(0);
+        std::free(r);
+        if (szülő == root || szülő == 0)
+            break;
+        w = szülő;
+    }
+    return w;
+}
+
 // The display server's side, asked as a pager or a test tool would.
 class Kijelző {
 public:
     explicit Kijelző(const QString& név)
     {
-        c_ = xcb_connect(qPrintable(név), nullptr);
-        if (xcb_connection_has_error(c_)) {
-            xcb_disconnect(c_);
-            c_ = nullptr;
+        c_ = kapcsolat(név, root_);
+        if (!c_)
             return;
-        }
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
     }
     ~Kijelző()
     {
@@ -179,17 +202,7 @@ public:
         const xcb_window_t* gyerekek = xcb_query_tree_children(fa);
         const std::vector<xcb_window_t> keretek(gyerekek, gyerekek + xcb_query_tree_children_length(fa));
         std::free(fa);
-        const auto kerete = [&](xcb_window_t w) {
-            for (int mélység = 0; mélység < 8; ++mélység) {
-                auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
-                const xcb_window_t szülő = r ? r->parent : xcb_window_t(0);
-                std::free(r);
-                if (szülő == root_ || szülő == 0)
-                    break;
-                w = szülő;
-            }
-            return w;
-        };
+        const auto kerete = [this](xcb_window_t w) { return keret(c_, root_, w); };
         std::vector<std::pair<std::ptrdiff_t, uint32_t>> helyek;
         for (uint32_t w : listázva)
             helyek.emplace_back(std::find(keretek.begin(), keretek.end(), kerete(w)) - keretek.begin(), w);
@@ -1252,13 +1265,9 @@ class Aktívnapló {
 public:
     explicit Aktívnapló(const QString& kijelző)
     {
-        c_ = xcb_connect(qPrintable(kijelző), nullptr);
-        if (xcb_connection_has_error(c_)) {
-            xcb_disconnect(c_);
-            c_ = nullptr;
+        c_ = kapcsolat(kijelző, root_);
+        if (!c_)
             return;
-        }
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         const char név[] = "_NET_ACTIVE_WINDOW";
         auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(név)), név), nullptr);
         aktív_ = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -1325,13 +1334,9 @@ class Rendnapló {
 public:
     explicit Rendnapló(const QString& kijelző)
     {
-        c_ = xcb_connect(qPrintable(kijelző), nullptr);
-        if (xcb_connection_has_error(c_)) {
-            xcb_disconnect(c_);
-            c_ = nullptr;
+        c_ = kapcsolat(kijelző, root_);
+        if (!c_)
             return;
-        }
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         // Told of the changes first, then the order as it stands: a change
         // told of twice is applied twice to the same effect.
         const uint32_t maszk = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -1358,19 +1363,7 @@ public:
     Rendnapló& operator=(const Rendnapló&) = delete;
     bool él() const { return c_ != nullptr; }
 
-    // The window the manager put `w` in: its ancestor right under the root.
-    xcb_window_t kerete(xcb_window_t w)
-    {
-        for (int mélység = 0; mélység < 8; ++mélység) {
-            auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
-            const xcb_window_t szülő = r ? r->parent : xcb_window_t(0);
-            std::free(r);
-            if (szülő == root_ || szülő == 0)
-                break;
-            w = szülő;
-        }
-        return w;
-    }
+    xcb_window_t kerete(xcb_window_t w) { return keret(c_, root_, w); }
 
     // Applies the changes told of since; whether there were any.
     bool olvasás()
