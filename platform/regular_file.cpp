@@ -1,5 +1,6 @@
 #include "platform/regular_file.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -87,12 +88,40 @@ Stamp stampOf(const QString& localPath)
 
 namespace {
 
+// A descriptor whose file cannot be synced at all (EINVAL, EROFS) has
+// nothing to lose to it; any other failure (EIO, ENOSPC, EDQUOT) means
+// bytes that seemed written may never reach the disk.
+bool heldByTheDisk(int fd)
+{
+    if (fd < 0)
+        return false;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        return errno == EINVAL || errno == EROFS;
+    }
+    return true;
+}
+
 bool saveWhole(const QString& localPath, const std::function<bool(QIODevice&)>& content)
 {
+    // The content is written in memory first and reaches the file in one
+    // unbuffered write: QSaveFile buffers what it is given and writes the
+    // rest of its buffer while committing, where a failed write (a full
+    // disk) goes unnoticed, and the short file would replace the old one.
+    // So every byte is counted here, the disk is asked to hold them, and
+    // only then does the new file take the old one's place.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !content(buffer))
+            return false;
+    }
     QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (!content(file)) {
+    const bool written = file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
+    if (!written || !heldByTheDisk(file.handle())) {
         file.cancelWriting();
         return false;
     }

@@ -334,7 +334,7 @@ QString value(const QString& application, const QString& section, const QString&
     return b ? b->érték : fallback;
 }
 
-void setValue(const QString& application, const QString& section, const QString& key,
+bool setValue(const QString& application, const QString& section, const QString& key,
               const QString& value)
 {
     const QString fájl = fileOf(application);
@@ -350,8 +350,10 @@ void setValue(const QString& application, const QString& section, const QString&
         else
             it->érték = b.érték;
     }
-    if (!írás(fájl, tartalom))
-        qWarning().noquote() << "A beállítások tárolója nem írható:" << fájl;
+    if (írás(fájl, tartalom))
+        return true;
+    qWarning().noquote() << "A beállítások tárolója nem írható:" << fájl;
+    return false;
 }
 
 bool contains(const QString& application, const QString& section, const QString& key)

@@ -14,7 +14,9 @@ namespace settings_store {
 
 QString value(const QString& application, const QString& section, const QString& key,
               const QString& fallback = {});
-void setValue(const QString& application, const QString& section, const QString& key,
+// False when the file could not be written whole; the old file then
+// stands as it was.
+bool setValue(const QString& application, const QString& section, const QString& key,
               const QString& value);
 bool contains(const QString& application, const QString& section, const QString& key);
 
