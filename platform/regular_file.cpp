@@ -111,15 +111,17 @@ bool saveWhole(const QString& localPath, const std::function<bool(QIODevice&)>& 
     // disk) goes unnoticed, and the short file would replace the old one.
     // So every byte is counted here, the disk is asked to hold them, and
     // only then does the new file take the old one's place.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !content(buffer))
-            return false;
-    }
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !content(buffer)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
     const bool written = file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
     if (!written || !heldByTheDisk(file.handle())) {
         file.cancelWriting();

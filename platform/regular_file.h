@@ -38,8 +38,10 @@ bool replaceable(const QString& localPath);
 bool writable(const QString& localPath);
 
 // Writes a file whole or not at all (QSaveFile) where writable() says yes;
-// its folder must exist. `content` writes it and answers whether all went.
-// False when the file was not put in place.
+// its folder must exist. `content` writes it, into memory, and answers
+// whether all went; the bytes then reach the disk, each one counted and
+// synced, before the new file takes the old one's place. False when the
+// file was not put in place: a full disk then leaves the old file as it was.
 bool save(const QString& localPath, const std::function<bool(QIODevice&)>& content);
 
 // What a cache knows a file by: its size and its time of change in
