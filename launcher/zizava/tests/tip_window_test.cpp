@@ -3,6 +3,7 @@
 #include "platform/rnd.h"
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
+#include "testsupport/tele_lemez.h"
 #include "testsupport/temp_drive.h"
 
 #include <QFile>
@@ -142,6 +143,26 @@ TEST_F(TipWindow, TheSwitchReadsMissingAsOnWritesItBackAndSavesClicks)
     frmTip junk;
     EXPECT_TRUE(junk.chkLoadTipsAtStartup.isChecked());
     EXPECT_EQ(stored(), "1");
+}
+
+// Unticked on a full disk: the store keeps what it held (it is not left
+// empty), and the next start reads it as it was.
+TEST_F(TipWindow, UntickingOnAFullDiskLeavesTheStoreAsItWas)
+{
+    tips({"a", "b"});
+    settings_store::setValue("zizava", "Options", "Show Tips at Startup", "1");
+    settings_store::setValue("zizava", "Ablak", "Bal", "1200");
+    const QByteArray előtte = readFile(settings_store::fileOf("zizava"));
+    {
+        frmTip tip;
+        const testsupport::TeleLemez tele(10);
+        QTest::mouseClick(&tip.chkLoadTipsAtStartup, Qt::LeftButton);
+        QTest::mouseClick(&tip.cmdOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(readFile(settings_store::fileOf("zizava")), előtte);
+    EXPECT_EQ(settings_store::value("zizava", "Ablak", "Bal"), "1200");
+    frmTip again;
+    EXPECT_TRUE(again.chkLoadTipsAtStartup.isChecked());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shared/drawing/frm_rajz.h"
 #include "shared/drawing/frm_szinezomegnyitas.h"
 #include "shared/drawing/tests/szinek.h"
+#include "testsupport/tele_lemez.h"
 #include "testsupport/temp_drive.h"
 
 #include "shared/core/adatgyoker.h"
@@ -243,12 +244,22 @@ TEST_F(RajzTest, ColouringPagesKeepTheBackgroundWithoutTheStrokes)
 
 TEST_F(RajzTest, AColouringPageThatCannotBeWrittenIsReported)
 {
-    // A file stands where the page folder should be made, on the data root
-    // and on drive C alike (they are the same here).
-    writeFile(gyökér + "forgol", "x");
     körvonal(scratch() + "/lap.bmp");
     auto t = tábla();
     t->megnyitás_innen(scratch() + "/lap.bmp");
+    // On a full disk no page is left behind, cut short or empty.
+    {
+        const testsupport::TeleLemez tele(100);
+        t->Command1_Click();
+    }
+    EXPECT_EQ(üzenetek, QStringList{"Nem sikerült elmenteni a színezőt.|40"});
+    EXPECT_TRUE(QDir(gyökér + "forgol/kifest").entryList(QDir::Files).isEmpty());
+
+    // A file stands where the page folder should be made, on the data root
+    // and on drive C alike (they are the same here).
+    üzenetek.clear();
+    ASSERT_TRUE(QDir(gyökér + "forgol").removeRecursively());
+    writeFile(gyökér + "forgol", "x");
     t->Command1_Click();
     EXPECT_EQ(üzenetek, QStringList{"Nem sikerült elmenteni a színezőt.|40"});
 }

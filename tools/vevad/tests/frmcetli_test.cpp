@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/tele_lemez.h"
 #include "testsupport/varakozas.h"
 #include "tools/vevad/cetlimuveletek.h"
 #include "tools/vevad/frmcetli.h"
@@ -506,28 +507,47 @@ TEST_F(Cetli, AChangedNoteWithAFileIsWrittenThere)
     EXPECT_EQ(olvasott.szöveg, QStringLiteral("új szöveg"));
 }
 
-// A write that fails is reported, and the note stays open with its text.
+// A write that fails is reported, and the note stays open with its text:
+// under the note's name stands a folder, or the disk is full, where the old
+// note stays as it was.
 TEST_F(Cetli, ANoteWhoseWriteFailsStaysOpen)
 {
-    frmcetli c;
-    c.show();
-    c.Txt_feljegyzés.setPlainText(QStringLiteral("fontos"));
+    ASSERT_TRUE(cetlifájl_írás(út("régi.vevad"), jegyzet(3000, 2000, 2200, 2600)));
+    const QByteArray régi = readFile(út("régi.vevad"));
+    const struct {
+        const char* eset;
+        QString fájl;
+        rlim_t hely;
+    } esetek[] = {
+        {"a folder under the name", út("mappa.vevad"), RLIM_INFINITY},
+        {"a full disk", út("régi.vevad"), 100},
+    };
     QDir().mkpath(út("mappa.vevad"));
-    vevad_fájlnév = út("mappa.vevad");
-    {
-        Modálisok m{mentési_kérdés(QMessageBox::Yes),
-                    [](QWidget* w) {
-                        auto* mb = qobject_cast<QMessageBox*>(w);
-                        ASSERT_NE(mb, nullptr);
-                        EXPECT_TRUE(mb->text().startsWith(kMentésiHiba));
-                        mb->button(QMessageBox::Ok)->click();
-                    }};
-        c.vevad_bezárás();
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.eset);
+        végek = 0;
+        frmcetli c;
+        c.show();
+        c.Txt_feljegyzés.setPlainText(QStringLiteral("fontos ") + QString(400, QLatin1Char('x')));
+        vevad_fájlnév = e.fájl;
+        QString jelentés;
+        {
+            Modálisok m{mentési_kérdés(QMessageBox::Yes), [&jelentés](QWidget* w) {
+                            auto* mb = qobject_cast<QMessageBox*>(w);
+                            ASSERT_NE(mb, nullptr);
+                            jelentés = mb->text();
+                            mb->button(QMessageBox::Ok)->click();
+                        }};
+            const testsupport::TeleLemez tele(e.hely);
+            c.vevad_bezárás();
+        }
+        EXPECT_TRUE(jelentés.startsWith(kMentésiHiba)) << jelentés.toStdString();
+        EXPECT_EQ(végek, 0);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_TRUE(változott);
+        EXPECT_EQ(c.szöveg(), QStringLiteral("fontos ") + QString(400, QLatin1Char('x')));
+        EXPECT_TRUE(readFile(út("régi.vevad")) == régi);
     }
-    EXPECT_EQ(végek, 0);
-    EXPECT_TRUE(c.isVisible());
-    EXPECT_TRUE(változott);
-    EXPECT_EQ(c.szöveg(), QStringLiteral("fontos"));
 }
 
 // Without a file the save dialog proposes the caption; a cancelled dialog
