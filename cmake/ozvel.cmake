@@ -33,7 +33,8 @@ function(ozvel_library name)
 endfunction()
 
 # ozvel_tests(<name> [ONE_PROCESS] [DEPS targets...])
-# One GoogleTest executable from tests/*.cpp of the calling folder. With
+# One GoogleTest executable from tests/*.cpp of the calling folder, none
+# where GoogleTest is missing (a build of the programs alone). With
 # ONE_PROCESS the whole executable is one test of ctest: for tests of the web
 # engine, whose start costs seconds in every process. OZVEL_CTEST_PER_EXECUTABLE
 # does that for every executable: a process per test starts Qt some two
@@ -42,6 +43,9 @@ endfunction()
 # header, and file-local ones carry distinct names.
 function(ozvel_tests name)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPS" ${ARGN})
+  if(NOT GTest_FOUND)
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT sources)
@@ -84,7 +88,9 @@ endfunction()
 # ozvel_benchmark(<name> <source> [DEPS targets...])
 function(ozvel_benchmark name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  if(NOT OZVEL_BENCHMARKS OR NOT benchmark_FOUND)
+  # Built beside the tests only: several stand on the tests' support (the
+  # games' fixture, the picture sets), which a build without GoogleTest lacks.
+  if(NOT OZVEL_BENCHMARKS OR NOT benchmark_FOUND OR NOT GTest_FOUND)
     return()
   endif()
   add_executable(${name} ${source})

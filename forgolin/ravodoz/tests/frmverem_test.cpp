@@ -187,8 +187,9 @@ TEST_F(VeremAblak, NameShownForTheWaitThenRemoved)
         } else {
             ASSERT_TRUE(w.elfoglalt());
             EXPECT_TRUE(w.bemutató.isActive());
-            EXPECT_LE(w.bemutató.remainingTime(), 2000);
-            EXPECT_GT(w.bemutató.remainingTime(), 900);
+            // Two clock seconds: up to the second tick of the clock after now.
+            EXPECT_LE(w.bemutató.interval(), 2000);
+            EXPECT_GT(w.bemutató.interval(), 1000);
             EXPECT_FALSE(w.Timer1.isActive());
             EXPECT_TRUE(w.kép[1].isHidden());
             EXPECT_FALSE(w.kép[0].isHidden());

@@ -217,7 +217,10 @@ TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardTextOverTheBackdrop)
     beállítás(5, 12, true);
     QStringList mutatott;
     int háttér_nélkül = 0;
-    // Answers each picture as the child does, then closes the game.
+    // Answers each picture as the child does (a while on the game's clock
+    // for each), then closes the game once its clock has started, which it
+    // does when the showing ends; a showing that never ends is closed at
+    // the bound.
     QTimer gyerek;
     QElapsedTimer óra;
     óra.start();
@@ -229,11 +232,11 @@ TEST_F(Zaduzevuzu, PicturesAreShownBeforePlayEachWithItsCardTextOverTheBackdrop)
             háttér_nélkül += !közös::háttér_látszik();
             idő += 7000;
             ü->Command1.click();
-        } else if (mutatott.size() == 5 || óra.elapsed() > 5000) {
-            if (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible()) {
-                EXPECT_EQ(játék().időkijelző.text(), "00:00:00");
-                játék().close();
-            }
+        } else if (windows::isLoaded<frm_zaduzevuzu>() && játék().isVisible()
+                   && ((!mutatott.isEmpty() && játék().kezdési_idő == idő)
+                       || óra.elapsed() > testsupport::eseményHatárMs)) {
+            EXPECT_EQ(játék().időkijelző.text(), "00:00:00");
+            játék().close();
         }
     });
     gyerek.start(5);

@@ -14,6 +14,7 @@
 #include "testsupport/modalis.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -445,18 +446,29 @@ TEST(Orok, TimersStopAroundAModalWindowAndAGuardSeesItsWindowClose)
 
 // Switching on a running timer leaves its next tick where it was, where a
 // plain start would put it off by a whole interval; a stopped one starts.
+// Each bound is read from a clock started on the far side of the call it
+// measures, so a slow or loaded machine only widens the margins.
 TEST(Orok, SwitchingOnARunningTimerKeepsItsRhythm)
 {
+    constexpr int kIntervallum = 60000;
     QTimer t;
     t.setTimerType(Qt::PreciseTimer);
-    t.setInterval(60000);
+    t.setInterval(kIntervallum);
     játékkészlet::bekapcsolás(t);
+    QElapsedTimer indulása_óta;  // never ahead of the timer's own start
+    indulása_óta.start();
     ASSERT_TRUE(t.isActive());
-    QTest::qWait(50);
+    QTest::qWait(100);
     játékkészlet::bekapcsolás(t);
-    EXPECT_LE(t.remainingTime(), 60000 - 40);
+    const qint64 eltelt = indulása_óta.elapsed();
+    // Qt rounds the time left up to a whole millisecond.
+    EXPECT_LE(t.remainingTime(), kIntervallum - eltelt + 1) << "switched on again after " << eltelt << " ms";
+
+    QElapsedTimer újraindítás_óta;  // never behind the restart
+    újraindítás_óta.start();
     t.start();
-    EXPECT_GT(t.remainingTime(), 60000 - 40) << "what a plain start does to a running timer";
+    const int hátra = t.remainingTime();
+    EXPECT_GE(hátra, kIntervallum - újraindítás_óta.elapsed()) << "what a plain start does to a running timer";
 }
 
 } // namespace

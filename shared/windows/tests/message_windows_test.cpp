@@ -9,6 +9,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/tests/fake_measurer.h"
 #include "testsupport/temp_drive.h"
+#include "testsupport/varakozas.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -101,17 +102,26 @@ TEST_F(MessageWindowTest, ATimedMessageClosesWhenItsTimerTicks)
     EXPECT_FALSE(isLoaded<frm_szövegüzenet>());
 }
 
+// Its time in milliseconds is checked above; here that the window waits for
+// it and then goes by itself. Only a message that never closes meets the
+// test's own closer, at the bound a loaded machine never reaches.
 TEST_F(MessageWindowTest, AShortMessageClosesByItselfInItsOwnTime)
 {
+    bool closedByTheTest = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closedByTheTest = true;
+            modal->hide();
+        }
+    });
+    closer.start(testsupport::eseményHatárMs);
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(5000, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->hide();
-    });
     Module_hasznos::időzített_üzenet(QStringLiteral("Rövid"), 2);
     EXPECT_GE(clock.elapsed(), 190);
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_FALSE(closedByTheTest) << "the message stayed open";
 }
 
 TEST_F(MessageWindowTest, AMessageWithoutTimeStaysUntilTheUserClosesIt)
