@@ -70,7 +70,8 @@ def read_decisions(folder):
     the folder is missing). Raises DecisionError listing every bad row."""
     found, errors = {}, []
     for path in sorted(glob.glob(os.path.join(folder, "*.tsv"))):
-        with open(path, encoding="utf-8") as f:
+        # A byte order mark, which some editors write, is no part of "am".
+        with open(path, encoding="utf-8-sig") as f:
             for number, line in enumerate(f, 1):
                 line = line.rstrip("\r\n")
                 where = f"{os.path.basename(path)}:{number}"

@@ -36,7 +36,8 @@ def run(rows, allow=False):
     """The reviewed lines as {headword: translations} for am and ma, with
     the decision rows written to a folder of their own."""
     with tempfile.TemporaryDirectory() as folder:
-        with open(os.path.join(folder, "a.tsv"), "w", encoding="utf-8") as f:
+        # with the byte order mark some editors write
+        with open(os.path.join(folder, "a.tsv"), "w", encoding="utf-8-sig") as f:
             f.write("# a comment\n\n" + "".join("\t".join(r) + "\n" for r in rows))
         am, ma = F.reviewed_lines(AM, MA, flagger(), {}, folder, allow)
     return dict(map(F.split_line, am)), dict(map(F.split_line, ma))
