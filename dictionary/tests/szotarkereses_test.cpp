@@ -4,6 +4,7 @@
 #include "testsupport/utf8.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -243,6 +244,66 @@ TEST(KeresésASzállítottFájlokban, TheEverydayTranslationComesFirst)
         const QString lista = t.fordításlisták.at(t.kiválasztott);
         EXPECT_EQ(lista.left(lista.indexOf(QChar(0x00F7))), u8(e.első))
             << e.fájl << ": " << e.szó << " -> " << lista.toStdString();
+    }
+}
+
+// What a child meets on looking up the words that the lists of offensive
+// words flag and the commonest words: the reviewed lines of the shipped
+// files. A neutral word holds no slur anywhere in its line, an ordinary word
+// leads with no obscenity, the bare word shows its verb, and the nationality
+// words FreeDict lacks are there both ways.
+TEST(KeresésASzállítottFájlokban, TheLinesAChildMeetsAreReviewed)
+{
+    enum Próba { Első, NemElső, Benne, NincsBenne };
+    const struct {
+        const char* fájl;
+        const char* szó;
+        Próba próba;
+        const char* fordítás;
+    } esetek[] = {
+        {"ma.txt", "tépett", NemElső, "raggedy-ass"},
+        {"ma.txt", "cici", NemElső, "tits"},
+        {"ma.txt", "rokkant", NemElső, "crippled"},
+        {"ma.txt", "kínai ember", NemElső, "john chinaman"},
+        {"am.txt", "creampuff", NemElső, "homokos"},
+        {"ma.txt", "zsidó", NincsBenne, "ikey"},
+        {"ma.txt", "keresztény", NincsBenne, "goy"},
+        {"am.txt", "gay", NincsBenne, "homokos"},
+        {"am.txt", "slovak", NincsBenne, "tót"},
+        {"am.txt", "mine", Első, "enyém"},
+        {"am.txt", "dance", Benne, "táncol"},
+        {"am.txt", "love", Benne, "szeret"},
+        {"am.txt", "work", Benne, "dolgozik"},
+        {"ma.txt", "magyar", Első, "hungarian"},
+        {"am.txt", "hungarian", Első, "magyar"},
+        {"am.txt", "jewish", Első, "zsidó"},
+        {"am.txt", "serbian", Első, "szerb"},
+        {"am.txt", "romanian", Első, "román"},
+    };
+    for (const auto& e : esetek) {
+        const QString fájl = QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(e.fájl);
+        const Találatok t = keres(u8(e.szó), fájl);
+        ASSERT_GE(t.kiválasztott, 0) << e.fájl << ": " << e.szó << " is not found";
+        ASSERT_EQ(t.címszavak.at(t.kiválasztott), u8(e.szó)) << e.fájl << ": " << e.szó;
+        const QString lista = t.fordításlisták.at(t.kiválasztott);
+        QStringList fordítások = lista.split(QChar(0x00F7));
+        fordítások.removeAll(QString());
+        const QString f = u8(e.fordítás);
+        // A slur counts wherever it stands as whole words ("goy, goyim").
+        const QRegularExpression szóként(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(f) +
+                                             QStringLiteral("(?!\\w)"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::UseUnicodePropertiesOption);
+        const bool első =
+            !fordítások.isEmpty() && fordítások.front().compare(f, Qt::CaseInsensitive) == 0;
+        const bool elsőben = !fordítások.isEmpty() && fordítások.front().contains(szóként);
+        const bool benne = fordítások.contains(f, Qt::CaseInsensitive);
+        const bool bárholBenne = lista.contains(szóként);
+        const bool rendben = e.próba == Első      ? első
+                             : e.próba == NemElső ? !elsőben
+                             : e.próba == Benne   ? benne
+                                                  : !bárholBenne;
+        EXPECT_TRUE(rendben) << e.fájl << ": " << e.szó << " -> " << lista.toStdString();
     }
 }
 

@@ -546,5 +546,53 @@ class ShippedFiles(unittest.TestCase):
         self.assertEqual(len(misses), 0, misses[:10])
 
 
+class WordsFreeDictLacks(unittest.TestCase):
+    """Our own pairs (basic_words.tsv) lead both lines as the picture set's
+    do, the first listed of a word first, and a pair for one file only
+    leaves the other alone."""
+
+    def test_own_pairs_lead_in_the_order_listed(self):
+        eng_hun = {"polish": ["fényesít", "csiszol", "lengyel"], "white soaproot": ["magyar"]}
+        hun_eng = {"fényesít": ["to polish"], "lengyel": ["pole"]}
+        own = [("magyar", "hungarian", "both"), ("magyar nyelv", "hungarian", "both"),
+               ("lengyel", "polish", "ma")]
+        am, ma = F.build(eng_hun, hun_eng, own_pairs=own)
+        am, ma = entries(am), entries(ma)
+        self.assertEqual(am["hungarian"], ["magyar", "magyar nyelv"])
+        self.assertEqual(ma["magyar"][0], "hungarian")
+        self.assertEqual(ma["magyar nyelv"], ["hungarian"])
+        self.assertEqual(ma["lengyel"], ["polish", "pole"])
+        self.assertEqual(am["polish"][0], "fényesít")
+
+    def test_a_bad_row_names_its_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "words.tsv")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("# comment\nmagyar\thungarian\nangol english\n")
+            with self.assertRaisesRegex(ValueError, "words.tsv:3"):
+                F.read_own_pairs(path)
+
+
+class VerbInTheBareLine(unittest.TestCase):
+    """The look-up shows "dance" and never "to dance": where the bare word
+    is as often a verb by its past forms, the verb's first translation is
+    second in the bare line; a noun seldom used as a verb stays as it is."""
+
+    eng_hun = {"dance": ["tánc"], "dance floor": ["tánc parkett"], "dance music": ["tánc zene"],
+               "to dance, danced": ["táncol"],
+               "fly": ["légy"], "fly swatter": ["légy csapó"], "fly paper": ["légy papír"],
+               "to fly, flew, flown": ["repül"],
+               "water": ["víz"], "water tap": ["víz csap"], "water pipe": ["víz cső"],
+               "to water": ["öntöz"]}
+    counts = {"dance": 100, "danced": 6, "fly": 100, "flew": 18, "water": 100, "watered": 1}
+
+    def test_the_verb_follows_the_everyday_noun(self):
+        am, ma = F.build(self.eng_hun, {}, english_counts=self.counts)
+        am = entries(am)
+        self.assertEqual(am["dance"], ["tánc", "táncol"])
+        self.assertEqual(am["fly"], ["légy", "repül"])  # its past form from the verb line
+        self.assertEqual(am["water"], ["víz"])
+
+
 if __name__ == "__main__":
     unittest.main()
