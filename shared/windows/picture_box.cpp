@@ -92,6 +92,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setPalette(own);
     setAutoFillBackground(true);
     keepEdgeMargins();
+    // What is left at the end goes while the application still stands.
+    static const bool releasedAtExit = (qAddPostRoutine(releaseDoneJobs), true);
+    Q_UNUSED(releasedAtExit);
     arrival_.setInterval(kArrivalCheckMs);
     connect(&arrival_, &QTimer::timeout, this, [this] { arrivalCheck(); });
 }
@@ -171,8 +174,14 @@ void PictureBox::showPicture(const picture::Picture& shown)
         clearPicture();
         return;
     }
+    // A drawing given up may still be at its record while the next one
+    // starts on another thread: the two take turns.
     setPictureDrawnAhead(
-        [own = shown.ownCopy()](QPainter& p, const QRectF& r, const picture::Watch& watch) { own.draw(p, r, watch); },
+        [own = shown.ownCopy(), turn = std::make_shared<std::mutex>()](QPainter& p, const QRectF& r,
+                                                                      const picture::Watch& watch) {
+            const std::lock_guard<std::mutex> mine(*turn);
+            own.draw(p, r, watch);
+        },
         shown.naturalSize());
 }
 
