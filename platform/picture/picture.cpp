@@ -503,17 +503,24 @@ Picture Picture::fromImage(const QImage& image)
     return p;
 }
 
+Picture Picture::ownCopy() const
+{
+    // A metafile read again from its bytes has paths of its own; a bitmap's
+    // pixels are only read.
+    return metafile_ ? fromBytes(bytes_) : *this;
+}
+
 double Picture::aspect() const
 {
     return size_.isEmpty() ? 1.0 : double(size_.width()) / size_.height();
 }
 
-void Picture::draw(QPainter& painter, const QRectF& target) const
+void Picture::draw(QPainter& painter, const QRectF& target, const Watch& watch) const
 {
     if (isNull() || target.isEmpty())
         return;
     if (metafile_)
-        wmf::play(*metafile_, painter, target);
+        wmf::play(*metafile_, painter, target, wmf::kWorkBudget, wmf::kSmoothingBudget, watch);
     else
         painter.drawImage(target, image_);
 }

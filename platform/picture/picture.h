@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/watch.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -40,8 +42,13 @@ public:
     double aspect() const;   // width / height; 1 for a null picture
 
     // Draws the whole picture scaled into `target`: a metafile as vectors,
-    // so it stays sharp at any size. The painter's state is kept.
-    void draw(QPainter& painter, const QRectF& target) const;
+    // so it stays sharp at any size. The painter's state is kept. A metafile
+    // asks `watch`, when given, before each of its records.
+    void draw(QPainter& painter, const QRectF& target, const Watch& watch = {}) const;
+    // The same picture sharing nothing that drawing it changes (Qt fills in
+    // a metafile's paths as they are drawn), so that another thread may draw
+    // it while this one draws the original.
+    Picture ownCopy() const;
     // The picture at `size` (its natural size when empty) over `background`;
     // a null image for a null picture or a size past a sane limit.
     QImage toImage(QSize size = {}, const QColor& background = Qt::transparent) const;

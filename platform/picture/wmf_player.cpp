@@ -42,9 +42,10 @@ struct RegionPixels {
 
 class Player {
 public:
-    Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget, qint64 smoothingBudget);
+    Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget, qint64 smoothingBudget,
+           const Watch& watch);
     void run();
-    PlayReport report() const { return {spent_, cutShort_, shapesMade_, smoothed_, hardEdges_}; }
+    PlayReport report() const { return {spent_, cutShort_, shapesMade_, smoothed_, hardEdges_, stopped_}; }
 
 private:
     void applyTransform();
@@ -61,6 +62,7 @@ private:
     QRectF drawBitmap(QImage piece, const QRectF& target);
     void selectClip(const Record& r);
     bool afford(qint64 edges, const QRectF& logical = {});
+    bool goesOn();
     bool smooths() const;
     double penPixels() const;
     double penCrossings(const QPoint* points, quint32 count, bool closed) const;
@@ -114,6 +116,8 @@ private:
     qint64 smoothingBudget_;
     qint64 smoothed_ = 0;
     bool hardEdges_ = false;
+    const Watch& watch_;
+    bool stopped_ = false;
     QRectF deviceRect_;         // in the caller's coordinates
     // A region's shape, made the first time it is drawn, and its pixels the
     // first time under a mapping: a file may fill one large region
@@ -124,11 +128,11 @@ private:
 };
 
 Player::Player(const Document& doc, QPainter& painter, const QRectF& target, qint64 budget,
-               qint64 smoothingBudget)
+               qint64 smoothingBudget, const Watch& watch)
     : doc_(doc), painter_(painter), base_(painter.worldTransform()), callerClips_(painter.hasClipping()),
       callerClip_(callerClips_ ? painter.clipPath() : QPainterPath()), targetOrigin_(target.topLeft()),
       kx_(target.width() / doc.naturalSize.width()), ky_(target.height() / doc.naturalSize.height()),
-      budget_(budget), smoothingBudget_(smoothingBudget), outlines_(doc.regions.size()),
+      budget_(budget), smoothingBudget_(smoothingBudget), watch_(watch), outlines_(doc.regions.size()),
       pixels_(doc.regions.size())
 {
     if (const QPaintDevice* device = painter.device())
@@ -569,6 +573,26 @@ bool Player::afford(qint64 edges, const QRectF& logical)
     return true;
 }
 
+// The watch bounds what the prices above missed: every kind of record,
+// whatever it costs, is one step between two of its questions.
+bool Player::goesOn()
+{
+    if (!watch_)
+        return true;
+    switch (watch_()) {
+    case Pace::On: return true;
+    case Pace::HardEdges:
+        if (!hardEdges_) {
+            hardEdges_ = true;
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+        }
+        return true;
+    case Pace::Stop: break;
+    }
+    stopped_ = true;
+    return false;
+}
+
 bool Player::smooths() const
 {
     return !hardEdges_ && painter_.testRenderHint(QPainter::Antialiasing);
@@ -932,6 +956,8 @@ void Player::run()
         painter_.setRenderHint(QPainter::Antialiasing, false);
     applyAll();
     for (const Record& r : doc_.records) {
+        if (!goesOn())
+            break;
         if (!doc_.followsWindow && r.op <= Op::SetMapMode)
             continue;   // the frame came from what it draws; its window means nothing more
         switch (r.op) {
@@ -1123,9 +1149,9 @@ void Player::run()
 } // namespace
 
 PlayReport play(const Document& document, QPainter& painter, const QRectF& target, qint64 workBudget,
-                qint64 smoothingBudget)
+                qint64 smoothingBudget, const Watch& watch)
 {
-    Player player(document, painter, target, workBudget, smoothingBudget);
+    Player player(document, painter, target, workBudget, smoothingBudget, watch);
     player.run();
     return player.report();
 }

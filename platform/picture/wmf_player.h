@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture/watch.h"
 #include "platform/picture/wmf_document.h"
 
 #include <QPainter>
@@ -29,13 +30,17 @@ struct PlayReport {
     bool cutShort = false;   // stopped at the budget, records left undrawn
     int regionShapes = 0;    // region outlines made, each once
     qint64 smoothed = 0;     // cells drawn with smoothed edges, at most their budget
-    bool hardEdges = false;  // the rest drawn with hard edges past that budget
+    bool hardEdges = false;  // the rest drawn with hard edges past that budget, or when watched so
+    bool stopped = false;    // stopped when its watch said so, records left undrawn
 };
 
 // Plays a checked metafile onto a painter so that its frame fills `target`,
 // as vectors: the picture stays sharp at any size. The painter's own state
-// (transform, clip, pen, render hints) is left as it was found.
+// (transform, clip, pen, render hints) is left as it was found. The budgets
+// price the records before they are drawn; `watch`, when given, is asked
+// before each record, and bounds what no price foresaw.
 PlayReport play(const Document& document, QPainter& painter, const QRectF& target,
-                qint64 workBudget = kWorkBudget, qint64 smoothingBudget = kSmoothingBudget);
+                qint64 workBudget = kWorkBudget, qint64 smoothingBudget = kSmoothingBudget,
+                const Watch& watch = {});
 
 } // namespace picture::wmf

@@ -1,5 +1,7 @@
 #include "shared/drawing/rajzterulet.h"
 
+#include "platform/picture/deadline.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,13 +26,16 @@ void Rajzterület::törlés()
 }
 
 // The picture at its own size from the top-left corner, as a picture box
-// shows its picture, on white.
+// shows its picture, on white. Drawn here and now, as the strokes and fills
+// go onto its pixels: a costly file is stopped after a while and what it
+// drew stays, rather than hold the window.
 void Rajzterület::újrarajzol()
 {
     kép_.fill(Qt::white);
     if (!háttér_.isNull()) {
         QPainter p(&kép_);
-        háttér_.draw(p, QRectF(QPointF(0, 0), QSizeF(háttér_.naturalSize())));
+        háttér_.draw(p, QRectF(QPointF(0, 0), QSizeF(háttér_.naturalSize())),
+                     picture::within(std::chrono::seconds(2)));
     }
     update();
 }

@@ -126,12 +126,8 @@ void gombcsere(QPushButton& engedett, QPushButton& tiltott)
 
 void kép_megjelenítés(windows::PictureBox& doboz, const picture::Picture& kép)
 {
-    if (kép.isNull()) {
-        doboz.clearPicture();
-        return;
-    }
-    const picture::Picture rajz = kép;
-    doboz.setPicture([rajz](QPainter& p, const QRectF& r) { rajz.draw(p, r); }, rajz.naturalSize());
+    // Drawn ahead, as a picture file is: a costly picture holds no window.
+    doboz.showPicture(kép);
 }
 
 picture::Picture vágólapról()

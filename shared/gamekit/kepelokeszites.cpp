@@ -493,12 +493,15 @@ std::future<Képelőkészítés::Méretezve> Képelőkészítés::méretezve(std
             kész.képek = főablakképek_méretre(cs.teljes ? std::move(cs.képek) : teljes_képek(k, cs.gyorstár), m);
         kész.kérések = k;
         kész.méretek = m;
-        const std::vector<QImage> rajzolva = kész.képek;  // the pixels are shared, not copied
+        std::vector<QImage> rajzolva = kész.képek;  // the pixels are shared, not copied
         ígéret.set_value(std::move(kész));
         // Kept for the next start only once the window has them: the
         // writing is not on the way to its first paint.
         if (!megvannak)
             méretezett_írás(méretezett_gyorstára(cs.gyorstár), k, m, rajzolva);
+        // Handed back, not let go here: the window may have let its own
+        // shares go already, and the last one goes where they went.
+        return rajzolva;
     });
     return jönnek;
 }

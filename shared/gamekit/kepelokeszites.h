@@ -114,8 +114,10 @@ private:
     std::future<Csomag> csomag_;
     // The scaling and the keeping of its pictures. Last, so that it is
     // waited for before the rest goes: the program's end does not cut a
-    // cache short, and the work never reads a member gone.
-    std::future<void> munka_;
+    // cache short, and the work never reads a member gone. It hands back
+    // the pictures it kept, which share their pixels with the window's: they
+    // go on this thread, where the window's went, and not on the worker's.
+    std::future<std::vector<QImage>> munka_;
 };
 
 } // namespace játékkészlet

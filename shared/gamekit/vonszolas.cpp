@@ -1,5 +1,7 @@
 #include "shared/gamekit/vonszolas.h"
 
+#include "shared/windows/picture_box.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -76,6 +78,10 @@ bool Vonszoló::eventFilter(QObject* watched, QEvent* event)
         kezdet_ = e->globalPosition().toPoint();
         elmozdult_ = false;
         const QPixmap saját = képek_.value(vezérlő);
+        // A picture still being drawn is what is dragged, not the back
+        // colour shown meanwhile.
+        if (const auto* doboz = dynamic_cast<const windows::PictureBox*>(vezérlő); saját.isNull() && doboz)
+            doboz->finishPicture();
         kép_.setPixmap(saját.isNull() ? vezérlő->grab() : saját);
         kép_.adjustSize();
         break;

@@ -14,7 +14,10 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QThreadPool>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +33,54 @@ double pixelsPerTwip()
     return form::screenDotsPerInch() / form::kTwipsPerInch;
 }
 
+// How often a box asks after its picture while it is being drawn: about a
+// frame of the screen.
+constexpr int kArrivalCheckMs = 15;
+
+std::chrono::nanoseconds threadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+} // namespace
+
+// One picture drawn ahead, shared by the box and the worker that draws it.
+struct PictureBox::AheadJob {
+    PictureBox::WatchedPicture picture;
+    PictureBox::DrawingBound bound;
+    std::atomic<bool> givenUp{false};
+    std::mutex lock;
+    std::condition_variable drawn;
+    bool done = false;  // under the lock, as is the image
+    QImage image;
+};
+
+namespace {
+
+// What a worker lets go of a job: the drawing it hands over, and the
+// picture, whose copies (a picture file's bytes, an image) the window's
+// thread shares. Let go on the window's thread, where the rest of them
+// went: no worker ever holds the last share of anything the window read.
+std::mutex doneJobsLock;
+std::vector<std::shared_ptr<void>> doneJobs;
+
+void retire(std::shared_ptr<void> job)
+{
+    const std::lock_guard lock(doneJobsLock);
+    doneJobs.push_back(std::move(job));
+}
+
+void releaseDoneJobs()
+{
+    std::vector<std::shared_ptr<void>> gone;
+    {
+        const std::lock_guard lock(doneJobsLock);
+        gone.swap(doneJobs);
+    }
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -41,6 +92,17 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setPalette(own);
     setAutoFillBackground(true);
     keepEdgeMargins();
+    // What is left at the end goes while the application still stands.
+    static const bool releasedAtExit = (qAddPostRoutine(releaseDoneJobs), true);
+    Q_UNUSED(releasedAtExit);
+    arrival_.setInterval(kArrivalCheckMs);
+    connect(&arrival_, &QTimer::timeout, this, [this] { arrivalCheck(); });
+}
+
+PictureBox::~PictureBox()
+{
+    dropDrawnAhead();
+    releaseDoneJobs();
 }
 
 void PictureBox::setBordered(bool bordered)
@@ -78,9 +140,11 @@ QRect PictureBox::innerPixels() const
 
 void PictureBox::setPicture(Picture picture, QSizeF naturalSize)
 {
-    drawnAhead_.reset();
+    dropDrawnAhead();
     drawsAhead_ = false;
-    picture_ = std::move(picture);
+    picture_ = nullptr;
+    if (picture)
+        picture_ = [drawn = std::move(picture)](QPainter& p, const QRectF& r, const picture::Watch&) { drawn(p, r); };
     naturalSize_ = naturalSize;
     update();
 }
@@ -96,72 +160,177 @@ bool PictureBox::loadPicture(const QString& path)
     const picture::Picture& loaded = read->picture;
     const std::shared_ptr<std::mutex>& turn = read->turn;
     setPictureDrawnAhead(
-        [loaded, turn](QPainter& p, const QRectF& r) {
+        [loaded, turn](QPainter& p, const QRectF& r, const picture::Watch& watch) {
             const std::lock_guard<std::mutex> mine(*turn);
-            loaded.draw(p, r);
+            loaded.draw(p, r, watch);
         },
         loaded.naturalSize());
     return true;
 }
 
+void PictureBox::showPicture(const picture::Picture& shown)
+{
+    if (shown.isNull()) {
+        clearPicture();
+        return;
+    }
+    // A drawing given up may still be at its record while the next one
+    // starts on another thread: the two take turns.
+    setPictureDrawnAhead(
+        [own = shown.ownCopy(), turn = std::make_shared<std::mutex>()](QPainter& p, const QRectF& r,
+                                                                      const picture::Watch& watch) {
+            const std::lock_guard<std::mutex> mine(*turn);
+            own.draw(p, r, watch);
+        },
+        shown.naturalSize());
+}
+
 void PictureBox::setPictureDrawnAhead(Picture picture, QSizeF naturalSize)
 {
     setPicture(std::move(picture), naturalSize);
-    drawsAhead_ = true;
+    drawsAhead_ = bool(picture_);
     drawAhead();
 }
+
+void PictureBox::setPictureDrawnAhead(WatchedPicture picture, QSizeF naturalSize)
+{
+    setPicture(Picture(), naturalSize);
+    picture_ = std::move(picture);
+    drawsAhead_ = bool(picture_);
+    drawAhead();
+}
+
+void PictureBox::setDrawingBound(DrawingBound bound) { bound_ = std::move(bound); }
 
 namespace {
 
 // The picture as the box shows it, the same whether drawn ahead or while
 // painting: the two must not be told apart.
-void drawPicture(QPainter& p, const PictureBox::Picture& picture, const QRectF& target)
+void drawPicture(QPainter& p, const PictureBox::WatchedPicture& picture, const QRectF& target,
+                 const picture::Watch& watch = {})
 {
     p.setRenderHints(picture::kShownHints);
-    picture(p, target);
+    picture(p, target, watch);
 }
 
 } // namespace
 
-void PictureBox::drawAhead()
+void PictureBox::drawAhead() const
 {
-    drawnAhead_.reset();
+    dropDrawnAhead();
+    releaseDoneJobs();
     const QRect inner = innerPixels();
     if (!drawsAhead_ || inner.isEmpty())
         return;
     const QColor background = palette().color(backgroundRole());
     const qreal ratio = devicePixelRatioF();
-    auto promise = std::make_shared<std::promise<QImage>>();
-    drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, promise->get_future().share()};
+    auto job = std::make_shared<AheadJob>();
+    job->picture = picture_;
+    job->bound = bound_;
+    if (!job->bound.clock)
+        job->bound.clock = threadTime;
+    drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, job, QImage()};
+    arrival_.start();
     // Only pictures whose drawing reads nothing but what they hold are
     // drawn ahead (a picture file's drawings take turns), so that another
     // thread may run it.
     parallel::start(*QThreadPool::globalInstance(),
-        [picture = picture_, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(),
-         background, ratio, promise] {
-            QImage image((QSizeF(size) * ratio).toSize(),
-                         background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(background);
-            {
+        [job, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(), background,
+         ratio]() mutable {
+            AheadJob& mine = *job;
+            QImage image;
+            if (!mine.givenUp) {
+                image = QImage((QSizeF(size) * ratio).toSize(), background.alpha() == 255
+                                                                    ? QImage::Format_RGB32
+                                                                    : QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(background);
+                const std::chrono::nanoseconds start = mine.bound.clock();
+                const picture::Watch watch = [&mine, start] {
+                    if (mine.givenUp.load(std::memory_order_relaxed))
+                        return picture::Pace::Stop;
+                    const std::chrono::nanoseconds spent = mine.bound.clock() - start;
+                    return spent >= mine.bound.stopAfter   ? picture::Pace::Stop
+                           : spent >= mine.bound.smoothFor ? picture::Pace::HardEdges
+                                                           : picture::Pace::On;
+                };
                 QPainter p(&image);
-                drawPicture(p, picture, target);
+                drawPicture(p, mine.picture, target, watch);
             }
-            promise->set_value(std::move(image));
+            {
+                const std::lock_guard lock(mine.lock);
+                mine.image = std::move(image);
+                mine.done = true;
+            }
+            mine.drawn.notify_all();
+            retire(std::move(job));
         });
 }
 
-const QImage* PictureBox::drawnAhead(const QRect& inner, const QColor& background) const
+void PictureBox::dropDrawnAhead() const
 {
-    if (!drawnAhead_ || drawnAhead_->inner != inner.size() || drawnAhead_->background != background.rgba()
-        || drawnAhead_->pixelRatio != devicePixelRatioF())
-        return nullptr;
-    return &drawnAhead_->image.get();
+    if (drawnAhead_ && drawnAhead_->job)
+        drawnAhead_->job->givenUp = true;
+    drawnAhead_.reset();
+    arrival_.stop();
+}
+
+bool PictureBox::drawnAheadMatches(const QRect& inner, const QColor& background) const
+{
+    return drawnAhead_ && drawnAhead_->inner == inner.size() && drawnAhead_->background == background.rgba()
+           && drawnAhead_->pixelRatio == devicePixelRatioF();
+}
+
+bool PictureBox::takeDrawnAhead() const
+{
+    if (!drawnAhead_)
+        return false;
+    if (const std::shared_ptr<AheadJob> job = drawnAhead_->job) {
+        {
+            const std::lock_guard lock(job->lock);
+            if (!job->done)
+                return false;
+            drawnAhead_->image = std::move(job->image);
+        }
+        drawnAhead_->job.reset();
+        arrival_.stop();
+    }
+    return true;
+}
+
+void PictureBox::arrivalCheck()
+{
+    releaseDoneJobs();
+    if (takeDrawnAhead())
+        update();
+}
+
+bool PictureBox::pictureShown() const
+{
+    return picture_
+           && (!drawsAhead_
+               || (drawnAheadMatches(innerPixels(), palette().color(backgroundRole())) && takeDrawnAhead()));
+}
+
+void PictureBox::finishPicture() const
+{
+    if (!drawsAhead_ || !picture_)
+        return;
+    if (!drawnAheadMatches(innerPixels(), palette().color(backgroundRole())))
+        drawAhead();
+    if (!drawnAhead_ || !drawnAhead_->job)
+        return;
+    {
+        AheadJob& job = *drawnAhead_->job;
+        std::unique_lock lock(job.lock);
+        job.drawn.wait(lock, [&job] { return job.done; });
+    }
+    takeDrawnAhead();
 }
 
 void PictureBox::clearPicture()
 {
-    drawnAhead_.reset();
+    dropDrawnAhead();
     drawsAhead_ = false;
     picture_ = nullptr;
     naturalSize_ = {};
@@ -300,7 +469,7 @@ void PictureBox::drawMarksAhead()
     if (drawingSize_.isEmpty() || drawn || (marksAhead_ && marksAhead_->layout == layout_))
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
-    marksAhead_ = MarksAhead{layout_, marks_.size(), promise->get_future().share()};
+    marksAhead_ = MarksAhead{layout_, marks_.size(), promise->get_future()};
     // The worker's marks share no font with the box's own, which this
     // thread may draw from meanwhile (a box resized before the worker is
     // done). The screen is asked here: only the window's thread may.
@@ -332,7 +501,7 @@ const QImage& PictureBox::drawing() const
     }
     if (drawnLayout_ != layout_ || drawnMarks_ > marks_.size()) {
         if (marksAhead_ && marksAhead_->layout == layout_ && marksAhead_->marks <= marks_.size()) {
-            drawing_ = marksAhead_->image.get();
+            drawing_ = marksAhead_->image.get();  // moved out: the worker's share is gone
             drawnMarks_ = marksAhead_->marks;
             marksAhead_.reset();  // the drawing holds it now
         } else {
@@ -429,7 +598,11 @@ void PictureBox::paintBox(QPainter& p) const
 {
     const QRect inner = innerPixels();
     const QColor background = palette().color(backgroundRole());
-    const QImage* ahead = picture_ && !inner.isEmpty() ? drawnAhead(inner, background) : nullptr;
+    // A picture drawn ahead shows once it is drawn, never waited for.
+    const QImage* ahead = picture_ && drawsAhead_ && !inner.isEmpty() && drawnAheadMatches(inner, background)
+                                  && takeDrawnAhead()
+                              ? &drawnAhead_->image
+                              : nullptr;
     const QColor dark = palette().color(QPalette::Dark);
     const QColor shadow = palette().color(QPalette::Shadow);
     if (ahead && !ahead->hasAlphaChannel()) {
@@ -448,7 +621,7 @@ void PictureBox::paintBox(QPainter& p) const
     if (picture_ && !inner.isEmpty()) {
         if (ahead) {
             p.drawImage(inner.topLeft(), *ahead);
-        } else {
+        } else if (!drawsAhead_) {
             p.save();
             p.setClipRect(inner);
             drawPicture(p, picture_, pictureTarget(inner));
@@ -465,6 +638,7 @@ void PictureBox::paintBox(QPainter& p) const
 
 QImage PictureBox::render() const
 {
+    finishPicture();
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -474,6 +648,10 @@ QImage PictureBox::render() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    // A change that reached the box by no event of its own (another
+    // screen's pixel ratio) starts the drawing again.
+    if (picture_ && drawsAhead_ && !drawnAheadMatches(innerPixels(), palette().color(backgroundRole())))
+        drawAhead();
     QPainter p(this);
     paintBox(p);
 }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "platform/picture/watch.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace picture {
+class Picture;
+}
 
 class QPainter;
 
@@ -20,9 +29,14 @@ namespace windows {
 class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     // Draws a picture into a rectangle; empty when the box shows none.
     using Picture = std::function<void(QPainter&, const QRectF&)>;
+    // The same for a drawing that can be told, between its steps, to go on
+    // with hard edges or to stop where it is (a metafile asks before each
+    // of its records).
+    using WatchedPicture = std::function<void(QPainter&, const QRectF&, const picture::Watch&)>;
 
     // A single-line edge around the box takes 30 twips on each side.
     void setBordered(bool bordered);
@@ -36,13 +50,40 @@ public:
     // so that another thread may run it: it is drawn ahead as a picture
     // file is.
     void setPictureDrawnAhead(Picture picture, QSizeF naturalSize);
+    void setPictureDrawnAhead(WatchedPicture picture, QSizeF naturalSize);
     // Loads a picture file by its content; false (and no picture) when it
     // cannot be read. The picture is drawn ahead on a worker thread, at the
-    // box's size and back colour (again when they change), while the window
-    // is still being set up; the first paint then only copies it.
+    // box's size and back colour (again when they change, the drawing under
+    // way given up), while the window is still being set up. A paint never
+    // waits for it: until it is drawn the box shows its back colour, and it
+    // repaints once it is.
     bool loadPicture(const QString& path);
+    // The same for a picture read or made already, drawn from a copy of its
+    // own.
+    void showPicture(const picture::Picture& picture);
     void clearPicture();
     bool hasPicture() const { return bool(picture_); }
+    // Whether the box shows its picture as drawn: false while it is still
+    // being drawn ahead.
+    bool pictureShown() const;
+    // Waits for the picture being drawn ahead, for a caller that reads what
+    // the box shows; the drawing's bound bounds the wait.
+    void finishPicture() const;
+
+    // What drawing a picture ahead may take of its thread's time: smoothed
+    // edges up to `smoothFor`, hard edges after that, and at `stopAfter` it
+    // stops and what is drawn so far is shown. A file may ask for far more
+    // work than any price of its records foresees. The clock tells the time
+    // the drawing's thread has worked, asked on that thread: waiting for a
+    // processor on a busy machine is no part of it.
+    struct DrawingBound {
+        using Clock = std::function<std::chrono::nanoseconds()>;
+        std::chrono::nanoseconds smoothFor = std::chrono::milliseconds(750);
+        std::chrono::nanoseconds stopAfter = std::chrono::milliseconds(3000);
+        Clock clock;  // empty: the thread's processor time
+    };
+    // For the drawings started from now on.
+    void setDrawingBound(DrawingBound bound);
 
     // Clears the drawing; the picture stays.
     void Cls();
@@ -74,7 +115,8 @@ public:
     };
     const std::vector<Printed>& printed() const { return printed_; }
 
-    // The box as shown: back colour, picture and drawing.
+    // The box as shown once its picture is drawn: back colour, picture and
+    // drawing. Waits for a picture drawn ahead, as finishPicture() does.
     QImage render() const;
     // The drawing alone (transparent where nothing was drawn). What is
     // printed is kept as a list and drawn when the box is first shown, on a
@@ -109,25 +151,36 @@ private:
     void drawMarksAhead();
     void paintBox(QPainter& painter) const;
     QRectF pictureTarget(const QRect& inner) const;
-    void drawAhead();
+    void drawAhead() const;
+    // The drawing under way is given up and let go.
+    void dropDrawnAhead() const;
+    // Takes the picture once its drawing is done; true when the box has it.
+    bool takeDrawnAhead() const;
+    void arrivalCheck();
     // The contents margins follow the border: the inside is the box's
     // contents rectangle.
     void keepEdgeMargins();
-    // The drawing ahead, of use only while the box still matches it.
-    const QImage* drawnAhead(const QRect& inner, const QColor& background) const;
+    // Whether the drawing ahead is of the box as it is now.
+    bool drawnAheadMatches(const QRect& inner, const QColor& background) const;
     QPointF toDrawing(double x, double y) const;
 
     bool bordered_ = true;
-    Picture picture_;
+    WatchedPicture picture_;
     bool drawsAhead_ = false;  // drawn on a worker thread
     QSizeF naturalSize_;
+    DrawingBound bound_;
+    struct AheadJob;
     struct DrawnAhead {
         QSize inner;
         QRgb background;
         qreal pixelRatio;
-        std::shared_future<QImage> image;
+        std::shared_ptr<AheadJob> job;  // while it is being drawn
+        QImage image;                    // once it is drawn
     };
-    std::optional<DrawnAhead> drawnAhead_;
+    mutable std::optional<DrawnAhead> drawnAhead_;
+    // Asks after the drawing under way, on the window's thread, so that the
+    // box repaints once it is done.
+    mutable QTimer arrival_;
     QSize drawingSize_;  // empty while the box has no drawing
     std::vector<Mark> marks_;
     // Counts clearings and resizings: marks added since are drawn over what
@@ -136,7 +189,8 @@ private:
     struct MarksAhead {
         quint64 layout;
         std::size_t marks;
-        std::shared_future<QImage> image;
+        // Moved out on the window's thread: the worker keeps no share of it.
+        std::future<QImage> image;
     };
     mutable std::optional<MarksAhead> marksAhead_;
     mutable QImage drawing_;

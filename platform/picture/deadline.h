@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/picture/watch.h"
+
+#include <chrono>
+
+namespace picture {
+
+// Stops a drawing once it has run for `limit`: for a drawing that the
+// window's thread itself must wait for, drawn whole or in part within it.
+inline Watch within(std::chrono::steady_clock::duration limit)
+{
+    const std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + limit;
+    return [end] { return std::chrono::steady_clock::now() < end ? Pace::On : Pace::Stop; };
+}
+
+} // namespace picture
