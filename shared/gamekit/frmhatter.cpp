@@ -1,6 +1,7 @@
 #include "shared/gamekit/frmhatter.h"
 
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/manager_states.h"
 #include "shared/windows/owner.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 namespace közös {
 
@@ -234,12 +236,21 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     // which stands on every desktop.
     QList<QPointer<QWidget>> előtte;
     QList<QPointer<QWidget>> egy_asztalon;
+    // Each window's layer and lists as the game found them: a manager may
+    // move the window the backdrop belongs to onto the backdrop's layer,
+    // above every other program (Fluxbox), and leave it there.
+    QList<QPair<QPointer<QWidget>, windows::ManagerStates>> állapotok;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &háttér && w->isVisible()) {
             előtte.append(w);
+            állapotok.append(qMakePair(QPointer<QWidget>(w), windows::managerStates(*w)));
             if (!windows::onEveryDesktop(*w))
                 egy_asztalon.append(w);
         }
+    // Until the game is over and its windows are gone: a window the desktop
+    // minimises meanwhile comes back, even the backdrop's, which hears of
+    // its minimising as of its hiding.
+    const std::unique_ptr<QObject> képernyő(windows::holdTheScreen(háttér));
     háttér.főablak = vissza;
     háttér.előtte_látszók = előtte;
     // The backdrop belongs to that window while the game is on: a manager
@@ -268,6 +279,9 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     for (const QPointer<QWidget>& w : std::as_const(egy_asztalon))
         if (w && w->isVisible())
             windows::leaveEveryDesktop(*w);
+    for (const auto& [w, állapot] : std::as_const(állapotok))
+        if (w)
+            windows::restoreManagerStates(*w, állapot);
     // Meanwhile the desktop may have minimised it (showing the desktop,
     // then going back to the game alone) or left it on another desktop:
     // nothing else would show it again, and the child would face an

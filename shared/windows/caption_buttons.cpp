@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +29,23 @@ bool& extraTypesEnabled()
     static bool enabled = true;
     return enabled;
 }
+
+// How many holds on the screen the program has (a game over its backdrop,
+// see holdTheScreen).
+int& screenHolds()
+{
+    static int held = 0;
+    return held;
+}
+
+// The screen held for as long as it lives.
+class Held : public QObject {
+public:
+    explicit Held(QObject* parent) : QObject(parent) { ++screenHolds(); }
+    ~Held() override { --screenHolds(); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+};
 
 #ifdef OZVEL_HAVE_XCB
 xcb_connection_t* xcbConnection()
@@ -882,6 +900,8 @@ public:
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN && passedOnForTheDesktop(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event))
+            return true;
         if (type == XCB_UNMAP_NOTIFY) {
             lookAgain_.start();
         } else if (type == XCB_PROPERTY_NOTIFY) {
@@ -923,10 +943,17 @@ protected:
                 if (type == QEvent::Show || type == QEvent::WinIdChange)
                     announceExtraTypes(*window);
                 // Only the desktop's own minimising comes as a spontaneous
-                // change; the program's own (a start state) does not.
-                else if (event->spontaneous() && window->isMinimized() && window->isVisible())
+                // change; the program's own (a start state) does not. It is
+                // undone while a game holds the screen, and for a window no
+                // list leads back to; else the window is hidden as every
+                // other program's is (showing the desktop, or going back
+                // from it to a single window), listed where the task bar and
+                // Alt+Tab find it, and the manager brings it back when the
+                // user leaves the desktop.
+                else if (event->spontaneous() && window->isMinimized() && window->isVisible()
+                         && (screenHolds() > 0 || unlisted(*window)))
                     QTimer::singleShot(0, window, [this, w = QPointer<QWidget>(window)] {
-                        if (w && w->isVisible() && w->isMinimized()) {
+                        if (w && w->isVisible() && w->isMinimized() && (screenHolds() > 0 || unlisted(*w))) {
                             comeBack(*w, goingBack_, lastActive(), userAt());
                             QTimer::singleShot(kAgainAfterMs, this, [this, w] {
                                 // A manager that kept the hidden state is
@@ -943,6 +970,15 @@ protected:
     }
 
 private:
+    // A window out of the task bar that belongs to no other window (a note,
+    // a window standing in for a hidden main window): minimised, no task
+    // bar, Alt+Tab or owner would bring it back.
+    static bool unlisted(const QWidget& window)
+    {
+        const QWindow* handle = window.windowHandle();
+        return window.windowType() == Qt::Tool && !window.parentWidget() && !(handle && handle->transientParent());
+    }
+
 #ifdef OZVEL_HAVE_XCB
     // A manager may mark a window out of the task bar as skipping the task
     // bar and the pager, and then leave it out of its Alt+Tab too (xfwm4):
@@ -1047,6 +1083,24 @@ private:
         }
         if (active != XCB_WINDOW_NONE)
             lastActive_ = active;
+    }
+
+    // Hiding the windows for the desktop, a manager passes the focus on from
+    // one to the next (xfwm4); passed to a window a modal one blocks, the
+    // toolkit asks for the modal window instead, and the manager shows it
+    // again and leaves the desktop: the launcher's tip came back alone. With
+    // no game on, such a focus is not the toolkit's to hear of: the user
+    // is at the desktop.
+    static bool passedOnForTheDesktop(xcb_window_t w)
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (!c || screenHolds() > 0 || !desktopShown(c))
+            return false;
+        const QWidgetList ours = QApplication::topLevelWidgets();
+        const auto window = std::find_if(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
+            return o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
+        });
+        return window != ours.cend() && blockingModal(**window);
     }
 
     static bool desktopShown(xcb_connection_t* c)
@@ -1270,6 +1324,8 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
     return nullptr;
 }
 
+QObject* holdTheScreen(QObject& holder) { return new Held(&holder); }
+
 void keepOutOfWindowLists(QWidget& window)
 {
 #ifdef OZVEL_HAVE_XCB
@@ -1304,10 +1360,11 @@ void keepOutOfWindowLists(QWidget& window)
     if (changed && !viewable(c, native))
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, stateProperty, XCB_ATOM_ATOM, 32,
                             uint32_t(states.size()), states.data());
-    // IceWM's Alt+Tab reads neither mark: it leaves out a window its
-    // options say to, and takes options for the windows of a name from the
-    // root window, before they map, as its icewmhint tool gives them. The
-    // window is given a name of its own for it, the program's class kept.
+    // IceWM's Alt+Tab and its window list (Ctrl+Alt+Esc) read neither
+    // mark: it leaves out a window its options say to, and takes options
+    // for the windows of a name from the root window, before they map, as
+    // its icewmhint tool gives them. The window is given a name of its own
+    // for it, the program's class kept.
     if (windowManagerName().startsWith(QLatin1String("IceWM"), Qt::CaseInsensitive)) {
         xcb_get_property_reply_t* classReply = xcb_get_property_reply(
             c, xcb_get_property(c, 0, native, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
@@ -1322,7 +1379,9 @@ void keepOutOfWindowLists(QWidget& window)
         const QByteArray windowClass = name + '\0' + programClass + '\0';
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             uint32_t(windowClass.size()), windowClass.constData());
-        const QByteArray hint = name + '\0' + QByteArrayLiteral("ignoreQuickSwitch") + '\0' + '1' + '\0';
+        QByteArray hint;
+        for (const char* option : {"ignoreQuickSwitch", "ignoreWinList", "ignoreTaskBar"})
+            hint += name + '\0' + QByteArray(option) + '\0' + '1' + '\0';
         const xcb_atom_t hintAtom = atom(c, "_ICEWM_WINOPTHINT");
         xcb_change_property(c, XCB_PROP_MODE_APPEND, rootOf(c), hintAtom, hintAtom, 8, uint32_t(hint.size()),
                             hint.constData());

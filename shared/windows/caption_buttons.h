@@ -67,6 +67,11 @@ void leaveEveryDesktop(QWidget& window);
 // X11.
 QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
 
+// From the call on, for as long as the returned object lives (a child of
+// `holder`): a game holds the screen, and the windows the desktop minimises
+// come back (see keepWindowsWithinReach).
+QObject* holdTheScreen(QObject& holder);
+
 // Marks the window as one that neither a task bar nor a pager nor a
 // manager's Alt+Tab lists: it is a part of another window. Called before
 // each mapping (its show event): a manager drops the marks when the window
@@ -78,8 +83,14 @@ void keepOutOfWindowLists(QWidget& window);
 
 // From the first call on, for the whole program: every window without a
 // minimise button is announced to the window manager so that it draws none,
-// and one that a manager minimises all the same (a key of its own, a
-// taskbar's menu, showing the desktop) comes straight back; one it rolls up
+// and, while a game holds the screen (see holdTheScreen), one that a
+// manager minimises all the same (a key of its own, a taskbar's menu,
+// showing the desktop) comes straight back. With no game on, such a window
+// is the user's to hide as any other program's: showing the desktop hides
+// it, and one the manager minimises on its way back from the desktop stays
+// so, listed, until the user picks it; one out of the task bar that belongs
+// to no other window, which nothing would lead back to, comes back all the
+// same. One it rolls up
 // to its caption bar unrolls; one it leaves unmapped while its state says
 // shown (once the desktop is no longer shown) is shown again. Each comes
 // back in its place: under the windows that stood over it, a window blocked

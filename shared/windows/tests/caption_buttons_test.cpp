@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace windows;
 
@@ -86,7 +87,10 @@ void asztalról_kis_méretre(QWidget& w)
     QCoreApplication::processEvents();
 }
 
-TEST(CaptionButtons, AWindowWithoutAMinimiseButtonComesBackFromTheDesktopsMinimisingOnly)
+// While a game holds the screen the desktop's minimising is undone; with no
+// game on, a window is the user's to hide as any other program's (showing
+// the desktop), and stays so, unless nothing would lead back to it.
+TEST(CaptionButtons, AWindowWithoutAMinimiseButtonComesBackFromTheDesktopsMinimisingDuringAGameOrWhereNothingLeadsBack)
 {
     keepWindowsWithinReach();
     keepWindowsWithinReach();  // installed once, however often asked
@@ -95,19 +99,27 @@ TEST(CaptionButtons, AWindowWithoutAMinimiseButtonComesBackFromTheDesktopsMinimi
         const char* név;
         Qt::WindowFlags flags;
         Ki ki;
+        bool játék_közben;
         bool visszajön;
     };
     const Eset esetek[] = {
-        {"game window, by the desktop", kJátékablak, Ki::asztal, true},
-        {"dialog without close box, by the desktop", kBezárógombNélkül, Ki::asztal, true},
-        {"frameless backdrop, by the desktop", Qt::Tool | Qt::FramelessWindowHint, Ki::asztal, true},
+        {"game window, by the desktop", kJátékablak, Ki::asztal, true, true},
+        {"dialog without close box, by the desktop", kBezárógombNélkül, Ki::asztal, true, true},
+        {"frameless backdrop, by the desktop", Qt::Tool | Qt::FramelessWindowHint, Ki::asztal, true, true},
         {"window with a minimise button, by the desktop", kJátékablak | Qt::WindowMinimizeButtonHint, Ki::asztal,
-         false},
+         true, false},
         // A window state the program was started with stays as asked.
-        {"game window, by the program", kJátékablak, Ki::program, false},
+        {"game window, by the program", kJátékablak, Ki::program, true, false},
+        {"main window without a minimise button, by the desktop, no game on", kBezárógombNélkül, Ki::asztal,
+         false, false},
+        // No task bar or Alt+Tab would lead back to it.
+        {"note out of the task bar, by the desktop, no game on", Qt::Tool | Qt::FramelessWindowHint, Ki::asztal,
+         false, true},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.név);
+        QObject tartó;
+        std::unique_ptr<QObject> játék(e.játék_közben ? holdTheScreen(tartó) : nullptr);
         QDialog w(nullptr, e.flags);
         w.resize(200, 100);
         w.show();
