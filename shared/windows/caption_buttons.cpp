@@ -1,4 +1,5 @@
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/owner.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -687,9 +688,6 @@ private:
     static constexpr int kRestMs = 500;
 };
 #endif
-
-// Set on a program's main window: the manager reads its type as it is.
-constexpr char kMainWindowProperty[] = "ozvelMainWindow";
 
 void announceExtraTypes(QWidget& window)
 {
@@ -1386,6 +1384,7 @@ void keepWindowsWithinReach()
         return;
     guard = new WithinReach(qApp);
     qApp->installEventFilter(guard);
+    keepMessagesListed();
 }
 
 void setExtraWindowTypesEnabled(bool enabled) { extraTypesEnabled() = enabled; }
