@@ -1223,6 +1223,36 @@ void bringForward(QWidget& window)
 #endif
     window.raise();
     window.activateWindow();
+#ifdef OZVEL_HAVE_XCB
+    // Xfwm4, as a game ends, may leave the keyboard with the window coming
+    // forward and yet name no window active, its own record of the focus
+    // lost in a race of focus changes: the window looks inactive, and a
+    // request to activate it is taken as done, the keyboard being there
+    // already. While the manager names no window active, or one of ours it
+    // no longer shows, the keyboard is let go and the window asked for
+    // again, as a pager asks: the manager gives it the keyboard anew and
+    // names it. Another program's window the user went to is left in front.
+    for (int ms : {150, 400, 1000, 2000})
+        QTimer::singleShot(ms, &window, [w = QPointer<QWidget>(&window)] {
+            xcb_connection_t* c = xcbConnection();
+            if (!c || !w || !w->isVisible() || w->isMinimized() || !w->internalWinId()
+                || windowManagerName().isEmpty())
+                return;
+            const auto native = xcb_window_t(w->internalWinId());
+            const xcb_window_t active = activeWindow(c);
+            const bool nobodyAt = active == XCB_WINDOW_NONE
+                                  || (active != native && oursWindow(active) && !viewable(c, active));
+            if (!nobodyAt || !viewable(c, native) || blockingModal(*w))
+                return;
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const bool hasKeyboard = focus && focus->focus == native;
+            std::free(focus);
+            if (hasKeyboard)
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+            askToActivate(c, native);
+            xcb_flush(c);
+        });
+#endif
 }
 
 void showAsMainWindow(QWidget& window)
