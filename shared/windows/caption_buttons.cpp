@@ -1232,7 +1232,10 @@ void bringForward(QWidget& window)
     // no longer shows, the keyboard is let go and the window asked for
     // again, as a pager asks: the manager gives it the keyboard anew and
     // names it. Another program's window the user went to is left in front.
-    for (int ms : {150, 400, 1000, 2000})
+    // A manager still in its desktop mode, the game having come back over
+    // it, is first asked to leave it: the user is at the program's window,
+    // which stands on the screen, and the manager would activate nothing.
+    for (int ms : {150, 400, 1000, 2000, 4000})
         QTimer::singleShot(ms, &window, [w = QPointer<QWidget>(&window)] {
             xcb_connection_t* c = xcbConnection();
             if (!c || !w || !w->isVisible() || w->isMinimized() || !w->internalWinId()
@@ -1249,6 +1252,10 @@ void bringForward(QWidget& window)
             std::free(focus);
             if (hasKeyboard)
                 xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+            const std::vector<uint32_t> showing =
+                property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+            if (!showing.empty() && showing[0] != 0)
+                askToShowDesktop(c, false);
             askToActivate(c, native);
             xcb_flush(c);
         });
