@@ -202,6 +202,18 @@ void zivera::vezérlők_elhelyezése()
     connect(&módosít, &QPushButton::clicked, this, &zivera::módosít_Click);
     connect(&szóangtext, &QPlainTextEdit::textChanged, this, &zivera::szerkesztés_Change);
     connect(&szómagytext, &QPlainTextEdit::textChanged, this, &zivera::szerkesztés_Change);
+
+    // The keys go first to the search box: the window is there to type a
+    // word into, and the toolkit gives a window shown the first control of
+    // its tab order. Built in the order of their members, the controls
+    // would start at "Kisablak", where a word typed at once is lost and a
+    // Space turns the program into its mini window. The rest follow in
+    // reading order, the top row last.
+    const std::array<QWidget*, 14> sorrend{&angolszó,   &szólist,     &magyarlist,  &Ok,      &hozzáad,
+                                           &sztöröl,    &kilép,       &szószedet,   &szóangtext,
+                                           &szómagytext, &módosít,    &nyelv[0],    &nyelv[1], &cmd_kisablak};
+    for (std::size_t i = 1; i < sorrend.size(); ++i)
+        QWidget::setTabOrder(sorrend[i - 1], sorrend[i]);
 }
 
 void zivera::menük_felépítése()

@@ -39,6 +39,25 @@ TEST_F(Zivera, StartsSmallStyledAndReadyToType)
     EXPECT_EQ(w->Label4.text(), szótár::honlapcím());
 }
 
+// Shown as the program shows it at start, the window has the keys in its
+// search box: a word typed at once is looked up, and a Space is part of it,
+// not a press of "Kisablak".
+TEST_F(Zivera, ShownAtStartTheSearchBoxHasTheKeys)
+{
+    auto w = ablak();
+    w->megjelenítés();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_EQ(QApplication::focusWidget(), &w->angolszó);
+    QTest::keyClicks(QApplication::focusWidget(), "cat eye");
+    EXPECT_EQ(w->angolszó.text(), "cat eye");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(szótár::kisablak_mód, 0);
+    // Tab goes on from there to the lists.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &w->szólist);
+}
+
 TEST_F(Zivera, EveryKeystrokeLooksUpAndTheLastTextsResultsStay)
 {
     auto w = ablak();

@@ -1,4 +1,5 @@
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/owner.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -706,9 +707,6 @@ private:
 };
 #endif
 
-// Set on a program's main window: the manager reads its type as it is.
-constexpr char kMainWindowProperty[] = "ozvelMainWindow";
-
 void announceExtraTypes(QWidget& window)
 {
 #ifdef OZVEL_HAVE_XCB
@@ -1279,6 +1277,43 @@ void bringForward(QWidget& window)
 #endif
     window.raise();
     window.activateWindow();
+#ifdef OZVEL_HAVE_XCB
+    // Xfwm4, as a game ends, may leave the keyboard with the window coming
+    // forward and yet name no window active, its own record of the focus
+    // lost in a race of focus changes: the window looks inactive, and a
+    // request to activate it is taken as done, the keyboard being there
+    // already. While the manager names no window active, or one of ours it
+    // no longer shows, the keyboard is let go and the window asked for
+    // again, as a pager asks: the manager gives it the keyboard anew and
+    // names it. Another program's window the user went to is left in front.
+    // A manager still in its desktop mode, the game having come back over
+    // it, is first asked to leave it: the user is at the program's window,
+    // which stands on the screen, and the manager would activate nothing.
+    for (int ms : {150, 400, 1000, 2000, 4000})
+        QTimer::singleShot(ms, &window, [w = QPointer<QWidget>(&window)] {
+            xcb_connection_t* c = xcbConnection();
+            if (!c || !w || !w->isVisible() || w->isMinimized() || !w->internalWinId()
+                || windowManagerName().isEmpty())
+                return;
+            const auto native = xcb_window_t(w->internalWinId());
+            const xcb_window_t active = activeWindow(c);
+            const bool nobodyAt = active == XCB_WINDOW_NONE
+                                  || (active != native && oursWindow(active) && !viewable(c, active));
+            if (!nobodyAt || !viewable(c, native) || blockingModal(*w))
+                return;
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const bool hasKeyboard = focus && focus->focus == native;
+            std::free(focus);
+            if (hasKeyboard)
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+            const std::vector<uint32_t> showing =
+                property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+            if (!showing.empty() && showing[0] != 0)
+                askToShowDesktop(c, false);
+            askToActivate(c, native);
+            xcb_flush(c);
+        });
+#endif
 }
 
 void showAsMainWindow(QWidget& window)
@@ -1445,6 +1480,7 @@ void keepWindowsWithinReach()
         return;
     guard = new WithinReach(qApp);
     qApp->installEventFilter(guard);
+    keepMessagesListed();
 }
 
 void setExtraWindowTypesEnabled(bool enabled) { extraTypesEnabled() = enabled; }

@@ -98,7 +98,9 @@ void keepOutOfWindowLists(QWidget& window);
 // keeps the focus: a window coming back takes it only while no other
 // program's window has it. A window the manager leaves on the screen while
 // it shows the desktop keeps the keyboard. Minimising the program itself
-// asks for (a window state it was started with) is left alone.
+// asks for (a window state it was started with) is left alone. A message
+// shown while no other window of the program is is listed on its own (see
+// keepMessagesListed).
 void keepWindowsWithinReach();
 
 // A program's main window (or the window standing in for it), built as a
@@ -112,6 +114,10 @@ void keepWindowsWithinReach();
 // only through the buttons it asks for. Call it before the window shows;
 // the window keeps its other hints.
 void showAsMainWindow(QWidget& window);
+
+// Set on a program's main window, and on a window shown as one of its own
+// (see keepMessagesListed): the manager reads its type as it is.
+inline constexpr char kMainWindowProperty[] = "ozvelMainWindow";
 
 // Tests: leave out the extra window types, so that a manager that can
 // minimise the window shows the window coming back.

@@ -16,4 +16,15 @@ bool setOwner(QWindow& window, QWindow* owner);
 // owners that starts at `owner`. Ends on a chain that loops, too.
 bool ownsThroughChain(const QWindow& window, const QWindow* owner);
 
+// From the first call on, for the whole program: a window with a caption bar
+// built to belong to another (a message, a dialog), shown while none of the
+// program's other windows is on the screen (its main window not shown yet,
+// hidden or minimised), is shown as an ordinary top-level window of its own:
+// no owner, the normal type, its own task-bar entry, the program's icon. A
+// manager keeps a window that belongs to a hidden one, or to the whole
+// program, out of its lists (JWM): once covered, nothing would bring it
+// back. Shown again beside the program's other windows, it belongs to its
+// owner again.
+void keepMessagesListed();
+
 } // namespace windows

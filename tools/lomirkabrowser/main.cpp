@@ -3,6 +3,7 @@
 #include "platform/process.h"
 #include "shared/browser/cim.h"
 #include "shared/browser/frmbrowser.h"
+#include "shared/windows/owner.h"
 
 #include <QApplication>
 #include <QtDebug>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     form::installFontSubstitutes();
     form::installHungarianQtTexts();
+    windows::keepMessagesListed();
     böngésző::frmBrowser ablak;
     // One log line per page shown: what a help button opened, when a help
     // page seems to be missing.

@@ -456,7 +456,9 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
                            {"fluxbox", "ctrl+alt+d", false}};
 
 // The cases run under every manager of the table.
-const char* const kMindenKezelőn[] = {"AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
+const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows",
+                                      "AMessageBeforeTheMainWindowIsListedAndReachedByAltTab",
+                                      "AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
@@ -2323,6 +2325,144 @@ TEST_P(Asztalparancsok, AfterAGameTheMainWindowHasItsStatesAgainAndTheNextProgra
 }
 
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(mindenKezelő()),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
+
+// ---- A program's first keys and its early messages, under every manager ----
+
+// The same display and managers, with one of the family's programs started
+// alone, on a home of its own.
+class Elso_ablak : public Ablakkezelo {
+protected:
+    // False (the case skipped) where the program is not built.
+    bool indítás_egyedül(QProcess& futó, const char* név, const QStringList& args)
+    {
+        const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+        const QString program = mappa.filePath(QString::fromLatin1(név));
+        if (!QFileInfo(program).isExecutable() || !otthon_.isValid())
+            return false;
+        QProcessEnvironment env = próba_.processEnvironment();
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
+            env.insert(QString::fromLatin1(v), otthon_.filePath(QString::fromLatin1(v)));
+        futó.setProcessEnvironment(env);
+        futó.setWorkingDirectory(mappa.path());
+        futó.start(program, args);
+        return futó.waitForStarted(5000);
+    }
+
+    QTemporaryDir otthon_;
+};
+
+// The text the display's clipboard holds, asked as a program pasting it asks.
+QString vágólap(const QString& kijelző)
+{
+    QString szöveg;
+    xcb_window_t root = 0;
+    xcb_connection_t* c = kapcsolat(kijelző, root);
+    if (!c)
+        return szöveg;
+    const auto atom = [c](const char* név) {
+        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(név)), név), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_window_t w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t cél = atom("OZVEL_VAGOLAP");
+    xcb_convert_selection(c, w, atom("CLIPBOARD"), atom("UTF8_STRING"), cél, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    bool megjött = false;
+    várva([&] {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            megjött = megjött || (e->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
+            std::free(e);
+        }
+        return megjött;
+    }, testsupport::eseményHatárMs);
+    if (megjött) {
+        auto* r = xcb_get_property_reply(c, xcb_get_property(c, 1, w, cél, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                         nullptr);
+        if (r && r->format == 8)
+            szöveg = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)),
+                                       xcb_get_property_value_length(r));
+        std::free(r);
+    }
+    xcb_disconnect(c);
+    return szöveg;
+}
+
+// The dictionary is there to type a word into: a word typed as soon as its
+// window has the keys lands in the search box, and the blank in it is part
+// of the word, not a press of "Kisablak", which would turn the program into
+// its mini window.
+TEST_P(Elso_ablak, TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    QProcess zivera;
+    if (!indítás_egyedül(zivera, "zivera", {}))
+        GTEST_SKIP() << "zivera is not built";
+    const qint64 pid = zivera.processId();
+    xcb_window_t ablak = 0;
+    ASSERT_TRUE(várva([&] { return (ablak = kapcsolat_->ablaka(pid, QStringLiteral("Zivera"))) != 0; },
+                      testsupport::eseményHatárMs));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == ablak && fókuszban(kijelző_, ablak); },
+                      testsupport::eseményHatárMs));
+    // Typed at once; the word then selected whole and copied where it stands.
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("alma fa")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    EXPECT_TRUE(várva([&] { return vágólap(kijelző_) == QStringLiteral("alma fa"); }, 5000))
+        << "the clipboard holds \"" << qPrintable(vágólap(kijelző_)) << "\"";
+    EXPECT_TRUE(kapcsolat_->látszik(ablak)) << "the main window gave way to the mini window";
+    leállítás(zivera);
+}
+
+// A message shown before its program's main window is a window the manager
+// lists: of the normal type, owned by no window (one owned by a hidden
+// window, or by the whole program, JWM lists nowhere), with the program's
+// icon; covered by another program's window, Alt+Tab brings it back.
+TEST_P(Elso_ablak, AMessageBeforeTheMainWindowIsListedAndReachedByAltTab)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    QProcess zivera;
+    if (!indítás_egyedül(zivera, "zivera", {QStringLiteral("/nincs/ilyen.szs")}))
+        GTEST_SKIP() << "zivera is not built";
+    const qint64 pid = zivera.processId();
+    xcb_window_t üzenet = 0;
+    ASSERT_TRUE(várva([&] { return (üzenet = kapcsolat_->ablaka(pid, QStringLiteral("Zivera"))) != 0; },
+                      testsupport::eseményHatárMs))
+        << "no window of the manager's list shows";
+    EXPECT_TRUE(kapcsolat_->tulajdonság(üzenet, "WM_TRANSIENT_FOR").empty()) << "owned by a window";
+    const std::vector<uint32_t> típus = kapcsolat_->tulajdonság(üzenet, "_NET_WM_WINDOW_TYPE");
+    EXPECT_TRUE(!típus.empty() && típus[0] == kapcsolat_->atom("_NET_WM_WINDOW_TYPE_NORMAL"))
+        << "not of the normal type";
+    for (const char* állapot : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_FALSE(kapcsolat_->állapotban(üzenet, állapot)) << állapot;
+    EXPECT_FALSE(kapcsolat_->tulajdonság(üzenet, "_NET_WM_ICON").empty()) << "without an icon";
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == üzenet; }, testsupport::eseményHatárMs))
+        << "not active at start";
+    // Asked again should the program's own request for its window, made as
+    // it was mapped, reach the manager only after the first; the other
+    // window must stay active a while, or Alt+Tab would have nothing to do.
+    ASSERT_TRUE(várva([&] {
+        if (kapcsolat_->aktív() != másik[kMásik]) {
+            kapcsolat_->aktiválás(másik[kMásik]);
+            kapcsolat_->szinkron();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return kapcsolat_->szinkron() && kapcsolat_->aktív() == másik[kMásik];
+    }, testsupport::eseményHatárMs));
+    EXPECT_TRUE(váltás(üzenet)) << "Alt+Tab does not reach the message";
+    leállítás(zivera);
+}
+
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kKezelők),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 } // namespace ablakkezelő_próba
