@@ -291,24 +291,32 @@ TEST_F(Zivera, TheCloseBoxRunsTheExitAndStaysOpenWhenItIsCancelled)
 }
 
 // The window has no minimise or maximise button, and says so through the
-// buttons it asks for, as the program's ordinary main window; one that the
-// desktop minimises all the same (openbox draws both buttons on every
-// window whatever it asks) comes straight back.
+// buttons it asks for, as the program's ordinary main window. One that the
+// desktop minimises all the same (openbox draws both buttons on every window
+// whatever it asks, and showing the desktop minimises it) is the user's to
+// hide with no game on, and comes straight back while a game holds the
+// screen.
 TEST_F(Zivera, TheMainWindowCannotBeMinimised)
 {
     auto w = ablak();
     EXPECT_EQ(windows::captionButtons(w->windowFlags()), (windows::CaptionButtons{false, false, true}));
     EXPECT_EQ(w->windowType(), Qt::Window);
-    w->show();
-    ASSERT_TRUE(testsupport::megjelenik(w.get()));
-    // As the desktop minimises: through the platform window.
-    w->windowHandle()->setWindowState(Qt::WindowMinimized);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->isMinimized()) << "the minimising did not arrive";
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_FALSE(w->isMinimized());
-    EXPECT_TRUE(w->isVisible());
+    for (const bool játék : {false, true}) {
+        SCOPED_TRACE(játék ? "a game holds the screen" : "no game on");
+        QObject tartó;
+        if (játék)
+            windows::holdTheScreen(tartó);
+        w->showNormal();
+        ASSERT_TRUE(testsupport::megjelenik(w.get()));
+        // As the desktop minimises: through the platform window.
+        w->windowHandle()->setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->isMinimized()) << "the minimising did not arrive";
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(w->isMinimized(), !játék);
+        EXPECT_TRUE(w->isVisible());
+    }
 }
 
 // The shipped word files, both ways, as an installed dictionary reads them.

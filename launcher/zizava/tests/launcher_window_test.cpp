@@ -246,10 +246,11 @@ TEST_F(LauncherWindow, ShowingTheWindowOpensTheTipOnceOverTheDrawnLauncher)
     w.hide();
 }
 
-// The tip window and the about box have a close box only: the desktop is
-// told so (openbox draws its buttons by the window's type), and one that the
-// desktop minimises all the same, which would take the launcher with it,
-// comes straight back.
+// The tip and the about box draw no minimise button, and openbox is told
+// so (it draws its buttons by the window's type). One that the desktop
+// minimises all the same is the user's to hide with no game on, as the
+// launcher that goes with it; while a game holds the screen it comes
+// straight back.
 TEST_F(LauncherWindow, ItsTipWindowAndAboutBoxCannotBeMinimised)
 {
     fakeProgram(installed_ + "/bin/forgolin");
@@ -261,16 +262,22 @@ TEST_F(LauncherWindow, ItsTipWindowAndAboutBoxCannotBeMinimised)
         EXPECT_EQ(windows::captionButtons(d->windowFlags()), (windows::CaptionButtons{false, false, true}));
         EXPECT_EQ(windows::extraWindowTypes("Openbox", d->windowFlags()),
                   QByteArrayList{"_NET_WM_WINDOW_TYPE_TOOLBAR"});
-        d->show();
-        ASSERT_TRUE(testsupport::megjelenik(d));
-        // As the desktop minimises: through the platform window.
-        d->windowHandle()->setWindowState(Qt::WindowMinimized);
-        QApplication::processEvents();
-        ASSERT_TRUE(d->isMinimized()) << "the minimising did not arrive";
-        QApplication::processEvents();
-        QApplication::processEvents();
-        EXPECT_FALSE(d->isMinimized());
-        EXPECT_TRUE(d->isVisible());
+        for (const bool játék : {false, true}) {
+            SCOPED_TRACE(játék ? "a game holds the screen" : "no game on");
+            QObject tartó;
+            if (játék)
+                windows::holdTheScreen(tartó);
+            d->showNormal();
+            ASSERT_TRUE(testsupport::megjelenik(d));
+            // As the desktop minimises: through the platform window.
+            d->windowHandle()->setWindowState(Qt::WindowMinimized);
+            QApplication::processEvents();
+            ASSERT_TRUE(d->isMinimized()) << "the minimising did not arrive";
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(d->isMinimized(), !játék);
+            EXPECT_TRUE(d->isVisible());
+        }
         d->hide();
     }
 }
