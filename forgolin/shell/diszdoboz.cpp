@@ -1,6 +1,7 @@
 #include "forgolin/shell/diszdoboz.h"
 
 #include "platform/form.h"
+#include "platform/picture/deadline.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -75,7 +76,9 @@ void Díszdoboz::festés(QPainter& p) const
         const QSizeF természetes = kép_.naturalSize();
         QSizeF méret = természetes.scaled(QSizeF(size()), Qt::KeepAspectRatio);
         const QRectF hova(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
-        kép_.draw(p, hova);
+        // Drawn as the box paints: a costly picture stops at its bound,
+        // shown in part, rather than holding the window still.
+        kép_.draw(p, hova, picture::within(picture::kPaintBound));
     }
     p.drawImage(0, 0, rajz_);
 }

@@ -6,6 +6,11 @@
 
 namespace picture {
 
+// How long a picture drawn in a window's own paint may hold the window:
+// past it the drawing stops, shown in part. Pictures drawn ahead of the
+// paint (a picture box's own) have bounds of their own.
+inline constexpr std::chrono::milliseconds kPaintBound{1000};
+
 // Stops a drawing once it has run for `limit`: for a drawing that the
 // window's thread itself must wait for, drawn whole or in part within it.
 inline Watch within(std::chrono::steady_clock::duration limit)

@@ -1,6 +1,7 @@
 #include "shared/rewards/frm_gratulacio.h"
 
 #include "platform/paths.h"
+#include "platform/picture/deadline.h"
 #include "platform/picture/picture.h"
 #include "platform/rnd.h"
 #include "shared/audio/frm_hangbeall.h"
@@ -145,7 +146,9 @@ void frm_gratuláció::dicsérőkép()
             QSizeF méret = kép.naturalSize();
             if (méret.width() > r.width() || méret.height() > r.height())
                 méret = méret.scaled(r.size(), Qt::KeepAspectRatio);
-            kép.draw(p, QRectF(r.topLeft(), méret));
+            // Drawn as the window paints: a costly picture stops at its
+            // bound, shown in part, rather than holding the window still.
+            kép.draw(p, QRectF(r.topLeft(), méret), picture::within(picture::kPaintBound));
         },
         QSizeF());
 }

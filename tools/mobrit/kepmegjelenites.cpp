@@ -1,6 +1,7 @@
 #include "tools/mobrit/kepmegjelenites.h"
 
 #include "platform/form.h"
+#include "platform/picture/deadline.h"
 
 #include <QPainter>
 
@@ -22,13 +23,13 @@ windows::PictureBox::Picture saját_méretben(picture::Picture kép)
         QSizeF méret = kép.naturalSize();
         if (méret.width() > terület.width() || méret.height() > terület.height())
             méret = méret.scaled(terület.size(), Qt::KeepAspectRatio);
-        kép.draw(p, QRectF(terület.topLeft(), méret));
+        kép.draw(p, QRectF(terület.topLeft(), méret), picture::within(picture::kPaintBound));
     };
 }
 
 windows::PictureBox::Picture kitöltve(picture::Picture kép)
 {
-    return [kép](QPainter& p, const QRectF&) { kép.draw(p, belső(p)); };
+    return [kép](QPainter& p, const QRectF&) { kép.draw(p, belső(p), picture::within(picture::kPaintBound)); };
 }
 
 void mutat_saját_méretben(windows::PictureBox& doboz, const picture::Picture& kép)
