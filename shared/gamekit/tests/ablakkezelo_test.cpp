@@ -1135,13 +1135,14 @@ TEST_P(Ablakkezelo, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunche
     const Eset esetek[] = {{"a vocabulary game", "ctrl+m", "Memória", 1}, {"the mini window", "Escape", "Zivera", 1}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.név);
-        // Open: JWM names the launcher active as it starts hiding it, before
-        // it says it shows the desktop; the toolkit asks for the tip in its
-        // stead, and JWM shows the tip again, with the keys, under the mini
-        // window.
-        if (std::strcmp(GetParam().név, "jwm") == 0 && std::strcmp(e.billentyű, "Escape") == 0) {
-            std::cout << "[   OPEN   ] " << e.név << " under jwm\n";
-            continue;
+        // Each case starts with the manager out of its desktop mode, as
+        // after the user's last press of the key: the case before ends with
+        // the desktop still shown under the dictionary's window (JWM), and
+        // a press would then take the manager back from the desktop, which
+        // brings back the launcher with its tip and the keys.
+        if (kapcsolat_->asztal_látszik()) {
+            ASSERT_TRUE(asztal_mutatása());
+            ASSERT_TRUE(várva([&] { return !kapcsolat_->asztal_látszik(); }, testsupport::eseményHatárMs));
         }
         // A home of its own, with the family's folder on drive C, as installed.
         QTemporaryDir otthon;
