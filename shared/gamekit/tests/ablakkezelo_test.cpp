@@ -475,6 +475,23 @@ bool írás(const QString& útvonal, const char* szöveg)
 
 class Ablakkezelo : public ::testing::TestWithParam<Kezelő> {
 protected:
+    // The environment of a program started on a home of its own, `otthon`:
+    // no setting of an earlier run in the way. Where `telepítve`, the
+    // family's built folder stands on its drive C, as installed. False where
+    // that folder could not be laid there.
+    bool saját_otthon(const QTemporaryDir& otthon, bool telepítve, QProcessEnvironment& env) const
+    {
+        env = próba_.processEnvironment();
+        for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
+            env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+        if (!telepítve)
+            return true;
+        const QDir mappa(QStringLiteral(OZVEL_PROGRAMS));
+        const QString c = otthon.filePath(QStringLiteral("OZVEL_DRIVE_C"));
+        return QDir().mkpath(c)
+               && QFile::link(QDir(mappa.filePath(QStringLiteral(".."))).canonicalPath(), c + QStringLiteral("/ozvel"));
+    }
+
     void SetUp() override
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -1147,12 +1164,9 @@ TEST_P(Ablakkezelo, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunche
         // A home of its own, with the family's folder on drive C, as installed.
         QTemporaryDir otthon;
         ASSERT_TRUE(otthon.isValid());
-        QProcessEnvironment env = próba_.processEnvironment();
-        for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
-            env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+        QProcessEnvironment env;
+        ASSERT_TRUE(saját_otthon(otthon, true, env));
         const QString c = otthon.filePath(QStringLiteral("OZVEL_DRIVE_C"));
-        ASSERT_TRUE(QDir().mkpath(c));
-        ASSERT_TRUE(QFile::link(QDir(mappa.filePath(QStringLiteral(".."))).canonicalPath(), c + QStringLiteral("/ozvel")));
         // Six pairs at least, as the memory game asks.
         const QString szavak = c + QStringLiteral("/szavak.szs");
         ASSERT_TRUE(írás(szavak, "cat:macska\r\ndog:kutya\r\nbird:madar\r\nfish:hal\r\nhorse:lo\r\ncow:tehen\r\n"));
@@ -1768,11 +1782,10 @@ TEST_P(Ablakkezelo, ThePointerOnTheBackdropLeavesItUnderTheGameAndItsDialogs)
     if (openbox())
         GTEST_SKIP() << "openbox takes the click on the tile for itself";
     QProcess zendro;
-    QProcessEnvironment env = próba_.processEnvironment();
     QTemporaryDir otthon;
     ASSERT_TRUE(otthon.isValid());
-    for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
-        env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+    QProcessEnvironment env;
+    ASSERT_TRUE(saját_otthon(otthon, false, env));
     zendro.setProcessEnvironment(env);
     zendro.setWorkingDirectory(mappa.path());
     zendro.start(mappa.filePath(QStringLiteral("zendro")), {});
@@ -2134,16 +2147,9 @@ TEST_P(Foablakok, EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab)
         // A home of its own: no setting of an earlier run in the way.
         QTemporaryDir otthon;
         ASSERT_TRUE(otthon.isValid());
-        QProcessEnvironment env = próba_.processEnvironment();
-        for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
-            env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
         // The family's folder there is the built one, as installed.
-        if (p.telepítve) {
-            const QString c = otthon.filePath(QStringLiteral("OZVEL_DRIVE_C"));
-            ASSERT_TRUE(QDir().mkpath(c));
-            ASSERT_TRUE(QFile::link(QDir(mappa.filePath(QStringLiteral(".."))).canonicalPath(),
-                                    c + QStringLiteral("/ozvel")));
-        }
+        QProcessEnvironment env;
+        ASSERT_TRUE(saját_otthon(otthon, p.telepítve, env));
         QProcess futó;
         futó.setProcessEnvironment(env);
         futó.setWorkingDirectory(mappa.path());
@@ -2233,12 +2239,9 @@ TEST_P(Asztalparancsok, WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUse
         // A home of its own, with the family's folder on drive C, as installed.
         QTemporaryDir otthon;
         ASSERT_TRUE(otthon.isValid());
-        QProcessEnvironment env = próba_.processEnvironment();
-        for (const char* név : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
-            env.insert(QString::fromLatin1(név), otthon.filePath(QString::fromLatin1(név)));
+        QProcessEnvironment env;
+        ASSERT_TRUE(saját_otthon(otthon, true, env));
         const QString c = otthon.filePath(QStringLiteral("OZVEL_DRIVE_C"));
-        ASSERT_TRUE(QDir().mkpath(c));
-        ASSERT_TRUE(QFile::link(QDir(mappa.filePath(QStringLiteral(".."))).canonicalPath(), c + QStringLiteral("/ozvel")));
         QProcess futó;
         futó.setProcessEnvironment(env);
         futó.setWorkingDirectory(mappa.path());
@@ -2341,9 +2344,9 @@ protected:
         const QString program = mappa.filePath(QString::fromLatin1(név));
         if (!QFileInfo(program).isExecutable() || !otthon_.isValid())
             return false;
-        QProcessEnvironment env = próba_.processEnvironment();
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "OZVEL_DRIVE_C"})
-            env.insert(QString::fromLatin1(v), otthon_.filePath(QString::fromLatin1(v)));
+        QProcessEnvironment env;
+        if (!saját_otthon(otthon_, false, env))
+            return false;
         futó.setProcessEnvironment(env);
         futó.setWorkingDirectory(mappa.path());
         futó.start(program, args);
