@@ -231,9 +231,13 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     // The window the game was opened from, which comes back after it.
     const QPointer<QWidget> vissza(főablak && főablak != &háttér && főablak != &játékablak ? főablak->window()
                                                                                           : nullptr);
-    // What stood on a single desktop goes back to one when the game ends:
-    // while it is on, a manager moves the main window with the backdrop,
-    // which stands on every desktop.
+    // What stood on a single desktop stands on every desktop while the game
+    // is on, as the backdrop does, and goes back to one, the one in view,
+    // when the game ends. A manager may move the main window with the
+    // backdrop (openbox); one that leaves it on the desktop the game was
+    // opened on, the view moved, may fail as the game's windows that belong
+    // to it go away (Fluxbox ended with it), and would leave the child
+    // before an empty desktop.
     QList<QPointer<QWidget>> előtte;
     QList<QPointer<QWidget>> egy_asztalon;
     // Each window's layer and lists as the game found them: a manager may
@@ -251,6 +255,10 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     // minimises meanwhile comes back, even the backdrop's, which hears of
     // its minimising as of its hiding.
     const std::unique_ptr<QObject> képernyő(windows::holdTheScreen(háttér));
+    QList<QPointer<QObject>> mindenhol;
+    for (const QPointer<QWidget>& w : std::as_const(egy_asztalon))
+        if (QObject* őr = windows::keepOnEveryDesktop(*w))
+            mindenhol.append(őr);
     háttér.főablak = vissza;
     háttér.előtte_látszók = előtte;
     // The backdrop belongs to that window while the game is on: a manager
@@ -276,6 +284,8 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     // The next game may be opened from another window.
     if (QWindow* ablak = háttér.windowHandle())
         windows::setOwner(*ablak, nullptr);
+    for (const QPointer<QObject>& őr : std::as_const(mindenhol))
+        delete őr.data();
     for (const QPointer<QWidget>& w : std::as_const(egy_asztalon))
         if (w && w->isVisible())
             windows::leaveEveryDesktop(*w);

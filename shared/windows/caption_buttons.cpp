@@ -276,19 +276,21 @@ bool hasState(xcb_connection_t* c, xcb_window_t w, const char* state)
     return std::find(states.begin(), states.end(), atom(c, state)) != states.end();
 }
 
-void askToDropState(xcb_connection_t* c, xcb_window_t w, const char* state)
+void askForState(xcb_connection_t* c, xcb_window_t w, const char* state, bool held)
 {
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = w;
     e.type = atom(c, "_NET_WM_STATE");
-    e.data.data32[0] = 0;  // remove
+    e.data.data32[0] = held ? 1 : 0;  // add or remove
     e.data.data32[1] = atom(c, state);
     e.data.data32[3] = 1;  // asked by the application itself
     xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
 }
+
+void askToDropState(xcb_connection_t* c, xcb_window_t w, const char* state) { askForState(c, w, state, false); }
 
 // Whether the manager left the window off the screen while its state says
 // it is shown (ICCCM's normal state) on the desktop in view, the desktop
@@ -547,8 +549,15 @@ public:
     static void toEveryDesktop(xcb_connection_t* c, xcb_window_t w)
     {
         const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
-        if (!on.empty() && on[0] != kEveryDesktop)
-            askForDesktop(c, w, kEveryDesktop);
+        if (on.empty() || on[0] == kEveryDesktop)
+            return;
+        askForDesktop(c, w, kEveryDesktop);
+        // A manager that takes no desktop number for every desktop (Fluxbox)
+        // keeps a sticky window on each.
+        if (!hasState(c, w, "_NET_WM_STATE_STICKY")) {
+            askForState(c, w, "_NET_WM_STATE_STICKY", true);
+            xcb_flush(c);
+        }
     }
 
 private:

@@ -573,12 +573,21 @@ protected:
         }
         ASSERT_TRUE(kezelő_.waitForStarted(5000));
         ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, testsupport::eseményHatárMs)) << GetParam().név << " did not start";
+        kezelő_fut_ = true;
         próba_.setProcessEnvironment(env);
         másik_.setProcessEnvironment(env);
     }
 
     void TearDown() override
     {
+        // What the programs asked of the manager must not end it: the user
+        // would be left with windows nothing moves or brings back (Fluxbox
+        // ended so as a game closed after a desktop switch).
+        if (kezelő_fut_) {
+            // Heard of only when asked: the test runs no event loop.
+            kezelő_.waitForFinished(0);
+            EXPECT_EQ(kezelő_.state(), QProcess::Running) << GetParam().név << " ended during the case";
+        }
         leállítás(próba_);
         leállítás(másik_);
         kapcsolat_.reset();
@@ -704,6 +713,8 @@ protected:
     QString kijelző_;
     QProcess x_;
     QProcess kezelő_;
+    // Set once the manager has taken the display.
+    bool kezelő_fut_ = false;
     QProcess próba_;
     // Another program's window, which the user goes to.
     QProcess másik_;
@@ -1556,8 +1567,8 @@ TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNev
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
     if (std::strcmp(GetParam().név, "fluxbox") == 0)
-        GTEST_SKIP() << "open: Fluxbox keeps the game's full-screen family on the layer above every other "
-                        "program's window, the chosen one too";
+        GTEST_SKIP() << "open: Fluxbox moves only a window's own dialogs between its layers, so the game and "
+                        "its dialogs stay on the full-screen backdrop's layer when the backdrop is lowered";
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
     const xcb_window_t választott = másik[kMásik];
@@ -1859,9 +1870,6 @@ TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    if (std::strcmp(GetParam().név, "fluxbox") == 0)
-        GTEST_SKIP() << "open: under Fluxbox the main window stays on its desktop when the view moves during a "
-                        "game, and is not brought to the one in view after it";
     struct Eset {
         const char* név;
         // The desktop in view when the game ends.
@@ -1990,8 +1998,8 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
 TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
 {
     if (std::strcmp(GetParam().név, "fluxbox") == 0)
-        GTEST_SKIP() << "open: Fluxbox keeps the game's full-screen family on the layer above every other "
-                        "program's window";
+        GTEST_SKIP() << "open: Fluxbox moves only a window's own dialogs between its layers, so the game and "
+                        "its dialogs stay on the full-screen backdrop's layer when the backdrop is lowered";
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
     QProcess gyűjtemény;
