@@ -60,6 +60,19 @@ void modálisan(QWidget& ablak)
     hurok.exec();
 }
 
+// Fluxbox moves a window and the windows that belong to it directly between
+// its layers, not theirs in turn: a full-screen window goes to the layer
+// above the others while it or a window of its own has the keys, and to
+// the layer of another program's window that takes them. A game's window
+// belonging to the backdrop through another stayed above that program's
+// window, the backdrop under it. There the game's windows all belong to
+// the backdrop, which belongs to no window: the main window, which the
+// manager would move with it, stays on its own layer, under the game.
+bool egy_nemzedékes_család()
+{
+    return windows::windowManagerName().startsWith(QLatin1String("Fluxbox"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 frmháttér::frmháttér()
@@ -137,9 +150,12 @@ bool frmháttér::eventFilter(QObject* watched, QEvent* event)
         const bool előtte_is = w == főablak || előtte_látszók.contains(w);
         if (ablak && modális && !előtte_is) {
             // Shown before it is modal: the top modal window is still the
-            // one it will stand over.
-            QWidget* alatta = w == frm ? this : QApplication::activeModalWidget();
-            const bool gazdátlan = w == frm || !ablak->transientParent();
+            // one it will stand over. Where the manager moves a family
+            // between its layers one generation deep, every window of the
+            // game belongs to the backdrop itself.
+            const bool egy_nemzedék = egy_nemzedékes_család();
+            QWidget* alatta = w == frm || egy_nemzedék ? this : QApplication::activeModalWidget();
+            const bool gazdátlan = w == frm || egy_nemzedék || !ablak->transientParent();
             if (gazdátlan && alatta && alatta != w && alatta->windowHandle()
                 && ablak->transientParent() != alatta->windowHandle()) {
                 // What it belonged to before goes back when the game ends: a
@@ -268,7 +284,9 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     // before the backdrop is mapped, which is when the manager reads it.
     háttér.winId();
     if (QWindow* ablak = háttér.windowHandle())
-        windows::setOwner(*ablak, vissza && vissza->windowHandle() ? vissza->windowHandle() : nullptr);
+        windows::setOwner(*ablak, vissza && vissza->windowHandle() && !egy_nemzedékes_család()
+                                      ? vissza->windowHandle()
+                                      : nullptr);
     QPointer<QWidget> játék(&játékablak);
     háttér.frm = játék;
     háttér.showFullScreen();

@@ -1561,14 +1561,16 @@ private:
 // the chosen one has the keys. Under it the game's windows stand in their
 // order, and the other program's main window, which stood under the game,
 // does not come over it: put back in place through the manager, the game's
-// windows were lowered with every window they belong to under it.
+// windows were lowered with every window they belong to under it. Fluxbox
+// takes the full-screen backdrop with the game's windows down under every
+// other window while another program's has the keys, ours too: what stands
+// under the chosen window is the manager's until the user goes back to the
+// game.
 TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered)
 {
+    const bool alulra = std::strcmp(GetParam().név, "fluxbox") == 0;
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    if (std::strcmp(GetParam().név, "fluxbox") == 0)
-        GTEST_SKIP() << "open: Fluxbox moves only a window's own dialogs between its layers, so the game and "
-                        "its dialogs stay on the full-screen backdrop's layer when the backdrop is lowered";
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
     const xcb_window_t választott = másik[kMásik];
@@ -1642,7 +1644,9 @@ TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNev
     ASSERT_TRUE(kapcsolat_->szinkron());
     EXPECT_TRUE(elöl) << "the chosen window never stood over ours";
     EXPECT_TRUE(takarták.isEmpty()) << "over the chosen window for a moment: " << qPrintable(takarták.join(u", "));
-    EXPECT_FALSE(játék_fölött) << "the other program's main window came over the game";
+    if (!alulra) {
+        EXPECT_FALSE(játék_fölött) << "the other program's main window came over the game";
+    }
     // The game's program brings its windows back; the other, with no game
     // on, may be left minimised where the task bar and Alt+Tab find it.
     EXPECT_TRUE(std::all_of(ablakok.cbegin(), ablakok.cend(), [&](const auto& a) {
@@ -1651,7 +1655,8 @@ TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNev
     EXPECT_EQ(kapcsolat_->aktív(), választott);
     EXPECT_EQ(kapcsolat_->fókusz(), választott) << "the chosen window has not the keys";
     const std::vector<uint32_t> r = kapcsolat_->rend();
-    const QStringList alulról{kTérkép, kHáttér, kJáték, kPárbeszéd};
+    const QStringList alulról = alulra ? QStringList{kHáttér, kJáték, kPárbeszéd}
+                                       : QStringList{kTérkép, kHáttér, kJáték, kPárbeszéd};
     for (int i = 1; i < alulról.size(); ++i)
         EXPECT_LT(helye(r, ablakok[alulról[i - 1]]), helye(r, ablakok[alulról[i]]))
             << qPrintable(alulról[i - 1]) << " stands over " << qPrintable(alulról[i]);
@@ -1997,9 +2002,6 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
 // program's window stands between the backdrop and the dialog.
 TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
 {
-    if (std::strcmp(GetParam().név, "fluxbox") == 0)
-        GTEST_SKIP() << "open: Fluxbox moves only a window's own dialogs between its layers, so the game and "
-                        "its dialogs stay on the full-screen backdrop's layer when the backdrop is lowered";
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
     QProcess gyűjtemény;
