@@ -675,9 +675,16 @@ private:
         // keys (IceWM): held long enough, the tries ran out before the user
         // let go, and the window chosen stayed over the backdrop. A change
         // heard of after a rest from asking is the manager's own, a new one
-        // to answer.
-        if (lowest != ids.size() && tries_ >= kMostTries && asked_.isValid() && asked_.elapsed() >= kRestMs)
-            tries_ = 0;
+        // to answer; one heard during the rest is looked at again once the
+        // rest is over: on a busy machine the user let go of the keys while
+        // the last tries were still being refused, and the window chosen,
+        // raised as the keys were let go, stayed over the game.
+        if (lowest != ids.size() && tries_ >= kMostTries && asked_.isValid()) {
+            if (asked_.elapsed() >= kRestMs)
+                tries_ = 0;
+            else
+                QTimer::singleShot(int(kRestMs - asked_.elapsed()), this, [this] { look_.start(); });
+        }
         if (lowest == ids.size()) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {

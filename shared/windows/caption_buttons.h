@@ -45,7 +45,8 @@ QByteArrayList extraWindowTypes(const QString& windowManager, Qt::WindowFlags fl
 void bringForward(QWidget& window);
 
 // From the call on, for as long as the window lives: while it is shown it
-// stands on every virtual desktop, and a manager that puts it on one (a key
+// stands on every virtual desktop (asked for by number and as sticky, which
+// is all some managers take), and a manager that puts it on one (a key
 // that sends the active window to the next desktop) is asked at once to
 // put it back on all. Returns what keeps it so, a child of the window:
 // deleting it leaves the window to the manager again. Null off X11.
