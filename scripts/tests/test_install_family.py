@@ -105,6 +105,12 @@ class InstallFamily(unittest.TestCase):
         subprocess.run([str(INSTALL), str(self.built)], env=env, check=True)
         return env
 
+    def fresh_install(self, drive, scale):
+        """The install step in a home folder that has nothing yet."""
+        shutil.rmtree(self.home)
+        self.home.mkdir()
+        return self.install(drive, scale)
+
     def cases(self):
         """Each case: its name, drive C as given, drive C as installed, and
         the scale factor given at the installation."""
@@ -123,9 +129,7 @@ class InstallFamily(unittest.TestCase):
     def test_entries_name_and_try_the_installed_programs_with_the_family_icon(self):
         for name, drive, installed, scale in self.cases():
             with self.subTest(name):
-                shutil.rmtree(self.home)
-                self.home.mkdir()
-                self.install(drive, scale)
+                self.fresh_install(drive, scale)
                 files = sorted(p.name for p in self.applications.iterdir())
                 self.assertEqual(files, sorted(f"hu.ozvel.{p}.desktop" for p in ENTRIES))
                 for program, title in ENTRIES.items():
@@ -144,9 +148,7 @@ class InstallFamily(unittest.TestCase):
     def test_entries_are_valid(self):
         for name, drive, _, scale in self.cases():
             with self.subTest(name):
-                shutil.rmtree(self.home)
-                self.home.mkdir()
-                self.install(drive, scale)
+                self.fresh_install(drive, scale)
                 for path in sorted(self.applications.iterdir()):
                     result = subprocess.run(["desktop-file-validate", str(path)],
                                             capture_output=True, text=True)
@@ -156,9 +158,7 @@ class InstallFamily(unittest.TestCase):
     def test_an_entry_starts_the_installed_program_on_its_drive_c_at_its_scale(self):
         for name, drive, installed, scale in self.cases():
             with self.subTest(name):
-                shutil.rmtree(self.home)
-                self.home.mkdir()
-                self.install(drive, scale)
+                self.fresh_install(drive, scale)
                 # The menu's own environment has neither.
                 env = self.environment()
                 for program in ENTRIES:
