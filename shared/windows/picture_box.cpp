@@ -246,11 +246,11 @@ void PictureBox::drawAhead() const
                 image.setDevicePixelRatio(ratio);
                 image.fill(background);
                 const std::chrono::nanoseconds start = mine.bound.clock();
-                const picture::Watch watch = [&mine, start] {
+                const picture::Watch watch = [&mine, start](std::chrono::nanoseconds next) {
                     if (mine.givenUp.load(std::memory_order_relaxed))
                         return picture::Pace::Stop;
                     const std::chrono::nanoseconds spent = mine.bound.clock() - start;
-                    return spent >= mine.bound.stopAfter   ? picture::Pace::Stop
+                    return spent + next >= mine.bound.stopAfter ? picture::Pace::Stop
                            : spent >= mine.bound.smoothFor ? picture::Pace::HardEdges
                                                            : picture::Pace::On;
                 };
