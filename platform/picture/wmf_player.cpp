@@ -37,6 +37,7 @@ constexpr qint64 kPixelsPerUnit = 128;
 // Edges of one outline that cross a row of the device before sorting them
 // costs more than tracing them.
 constexpr int kCrowdedEdges = 256;
+constexpr double kCrowdedWidth = 400;
 // What a unit of work and a cell of smoothing take, about, on a desktop of
 // today: the budgets are a second or two of each. A watch is told what the
 // next step should take at these rates.
@@ -597,10 +598,11 @@ void Player::selectClip(const Record& r)
     else
         painter_.setClipping(false);
     painter_.setWorldTransform(map_ * base_);
-    if (r.a[0] && affordRegion(doc_.regions[r.ref], true)) {
-        priceRegion(doc_.regions[r.ref]);
+    if (!r.a[0])
+        return;
+    priceRegion(doc_.regions[r.ref]);
+    if (affordRegion(doc_.regions[r.ref], true))
         painter_.setClipPath(regionOutline(r.ref), Qt::IntersectClip);
-    }
 }
 
 // Pays for a drawing out of the budget: `edges` for the outline, and the
@@ -766,8 +768,11 @@ qint64 Player::crossingWork(const QPainterPath& path, const QTransform& toDevice
             return;
         crossings += std::max(0.0, std::min(std::max(a.y(), b.y()), height) - std::max(std::min(a.y(), b.y()), 0.0));
     });
-    const double excess = crossings / std::max(1.0, height) / kCrowdedEdges - 1;
-    const double work = crossings * excess;
+    // Timed: past half that many crossings a row the filler slows, and the
+    // more so the wider the device's rows.
+    const double excess = crossings / std::max(1.0, height) / (kCrowdedEdges / 2) - 1;
+    const double wide = std::max(1.0, width / kCrowdedWidth);
+    const double work = crossings * excess * wide;
     return !std::isfinite(work) ? budget_ + 1 : work <= 0 ? 0 : qint64(std::min(work, 1e15));
 }
 
@@ -913,10 +918,15 @@ bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
 void Player::fillRegion(std::uint32_t index, const QBrush& brush)
 {
     const QRegion& region = doc_.regions[index];
-    if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
+    const bool outline = turns(map_ * base_);
+    if (region.isEmpty())
         return;
-    if (turns(map_ * base_)) {
+    // Its smoothing is priced first, so that the watch sees all it costs.
+    if (outline)
         priceRegion(region);
+    if (!affordRegion(region, outline))
+        return;
+    if (outline) {
         painter_.fillPath(regionOutline(index), brush);
     } else {
         fillPixels(regionPixels(index), brush);
@@ -925,10 +935,14 @@ void Player::fillRegion(std::uint32_t index, const QBrush& brush)
 
 void Player::fillRegion(const QRegion& region, const QBrush& brush)
 {
-    if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
+    const bool outline = turns(map_ * base_);
+    if (region.isEmpty())
         return;
-    if (turns(map_ * base_)) {
+    if (outline)
         priceRegion(region);
+    if (!affordRegion(region, outline))
+        return;
+    if (outline) {
         painter_.fillPath(pathOf(region), brush);
     } else {
         fillPixels(pixelsOf(region), brush);
