@@ -38,12 +38,14 @@ void Díszdoboz::Cls()
 void Díszdoboz::kép_beállítás(picture::Picture kép)
 {
     kép_ = std::move(kép);
+    alap_ = {};
     update();
 }
 
 void Díszdoboz::kép_törlés()
 {
     kép_ = {};
+    alap_ = {};
     update();
 }
 
@@ -70,16 +72,24 @@ void Díszdoboz::rajzol(const std::vector<dísz::Alakzat>& alakzatok)
 
 void Díszdoboz::festés(QPainter& p) const
 {
-    p.fillRect(rect(), Qt::white);
-    if (!kép_.isNull()) {
-        // Stretched into the box with its proportions kept, centred.
-        const QSizeF természetes = kép_.naturalSize();
-        QSizeF méret = természetes.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        const QRectF hova(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
-        // Drawn as the box paints: a costly picture stops at its bound,
-        // shown in part, rather than holding the window still.
-        kép_.draw(p, hova, picture::within(picture::kPaintBound));
+    const qreal arány = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize képpontok = (QSizeF(size()) * arány).toSize();
+    if (alap_.size() != képpontok || alap_.devicePixelRatio() != arány) {
+        alap_ = QImage(képpontok, QImage::Format_RGB32);
+        alap_.setDevicePixelRatio(arány);
+        alap_.fill(Qt::white);
+        if (!kép_.isNull()) {
+            // Stretched into the box with its proportions kept, centred.
+            const QSizeF természetes = kép_.naturalSize();
+            QSizeF méret = természetes.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+            const QRectF hova(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
+            // Drawn as the box paints: a costly picture stops at its bound,
+            // shown in part, rather than holding the window still.
+            QPainter alap(&alap_);
+            kép_.draw(alap, hova, picture::within(picture::kPaintBound));
+        }
     }
+    p.drawImage(QPointF(0, 0), alap_);
     p.drawImage(0, 0, rajz_);
 }
 

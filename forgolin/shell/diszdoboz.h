@@ -41,6 +41,10 @@ private:
     void festés(QPainter& p) const;
 
     picture::Picture kép_;
+    // The white ground with the picture on it, as last drawn for a size and
+    // pixel ratio: the picture is drawn once, not again at every step of a
+    // figure, so a costly one holds the window once, within its bound.
+    mutable QImage alap_;
     QImage rajz_;
     QPointF hely_;
     bool frissítés_kért_ = false;

@@ -5,8 +5,10 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace picture::wmf {
 
@@ -28,11 +30,30 @@ struct State {
     QPointF position;
 };
 
+std::chrono::nanoseconds timeOf(qint64 units, double cells);
+
 // A unit of work is about one edge traced, or this many pixels filled.
 constexpr qint64 kPixelsPerUnit = 128;
 // Edges of one outline that cross a row of the device before sorting them
 // costs more than tracing them.
 constexpr int kCrowdedEdges = 256;
+constexpr double kCrowdedWidth = 400;
+// What a unit of work and a cell of smoothing take, about, on a desktop of
+// today: the budgets are a second or two of each. A watch is told what the
+// next step should take at these rates.
+constexpr std::chrono::nanoseconds kUnitTime{50};
+constexpr double kCellNanoseconds = 1.5;
+// A glyph drawn from the font engine's cache of small glyphs costs about a
+// few dozen edges and its pixels; a larger one is filled from its outline
+// each time it is drawn, each pixel as dear as a dozen filled. Glyphs
+// bigger than this many device pixels are not cached.
+constexpr double kCachedGlyphPixels = 64;
+constexpr qint64 kGlyphUnits = 64;
+constexpr qint64 kOutlinePixelsPerUnit = 8;
+// Adding a glyph's outline to a path reads it from the font each time.
+constexpr qint64 kOutlineGlyphUnits = 256;
+// A bitmap enlarged with smoothing costs this many times its pixels filled.
+constexpr qint64 kSmoothScaling = 8;
 
 // A region's rectangles on the device under one mapping.
 struct RegionPixels {
@@ -61,8 +82,10 @@ private:
     void pattern(int code, const QRectF& area);
     QRectF drawBitmap(QImage piece, const QRectF& target);
     void selectClip(const Record& r);
+    double devicePixels(const QRectF& rect, const QTransform& toDevice) const;
+    qint64 blitWork(const Blit& b) const;
     bool afford(qint64 edges, const QRectF& logical = {});
-    bool goesOn();
+    bool goesOn(qint64 units = 0, double cells = 0);
     bool smooths() const;
     double penPixels() const;
     double penCrossings(const QPoint* points, quint32 count, bool closed) const;
@@ -71,6 +94,7 @@ private:
     qint64 penWork(const QPainterPath& path) const;
     qint64 penWork(const QRectF& box) const;
     qint64 crowding(const QPainterPath& path) const;
+    qint64 crossingWork(const QPainterPath& path, const QTransform& toDevice) const;
     void paySmoothing(const SmoothingPrice& price);
     void restorePainter();
     void pricePoints(const QPoint* points, quint32 count, bool closed, bool filled);
@@ -118,6 +142,11 @@ private:
     bool hardEdges_ = false;
     const Watch& watch_;
     bool stopped_ = false;
+    // Work done, and smoothing paid for, since the watch was last asked:
+    // past a part's worth the watch is asked before the next step.
+    qint64 unasked_ = 0;
+    double unaskedCells_ = 0;
+    double stepCells_ = 0;      // paid for the step about to be afforded
     QRectF deviceRect_;         // in the caller's coordinates
     // A region's shape, made the first time it is drawn, and its pixels the
     // first time under a mapping: a file may fill one large region
@@ -369,23 +398,41 @@ void Player::text(const TextRun& run)
             outlines.addText(QPointF(x, baseline), font, piece);
     };
     painter_.setPen(s_.textColour);
+    // Each glyph, or the whole run where it has no advances, is paid for
+    // before it is drawn: a run of thousands of large glyphs at one spot is
+    // drawn in parts, and stops between two of them.
+    const double pixelsPerUnit = glyphPixels > kCachedGlyphPixels ? kOutlinePixelsPerUnit : kPixelsPerUnit;
+    auto price = [&](double x, double advance, qsizetype glyphs) {
+        if (!ordinary)
+            return kOutlineGlyphUnits * glyphs;
+        const QRectF cell(x, baseline - metrics.ascent(), advance, metrics.ascent() + metrics.descent());
+        return kGlyphUnits * glyphs + qint64(devicePixels(cell.normalized(), onDevice) / pixelsPerUnit);
+    };
+    bool whole = true;
     if (run.dx.empty()) {
-        put(x0, run.text);
+        whole = afford(price(x0, width, run.text.size()));
+        if (whole)
+            put(x0, run.text);
     } else {
+        const double glyphWidth = metrics.maxWidth();
         double x = x0;
-        for (qsizetype i = 0; i < run.text.size(); ++i) {
-            put(x, QString(run.text[i]));
+        for (qsizetype i = 0; i < run.text.size() && whole; ++i) {
+            whole = afford(price(x, glyphWidth, 1));
+            if (whole)
+                put(x, QString(run.text[i]));
             if (size_t(i) < run.dx.size())
                 x += run.dx[size_t(i)] * ay;
         }
     }
-    if (!ordinary) {
+    if (!ordinary && whole) {
         if (smooths()) {
-            SmoothingPrice price(painter_.combinedTransform());
+            SmoothingPrice price(onDevice);
             price.path(outlines);
             paySmoothing(price);
         }
-        painter_.fillPath(outlines, s_.textColour);
+        const double pixels = devicePixels(outlines.controlPointRect(), onDevice);
+        if (afford(outlines.elementCount() + crossingWork(outlines, onDevice) + qint64(pixels) / kPixelsPerUnit))
+            painter_.fillPath(outlines, s_.textColour);
     }
     restorePainter();
 
@@ -393,6 +440,11 @@ void Player::text(const TextRun& run)
         const double logical = width * stretch / sx_;
         s_.position.rx() += horizontal == 2 ? -logical : logical;
     }
+}
+
+std::chrono::nanoseconds timeOf(qint64 units, double cells)
+{
+    return kUnitTime * units + std::chrono::nanoseconds(qint64(cells * kCellNanoseconds));
 }
 
 // Whether a raster operation reads its source at all.
@@ -546,40 +598,72 @@ void Player::selectClip(const Record& r)
     else
         painter_.setClipping(false);
     painter_.setWorldTransform(map_ * base_);
-    if (r.a[0] && affordRegion(doc_.regions[r.ref], true)) {
-        priceRegion(doc_.regions[r.ref]);
+    if (!r.a[0])
+        return;
+    priceRegion(doc_.regions[r.ref]);
+    if (affordRegion(doc_.regions[r.ref], true))
         painter_.setClipPath(regionOutline(r.ref), Qt::IntersectClip);
-    }
 }
 
 // Pays for a drawing out of the budget: `edges` for the outline, and the
 // pixels `logical` covers on the device. Once a drawing cannot be paid for,
-// the picture stops there.
+// the picture stops there. A step that takes the work since the watch was
+// last asked past a part is shown to the watch first, at what it should
+// take, smoothing included: a watch with a deadline stops the picture
+// before a step that would end past it.
 bool Player::afford(qint64 edges, const QRectF& logical)
 {
-    double pixels = 0;
-    if (!logical.isEmpty()) {
-        const QRectF onDevice = (map_ * base_).mapRect(logical).intersected(deviceRect_);
-        pixels = onDevice.width() * onDevice.height();
-        if (!(pixels > 0) || !std::isfinite(pixels))
-            pixels = 0;
-    }
-    const qint64 cost = 1 + edges + qint64(pixels) / kPixelsPerUnit;
+    const qint64 cost = 1 + edges + qint64(devicePixels(logical, map_ * base_)) / kPixelsPerUnit;
+    const double cells = std::exchange(stepCells_, 0.0);
     if (cost > budget_ - spent_) {
         cutShort_ = true;
         return false;
     }
+    if (watch_ && timeOf(unasked_ + cost, unaskedCells_ + cells) >= kPart && !goesOn(cost, cells))
+        return false;
     spent_ += cost;
+    unasked_ += cost;
+    unaskedCells_ += cells;
     return true;
 }
 
-// The watch bounds what the prices above missed: every kind of record,
-// whatever it costs, is one step between two of its questions.
-bool Player::goesOn()
+// What `rect` covers of the device, in pixels.
+double Player::devicePixels(const QRectF& rect, const QTransform& toDevice) const
 {
+    if (rect.isEmpty())
+        return 0;
+    const QRectF onDevice = toDevice.mapRect(rect).intersected(deviceRect_);
+    const double pixels = onDevice.width() * onDevice.height();
+    return pixels > 0 && std::isfinite(pixels) ? pixels : 0;
+}
+
+// A bitmap of a bit a pixel is copied whole into colours before it is
+// drawn; a bitmap enlarged with smoothing costs many times what a fill of
+// its pixels does.
+qint64 Player::blitWork(const Blit& b) const
+{
+    qint64 work = 1;
+    if (b.image < 0)
+        return work;
+    const double source = double(b.source.width()) * b.source.height();
+    if (b.monochrome)
+        work += qint64(source) / kPixelsPerUnit;
+    const double pixels = devicePixels(QRectF(b.target).normalized(), map_ * base_);
+    if (painter_.testRenderHint(QPainter::SmoothPixmapTransform) && pixels > source)
+        work += qint64(pixels) * (kSmoothScaling - 1) / kPixelsPerUnit;
+    return work;
+}
+
+// The watch bounds what the prices above missed: every kind of record,
+// whatever it costs, is one step between two of its questions, and a
+// costly one is shown to it at its price first.
+bool Player::goesOn(qint64 units, double cells)
+{
+    unasked_ = 0;
+    unaskedCells_ = 0;
     if (!watch_)
         return true;
-    switch (watch_()) {
+    switch (watch_(timeOf(units, cells))) {
     case Pace::On: return true;
     case Pace::HardEdges:
         if (!hardEdges_) {
@@ -668,9 +752,13 @@ qint64 Player::penWork(const QRectF& box) const
 // cost that many times each. What goes past a few hundred a row is paid for.
 qint64 Player::crowding(const QPainterPath& path) const
 {
-    if (painter_.brush().style() == Qt::NoBrush || path.elementCount() < kCrowdedEdges)
+    return painter_.brush().style() == Qt::NoBrush ? 0 : crossingWork(path, map_ * base_);
+}
+
+qint64 Player::crossingWork(const QPainterPath& path, const QTransform& toDevice) const
+{
+    if (path.elementCount() < kCrowdedEdges)
         return 0;
-    const QTransform toDevice = map_ * base_;
     const double width = deviceRect_.width(), height = deviceRect_.height();
     double crossings = 0;
     forEachClosedEdge(path, [&](QPointF a, QPointF b, bool) {
@@ -680,8 +768,11 @@ qint64 Player::crowding(const QPainterPath& path) const
             return;
         crossings += std::max(0.0, std::min(std::max(a.y(), b.y()), height) - std::max(std::min(a.y(), b.y()), 0.0));
     });
-    const double excess = crossings / std::max(1.0, height) / kCrowdedEdges - 1;
-    const double work = crossings * excess;
+    // Timed: past half that many crossings a row the filler slows, and the
+    // more so the wider the device's rows.
+    const double excess = crossings / std::max(1.0, height) / (kCrowdedEdges / 2) - 1;
+    const double wide = std::max(1.0, width / kCrowdedWidth);
+    const double work = crossings * excess * wide;
     return !std::isfinite(work) ? budget_ + 1 : work <= 0 ? 0 : qint64(std::min(work, 1e15));
 }
 
@@ -693,6 +784,7 @@ void Player::paySmoothing(const SmoothingPrice& price)
     const double cells = price.price(deviceRect_.width() * deviceRect_.height());
     if (cells <= double(smoothingBudget_ - smoothed_)) {
         smoothed_ += qint64(std::ceil(cells));
+        stepCells_ += cells;
         return;
     }
     hardEdges_ = true;
@@ -826,10 +918,15 @@ bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
 void Player::fillRegion(std::uint32_t index, const QBrush& brush)
 {
     const QRegion& region = doc_.regions[index];
-    if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
+    const bool outline = turns(map_ * base_);
+    if (region.isEmpty())
         return;
-    if (turns(map_ * base_)) {
+    // Its smoothing is priced first, so that the watch sees all it costs.
+    if (outline)
         priceRegion(region);
+    if (!affordRegion(region, outline))
+        return;
+    if (outline) {
         painter_.fillPath(regionOutline(index), brush);
     } else {
         fillPixels(regionPixels(index), brush);
@@ -838,10 +935,14 @@ void Player::fillRegion(std::uint32_t index, const QBrush& brush)
 
 void Player::fillRegion(const QRegion& region, const QBrush& brush)
 {
-    if (region.isEmpty() || !affordRegion(region, turns(map_ * base_)))
+    const bool outline = turns(map_ * base_);
+    if (region.isEmpty())
         return;
-    if (turns(map_ * base_)) {
+    if (outline)
         priceRegion(region);
+    if (!affordRegion(region, outline))
+        return;
+    if (outline) {
         painter_.fillPath(pathOf(region), brush);
     } else {
         fillPixels(pixelsOf(region), brush);
@@ -956,6 +1057,7 @@ void Player::run()
         painter_.setRenderHint(QPainter::Antialiasing, false);
     applyAll();
     for (const Record& r : doc_.records) {
+        stepCells_ = 0;
         if (!goesOn())
             break;
         if (!doc_.followsWindow && r.op <= Op::SetMapMode)
@@ -1040,8 +1142,8 @@ void Player::run()
         case Op::SelectClipRegion: selectClip(r); break;
         case Op::Text: {
             const TextRun& run = doc_.texts[r.ref];
-            // A glyph costs about as much as a few dozen edges.
-            if (afford(64 * run.text.size(), run.opaque ? QRectF(run.rect) : QRectF()))
+            // Its glyphs are paid for as they are drawn.
+            if (afford(1, run.opaque ? QRectF(run.rect) : QRectF()))
                 text(run);
             break;
         }
@@ -1107,10 +1209,12 @@ void Player::run()
                 painter_.restore();
                 break;
             }
-            case Op::Blit:
-                if (afford(1, QRectF(doc_.blits[r.ref].target).normalized()))
-                    blit(doc_.blits[r.ref]);
+            case Op::Blit: {
+                const Blit& b = doc_.blits[r.ref];
+                if (afford(blitWork(b), QRectF(b.target).normalized()))
+                    blit(b);
                 break;
+            }
             case Op::PaintRegion: fillRegion(r.ref, painter_.brush()); break;
             case Op::FillRegion: fillRegion(r.ref, brushOf(doc_.brushes[r.count])); break;
             case Op::FrameRegion: {
@@ -1138,7 +1242,7 @@ void Player::run()
             default: break;
             }
         }
-        if (cutShort_)
+        if (cutShort_ || stopped_)
             break;
     }
     for (size_t i = 0; i < saved_.size(); ++i)

@@ -38,7 +38,9 @@ struct PlayReport {
 // as vectors: the picture stays sharp at any size. The painter's own state
 // (transform, clip, pen, render hints) is left as it was found. The budgets
 // price the records before they are drawn; `watch`, when given, is asked
-// before each record, and bounds what no price foresaw.
+// before each record, and before each part of a costly one at what it
+// should take (see watch.h): it bounds the drawing in time, whatever the
+// prices missed.
 PlayReport play(const Document& document, QPainter& painter, const QRectF& target,
                 qint64 workBudget = kWorkBudget, qint64 smoothingBudget = kSmoothingBudget,
                 const Watch& watch = {});

@@ -1,7 +1,6 @@
 #include "shared/rewards/frm_gratulacio.h"
 
 #include "platform/paths.h"
-#include "platform/picture/deadline.h"
 #include "platform/picture/picture.h"
 #include "platform/rnd.h"
 #include "shared/audio/frm_hangbeall.h"
@@ -140,17 +139,9 @@ void frm_gratuláció::dicsérőkép()
     if (kép.isNull())
         return;  // a file that is no picture, likewise
     // Drawn at its own size from the top-left corner; a picture larger
-    // than the box is shrunk to it rather than cut off.
-    Picture1.setPicture(
-        [kép](QPainter& p, const QRectF& r) {
-            QSizeF méret = kép.naturalSize();
-            if (méret.width() > r.width() || méret.height() > r.height())
-                méret = méret.scaled(r.size(), Qt::KeepAspectRatio);
-            // Drawn as the window paints: a costly picture stops at its
-            // bound, shown in part, rather than holding the window still.
-            kép.draw(p, QRectF(r.topLeft(), méret), picture::within(picture::kPaintBound));
-        },
-        QSizeF());
+    // than the box is shrunk to it rather than cut off. Drawn ahead, off the
+    // window's thread: however costly the file, the window never waits.
+    Picture1.showPictureAtOwnSize(kép);
 }
 
 void frm_gratuláció::hangjelzés()

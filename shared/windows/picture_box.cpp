@@ -168,21 +168,33 @@ bool PictureBox::loadPicture(const QString& path)
     return true;
 }
 
-void PictureBox::showPicture(const picture::Picture& shown)
+void PictureBox::showPicture(const picture::Picture& shown) { showDrawnAhead(shown, false); }
+
+void PictureBox::showPictureAtOwnSize(const picture::Picture& shown) { showDrawnAhead(shown, true); }
+
+void PictureBox::showDrawnAhead(const picture::Picture& shown, bool ownSize)
 {
     if (shown.isNull()) {
         clearPicture();
         return;
     }
     // A drawing given up may still be at its record while the next one
-    // starts on another thread: the two take turns.
+    // starts on another thread: the two take turns. At its own size the
+    // picture is handed the whole inside, and places itself in it.
     setPictureDrawnAhead(
-        [own = shown.ownCopy(), turn = std::make_shared<std::mutex>()](QPainter& p, const QRectF& r,
-                                                                      const picture::Watch& watch) {
+        [own = shown.ownCopy(), turn = std::make_shared<std::mutex>(), ownSize](QPainter& p, const QRectF& r,
+                                                                               const picture::Watch& watch) {
             const std::lock_guard<std::mutex> mine(*turn);
-            own.draw(p, r, watch);
+            QRectF target = r;
+            if (ownSize) {
+                QSizeF size = own.naturalSize();
+                if (size.width() > r.width() || size.height() > r.height())
+                    size = size.scaled(r.size(), Qt::KeepAspectRatio);
+                target = QRectF(r.topLeft(), size);
+            }
+            own.draw(p, target, watch);
         },
-        shown.naturalSize());
+        ownSize ? QSizeF() : shown.naturalSize());
 }
 
 void PictureBox::setPictureDrawnAhead(Picture picture, QSizeF naturalSize)
@@ -246,11 +258,11 @@ void PictureBox::drawAhead() const
                 image.setDevicePixelRatio(ratio);
                 image.fill(background);
                 const std::chrono::nanoseconds start = mine.bound.clock();
-                const picture::Watch watch = [&mine, start] {
+                const picture::Watch watch = [&mine, start](std::chrono::nanoseconds next) {
                     if (mine.givenUp.load(std::memory_order_relaxed))
                         return picture::Pace::Stop;
                     const std::chrono::nanoseconds spent = mine.bound.clock() - start;
-                    return spent >= mine.bound.stopAfter   ? picture::Pace::Stop
+                    return spent + next >= mine.bound.stopAfter ? picture::Pace::Stop
                            : spent >= mine.bound.smoothFor ? picture::Pace::HardEdges
                                                            : picture::Pace::On;
                 };

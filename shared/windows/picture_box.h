@@ -61,6 +61,9 @@ public:
     // The same for a picture read or made already, drawn from a copy of its
     // own.
     void showPicture(const picture::Picture& picture);
+    // The same at the picture's own size from the inside's top-left corner;
+    // one larger than the inside shrunk to it, its proportions kept.
+    void showPictureAtOwnSize(const picture::Picture& picture);
     void clearPicture();
     bool hasPicture() const { return bool(picture_); }
     // Whether the box shows its picture as drawn: false while it is still
@@ -151,6 +154,7 @@ private:
     void drawMarksAhead();
     void paintBox(QPainter& painter) const;
     QRectF pictureTarget(const QRect& inner) const;
+    void showDrawnAhead(const picture::Picture& shown, bool ownSize);
     void drawAhead() const;
     // The drawing under way is given up and let go.
     void dropDrawnAhead() const;

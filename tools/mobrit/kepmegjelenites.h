@@ -5,18 +5,16 @@
 
 namespace mobrit {
 
-// A picture drawn at its own size from the top-left corner of the box's inner
-// area and cut off at its edges, as the cards and the help window show their
-// pictures. One larger than the area is scaled down to it, proportions kept:
-// the set's JPEG files are made for larger screens than a card, and a card
-// that showed a corner of its picture would ask the child to guess.
-windows::PictureBox::Picture saját_méretben(picture::Picture kép);
-
 // A picture stretched over the box's whole inner area, as the frames of a
 // card movement draw the face they saved.
 windows::PictureBox::Picture kitöltve(picture::Picture kép);
 
-// Shows `kép` in the box in that way; a null picture clears the box.
+// Shows `kép` at its own size from the top-left corner of the box's inner
+// area and cut off at its edges, as the cards and the help window show their
+// pictures. One larger than the area is scaled down to it, proportions kept:
+// the set's JPEG files are made for larger screens than a card, and a card
+// that showed a corner of its picture would ask the child to guess. A null
+// picture clears the box.
 void mutat_saját_méretben(windows::PictureBox& doboz, const picture::Picture& kép);
 
 } // namespace mobrit

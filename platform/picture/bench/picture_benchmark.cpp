@@ -2,6 +2,7 @@
 // with the painter directly: the player's own cost should stay small. And
 // the metafiles whose smoothed drawing once took minutes, as a picture box
 // of two sizes draws them: each should stay within a second or two.
+#include "platform/picture/deadline.h"
 #include "platform/picture/picture.h"
 #include "costly_metafiles.h"
 #include "wmf_builder.h"
@@ -117,6 +118,62 @@ void CostlyMetafileInABox(benchmark::State& state)
 BENCHMARK(CostlyMetafileInABox)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {300}, {280}})
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1200}, {1000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One record whose cost grows with what it holds, drawn as a window draws
+// in its own paint: against picture::kPaintBound. Each should end within
+// the bound and a frame; the label says how long it took at most and how
+// much the player had drawn of it (work units, a part of the budget).
+struct OneRecord {
+    const char* name;
+    QByteArray bytes;
+};
+
+const std::vector<OneRecord>& oneRecords()
+{
+    static const std::vector<OneRecord> files = [] {
+        using namespace picture::testing;
+        std::vector<OneRecord> f;
+        f.push_back({"32767 glyphs at one spot", glyphsAtOneSpot(32767)});
+        f.push_back({"4000 glyphs at one spot in a 60-unit font", glyphsAtOneSpot(4000, 60)});
+        Wmf outlines(QRect(0, 0, 200, 200));
+        outlines.font(-600, "Liberation Serif").select(0);
+        outlines.extTextOut(0, 0, QByteArray(32767, 'W'), 0, {}, std::vector<int>(32767, 0));
+        f.push_back({"32767 glyphs filled as outlines", outlines.bytes()});
+        Wmf polygon(QRect(0, 0, 200, 200));
+        polygon.nullPen().select(0).solid(0xFF0000FF).select(1).polygon(zigzag(8000, 7));
+        f.push_back({"polygon of 8000 crowded points", polygon.bytes()});
+        f.push_back({"polypolygon of 4000 points", edgesSpanningTheHeight(4000)});
+        f.push_back({"polyline of a wide pen", polylineOfAWidePen(2000, 60)});
+        return f;
+    }();
+    return files;
+}
+
+// Arguments: which of oneRecords(), the box's side, and smoothed edges.
+void OneRecordInAPaint(benchmark::State& state)
+{
+    const OneRecord& file = oneRecords()[size_t(state.range(0))];
+    const picture::Picture picture = picture::fromBytes(file.bytes);
+    if (picture.isNull()) {
+        state.SkipWithError("the metafile did not load");
+        return;
+    }
+    const int side = int(state.range(1));
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(picture::kShownHints, state.range(2) != 0);
+        picture.draw(painter, QRectF(image.rect()), picture::within(picture::kPaintBound));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(file.name);
+}
+BENCHMARK(OneRecordInAPaint)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {400, 1200}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

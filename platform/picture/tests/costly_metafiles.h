@@ -96,6 +96,17 @@ inline QByteArray textOfHugeLetters(int runs, int letters)
     return w.bytes();
 }
 
+// One ExtTextOut record of `glyphs` letters in a font `height` units high,
+// every advance zero: all of them drawn at one spot of a 1000-unit frame.
+// At 32,767 letters the file is 96 KB.
+inline QByteArray glyphsAtOneSpot(int glyphs, int height = 600)
+{
+    Wmf w(QRect(0, 0, 1000, 1000));
+    w.font(-height, "Liberation Serif").select(0);
+    w.extTextOut(100, 100, QByteArray(glyphs, 'W'), 0, {}, std::vector<int>(size_t(glyphs), 0));
+    return w.bytes();
+}
+
 // The five at the sizes that cost a picture box tens of seconds.
 inline std::vector<CostlyMetafile> costlyMetafiles()
 {

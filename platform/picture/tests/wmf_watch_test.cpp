@@ -83,7 +83,7 @@ TEST(WmfWatch, HardEdgesOrAStopWhereTheWatchSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::size_t asked = 0;
-        const picture::Watch watch = [&] { return c.answers[std::min(asked++, c.answers.size() - 1)]; };
+        const picture::Watch watch = [&](std::chrono::nanoseconds) { return c.answers[std::min(asked++, c.answers.size() - 1)]; };
         picture::wmf::PlayReport report;
         const QImage image = drawn(doc, true, watch, &report);
         EXPECT_EQ(report.hardEdges, c.hardEdges);

@@ -119,7 +119,7 @@ TEST(PictureBoxWaiting, AChangeOfSizeOrPictureGivesTheDrawingUp)
                 if (!first->exchange(false))
                     return;  // the drawing started again after the change
                 kapu->belép();
-                hallott->set_value(watch());
+                hallott->set_value(watch(std::chrono::nanoseconds(0)));
             }),
             QSizeF());
         kapu->várja_a_rajzot();
