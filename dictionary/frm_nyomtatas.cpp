@@ -348,17 +348,14 @@ bool frm_nyomtatás::nyomtató_beállítása(QPrinter& nyomtató)
     return true;
 }
 
-void frm_nyomtatás::cmd_nyomtat_Click()
+nyomtatás::Nyomat frm_nyomtatás::nyomtatandó(QPrinter& nyomtató) const
 {
-    QPrinter nyomtató(QPrinter::HighResolution);
-    if (!nyomtató_beállítása(nyomtató))
-        return;
     const nyomtatás::Betű b = betű();
     nyomtatás::NyomtatóMérő mérő(nyomtató);
     nyomtatás::Nyomat nyomat;
     if (Option_nyomtatástípus[0].isChecked()) {
         nyomtató.setPageOrientation(Option_tájolás[0].isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape);
-        nyomat = nyomtatás::szószedet(párok_, szószedetfájlnév, b, UpDown_hasábszám.value(),
+        nyomat = nyomtatás::szószedet(párok_, szószedet_megjelenített_neve(), b, UpDown_hasábszám.value(),
                                       nyomtatás::nyomtatási_terület(nyomtató), mérő);
         nyomat.fekvő = Option_tájolás[1].isChecked();
     } else {
@@ -367,7 +364,15 @@ void frm_nyomtatás::cmd_nyomtat_Click()
         nyomat = Option_nyomtatástípus[1].isChecked() ? nyomtatás::szópárok(párok_, b, terület, mérő)
                                                       : nyomtatás::szókártyák(párok_, b, terület, mérő);
     }
-    if (!nyomtatás::kinyomtat(nyomtató, nyomat)) {
+    return nyomat;
+}
+
+void frm_nyomtatás::cmd_nyomtat_Click()
+{
+    QPrinter nyomtató(QPrinter::HighResolution);
+    if (!nyomtató_beállítása(nyomtató))
+        return;
+    if (!nyomtatás::kinyomtat(nyomtató, nyomtatandó(nyomtató))) {
         QMessageBox doboz(QMessageBox::NoIcon, kReferenciacím,
                           QStringLiteral("A nyomtatás nem sikerült: a nyomtató nem érhető el."), QMessageBox::Ok,
                           this);

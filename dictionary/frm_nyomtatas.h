@@ -5,6 +5,7 @@
 #include "shared/windows/picture_box.h"
 
 #include <QCheckBox>
+#include <QPrinter>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -73,6 +74,9 @@ public:
 
     // The font as chosen in the dialog.
     nyomtatás::Betű betű() const;
+    // The pages the chosen print type puts on this printer, which it turns
+    // to the orientation they need.
+    nyomtatás::Nyomat nyomtatandó(QPrinter& nyomtató) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "dictionary/szotarikon.h"
 #include "dictionary/zivera.h"
+#include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
 #include "shared/about/keszito.h"
@@ -32,6 +33,8 @@ QString szövegként(const QVariant& érték)
 }
 
 } // namespace
+
+QString szószedet_megjelenített_neve() { return paths::shownPath(szószedetfájlnév); }
 
 void sípol()
 {

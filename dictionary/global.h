@@ -19,6 +19,9 @@ namespace szótár {
 inline QString szótármappa;
 // The full path of the open glossary file; empty while it has none.
 inline QString szószedetfájlnév;
+// That file as window captions and the printed list name it: as the family
+// shows every path ("c:\..." on drive C), never the folder it stands for.
+QString szószedet_megjelenített_neve();
 // 1 while the glossary has unsaved changes; only the value 1 counts.
 inline float szószedet_változott = 0;
 // The mini window's place (twips) and whether the dictionary was last used

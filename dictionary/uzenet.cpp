@@ -42,7 +42,7 @@ QFont gombbetű()
     connect(&cmd_ok, &QPushButton::clicked, this, &üzenet::cmd_ok_Click);
     connect(&Timer1, &QTimer::timeout, this, &üzenet::Timer1_Timer);
     // Loading names the open glossary; the styling puts the prefix in front.
-    setWindowTitle(szószedetfájlnév + QStringLiteral(" szószedet"));
+    setWindowTitle(szószedet_megjelenített_neve() + QStringLiteral(" szószedet"));
 }
 
 void üzenet::elrendezés(std::int16_t kikapcsolási_idő, const QStringList& sor)

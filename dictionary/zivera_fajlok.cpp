@@ -32,7 +32,7 @@ QMessageBox::StandardButton kérdés(QWidget* szülő, const QString& cím, cons
 
 void zivera::cím_fájllal()
 {
-    setWindowTitle(QStringLiteral("Lomirka Angol-Magyar szótár - ") + szószedetfájlnév
+    setWindowTitle(QStringLiteral("Lomirka Angol-Magyar szótár - ") + szószedet_megjelenített_neve()
                    + QStringLiteral(" szószedet"));
 }
 

@@ -139,6 +139,22 @@ QString windowsName(const QString& localFolder)
     return folder;
 }
 
+QString shownPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString mapped = local(path);
+    if (mapped.isEmpty())
+        return path;
+    const QFileInfo info(mapped);
+    if (info.exists())
+        return windowsName(mapped);
+    // One not there yet (a file about to be written) is named by its folder.
+    const QString folder = windowsName(info.absolutePath());
+    const QChar separator = folder.startsWith(QStringLiteral("c:\\")) ? QLatin1Char('\\') : QLatin1Char('/');
+    return folder.endsWith(separator) ? folder + info.fileName() : folder + separator + info.fileName();
+}
+
 bool isOnDriveC(const QString& localPath)
 {
     const QString clean = QDir::cleanPath(localPath);

@@ -22,6 +22,11 @@ QString local(const QString& path);
 // "c:\..." on drive C (links followed), its own clean path elsewhere.
 QString windowsName(const QString& localFolder);
 
+// How a file or folder is named to the user, in titles, messages and
+// print-outs: "c:\..." on drive C, its own clean path elsewhere, whether
+// it is given as a local or a Windows-style path and whether it exists yet.
+QString shownPath(const QString& path);
+
 // True when the path names drive C's folder itself or something below it,
 // by drive C's own name or the one its links resolve to. Judged on the path
 // as given with "." and ".." folded: ".." climbs out, and a link inside

@@ -39,11 +39,12 @@ protected:
         QFile::copy(adat + "/máscsere.txt", ozvel + "/máscsere.txt");
         QFile::copy(adat + "/magánmással.txt", ozvel + "/magánmással.txt");
         QFile::copy(adat + "/angol/ma.txt", ozvel + "/angol/ma.txt");
-        szerkesztő_párbeszéd::kérdező() = [this](QWidget*, const QString& cím, const QString& kérdés, bool alapNem) {
-            kérdések.push_back(cím + " | " + kérdés + (alapNem ? " | Nem" : ""));
+        szerkesztő_párbeszéd::kérdező() = [this](QWidget*, const QString& cím, const QString& kérdés, bool alapNem,
+                                                 bool mégsével) {
+            kérdések.push_back(cím + " | " + kérdés + (alapNem ? " | Nem" : "") + (mégsével ? " | Mégse" : ""));
             if (válaszok.empty())
-                return false;
-            const bool v = válaszok.front();
+                return Válasz::Nem;
+            const Válasz v = válaszok.front();
             válaszok.pop_front();
             return v;
         };
@@ -115,7 +116,9 @@ protected:
 
     QString ozvel, kepek;
     QPointer<Ablak> ablak;
-    std::deque<bool> válaszok;
+    using Válasz = szerkesztő_párbeszéd::Válasz;
+    // The user's answers to the questions, in turn; with none left, Nem.
+    std::deque<Válasz> válaszok;
     std::vector<QString> kérdések;
     std::vector<QString> üzenetek;
     int programvégek = 0;

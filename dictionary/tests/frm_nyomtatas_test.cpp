@@ -177,6 +177,37 @@ TEST_F(Nyomtatas, AFileTheAddedExtensionNamesIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_FALSE(QFile::exists(*pdf));
 }
 
+// The list's heading names the open glossary as the family names paths: on
+// drive C as "c:\...", elsewhere by its own path, unnamed as nothing.
+TEST_F(Nyomtatas, TheListHeadingNamesTheGlossaryAsTheUserKnowsIt)
+{
+    writeFile(driveC() + u("/saját szavak/állatok.szs"), "cat:macska\r\n");
+    writeFile(scratch() + "/máshol.szs", "cat:macska\r\n");
+    const struct {
+        QString fájl;
+        QString fejléc;
+    } esetek[] = {
+        {driveC() + u("/saját szavak/állatok.szs"), u("c:\\saját szavak\\állatok.szs szószedet")},
+        {u("c:\\SAJÁT SZAVAK\\állatok.szs"), u("c:\\saját szavak\\állatok.szs szószedet")},
+        {driveC() + u("/saját szavak/új.szs"), u("c:\\saját szavak\\új.szs szószedet")},
+        {scratch() + u("/máshol.szs"), scratch() + u("/máshol.szs szószedet")},
+        {QString(), u(" szószedet")},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.fájl.toStdString());
+        szótár::szószedetfájlnév = e.fájl;
+        frm_nyomtatás d(párok);
+        d.Option_nyomtatástípus[0].setChecked(true);
+        QPrinter nyomtató(QPrinter::HighResolution);
+        nyomtató.setOutputFormat(QPrinter::PdfFormat);
+        const szótár::nyomtatás::Nyomat nyomat = d.nyomtatandó(nyomtató);
+        ASSERT_FALSE(nyomat.lapok.empty());
+        ASSERT_FALSE(nyomat.lapok[0].szövegek.empty());
+        EXPECT_EQ(nyomat.lapok[0].szövegek[0].szöveg, e.fejléc);
+    }
+    szótár::szószedetfájlnév.clear();
+}
+
 TEST_F(Nyomtatas, EachPrintTypeGivesItsPages)
 {
     const struct {

@@ -56,7 +56,15 @@ protected:
         w.angolszó.setText("dog");
         w.hozzáad_Click();
     }
-    QString cím(const QString& út) { return "Lomirka Angol-Magyar szótár - " + út + " szószedet"; }
+    // The caption names a glossary on drive C as "c:\...", never by the
+    // folder that stands for the drive.
+    QString cím(const QString& út)
+    {
+        QString név = út;
+        if (név.startsWith(driveC() + "/"))
+            név = "c:\\" + név.mid(driveC().size() + 1).replace('/', '\\');
+        return "Lomirka Angol-Magyar szótár - " + név + " szószedet";
+    }
     QStringList menü(const zivera& w)
     {
         QStringList l;

@@ -212,7 +212,8 @@ TEST_F(Zivera, TheCommandLineOpensAReadableGlossaryAndRefusesAnythingElse)
         }
         w->parancssor_feldolgozás(parancssor);
         EXPECT_EQ(szótár::szószedetfájlnév, e.név);
-        EXPECT_EQ(w->windowTitle(), "Lomirka Angol-Magyar szótár - " + e.név + " szószedet");
+        // Named as the family names paths, whichever way it came.
+        EXPECT_EQ(w->windowTitle(), u("Lomirka Angol-Magyar szótár - c:\\saját szavak\\állatok.szs szószedet"));
         EXPECT_EQ(elemek(w->szószedet), QStringList({"cat", "a", "dog"}));
         EXPECT_EQ(elemek(w->szómagylist), QStringList({u("macska, cica"), "b:c", "kutya"}));
         EXPECT_DOUBLE_EQ(windows::scaleHeight(w.get()), alsó(w->módosít) + 120);

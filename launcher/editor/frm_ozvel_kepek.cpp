@@ -28,8 +28,8 @@ using képkészlet::szerkesztő_utolsó_index;
 
 namespace {
 
-const QString kKérdéscím = QStringLiteral("Képkészlet");
-const QString kMentésKérdés = QStringLiteral("Menti a változásokat?");
+const QString kMaradtak = QStringLiteral("A változtatások a szerkesztőben maradtak.");
+const QString kFelvételNélkül = QStringLiteral("A kép nem került a készletbe.");
 // On the smaller screen a caption that no longer stands whole goes down to
 // this size, as in the standalone editor, and no smaller.
 constexpr int kLegkisebbPont = 6;
@@ -229,14 +229,20 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
     if (sor < 0)
         return;
     const int i = Cmb_képkészlet.adat(sor).toInt();
-    if (változott && betöltött_index >= 0 &&
-        szerkesztő_párbeszéd::kérdés(this, kKérdéscím, kMentésKérdés))
-        betöltött_mentése();
+    if (!kép_elhagyható()) {
+        // The picture with its changes stays, and so does its entry.
+        Cmb_képkészlet.visszaválasztás(Cmb_képkészlet.sor_adattal(betöltött_index));
+        kényszerített_kiválasztás = false;
+        törlésgomb_frissítés();
+        return;
+    }
     pic_betekintő.hide();
     const szerkesztő_képadat* r = rekord(i);
     if (!r)
         return;
     const szerkesztő_képadat adat = *r;
+    // A save may have moved the chosen entry to another row.
+    Cmb_képkészlet.csendes_kiválasztás(Cmb_képkészlet.sor_adattal(i));
 
     kép_beállítás({});
     picture::Picture kép = picture::load(adat.képútvonal);
@@ -245,6 +251,7 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
                                                     QStringLiteral("\n") + kép.error());
     }
     kép_beállítás(kép);
+    kép_változott_ = false;
 
     szerkesztő_segéd::mezőkbe(adat, *this);
     list_kateg.setText(adat.kategória);
@@ -287,14 +294,14 @@ bool frm_ozvel_képek::betöltött_mentése()
     új.kapcsolódó_szavak = txt_kapcsolódó_szavak.text();
     új.nem_kapcsolódó_szavak = txt_nem_kapcsolódó_szavak.text();
 
-    // A picture that could not be shown is not overwritten with nothing.
-    if (!kép_.isNull() && !kép_.save(paths::local(új.képútvonal))) {
-        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült menteni: ") + új.képútvonal);
-        return false;
-    }
-    if (!képkészlet::képleírás_írás(új)) {
-        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép adatait nem sikerült menteni: ") +
-                                                    új.leírásútvonal);
+    // Only a picture that was pasted is written: changed texts change only
+    // the description.
+    const szerkesztő_segéd::Mentetlen mentetlen = szerkesztő_segéd::képmentés(
+        kép_, kép_változott_, új, [&új] { return képkészlet::képleírás_írás(új); });
+    if (!mentetlen.kép)
+        kép_változott_ = false;
+    if (mentetlen.leírás) {
+        szerkesztő_segéd::mentési_hiba(új, mentetlen, kMaradtak);
         return false;
     }
     *r = új;
@@ -319,8 +326,19 @@ bool frm_ozvel_képek::betöltött_mentése()
         if (kiválasztott)
             Cmb_képkészlet.csendes_kiválasztás(újsor);
     }
+    if (mentetlen.kép) {
+        // The texts are kept; the picture is still to be saved.
+        szerkesztő_segéd::mentési_hiba(új, mentetlen, kMaradtak);
+        return false;
+    }
     változott = false;
     return true;
+}
+
+bool frm_ozvel_képek::kép_elhagyható()
+{
+    return szerkesztő_segéd::elhagyható(this, (változott || kép_változott_) && rekord(betöltött_index),
+                                        [this] { return betöltött_mentése(); });
 }
 
 void frm_ozvel_képek::cmd_képmódosítás_Click()
@@ -367,14 +385,10 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
 
     paths::makeFolder(képkészlet::szerkesztő_mappa);
     const QString helyikép = paths::local(r.képútvonal);
-    if (!kép_.save(helyikép)) {
-        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült menteni: ") + r.képútvonal);
-        return;
-    }
-    if (!képkészlet::képleírás_írás(r)) {
+    if (!kép_.save(helyikép) || !képkészlet::képleírás_írás(r)) {
+        // No picture without its description.
         QFile::remove(helyikép);
-        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép adatait nem sikerült menteni: ") +
-                                                    r.leírásútvonal);
+        szerkesztő_segéd::mentési_hiba(r, {true, true}, kFelvételNélkül);
         return;
     }
     szerkesztő_képtábla.push_back(r);
@@ -412,8 +426,8 @@ void frm_ozvel_képek::cmd_képet_töröl_Click()
 
 void frm_ozvel_képek::cmd_új_Click()
 {
-    if (változott && betöltött_index >= 0 && szerkesztő_párbeszéd::kérdés(this, kKérdéscím, kMentésKérdés))
-        betöltött_mentése();
+    if (!kép_elhagyható())
+        return;
     Cmb_képkészlet.csendes_kiválasztás(-1);
     kép_beállítás({});
     mezők_ürítése(true);
@@ -432,6 +446,7 @@ void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
     if (kép.isNull())
         return;
     kép_beállítás(std::move(kép));
+    kép_változott_ = true;
 }
 
 void frm_ozvel_képek::pic_kép_Click()

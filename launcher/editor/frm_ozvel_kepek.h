@@ -133,7 +133,8 @@ public:
     void txt_angolul_KeyUp(int billentyű);
     void txt_képnév_KeyDown(int billentyű);
     void Form_KeyUp(int billentyű);
-    void szerkesztő_bezárás();
+    // False when the user chose to stay (Mégse, or a save that failed).
+    bool szerkesztő_bezárás();
 
     // Where set maintenance and the definition viewer plug in.
     void statisztika_frissítés();
@@ -179,6 +180,9 @@ private:
     void előnézet(const QString& név);
     void képnév_Change_fut();
     bool betöltött_mentése();
+    // Every way away from the loaded picture asks here first; true when
+    // the editor may go.
+    bool kép_elhagyható();
     // The syllabified box's label, whose caption says whether the box holds
     // a proposal: fitted to each caption as it comes.
     void szótagolva_felirat(const QString& szöveg);
@@ -189,6 +193,8 @@ private:
     bool aktiválva_ = false;
     bool bezárva_ = false;
     picture::Picture kép_;
+    // A picture pasted over the loaded one, not yet saved.
+    bool kép_változott_ = false;
     böngésző::Listák böngészőlisták_;
     Szótagoló szótagoló_;
     szerkesztő_segéd::Sajátszótár szótár_{this,

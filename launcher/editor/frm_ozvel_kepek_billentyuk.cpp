@@ -31,10 +31,12 @@ void frm_ozvel_képek::txt_angolul_KeyUp(int billentyű) { szótár_.lépés(txt
 
 // ---- Closing --------------------------------------------------------------------------
 
-void frm_ozvel_képek::szerkesztő_bezárás()
+bool frm_ozvel_képek::szerkesztő_bezárás()
 {
     if (bezárva_)
-        return;
+        return true;
+    if (betöltve_ && !kép_elhagyható())
+        return false;
     bezárva_ = true;
     if (betöltve_) {
         böngésző::állapot_írás(böngészőlisták_.állapot());
@@ -44,10 +46,13 @@ void frm_ozvel_képek::szerkesztő_bezárás()
     sajátszótár_bezárás();
     hide();
     deleteLater();
+    return true;
 }
 
 void frm_ozvel_képek::closeEvent(QCloseEvent* e)
 {
-    szerkesztő_bezárás();
-    e->accept();
+    if (szerkesztő_bezárás())
+        e->accept();
+    else
+        e->ignore();
 }

@@ -18,6 +18,11 @@ void frm_ozvel_képek::Filelist_Click()
     const QListWidgetItem* elem = Filelist.currentItem();
     if (!elem)
         return;
+    // The file's picture takes the place of the one on show.
+    if (!kép_elhagyható()) {
+        böngészőlisták_.vissza_az_átvett_fájlhoz();
+        return;
+    }
     picture::Picture kép = picture::load(böngészőlisták_.kijelölt_fájl());
     if (kép.isNull())
         szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép nem jeleníthető meg: ") + elem->text() +
@@ -30,6 +35,7 @@ void frm_ozvel_képek::Filelist_Click()
     hozzáadás_állapot();
     Label_filenév.clear();
     böngészőlisták_.helymutató_frissítés();
+    böngészőlisták_.fájl_átvéve();
 }
 
 void frm_ozvel_képek::böngészőállapot_betöltés()

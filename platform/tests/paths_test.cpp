@@ -58,6 +58,30 @@ TEST_F(PathsTest, LocalFoldersGetTheirWindowsNames)
     EXPECT_EQ(paths::windowsName(scratch() + "/c_link/ozvel"), "c:\\ozvel");
 }
 
+// Files as the user is shown them: whichever way the path is written, and
+// whether or not the file is there yet.
+TEST_F(PathsTest, FilesAreShownByTheirWindowsNamesOnDriveCOnly)
+{
+    const auto u = [](const char* s) { return QString::fromUtf8(s); };
+    writeFile(driveC() + u("/saját szavak/állatok.szs"), "x");
+    writeFile(scratch() + "/máshol.szs", "x");
+    const struct {
+        QString út;
+        QString látszik;
+    } esetek[] = {
+        {driveC() + u("/saját szavak/állatok.szs"), u("c:\\saját szavak\\állatok.szs")},
+        {u("C:\\SAJÁT SZAVAK\\Állatok.szs"), u("c:\\saját szavak\\állatok.szs")},
+        {u("c:\\saját szavak\\új.szs"), u("c:\\saját szavak\\új.szs")},
+        {u("c:\\ozvel\\kepek\\3.wms"), u("c:\\ozvel\\kepek\\3.wms")},
+        {scratch() + u("/máshol.szs"), QDir(scratch()).canonicalPath() + u("/máshol.szs")},
+        {scratch() + u("/nincs.szs"), QDir(scratch()).canonicalPath() + u("/nincs.szs")},
+        {u("d:\\x.szs"), u("d:\\x.szs")},
+        {QString(), QString()},
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(paths::shownPath(e.út), e.látszik) << e.út.toStdString();
+}
+
 TEST_F(PathsTest, LinuxPathsKeepTheirPlace)
 {
     EXPECT_EQ(paths::local("/usr/share/../lib/"), "/usr/lib/");

@@ -74,7 +74,17 @@ void Listák::fájllista_frissítés()
     // by the keyboard (Tab, the label's access key), and every new current
     // row here loads its file.
     Filelist_.setCurrentIndex(QModelIndex());
+    átvett_sor_ = -1;
     Label_helymutató_.setText(QStringLiteral("0/") + QString::number(Filelist_.count()));
+}
+
+void Listák::vissza_az_átvett_fájlhoz()
+{
+    const QSignalBlocker blokk(&Filelist_);
+    if (átvett_sor_ >= 0 && átvett_sor_ < Filelist_.count())
+        Filelist_.setCurrentRow(átvett_sor_);
+    else
+        Filelist_.setCurrentIndex(QModelIndex());
 }
 
 QString Listák::kijelölt_fájl() const

@@ -31,6 +31,11 @@ public:
     QString kijelölt_fájl() const;
     // "3/17": the selected file counted from 1, and the number of files.
     void helymutató_frissítés();
+    // The file list's row whose picture the editor took last; when the user
+    // chooses to stay with the picture on show, the list goes back to it
+    // (to no row after a change of folder) without loading anything.
+    void fájl_átvéve() { átvett_sor_ = Filelist_.currentRow(); }
+    void vissza_az_átvett_fájlhoz();
 
     // Where the browser stands, as `kszerkpth.ini` keeps it; and back. The
     // file position is selected last, so the window's file click runs.
@@ -47,6 +52,7 @@ private:
     QLabel& Label_helymutató_;
     std::function<void()> meghajtóhiba_;
     QString mappa_;
+    int átvett_sor_ = -1;
 };
 
 } // namespace böngésző

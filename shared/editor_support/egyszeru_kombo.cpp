@@ -84,6 +84,14 @@ void egyszerű_kombó::csendes_kiválasztás(int sor)
     }
 }
 
+void egyszerű_kombó::visszaválasztás(int sor)
+{
+    csendes_kiválasztás(sor);
+    csendben_ = true;
+    szövegmező.setText(elem(sor));
+    csendben_ = false;
+}
+
 void egyszerű_kombó::setListIndex(int sor)
 {
     if (sor < 0 || sor >= lista.count()) {

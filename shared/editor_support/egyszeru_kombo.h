@@ -39,6 +39,9 @@ public:
     void setListIndex(int sor);
     // Selects a row without running the click handler nor changing the text.
     void csendes_kiválasztás(int sor);
+    // Selects a row and shows its text in the box, running neither handler:
+    // the list goes back to an entry it left.
+    void visszaválasztás(int sor);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

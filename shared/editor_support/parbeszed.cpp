@@ -20,13 +20,36 @@ Kérdező& kérdező()
     return ü;
 }
 
-bool kérdés(QWidget* szülő, const QString& cím, const QString& szöveg, bool alapNem)
+namespace {
+
+Válasz kérdez(QWidget* szülő, const QString& cím, const QString& szöveg, bool alapNem, bool mégsével)
 {
     if (kérdező())
-        return kérdező()(szülő, cím, szöveg, alapNem);
-    QMessageBox doboz(QMessageBox::Question, cím, szöveg, QMessageBox::Yes | QMessageBox::No, szülő);
+        return kérdező()(szülő, cím, szöveg, alapNem, mégsével);
+    // Qt's Hungarian texts name the standard buttons Igen, Nem and Mégse.
+    QMessageBox::StandardButtons gombok = QMessageBox::Yes | QMessageBox::No;
+    if (mégsével)
+        gombok |= QMessageBox::Cancel;
+    QMessageBox doboz(QMessageBox::Question, cím, szöveg, gombok, szülő);
     doboz.setDefaultButton(alapNem ? QMessageBox::No : QMessageBox::Yes);
-    return doboz.exec() == QMessageBox::Yes;
+    doboz.setEscapeButton(mégsével ? QMessageBox::Cancel : QMessageBox::No);
+    switch (doboz.exec()) {
+    case QMessageBox::Yes: return Válasz::Igen;
+    case QMessageBox::No: return Válasz::Nem;
+    default: return mégsével ? Válasz::Mégse : Válasz::Nem;
+    }
+}
+
+} // namespace
+
+bool kérdés(QWidget* szülő, const QString& cím, const QString& szöveg, bool alapNem)
+{
+    return kérdez(szülő, cím, szöveg, alapNem, false) == Válasz::Igen;
+}
+
+Válasz kérdés_mégsével(QWidget* szülő, const QString& cím, const QString& szöveg)
+{
+    return kérdez(szülő, cím, szöveg, false, true);
 }
 
 void üzenet(const QString& cím, const QString& szöveg)

@@ -9,9 +9,13 @@ class QWidget;
 // answer them instead of a user.
 namespace szerkesztő_párbeszéd {
 
-// Yes/No question with the question icon; `alapNem` makes No the default.
-// True for Yes.
-using Kérdező = std::function<bool(QWidget* szülő, const QString& cím, const QString& kérdés, bool alapNem)>;
+enum class Válasz { Igen, Nem, Mégse };
+
+// A question with the question icon and the buttons Igen and Nem, with
+// Mégse too where `mégsével`; `alapNem` makes Nem the default. Closing the
+// box answers Mégse where it is offered, Nem otherwise.
+using Kérdező = std::function<Válasz(QWidget* szülő, const QString& cím, const QString& kérdés, bool alapNem,
+                                     bool mégsével)>;
 // A message in the launcher's message window "Kép- és szókészlet"; an
 // empty caption becomes "Képkészlet-szerkesztő".
 using Üzenő = std::function<void(const QString& cím, const QString& üzenet)>;
@@ -19,7 +23,10 @@ using Üzenő = std::function<void(const QString& cím, const QString& üzenet)>
 Kérdező& kérdező();
 Üzenő& üzenő();
 
+// Igen/Nem: true for Igen.
 bool kérdés(QWidget* szülő, const QString& cím, const QString& kérdés, bool alapNem = false);
+// Igen/Nem/Mégse.
+Válasz kérdés_mégsével(QWidget* szülő, const QString& cím, const QString& kérdés);
 void üzenet(const QString& cím, const QString& üzenet);
 // The refusal to start, in the message window with its design caption
 // "Kép- és szókészlet".

@@ -100,6 +100,47 @@ std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó&
     return lista.adat(sor).toInt();
 }
 
+bool elhagyható(QWidget* ablak, bool változott, const std::function<bool()>& mentés)
+{
+    if (!változott)
+        return true;
+    switch (szerkesztő_párbeszéd::kérdés_mégsével(ablak, QStringLiteral("Képkészlet"),
+                                                  QStringLiteral("Menti a változásokat?"))) {
+    case szerkesztő_párbeszéd::Válasz::Igen: return mentés();
+    case szerkesztő_párbeszéd::Válasz::Nem: return true;
+    case szerkesztő_párbeszéd::Válasz::Mégse: return false;
+    }
+    return false;
+}
+
+Mentetlen képmentés(const picture::Picture& kép, bool képpel, const képkészlet::képleírás_alap& adat,
+                    const std::function<bool()>& leírásíró)
+{
+    Mentetlen m;
+    if (képpel && !kép.isNull())
+        m.kép = !kép.save(paths::local(adat.képútvonal));
+    m.leírás = !leírásíró();
+    return m;
+}
+
+void mentési_hiba(const képkészlet::képleírás_alap& adat, Mentetlen mi, const QString& következmény)
+{
+    if (mi.semmi())
+        return;
+    // Each path on its own line, so that the message window never breaks
+    // one in two.
+    const QString kép = paths::shownPath(adat.képútvonal);
+    const QString leírás = paths::shownPath(adat.leírásútvonal);
+    QString szöveg;
+    if (mi.kép && mi.leírás)
+        szöveg = QStringLiteral("Sem a képet, sem a szövegeit nem sikerült menteni:\n%1\n%2").arg(kép, leírás);
+    else if (mi.kép)
+        szöveg = QStringLiteral("A képet nem sikerült menteni (a szövegeit igen):\n%1").arg(kép);
+    else
+        szöveg = QStringLiteral("A kép szövegeit nem sikerült menteni:\n%1").arg(leírás);
+    szerkesztő_párbeszéd::üzenet(QString(), szöveg + QStringLiteral("\n\n") + következmény);
+}
+
 void képfájlok_törlése(const képkészlet::képleírás_alap& adat)
 {
     const QString kép = paths::local(adat.képútvonal);

@@ -52,6 +52,33 @@ bool előnézet(egyszerű_kombó& lista, windows::PictureBox& betekintő, const 
 // selected entry's table index after a Yes, nullopt otherwise.
 std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó& lista);
 
+// May the editor leave the picture whose data its boxes show: to close, to
+// show another picture, to start a new one? Without unsaved changes, yes.
+// Otherwise it asks "Menti a változásokat?": Igen saves through `mentés`
+// and leaves only when that went through (a failed save has told the user
+// and keeps the editor where it was); Nem leaves and the changes are gone;
+// Mégse stays.
+bool elhagyható(QWidget* ablak, bool változott, const std::function<bool()>& mentés);
+
+// What a save of a picture of the set could not write.
+struct Mentetlen {
+    bool kép = false;
+    bool leírás = false;
+    bool semmi() const { return !kép && !leírás; }
+};
+
+// Saves a picture of the set in place: its picture file when `képpel` (a
+// picture that could not be shown is never written over with nothing), and
+// its description through `leírásíró`. Both are tried, so that whatever can
+// be kept is kept.
+Mentetlen képmentés(const picture::Picture& kép, bool képpel, const képkészlet::képleírás_alap& adat,
+                    const std::function<bool()>& leírásíró);
+
+// Tells the user, in Hungarian, what was not saved (the picture, its texts,
+// or both, each file's path on a line of its own) and what became of it
+// (`következmény`, a sentence).
+void mentési_hiba(const képkészlet::képleírás_alap& adat, Mentetlen mi, const QString& következmény);
+
 // Deletes a picture's two files; a file that stays is reported.
 void képfájlok_törlése(const képkészlet::képleírás_alap& adat);
 

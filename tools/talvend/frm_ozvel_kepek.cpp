@@ -119,10 +119,20 @@ void frm_ozvel_képek::Cmb_képkészlet_Click()
     const int sor = Cmb_képkészlet.listIndex();
     if (sor < 0)
         return;
+    const int n = Cmb_képkészlet.adat(sor).toInt();
+    if (!kép_elhagyható()) {
+        // The picture with its changes stays, and so does its entry.
+        Cmb_képkészlet.visszaválasztás(Cmb_képkészlet.sor_adattal(megjelenített_index));
+        f2_keresés = false;
+        törlőgomb_frissítés();
+        return;
+    }
     pic_betekintő.hide();
-    mezők_betöltése(Cmb_képkészlet.adat(sor).toInt());
+    mezők_betöltése(n);
     f2_keresés = false;
-    kiválasztott_sor = sor;
+    // A save may have moved the chosen entry to another row.
+    kiválasztott_sor = Cmb_képkészlet.sor_adattal(n);
+    Cmb_képkészlet.csendes_kiválasztás(kiválasztott_sor);
     törlőgomb_frissítés();
 }
 
@@ -146,6 +156,7 @@ void frm_ozvel_képek::mezők_betöltése(int n)
     módosítás_állapot();
     Label_filenév.setText(r.képútvonal);
     megjelenített_index = n;
+    változott = false;
 }
 
 void frm_ozvel_képek::Cmb_képkészlet_Change()

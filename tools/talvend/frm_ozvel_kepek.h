@@ -84,6 +84,8 @@ public:
 
     // ---- Window state -----------------------------------------------------
     bool f2_keresés = false;
+    // A box was typed in since the shown picture was loaded or saved.
+    bool változott = false;
     int kiválasztott_sor = 0;
     // The table index of the picture whose data the fields show; -1 while
     // they show none of the set (at start-up, after a deletion, a browsed
@@ -125,7 +127,8 @@ public:
     void képszám_kiírás(int n);
     void törlőgomb_frissítés();
     void böngészőhely_betöltés();
-    void mentés_és_bezárás();
+    // False when the user chose to stay (Mégse, or a save that failed).
+    bool mentés_és_bezárás();
     void névszótagolás();
     void mappa_beállítás(const QString& helyiMappa) { böngészőlisták_.mappa_beállítás(helyiMappa); }
     // Shows the fields of table entry `index` again, as stored.
@@ -151,6 +154,12 @@ private:
     void előnézet(const QString& név);
     void szótagolva_jelölés(bool számított);
     void angol_javaslat();
+    // Saves the shown picture where it is; false when a file could not be
+    // written, which the user has been told.
+    bool megjelenített_mentése();
+    // Every way away from the shown picture asks here first; true when the
+    // editor may go.
+    bool kép_elhagyható();
 
     Indítás indítás_;
     bool betöltve_ = false;

@@ -86,6 +86,12 @@ void frm_ozvel_képek::vezérlők_elhelyezése()
     szerkesztő_elrendezés::hozzáférés_és_sorrend(*this, {}, {});
 }
 
-void frm_ozvel_képek::kapcsolás() { szerkesztő_segéd::közös_kapcsolás(*this); }
+void frm_ozvel_képek::kapcsolás()
+{
+    for (QLineEdit* m : {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
+                         &Txt_meghatározás, &txt_igaz, &txt_hamis})
+        connect(m, &QLineEdit::textChanged, this, [this] { változott = true; });
+    szerkesztő_segéd::közös_kapcsolás(*this);
+}
 
 } // namespace talvend

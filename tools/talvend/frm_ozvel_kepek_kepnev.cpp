@@ -82,8 +82,10 @@ void frm_ozvel_képek::Form_KeyUp(int billentyű)
 
 void frm_ozvel_képek::closeEvent(QCloseEvent* e)
 {
-    mentés_és_bezárás();
-    e->accept();
+    if (mentés_és_bezárás())
+        e->accept();
+    else
+        e->ignore();
 }
 
 } // namespace talvend

@@ -16,6 +16,8 @@ namespace {
 
 void üzenet(const QString& szöveg) { szerkesztő_párbeszéd::üzenet(QString(), szöveg); }
 
+const QString kMaradtak = QStringLiteral("A változtatások a szerkesztőben maradtak.");
+
 } // namespace
 
 void frm_ozvel_képek::cmd_képetfelvesz_Click()
@@ -36,14 +38,10 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
 
     paths::makeFolder(kKépmappa);
     const QString helyikép = paths::local(r.képútvonal);
-    if (!kép_.save(helyikép)) {
-        üzenet(QStringLiteral("A képet nem sikerült menteni: ") + r.képútvonal);
-        return;
-    }
-    if (!leírás_írás(r)) {
+    if (!kép_.save(helyikép) || !leírás_írás(r)) {
         // No picture without its description.
         QFile::remove(helyikép);
-        üzenet(QStringLiteral("A kép adatait nem sikerült menteni: ") + r.leírásútvonal);
+        szerkesztő_segéd::mentési_hiba(r, {true, true}, QStringLiteral("A kép nem került a készletbe."));
         return;
     }
     képtábla.push_back(r);
@@ -61,40 +59,60 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
     txt_képnév.setFocus();
     Cmb_képkészlet.setText(r.név);
     képszám_kiírás(utolsó_index + 1);
+    változott = false;
+}
+
+bool frm_ozvel_képek::megjelenített_mentése()
+{
+    const int n = megjelenített_index;
+    if (n < 0 || n >= static_cast<int>(képtábla.size()))
+        return false;
+    képrekord új = képtábla[static_cast<std::size_t>(n)];
+    szerkesztő_segéd::mezőkből(*this, új);
+
+    // The picture file is rewritten only when another picture was pasted.
+    const szerkesztő_segéd::Mentetlen mentetlen =
+        szerkesztő_segéd::képmentés(kép_, kép_változott_, új, [&új] { return leírás_írás(új); });
+    if (!mentetlen.kép)
+        kép_változott_ = false;
+    if (!mentetlen.leírás) {
+        képtábla[static_cast<std::size_t>(n)] = új;
+        // The list is sorted by name: a renamed picture moves to its place,
+        // selected if it was.
+        const int sor = Cmb_képkészlet.sor_adattal(n);
+        if (sor >= 0 && Cmb_képkészlet.elem(sor) != új.név) {
+            const bool kiválasztott = Cmb_képkészlet.listIndex() == sor;
+            Cmb_képkészlet.töröl(sor);
+            const int újsor = Cmb_képkészlet.hozzáad(új.név, n);
+            if (kiválasztott)
+                Cmb_képkészlet.csendes_kiválasztás(újsor);
+        }
+    }
+    if (!mentetlen.semmi()) {
+        szerkesztő_segéd::mentési_hiba(új, mentetlen, kMaradtak);
+        return false;
+    }
+    változott = false;
+    return true;
+}
+
+bool frm_ozvel_képek::kép_elhagyható()
+{
+    const bool képe_van = megjelenített_index >= 0 && megjelenített_index < static_cast<int>(képtábla.size());
+    return szerkesztő_segéd::elhagyható(this, képe_van && (változott || kép_változott_),
+                                        [this] { return megjelenített_mentése(); });
 }
 
 void frm_ozvel_képek::cmd_képmódosítás_Click()
 {
     const int n = megjelenített_index;
-    if (n < 0 || n >= static_cast<int>(képtábla.size()))
+    if (!megjelenített_mentése())
         return;
-    képrekord új = képtábla[static_cast<std::size_t>(n)];
-    szerkesztő_segéd::mezőkből(*this, új);
-
-    // The picture file is rewritten only when another picture was pasted:
-    // a picture that could not be shown is never replaced by nothing.
-    if (kép_változott_ && !kép_.isNull()) {
-        if (!kép_.save(paths::local(új.képútvonal))) {
-            üzenet(QStringLiteral("A képet nem sikerült menteni: ") + új.képútvonal);
-            return;
-        }
-        kép_változott_ = false;
-    }
-    if (!leírás_írás(új)) {
-        üzenet(QStringLiteral("A kép adatait nem sikerült menteni: ") + új.leírásútvonal);
-        return;
-    }
-    képtábla[static_cast<std::size_t>(n)] = új;
-
-    // The list is sorted by name: a renamed picture moves to its place.
-    int sor = Cmb_képkészlet.sor_adattal(n);
-    if (sor >= 0 && Cmb_képkészlet.elem(sor) != új.név) {
-        Cmb_képkészlet.töröl(sor);
-        sor = Cmb_képkészlet.hozzáad(új.név, n);
-    }
+    const int sor = Cmb_képkészlet.sor_adattal(n);
+    const QString név = Cmb_képkészlet.elem(sor);
     // On to the entry after it, shown as a click in the list shows it.
     Cmb_képkészlet.csendes_kiválasztás(sor);
-    Cmb_képkészlet.setText(új.név);
+    Cmb_képkészlet.setText(név);
     Cmb_képkészlet.setFocus();
     if (sor + 1 < Cmb_képkészlet.count())
         Cmb_képkészlet.setListIndex(sor + 1);
@@ -144,6 +162,11 @@ void frm_ozvel_képek::Filelist_Click()
     const QListWidgetItem* elem = Filelist.currentItem();
     if (!elem)
         return;
+    // The file's picture takes the place of the one on show.
+    if (!kép_elhagyható()) {
+        böngészőlisták_.vissza_az_átvett_fájlhoz();
+        return;
+    }
     // A file that cannot be read leaves the picture box empty.
     kép_beállítás(picture::load(böngészőlisták_.kijelölt_fájl()));
     kép_változott_ = true;
@@ -153,6 +176,8 @@ void frm_ozvel_képek::Filelist_Click()
     hozzáadás_állapot();
     Label_filenév.clear();
     böngészőlisták_.helymutató_frissítés();
+    böngészőlisták_.fájl_átvéve();
+    változott = false;
 }
 
 void frm_ozvel_képek::txt_képnév_KeyDown(int billentyű) { szerkesztő_segéd::fájllépés(Filelist, billentyű); }
@@ -163,15 +188,18 @@ void frm_ozvel_képek::böngészőhely_betöltés()
         böngészőlisták_.állapot_visszaállítás(*á);
 }
 
-void frm_ozvel_képek::mentés_és_bezárás()
+bool frm_ozvel_képek::mentés_és_bezárás()
 {
     if (bezárva_)
-        return;
+        return true;
+    if (betöltve_ && !kép_elhagyható())
+        return false;
     bezárva_ = true;
     if (betöltve_)
         böngésző::állapot_írás(böngészőlisták_.állapot());
     sajátszótár_bezárás();
     close();
+    return true;
 }
 
 } // namespace talvend

@@ -105,9 +105,9 @@ TEST_F(Editor, RenameThenEnterWritesTheRenamedPictureOnly)
 
     // The save prompt on choosing another picture saves the loaded one.
     gépel(w.txt_hamis, "Kék.");
-    válaszok = {true};
+    válaszok = {Válasz::Igen};
     választ("körte");
-    EXPECT_EQ(kérdések.back(), "Képkészlet | Menti a változásokat?");
+    EXPECT_EQ(kérdések.back(), "Képkészlet | Menti a változásokat? | Mégse");
     EXPECT_EQ(sorai(2).value(7), "Kék.");
     EXPECT_EQ(readFile(kepek + "/4.wms"), körteElőtte);
     EXPECT_EQ(w.txt_képnév.text(), "körte");
@@ -137,7 +137,7 @@ TEST_F(Editor, AfterABrowserFileOrADeleteNothingIsSavedIntoAnotherPicture)
 
     // Delete: the boxes keep the data, but nothing is loaded any more.
     választ("kutya");
-    válaszok = {true};
+    válaszok = {Válasz::Igen};
     QTest::mouseClick(&w.cmd_képet_töröl, Qt::LeftButton);
     EXPECT_EQ(kérdések.back(), "Képszerkesztés | Biztosan törli a képet és adatait? | Nem");
     EXPECT_FALSE(QFile::exists(kepek + "/5.wms"));
@@ -155,7 +155,7 @@ TEST_F(Editor, DeleteAnsweredNoKeepsBothFiles)
     alapkészlet();
     auto& w = nyitás();
     választ("madár");
-    válaszok = {false};
+    válaszok = {Válasz::Nem};
     w.cmd_képet_töröl_Click();
     EXPECT_TRUE(QFile::exists(kepek + "/3.wms"));
     EXPECT_TRUE(QFile::exists(kepek + "/3.wmf"));
@@ -201,9 +201,9 @@ TEST_F(Editor, NewClearsTheFieldsAndAddingWithoutAPictureIsRefused)
     auto& w = nyitás();
     választ("alma");
     gépel(w.txt_igaz, "Piros.");
-    válaszok = {false};
+    válaszok = {Válasz::Nem};
     QTest::mouseClick(&w.cmd_új, Qt::LeftButton);
-    EXPECT_EQ(kérdések.back(), "Képkészlet | Menti a változásokat?");
+    EXPECT_EQ(kérdések.back(), "Képkészlet | Menti a változásokat? | Mégse");
     EXPECT_EQ(sorai(2).value(6), "");   // answered No
     EXPECT_EQ(w.txt_képnév.text(), "");
     EXPECT_EQ(w.txt_igaz.text(), "");

@@ -2,11 +2,11 @@
 
 #include "launcher/editor/frm_ozvel_kepek.h"
 #include "shared/pictureset/szerkeszto_kepkeszlet.h"
-#include "testsupport/szerkeszto_fixture.h"
+#include "testsupport/szerkeszto_kilepes.h"
 
 // The launcher's editor on the shared stand: a set of eleven-line
 // descriptions, and a window that stands for the launcher.
-class EditorTest : public testsupport::SzerkesztőTeszt<frm_ozvel_képek> {
+class EditorTest : public testsupport::SzerkesztőKilépésTeszt<frm_ozvel_képek> {
 protected:
     struct Kép {
         int szám;

@@ -160,7 +160,7 @@ TEST_F(AblakTest, DeletingRemovesBothFilesAndLeavesNothingToChange)
     EXPECT_TRUE(QFile::exists(kepek + "/2.wmf"));
     ASSERT_EQ(kérdések.size(), 1u);
     EXPECT_EQ(kérdések[0], "Képszerkesztés | Biztosan törli a képet és adatait? | Nem");
-    válaszok = {true};
+    válaszok = {Válasz::Igen};
     w.cmd_képet_töröl_Click();
     EXPECT_FALSE(QFile::exists(kepek + "/2.wmf"));
     EXPECT_FALSE(QFile::exists(kepek + "/2.wms"));
@@ -184,7 +184,7 @@ TEST_F(AblakTest, AFileThatCannotBeDeletedIsReported)
     // A folder that is not empty in the description's place cannot be removed.
     QFile::remove(kepek + "/2.wms");
     TempDriveTest::writeFile(kepek + "/2.wms/benne", "x");
-    válaszok = {true};
+    válaszok = {Válasz::Igen};
     w.cmd_képet_töröl_Click();
     ASSERT_EQ(üzenetek.size(), 1u);
     EXPECT_EQ(üzenetek[0], "Képkészlet-szerkesztő | A képet nem sikerült törölni: c:\\ozvel\\kepek\\2.wmf");
@@ -237,7 +237,8 @@ TEST_F(AblakTest, APictureWhoseDescriptionCannotBeWrittenIsRemovedAgain)
     w.cmd_képetfelvesz_Click();
     EXPECT_FALSE(QFile::exists(kepek + "/4.wmf"));
     ASSERT_EQ(üzenetek.size(), 1u);
-    EXPECT_EQ(üzenetek[0], "Képkészlet-szerkesztő | A kép adatait nem sikerült menteni: c:\\ozvel\\kepek\\4.wms");
+    EXPECT_EQ(üzenetek[0], "Képkészlet-szerkesztő | Sem a képet, sem a szövegeit nem sikerült menteni:\n"
+                           "c:\\ozvel\\kepek\\4.wmf\nc:\\ozvel\\kepek\\4.wms\n\nA kép nem került a készletbe.");
     EXPECT_EQ(w.Cmb_képkészlet.count(), 3);
 }
 

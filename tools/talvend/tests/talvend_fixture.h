@@ -1,12 +1,12 @@
 #pragma once
 
-#include "testsupport/szerkeszto_fixture.h"
+#include "testsupport/szerkeszto_kilepes.h"
 #include "tools/talvend/frm_ozvel_kepek.h"
 #include "tools/talvend/leiras.h"
 
 // The standalone editor on the shared stand: a set of eight-line
 // descriptions, one of them carrying the launcher's later lines.
-class TalvendTest : public testsupport::SzerkesztőTeszt<talvend::frm_ozvel_képek> {
+class TalvendTest : public testsupport::SzerkesztőKilépésTeszt<talvend::frm_ozvel_képek> {
 protected:
     // A picture file holding a bitmap of one colour, and its description.
     void kép(int szám, const QStringList& sorok, QRgb szín = qRgb(200, 0, 0))

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "testsupport/szerkeszto_fixture.h"
+#include "testsupport/tele_lemez.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+
+namespace testsupport {
+
+// Both picture-set editors on the way away from a picture whose changes are
+// not saved yet: the window closed by its close box or by Esc, another
+// picture of the set chosen, a file chosen in the new-picture browser, and
+// "Új" where the editor has it. Each way asks "Menti a változásokat?";
+// Igen saves and goes, Nem goes and drops the changes, Mégse stays; a save
+// that fails (a full disk) says what was not saved and stays, with the
+// changes in their boxes and still unsaved.
+template <class Ablak>
+class SzerkesztőKilépésTeszt : public SzerkesztőTeszt<Ablak> {
+protected:
+    using Alap = SzerkesztőTeszt<Ablak>;
+    using Válasz = szerkesztő_párbeszéd::Válasz;
+
+    enum class Út { Bezárógomb, Esc, MásikKép, BöngészettFájl, Új };
+
+    static constexpr bool kVanÚj = requires(Ablak& w) { w.cmd_új; };
+
+    static const char* név(Út út)
+    {
+        switch (út) {
+        case Út::Bezárógomb: return "close box";
+        case Út::Esc: return "Esc";
+        case Út::MásikKép: return "another picture";
+        case Út::BöngészettFájl: return "a browser file";
+        case Út::Új: return "Új";
+        }
+        return "";
+    }
+
+    // The user's way out, as the user takes it.
+    void kilép(Út út, const QString& másik)
+    {
+        Ablak& w = *this->ablak;
+        switch (út) {
+        case Út::Bezárógomb:
+            w.close();
+            break;
+        case Út::Esc:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+            break;
+        case Út::MásikKép: {
+            QListWidget& l = w.Cmb_képkészlet.lista;
+            l.setFocus();
+            QListWidgetItem* elem = l.item(this->sor(másik));
+            l.scrollToItem(elem);
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(elem).center());
+            break;
+        }
+        case Út::BöngészettFájl:
+            w.Filelist.setCurrentRow(0);
+            break;
+        case Út::Új:
+            if constexpr (kVanÚj)
+                QTest::mouseClick(&w.cmd_új, Qt::LeftButton);
+            break;
+        }
+    }
+
+    // Whether the editor went the way it was sent.
+    bool elment(Út út, const QString& másik)
+    {
+        Ablak& w = *this->ablak;
+        switch (út) {
+        case Út::Bezárógomb:
+        case Út::Esc: return !w.isVisible();
+        case Út::MásikKép: return w.txt_képnév.text() == másik;
+        case Út::BöngészettFájl: return w.Filelist.currentRow() == 0 && w.cmd_képetfelvesz.isEnabled();
+        case Út::Új: return w.txt_képnév.text().isEmpty() && w.Cmb_képkészlet.listIndex() == -1;
+        }
+        return false;
+    }
+
+    struct Eset {
+        Válasz válasz;
+        // A picture pasted over the one on show besides the typed text.
+        bool beillesztve;
+        // The disk is full past this many bytes while the editor saves.
+        std::optional<rlim_t> tele;
+        // What is on the disk afterwards, the message shown (empty: none),
+        // and whether the editor went its way.
+        bool szövegMentve, képMentve;
+        QString üzenet;
+        bool elmegy;
+    };
+
+    // Types over a box's text key by key, as the user does.
+    static void begépel(QLineEdit& mező, const QString& szöveg)
+    {
+        mező.setFocus();
+        mező.selectAll();
+        for (QChar c : szöveg)
+            QTest::sendKeyEvent(QTest::Click, &mező, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // Every way out against every answer: picture `szám` (named `kép`)
+    // is on show with a typed true statement, `másik` is another picture
+    // of the set. `nyit` opens a new editor window on the set.
+    void minden_kilépés(const QString& kép, int szám, const QString& másik, const std::function<void()>& nyit)
+    {
+        const QString wms = this->kepek + QString("/%1.wms").arg(szám);
+        const QString wmf = this->kepek + QString("/%1.wmf").arg(szám);
+        const QByteArray leírásElőtte = Alap::readFile(wms);
+        const QByteArray képElőtte = Alap::readFile(wmf);
+        const QString böngészett = this->scratch() + "/böngészett";
+        Alap::képfájl(böngészett + "/tigris.wmf", qRgb(9, 9, 9));
+        QImage beillesztett(10, 7, QImage::Format_RGB32);
+        beillesztett.fill(qRgb(0, 255, 0));
+
+        const QString c = QStringLiteral("c:\\ozvel\\kepek\\%1").arg(szám);
+        const QString maradtak = QStringLiteral("\n\nA változtatások a szerkesztőben maradtak.");
+        const QString szövegek = "Képkészlet-szerkesztő | A kép szövegeit nem sikerült menteni:\n" + c + ".wms" +
+                                 maradtak;
+        const Eset válaszok[] = {
+            {Válasz::Igen, false, {}, true, false, {}, true},
+            {Válasz::Nem, false, {}, false, false, {}, true},
+            {Válasz::Mégse, false, {}, false, false, {}, false},
+            {Válasz::Igen, false, 0, false, false, szövegek, false},
+            {Válasz::Igen, true, {}, true, true, {}, true},
+            {Válasz::Nem, true, {}, false, false, {}, true},
+            {Válasz::Igen, true, 0, false, false,
+             "Képkészlet-szerkesztő | Sem a képet, sem a szövegeit nem sikerült menteni:\n" + c + ".wmf\n" + c +
+                 ".wms" + maradtak,
+             false},
+            // Room for the description, none for the picture.
+            {Válasz::Igen, true, 150, true, false,
+             "Képkészlet-szerkesztő | A képet nem sikerült menteni (a szövegeit igen):\n" + c + ".wmf" + maradtak,
+             false},
+        };
+        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl};
+        if (kVanÚj)
+            utak.push_back(Út::Új);
+
+        for (Út út : utak) {
+            for (const Eset& e : válaszok) {
+                SCOPED_TRACE(std::string(név(út)) + ", answer " + std::to_string(int(e.válasz)) +
+                             (e.beillesztve ? ", pasted picture" : "") +
+                             (e.tele ? ", disk full past " + std::to_string(*e.tele) : ""));
+                Alap::writeFile(wms, leírásElőtte);
+                Alap::writeFile(wmf, képElőtte);
+                nyit();
+                Ablak& w = *this->ablak;
+                w.mappa_beállítás(böngészett);
+                this->választ(kép);
+                ASSERT_EQ(w.txt_képnév.text(), kép);
+                begépel(w.txt_igaz, "Új állítás.");
+                if (e.beillesztve) {
+                    QApplication::clipboard()->setImage(beillesztett);
+                    w.cmd_képbeillesztésevágólapról_Click();
+                }
+                this->kérdések.clear();
+                this->üzenetek.clear();
+                this->válaszok = {e.válasz};
+                {
+                    std::optional<TeleLemez> tele;
+                    if (e.tele)
+                        tele.emplace(*e.tele);
+                    kilép(út, másik);
+                }
+
+                EXPECT_EQ(this->kérdések, std::vector<QString>{"Képkészlet | Menti a változásokat? | Mégse"});
+                if (e.szövegMentve)
+                    EXPECT_EQ(this->sorai(szám).value(6), "Új állítás.");
+                else
+                    EXPECT_EQ(Alap::readFile(wms), leírásElőtte);
+                EXPECT_EQ(Alap::readFile(wmf) != képElőtte, e.képMentve);
+                EXPECT_EQ(this->üzenetek, e.üzenet.isEmpty() ? std::vector<QString>{}
+                                                             : std::vector<QString>{e.üzenet});
+
+                EXPECT_EQ(elment(út, másik), e.elmegy);
+                if (!e.elmegy) {
+                    // Where it was: the same picture, the change in its box
+                    // and still to be saved.
+                    EXPECT_TRUE(w.isVisible());
+                    EXPECT_EQ(w.txt_képnév.text(), kép);
+                    EXPECT_EQ(w.txt_igaz.text(), "Új állítás.");
+                    EXPECT_EQ(w.Cmb_képkészlet.listIndex(), this->sor(kép));
+                    EXPECT_EQ(w.Filelist.currentRow(), -1);
+                    EXPECT_TRUE(w.cmd_képmódosítás.isEnabled());
+                    EXPECT_TRUE(w.változott);
+                    EXPECT_TRUE(w.pic_kép.hasPicture());
+                }
+                delete this->ablak.data();
+            }
+        }
+
+        // Without a change nothing is asked.
+        for (Út út : utak) {
+            SCOPED_TRACE(név(út));
+            nyit();
+            this->ablak->mappa_beállítás(böngészett);
+            this->választ(kép);
+            this->kérdések.clear();
+            kilép(út, másik);
+            EXPECT_TRUE(this->kérdések.empty());
+            EXPECT_TRUE(elment(út, másik));
+            delete this->ablak.data();
+        }
+    }
+};
+
+} // namespace testsupport
