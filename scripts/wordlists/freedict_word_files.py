@@ -760,7 +760,13 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, ow
     # Our own basic words (basic_words.tsv) come in as the picture set's
     # pairs do, the first listed of a word last so that it leads; the
     # picture set's own pairs still have the last word.
+    keys = {english_key(h) for h in am}
     for hu, en, where in reversed(own_pairs):
+        if where != "ma" and en not in am and en in keys and not en.startswith("to "):
+            # Our word is first of all the noun or the word typed bare
+            # ("color": szín, "please": kérem), ahead of a verb of its
+            # spelling, which the look-up still lists after it.
+            am[en] = []
         picture_names_first(am if where != "ma" else {}, ma if where != "am" else {},
                             [(hu, en)])
     picture_names_first(am, ma, picture_pairs)
