@@ -7,6 +7,8 @@ must lead the line the child sees."""
 import os
 import re
 
+from wordfile import read_table
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 LISTS = {"am": os.path.join(HERE, "basic_vocabulary_en.txt"),
          "ma": os.path.join(HERE, "basic_vocabulary_hu.txt")}
@@ -15,17 +17,10 @@ LISTS = {"am": os.path.join(HERE, "basic_vocabulary_en.txt"),
 def read_list(path):
     """[(word, [everyday translations])] in file order: tab separated, "|"
     between the translations, "#" a comment."""
-    found = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\r\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            word, _, expected = line.partition("\t")
-            if not word.strip() or "\t" in expected:
-                raise ValueError(f"{path}:{number}: not word[<TAB>translation|...]")
-            found.append((word.strip(), [e.strip() for e in expected.split("|") if e.strip()]))
-    return found
+    rows = read_table(path, lambda c: len(c) in (1, 2) and c[0].strip(),
+                      "word[<TAB>translation|...]")
+    return [(c[0].strip(), [e.strip() for e in (c[1] if len(c) == 2 else "").split("|")
+                            if e.strip()]) for c in rows]
 
 
 def _bare(text):
@@ -37,7 +32,8 @@ def selected(entries, typed):
     where the word is typed without "to ", else the first line in file
     order whose headword, "to " and any forms after a comma taken off, is
     the word (and which begins with "to " where the child typed it); None
-    where only longer words begin with it."""
+    where only longer words begin with it. Lines sort whole, so "to dare,
+    durst:" comes before "to dare:" (a comma before the colon)."""
     word = _bare(typed)
     if typed == word and word in entries:
         return word
@@ -46,7 +42,7 @@ def selected(entries, typed):
         if typed != word and not head.startswith("to "):
             continue
         if _bare(head).split(",", 1)[0] == word:
-            if best is None or (_bare(head), head) < (_bare(best), best):
+            if best is None or (_bare(head) + ":", head) < (_bare(best) + ":", best):
                 best = head
     return best
 

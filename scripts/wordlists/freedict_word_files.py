@@ -53,7 +53,7 @@ import flagging
 import offensive
 import review_queue
 import word_sources
-from wordfile import encodable, read_cp1250_lines, write_lines
+from wordfile import encodable, read_cp1250_lines, read_table, write_lines
 
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 PRONUNCIATION = re.compile(r"^(.*?)\s+/[^/]*/\s*$")
@@ -486,17 +486,9 @@ def picture_names_first(am, ma, picture_pairs):
 
 def read_forms(path):
     """(form, word, Hungarian form or "") of english_forms.tsv."""
-    found = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\r\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) not in (2, 3) or not all(cells[:2]):
-                raise ValueError(f"{path}:{number}: not form<TAB>word[<TAB>Hungarian form]")
-            found.append((cells[0], cells[1], cells[2] if len(cells) == 3 else ""))
-    return found
+    rows = read_table(path, lambda c: len(c) in (2, 3) and all(c[:2]),
+                      "form<TAB>word[<TAB>Hungarian form]")
+    return [(c[0], c[1], c[2] if len(c) == 3 else "") for c in rows]
 
 
 def regular_forms(word):
@@ -525,6 +517,9 @@ def regular_forms(word):
     return [word + "s"]
 
 
+MIN_FORM_COUNT = 5
+
+
 def inflected_forms(am, forms, counts=None, regular=()):
     """A child types "went" or "mice" as the book writes it, and the look-up
     finds nothing, or a longer word that begins with it ("wentletrap"). A
@@ -532,7 +527,9 @@ def inflected_forms(am, forms, counts=None, regular=()):
     from english_forms.tsv) and then the senses of the word it is a form of,
     as the line the look-up reaches for that word gives them. So do the
     regular forms of the `regular` words ("dogs", "plays") that the English
-    word `counts` know, with the word's senses alone."""
+    word `counts` know as words of their own, with the word's senses alone:
+    at least MIN_FORM_COUNT, and a hundredth of the word's own count, since
+    subtitles hold slips too ("nows" 3, "todays" 8)."""
     keys = {english_key(h) for h in am}
 
     def line_of(word):
@@ -553,7 +550,9 @@ def inflected_forms(am, forms, counts=None, regular=()):
         if base is None:
             continue
         for form in regular_forms(word):
-            if form not in keys and (counts or {}).get(form, 0) > 0:
+            seen = (counts or {}).get(form, 0)
+            if (form not in keys and seen >= MIN_FORM_COUNT
+                    and seen >= (counts or {}).get(english_key(word), 0) / 100):
                 am[form] = list(base)
                 keys.add(form)
 
@@ -769,6 +768,13 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, ow
             am[en] = []
         picture_names_first(am if where != "ma" else {}, ma if where != "am" else {},
                             [(hu, en)])
+        if where != "ma" and en.startswith("to "):
+            # The look-up reaches "to dare, durst" ahead of "to dare" (a
+            # comma sorts before the colon): our verb leads the lines of
+            # its forms too.
+            for h in [h for h in am if h.startswith("to ") and h != en
+                      and english_key(h) == english_key(en)]:
+                picture_names_first(am, {}, [(hu, h)])
     picture_names_first(am, ma, picture_pairs)
     inflected_forms(am, forms, english_counts, regular)
     verbs_in_bare_lines(am, english_counts,
@@ -785,18 +791,10 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, ow
 def read_own_pairs(path):
     """(Hungarian, English, "am", "ma" or "both") of basic_words.tsv: tab
     separated, "#" a comment."""
-    found = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\r\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) not in (2, 3) or not all(cells[:2]) or \
-                    (len(cells) == 3 and cells[2] not in ("am", "ma")):
-                raise ValueError(f"{path}:{number}: not Hungarian<TAB>English[<TAB>am|ma]")
-            found.append((cells[0], cells[1], cells[2] if len(cells) == 3 else "both"))
-    return found
+    rows = read_table(path, lambda c: len(c) in (2, 3) and all(c[:2])
+                      and (len(c) == 2 or c[2] in ("am", "ma")),
+                      "Hungarian<TAB>English[<TAB>am|ma]")
+    return [(c[0], c[1], c[2] if len(c) == 3 else "both") for c in rows]
 
 
 def read_picture_pairs(folder):

@@ -16,6 +16,8 @@ AM = {
     "monday": ["hétfő"],
     "to go, went, gone": ["megy", "jár"],
     "to forget": ["elfelejt vmit"],
+    "to dare": ["mer"],
+    "to dare, durst": ["szembeszáll", "mer"],
     "wentletrap": ["csigafajta"],
     "to see, saw, seen": ["lát"],
     "see": ["lát", "érsekség"],
@@ -50,6 +52,8 @@ class BasicVocabulary(unittest.TestCase):
             ("went", ["ment"], True, None),            # "wentletrap" is another word
             ("to forget", ["elfelejt"], False, None),  # "vmit" is no part of the word
             ("see", ["lát"], False, None),             # the bare line ahead of the verb's
+            ("dare", ["mer"], False, "szembeszáll"),   # "to dare, durst:" sorts first
+            ("to dare", ["mer"], False, "szembeszáll"),
             ("tuesday", [], True, None),
         ]
         for typed, expected, missing, other in cases:
@@ -89,10 +93,12 @@ class FormsAChildTypes(unittest.TestCase):
         am["keeps"] = ["kasszék"]
         am["dog"] = ["kutya"]
         am["to play"] = ["játszik"]
+        am["today"] = ["ma"]
         forms = [("went", "to go", "ment"), ("mice", "mouse", "egerek"),
                  ("keeps", "to keep", "tart"), ("flew", "to fly", "")]
-        F.inflected_forms(am, forms, {"dogs": 10, "plays": 5, "played": 3},
-                          ["dog", "to play", "mouse"])
+        counts = {"dog": 900, "dogs": 10, "play": 400, "plays": 5, "played": 6,
+                  "playing": 4, "today": 20000, "todays": 8}
+        F.inflected_forms(am, forms, counts, ["dog", "to play", "mouse", "today"])
         self.assertEqual(am["went"], ["ment", "megy", "jár"])   # "to go, went, gone"
         self.assertEqual(am["mice"], ["egerek", "egér"])
         self.assertEqual(am["keeps"], ["kasszék"])  # a line of its own stays
@@ -100,7 +106,8 @@ class FormsAChildTypes(unittest.TestCase):
         self.assertEqual(am["dogs"], ["kutya"])
         self.assertEqual(am["plays"], ["játszik"])
         self.assertEqual(am["played"], ["játszik"])
-        self.assertNotIn("playing", am)             # the counts do not know it
+        self.assertNotIn("playing", am)             # too rare to be more than a slip
+        self.assertNotIn("todays", am)              # a slip beside "today"
         self.assertNotIn("mouses", am)
         # the look-up now selects them
         self.assertEqual(B.check(am, [("went", ["ment"]), ("mice", ["egerek"])]), ([], []))
