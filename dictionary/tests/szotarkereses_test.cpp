@@ -279,6 +279,68 @@ TEST(KeresésASzállítottFájlokban, TheLinesAChildMeetsAreReviewed)
         {"am.txt", "jewish", Első, "zsidó"},
         {"am.txt", "serbian", Első, "szerb"},
         {"am.txt", "romanian", Első, "román"},
+        // The basic vocabulary a child of 8-12 looks up: the days and months
+        // both ways, the everyday sense ahead of a trade one, the past forms
+        // and plurals of a book, and no vulgar word anywhere in an ordinary
+        // line.
+        {"am.txt", "monday", Első, "hétfő"},
+        {"ma.txt", "hétfő", Első, "monday"},
+        {"am.txt", "tuesday", Első, "kedd"},
+        {"ma.txt", "kedd", Első, "tuesday"},
+        {"am.txt", "wednesday", Első, "szerda"},
+        {"ma.txt", "szerda", Első, "wednesday"},
+        {"am.txt", "thursday", Első, "csütörtök"},
+        {"ma.txt", "csütörtök", Első, "thursday"},
+        {"am.txt", "friday", Első, "péntek"},
+        {"ma.txt", "péntek", Első, "friday"},
+        {"am.txt", "saturday", Első, "szombat"},
+        {"ma.txt", "szombat", Első, "saturday"},
+        {"am.txt", "sunday", Első, "vasárnap"},
+        {"ma.txt", "vasárnap", Első, "sunday"},
+        {"am.txt", "january", Első, "január"},
+        {"ma.txt", "január", Első, "january"},
+        {"am.txt", "february", Első, "február"},
+        {"ma.txt", "február", Első, "february"},
+        {"ma.txt", "március", Első, "march"},
+        {"am.txt", "april", Első, "április"},
+        {"ma.txt", "április", Első, "april"},
+        {"ma.txt", "május", Első, "may"},
+        {"am.txt", "june", Első, "június"},
+        {"ma.txt", "június", Első, "june"},
+        {"am.txt", "july", Első, "július"},
+        {"ma.txt", "július", Első, "july"},
+        {"am.txt", "august", Első, "augusztus"},
+        {"ma.txt", "augusztus", Első, "august"},
+        {"am.txt", "september", Első, "szeptember"},
+        {"ma.txt", "szeptember", Első, "september"},
+        {"am.txt", "october", Első, "október"},
+        {"ma.txt", "október", Első, "october"},
+        {"am.txt", "november", Első, "november"},
+        {"ma.txt", "november", Első, "november"},
+        {"am.txt", "december", Első, "december"},
+        {"ma.txt", "december", Első, "december"},
+        {"am.txt", "hungary", Első, "magyarország"},
+        {"am.txt", "germany", Első, "németország"},
+        {"ma.txt", "magyarország", Első, "hungary"},
+        {"ma.txt", "ausztrál", Első, "australian"},
+        {"am.txt", "fork", Első, "villa"},
+        {"am.txt", "printer", Első, "nyomtató"},
+        {"am.txt", "click", Első, "kattint"},
+        {"ma.txt", "csiga", Első, "snail"},
+        {"ma.txt", "billentyűzet", Első, "keyboard"},
+        {"ma.txt", "elfelejt", Első, "to forget"},
+        {"am.txt", "keeps", Első, "tart"},
+        {"am.txt", "went", Első, "ment"},
+        {"am.txt", "ate", Első, "evett"},
+        {"am.txt", "mice", Első, "egerek"},
+        {"am.txt", "women", Első, "nők"},
+        {"am.txt", "hump", NincsBenne, "kúrás"},
+        {"am.txt", "hump", NincsBenne, "toszás"},
+        {"am.txt", "crumpet", NincsBenne, "punci"},
+        {"am.txt", "screw", NincsBenne, "megkefél"},
+        {"ma.txt", "langyos", NincsBenne, "poovey"},
+        {"ma.txt", "homoszexuális férfi", Első, "gay man"},
+        {"ma.txt", "homoszexuális férfi", NincsBenne, "pederast"},
     };
     for (const auto& e : esetek) {
         const QString fájl = QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(e.fájl);
@@ -304,6 +366,39 @@ TEST(KeresésASzállítottFájlokban, TheLinesAChildMeetsAreReviewed)
                              : e.próba == Benne   ? benne
                                                   : !bárholBenne;
         EXPECT_TRUE(rendben) << e.fájl << ": " << e.szó << " -> " << lista.toStdString();
+    }
+}
+
+// A verb, typed bare or with its "to", shows its everyday sense first,
+// whichever of its lines the look-up reaches ("to dare, durst" sorts ahead of
+// "to dare": a comma before the colon).
+TEST(KeresésASzállítottFájlokban, AVerbShowsItsEverydaySenseFirst)
+{
+    const struct {
+        const char* szó;
+        const char* első;
+    } esetek[] = {
+        {"dare", "mer"},         {"to dare", "mer"},          {"to garden", "kertészkedik"},
+        {"to click", "kattint"}, {"forget", "elfelejt"},      {"to forget", "elfelejt"},
+        {"draw", "rajzol"},      {"to hide", "elrejt"},       {"to print", "nyomtat"},
+    };
+    for (const auto& e : esetek) {
+        const Találatok t = keres(u8(e.szó), QStringLiteral(OZVEL_DATA_DIR "/angol/am.txt"));
+        ASSERT_GE(t.kiválasztott, 0) << e.szó;
+        const QString lista = t.fordításlisták.at(t.kiválasztott);
+        EXPECT_EQ(lista.left(lista.indexOf(QChar(0x00F7))), u8(e.első))
+            << e.szó << " -> " << t.címszavak.at(t.kiválasztott).toStdString() << ": "
+            << lista.toStdString();
+    }
+}
+
+// Headwords that are nothing but vulgar slang do not ship at all: the
+// look-up selects no line of theirs.
+TEST(KeresésASzállítottFájlokban, VulgarHeadwordsAreNotThere)
+{
+    for (const char* szó : {"kúrás", "toszás"}) {
+        const Találatok t = keres(u8(szó), QStringLiteral(OZVEL_DATA_DIR "/angol/ma.txt"));
+        EXPECT_FALSE(t.címszavak.contains(u8(szó))) << szó;
     }
 }
 

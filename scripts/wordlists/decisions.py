@@ -13,8 +13,9 @@ row:
   built it. Where the rules now give another first, the line has changed
   under the decision, which is then stale: it is not applied and the line
   needs reading again;
-- action: "keep"; "lead: X" (X becomes first, added if absent, the rest keep
-  their order); "order: X ÷ Y ÷ Z" (these first in this order, added if
+- action: "keep"; "keep: X ÷ Y" (these stay: a word a list flags further
+  down the line, read and found plain, as "cock" for "kakas"); "lead: X" (X
+  becomes first, added if absent, the rest keep their order); "order: X ÷ Y ÷ Z" (these first in this order, added if
   absent, the rest follow); "drop: X ÷ Y" (these leave the line); "drop
   line"; or several of these joined with " ; ", applied left to right;
 - why: a short reason, in English.
@@ -41,6 +42,10 @@ class Decision:
         self.file, self.headword, self.first = file, headword, first
         self.actions, self.why, self.where = actions, why, where
 
+    def kept(self):
+        """The translations that the decision keeps by name."""
+        return {w for kind, words in self.actions if kind == "keep" for w in words}
+
 
 def parse_action(text):
     """ "drop: a ÷ b ; lead: c" -> [("drop", ["a", "b"]), ("lead", ["c"])].
@@ -53,7 +58,7 @@ def parse_action(text):
             continue
         kind, colon, rest = part.partition(":")
         kind = kind.strip()
-        if not colon or kind not in ("lead", "order", "drop"):
+        if not colon or kind not in ("lead", "order", "drop", "keep"):
             raise ValueError(f'unknown action "{part}"')
         words = [w.strip() for w in rest.split(DIVIDER)]
         if not all(words) or (kind == "lead" and len(words) != 1):
@@ -111,6 +116,10 @@ def apply_actions(translations, actions):
     ts = list(translations)
     for kind, words in actions:
         if kind == "keep":
+            missing = [w for w in words if w not in ts]
+            if missing:
+                raise ValueError("no translation " + ", ".join(f'"{w}"' for w in missing)
+                                 + " to keep")
             continue
         if kind == "drop line":
             return None
@@ -161,3 +170,23 @@ def undecided(flagged, decisions, stale):
     force, in file order."""
     stale_keys = {(d.file, d.headword) for d in stale}
     return sorted(k for k in flagged if k not in decisions or k in stale_keys)
+
+
+def vulgar_further_down(lines, flagger, decisions, stale):
+    """[(file, headword, translation, words)] of the lines after the
+    decisions where a list hits a translation past the first that no
+    decision in force keeps by name: a child reads the whole line, so a
+    vulgar word or a slur there must be dropped, or read and kept."""
+    stale_keys = {(d.file, d.headword) for d in stale}
+    found = []
+    for file, entries in lines.items():
+        for head, ts in entries.items():
+            d = decisions.get((file, head))
+            kept = d.kept() if d and (file, head) not in stale_keys else set()
+            for t in ts[1:]:
+                if t in kept:
+                    continue
+                words = flagger.translation_hits(file, t)
+                if words:
+                    found.append((file, head, t, words))
+    return sorted(found)

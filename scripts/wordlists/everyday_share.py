@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import basic_vocabulary  # noqa: E402
 import freedict_word_files as F  # noqa: E402
 import offensive  # noqa: E402
 import word_sources  # noqa: E402
@@ -78,16 +79,11 @@ def read(path):
 
 
 def shown(lines, word):
-    """The first translation of the line the dictionary's look-up selects:
-    the headword itself, else the first line in file order whose headword,
-    "to " and its other forms taken off, is the word."""
-    exact = [ts for h, ts in lines if h == word]
-    if exact:
-        return exact[-1][0]
-    for h, ts in lines:
-        if F.english_key(h) == word and not h.startswith(word + " "):
-            return ts[0]
-    return None
+    """The first translation of the line the dictionary's look-up selects
+    (basic_vocabulary.selected)."""
+    entries = dict(lines)
+    head = basic_vocabulary.selected(entries, word)
+    return entries[head][0] if head else None
 
 
 def measure(lines, words, verbs):

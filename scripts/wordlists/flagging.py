@@ -28,6 +28,7 @@ ours and the blocklist against both.
 The second queue is not flagged but read all the same: the lines a child
 meets most, those of the commonest English words (see common_lines)."""
 
+import os
 import re
 
 WORD = re.compile(r"[^\W\d_]+")
@@ -128,6 +129,11 @@ class Flagger:
             found += [(n, name, word) for name, word in self.hits(t, language)]
         return found
 
+    def translation_hits(self, file, translation):
+        """The words of the lists that one translation of a line holds."""
+        language = HUNGARIAN if file == "am" else ENGLISH
+        return sorted({word for name, word in self.hits(translation, language)})
+
     def flag(self, lines):
         """(file, headword) -> what flags it, over lines = {"am": {...},
         "ma": {...}}."""
@@ -153,7 +159,17 @@ def make_flagger(npm_lists, cuss, blocked, never_first, identity_path):
     lists.append(PatternList("blocklist", blocked))
     lists.append(PatternList("blocklist ~", never_first))
     lists.append(WordList("identity_terms", BOTH, slurs))
+    lists.append(WordList("suspect_words", BOTH, read_words(SUSPECT_WORDS)))
     return Flagger(lists, neutral)
+
+
+SUSPECT_WORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "suspect_words.txt")
+
+
+def read_words(path):
+    """One word or phrase a line, "#" a comment."""
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
 
 # How many of the commonest English words, and their lines, are read.

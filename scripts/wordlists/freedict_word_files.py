@@ -47,12 +47,13 @@ import re
 import sys
 from collections import defaultdict
 
+import basic_vocabulary
 import decisions
 import flagging
 import offensive
 import review_queue
 import word_sources
-from wordfile import encodable, read_cp1250_lines, write_lines
+from wordfile import encodable, read_cp1250_lines, read_table, write_lines
 
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 PRONUNCIATION = re.compile(r"^(.*?)\s+/[^/]*/\s*$")
@@ -460,6 +461,12 @@ def picture_names_first(am, ma, picture_pairs):
             if (not usable(head, [name]) or not encodable(name) or blocked(name)
                     or DIVIDER in name or ":" in name):
                 continue
+            if head not in entries and entries is am and head.startswith("to "):
+                # "to forget" where FreeDict writes "to forget, forgot,
+                # forgotten": the new line keeps that line's senses.
+                forms = [h for h in am if h.startswith("to ") and english_key(h) == english_key(head)]
+                if forms:
+                    entries[head] = list(am[min(forms, key=am_order)])
             if head not in entries and entries is am and head in keys:
                 # A name whose only lines are a verb's ("to run") stays a
                 # verb; one with a noun's line of its forms ("leaf, leaves")
@@ -477,11 +484,85 @@ def picture_names_first(am, ma, picture_pairs):
             entries[head] = [first] + [t for t in ts if t != first]
 
 
+def read_forms(path):
+    """(form, word, Hungarian form or "") of english_forms.tsv."""
+    rows = read_table(path, lambda c: len(c) in (2, 3) and all(c[:2]),
+                      "form<TAB>word[<TAB>Hungarian form]")
+    return [(c[0], c[1], c[2] if len(c) == 3 else "") for c in rows]
+
+
+def regular_forms(word):
+    """The -s, -ed and -ing forms of a verb written "to play", the plural of
+    a noun: spellings only, which the word counts then confirm."""
+    if word.startswith("to "):
+        verb = word[3:]
+        if " " in verb:
+            return []
+        third = verb + ("es" if verb.endswith(("s", "x", "z", "ch", "sh", "o")) else "s")
+        if verb.endswith("y") and len(verb) > 2 and verb[-2] not in "aeiou":
+            third = verb[:-1] + "ies"
+        ing = (verb[:-1] if verb.endswith("e") and not verb.endswith("ee") else verb) + "ing"
+        doubled = (len(verb) >= 3 and verb[-1] not in "aeiouwxy" and verb[-2] in "aeiou"
+                   and verb[-3] not in "aeiou")
+        forms = [third, ing] + sorted(past_forms(verb, ()))
+        if doubled:
+            forms.append(verb + verb[-1] + "ing")
+        return forms
+    if " " in word:
+        return []
+    if word.endswith(("s", "x", "z", "ch", "sh")):
+        return [word + "es"]
+    if word.endswith("y") and len(word) > 2 and word[-2] not in "aeiou":
+        return [word[:-1] + "ies"]
+    return [word + "s"]
+
+
+MIN_FORM_COUNT = 5
+
+
+def inflected_forms(am, forms, counts=None, regular=()):
+    """A child types "went" or "mice" as the book writes it, and the look-up
+    finds nothing, or a longer word that begins with it ("wentletrap"). A
+    form without a line of its own gets one: its Hungarian form (`forms`,
+    from english_forms.tsv) and then the senses of the word it is a form of,
+    as the line the look-up reaches for that word gives them. So do the
+    regular forms of the `regular` words ("dogs", "plays") that the English
+    word `counts` know as words of their own, with the word's senses alone:
+    at least MIN_FORM_COUNT, and a hundredth of the word's own count, since
+    subtitles hold slips too ("nows" 3, "todays" 8)."""
+    keys = {english_key(h) for h in am}
+
+    def line_of(word):
+        if word in am:
+            return am[word]
+        same = [h for h in am if english_key(h) == english_key(word)
+                and h.startswith("to ") == word.startswith("to ")]
+        return am[min(same, key=am_order)] if same else None
+
+    for form, word, hungarian in forms:
+        base = line_of(word)
+        if form in keys or (base is None and not hungarian):
+            continue
+        am[form] = ([hungarian] if hungarian else []) + [t for t in base or () if t != hungarian]
+        keys.add(form)
+    for word in regular:
+        base = line_of(word)
+        if base is None:
+            continue
+        for form in regular_forms(word):
+            seen = (counts or {}).get(form, 0)
+            if (form not in keys and seen >= MIN_FORM_COUNT
+                    and seen >= (counts or {}).get(english_key(word), 0) / 100):
+                am[form] = list(base)
+                keys.add(form)
+
+
 def am_order(line):
     return (line[3:] if line.startswith("to ") else line, line)
 
 
-def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, own_pairs=()):
+def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, own_pairs=(),
+          forms=(), regular=()):
     """The two word files' lines from the two dictionaries. Each entry's
     translations are ranked twice. First by the phrase pairs (see
     PhrasePairs), the more common word first among equals: an English
@@ -678,10 +759,24 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, ow
     # Our own basic words (basic_words.tsv) come in as the picture set's
     # pairs do, the first listed of a word last so that it leads; the
     # picture set's own pairs still have the last word.
+    keys = {english_key(h) for h in am}
     for hu, en, where in reversed(own_pairs):
+        if where != "ma" and en not in am and en in keys and not en.startswith("to "):
+            # Our word is first of all the noun or the word typed bare
+            # ("color": szín, "please": kérem), ahead of a verb of its
+            # spelling, which the look-up still lists after it.
+            am[en] = []
         picture_names_first(am if where != "ma" else {}, ma if where != "am" else {},
                             [(hu, en)])
+        if where != "ma" and en.startswith("to "):
+            # The look-up reaches "to dare, durst" ahead of "to dare" (a
+            # comma sorts before the colon): our verb leads the lines of
+            # its forms too.
+            for h in [h for h in am if h.startswith("to ") and h != en
+                      and english_key(h) == english_key(en)]:
+                picture_names_first(am, {}, [(hu, h)])
     picture_names_first(am, ma, picture_pairs)
+    inflected_forms(am, forms, english_counts, regular)
     verbs_in_bare_lines(am, english_counts,
                         flagging.common_words(am, english_counts, verb_lines_of(am)))
     for entries in (am, ma):
@@ -696,18 +791,10 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, ow
 def read_own_pairs(path):
     """(Hungarian, English, "am", "ma" or "both") of basic_words.tsv: tab
     separated, "#" a comment."""
-    found = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\r\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) not in (2, 3) or not all(cells[:2]) or \
-                    (len(cells) == 3 and cells[2] not in ("am", "ma")):
-                raise ValueError(f"{path}:{number}: not Hungarian<TAB>English[<TAB>am|ma]")
-            found.append((cells[0], cells[1], cells[2] if len(cells) == 3 else "both"))
-    return found
+    rows = read_table(path, lambda c: len(c) in (2, 3) and all(c[:2])
+                      and (len(c) == 2 or c[2] in ("am", "ma")),
+                      "Hungarian<TAB>English[<TAB>am|ma]")
+    return [(c[0], c[1], c[2] if len(c) == 3 else "both") for c in rows]
 
 
 def read_picture_pairs(folder):
@@ -754,7 +841,8 @@ def review(am, ma, flagger, counts, decision_folder):
     lines = {f: {h: list(ts) for h, ts in e.items()} for f, e in unreviewed.items()}
     stale = decisions.apply_decisions(lines, found)
     missing = decisions.undecided(flagged, found, stale)
-    return unreviewed, flagged, common, found, stale, lines, missing
+    further = decisions.vulgar_further_down(lines, flagger, found, stale)
+    return unreviewed, flagged, common, found, stale, lines, missing, further
 
 
 def reviewed_lines(am, ma, flagger, counts, decision_folder, allow_unreviewed=False,
@@ -763,7 +851,7 @@ def reviewed_lines(am, ma, flagger, counts, decision_folder, allow_unreviewed=Fa
     listing every flagged line that lacks a decision in force and every
     stale decision, unless `allow_unreviewed`; `report` gets them either
     way."""
-    unreviewed, flagged, common, found, stale, lines, missing = review(
+    unreviewed, flagged, common, found, stale, lines, missing, further = review(
         am, ma, flagger, counts, decision_folder)
     problems = [f'{d.where}: stale: {d.file} "{d.headword}" now leads with'
                 f' "{unreviewed[d.file][d.headword][0]}", not "{d.first}"' for d in stale]
@@ -771,6 +859,8 @@ def reviewed_lines(am, ma, flagger, counts, decision_folder, allow_unreviewed=Fa
     problems += [f'{f} "{h}": flagged first translation "{unreviewed[f][h][0]}" has no'
                  f" decision ({', '.join(sorted({name for n, name, w in flagged[(f, h)]}))})"
                  for f, h in missing if (f, h) not in stale_keys]
+    problems += [f'{f} "{h}": "{t}" further down the line holds {", ".join(ws)}:'
+                 f' no decision drops it or keeps it by name' for f, h, t, ws in further]
     for p in problems:
         report(p)
     if problems and not allow_unreviewed:
@@ -807,9 +897,11 @@ def main():
                                     os.path.join(HERE, "identity_terms.txt"))
     am, ma = build(eng_hun, hun_eng,
                    read_picture_pairs(args.pictures) if args.pictures else (),
-                   counts, cuss, read_own_pairs(os.path.join(HERE, "basic_words.tsv")))
+                   counts, cuss, read_own_pairs(os.path.join(HERE, "basic_words.tsv")),
+                   read_forms(os.path.join(HERE, "english_forms.tsv")),
+                   [w for w, expected in basic_vocabulary.read_list(basic_vocabulary.LISTS["am"])])
     try:
-        unreviewed, flagged, common, found, stale, lines, missing = review(
+        unreviewed, flagged, common, found, stale, lines, missing, further = review(
             am, ma, flagger, counts, args.reviewed)
         by_list = defaultdict(int)
         for hits in flagged.values():
@@ -824,13 +916,24 @@ def main():
             decided = set(found) - {(d.file, d.headword) for d in stale}
             sizes = review_queue.write_queues(args.review, unreviewed, flagged, common,
                                               decided)
+            with open(os.path.join(args.review, "queue-further.tsv"), "w", encoding="utf-8") as f:
+                for file, head, t, ws in further:
+                    f.write(f"{file}\t{head}\t{unreviewed[file][head][0]}\tdrop: {t}"
+                            f"\t{', '.join(ws)}\n")
             print(f"left to read: {sizes['flagged']} flagged, {sizes['common']} common"
-                  f" lines, in {args.review}")
+                  f" lines, {len(further)} words further down lines, in {args.review}")
             return 0
         am, ma = reviewed_lines(am, ma, flagger, counts, args.reviewed,
                                 args.allow_unreviewed, lambda p: print(p, file=sys.stderr))
+        basic_vocabulary.verify({"am": dict(map(split_line, am)), "ma": dict(map(split_line, ma))},
+                                lambda p: print(p, file=sys.stderr))
     except decisions.DecisionError as e:
         print("Bad rows in the reviewed decisions:\n" + str(e), file=sys.stderr)
+        return 1
+    except basic_vocabulary.NotFound as e:
+        print(f"{len(str(e).splitlines())} words of the basic vocabulary are not found or"
+              " not led by their everyday translation (see above): nothing written",
+              file=sys.stderr)
         return 1
     except Unreviewed as e:
         print(f"{len(str(e).splitlines())} flagged lines lack a decision in force or"

@@ -564,6 +564,20 @@ class WordsFreeDictLacks(unittest.TestCase):
         self.assertEqual(ma["lengyel"], ["polish", "pole"])
         self.assertEqual(am["polish"][0], "fényesít")
 
+    def test_an_everyday_word_leads_ahead_of_a_verb_and_in_its_forms_lines(self):
+        # "color" had only a verb's line ("színez"), "to dare, durst" sorts
+        # ahead of "to dare" and led with "szembeszáll"
+        eng_hun = {"to color": ["színez"], "to dare": ["szembeszáll", "mer"],
+                   "to dare, durst": ["szembeszáll", "mer"], "darling": ["drága"]}
+        own = [("szín", "color", "am"), ("mer", "to dare", "am")]
+        am, ma = F.build(eng_hun, {}, own_pairs=own)
+        am = entries(am)
+        self.assertEqual(am["color"], ["szín"])
+        self.assertEqual(am["to color"], ["színez"])
+        self.assertEqual(am["to dare"], ["mer", "szembeszáll"])
+        self.assertEqual(am["to dare, durst"], ["mer", "szembeszáll"])
+        self.assertNotIn("mer", ma)
+
     def test_a_bad_row_names_its_line(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "words.tsv")

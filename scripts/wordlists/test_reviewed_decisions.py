@@ -150,5 +150,52 @@ class BuildWithDecisions(unittest.TestCase):
                 self.assertIn(message, caught.exception.args[0])
 
 
+class VulgarWordsFurtherDown(unittest.TestCase):
+    """A child reads the whole line: a word a list holds, past the first
+    translation of a line that is not flagged ("hump": púp ÷ dugás), stops
+    the build until a decision drops it or keeps it by name. A decision on
+    the line's first alone ("keep") reads nothing further down."""
+
+    AM = ["hump:púp÷dugás÷teve÷", "yellow:sárga÷"]
+    MA = ["szamár:donkey÷ass÷", "sárga:yellow÷"]
+
+    def run_lines(self, rows, allow=False):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "a.tsv"), "w", encoding="utf-8") as f:
+                f.write("".join("\t".join(r) + "\n" for r in rows))
+            am, ma = F.reviewed_lines(self.AM, self.MA, flagger(), {}, folder, allow)
+        return dict(map(F.split_line, am)), dict(map(F.split_line, ma))
+
+    def test_an_undecided_word_further_down_stops_the_build(self):
+        cases = [
+            ([], ['am "hump": "dugás" further down the line holds dugás',
+                  'ma "szamár": "ass" further down the line holds ass']),
+            # the old reading of the first translation alone is not enough
+            ([("am", "hump", "púp", "keep", "everyday sense leads"),
+              ("ma", "szamár", "donkey", "keep", "everyday sense leads")],
+             ['am "hump": "dugás"', 'ma "szamár": "ass"']),
+            ([("am", "hump", "púp", "drop: dugás", "sexual slang")],
+             ['ma "szamár": "ass"']),
+        ]
+        for rows, messages in cases:
+            with self.subTest(rows=rows):
+                with self.assertRaises(F.Unreviewed) as caught:
+                    self.run_lines(rows)
+                got = caught.exception.args[0].splitlines()
+                self.assertEqual(len(got), len(messages))
+                for line, message in zip(got, messages):
+                    self.assertIn(message, line)
+
+    def test_a_word_is_dropped_or_kept_by_name(self):
+        am, ma = self.run_lines([
+            ("am", "hump", "púp", "drop: dugás", "sexual slang"),
+            ("ma", "szamár", "donkey", "keep: ass", "the animal's old name, plain here")])
+        self.assertEqual(am["hump"], ["púp", "teve"])
+        self.assertEqual(ma["szamár"], ["donkey", "ass"])
+        with self.assertRaises(D.DecisionError) as caught:
+            self.run_lines([("am", "hump", "púp", "keep: kefél", "why")])
+        self.assertIn('no translation "kefél" to keep', caught.exception.args[0])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -39,3 +39,20 @@ def read_cp1250_lines(path):
     with open(path, "rb") as f:
         text = f.read().decode(ENCODING, errors="replace")
     return text.replace("\r\n", "\n").split("\n")
+
+
+def read_table(path, fits, form):
+    """The rows of a UTF-8 tab-separated list of ours ("#" a comment, empty
+    lines ignored), each as its cells. Raises ValueError naming the line of
+    a row that `fits` refuses, and the `form` a row should take."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if not fits(cells):
+                raise ValueError(f"{path}:{number}: not {form}")
+            rows.append(cells)
+    return rows
