@@ -8,9 +8,20 @@
 #include "wmf_builder.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <vector>
 
 namespace picture::testing {
+
+// Whether anything but white was drawn.
+inline bool inked(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
 
 struct CostlyMetafile {
     const char* name;

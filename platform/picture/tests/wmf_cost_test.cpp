@@ -14,15 +14,6 @@ namespace wmf_cost {
 
 using namespace picture::testing;
 
-bool inked(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-    return false;
-}
-
 TEST(WmfCost, MetafilesThatSmoothingMakesCostlyStayWithinTheBudgets)
 {
     struct Case {

@@ -44,15 +44,6 @@ struct PricedClock {
     }
 };
 
-bool blank(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-    return true;
-}
-
 // A checkerboard region of 50 x 50 squares painted once.
 QByteArray paintedCheckerboard()
 {
@@ -136,7 +127,7 @@ TEST(WmfRecordBound, ACostlyRecordIsPricedOrDrawnInPartsWithinTheBound)
             EXPECT_EQ(clock.priced, 1) << "priced once, before it is drawn";
         else
             EXPECT_GE(clock.priced, c.prices) << "a question between two parts";
-        EXPECT_EQ(!blank(image), c.drawn);
+        EXPECT_EQ(picture::testing::inked(image), c.drawn);
     }
 }
 
