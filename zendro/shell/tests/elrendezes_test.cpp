@@ -3,6 +3,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/hang_harness.h"
 #include "testsupport/layout_guard.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
@@ -143,12 +144,13 @@ const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
 }
 
 // Every game on both screens the collection meets.
-class ZendroJatekok : public ZendroElrendezes, public ::testing::WithParamInterface<QSize> {
+class ZendroJatekok : public ZendroElrendezes, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ZendroElrendezes::SetUp();
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
     }
 };
 
@@ -168,9 +170,7 @@ TEST_P(ZendroJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnder
     EXPECT_GT(játékok, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, ZendroJatekok, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, ZendroJatekok, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 } // namespace
