@@ -122,6 +122,19 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
              return e;
          }},
         {"Betűvadász", képek_a_feliratukon},
+        {"Mondat-tagoló",
+         [](const QWidget& ablak) {
+             // Each letter stands at its advance, its box widened to its
+             // ink: a "j"'s box reaches over the last column of the letter
+             // before it, as the letters of any line of text share theirs.
+             LayoutExceptions e;
+             for (const QLabel* a : ablak.findChildren<QLabel*>())
+                 for (const QLabel* b : ablak.findChildren<QLabel*>())
+                     if (a != b && a->parentWidget() == b->parentWidget()
+                         && qobject_cast<const windows::PictureBox*>(a->parentWidget()))
+                         e.overlap(a, b, "letters of one line share the columns their ink reaches past its advance");
+             return e;
+         }},
         {"Csoportosító", egymásra_rakott_képek("each group's list stands on the border of its box")},
     };
     return tábla;

@@ -1,4 +1,5 @@
 #include "platform/family_fonts.h"
+#include "testsupport/desktop_fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,15 +27,6 @@ namespace {
 class FamilyFonts : public ::testing::Test {
 protected:
     void TearDown() override { form::installFamilyFonts(); }
-
-    static void desktopFont(const QFont& font)
-    {
-        QApplication::setFont(font);
-        for (const char* className : {"QMenu", "QMenuBar", "QLabel", "QPushButton", "QCheckBox", "QRadioButton",
-                                      "QToolButton", "QAbstractItemView", "QListView", "QStatusBar",
-                                      "QMessageBox", "QTipLabel", "QComboLineEdit"})
-            QApplication::setFont(font, className);
-    }
 };
 
 TEST_F(FamilyFonts, EveryKindOfControlShowsTheFormsFontOnAnyDesktop)
@@ -54,11 +46,10 @@ TEST_F(FamilyFonts, EveryKindOfControlShowsTheFormsFontOnAnyDesktop)
         {"message box", [] { return std::make_unique<QMessageBox>(); }},
     };
     const QFont own = form::familyFont();
-    for (const QFont& desktop : {QFont("Noto Sans", 10), QFont("Noto Sans", 11), QFont("Sans Serif", 9)}) {
-        desktopFont(desktop);
-        form::installFamilyFonts();
+    for (const testsupport::Desktop& desktop : testsupport::desktops({{1024, 768}})) {
+        testsupport::startOn(desktop);
         for (const auto& [name, make] : controls) {
-            SCOPED_TRACE(std::string(name) + " on " + desktop.toString().toStdString());
+            SCOPED_TRACE(std::string(name) + " on " + desktop.name());
             const std::unique_ptr<QWidget> w = make();
             EXPECT_EQ(w->font().family(), own.family());
             EXPECT_EQ(w->font().pointSizeF(), own.pointSizeF());
