@@ -131,7 +131,7 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
              for (const QLabel* a : ablak.findChildren<QLabel*>())
                  for (const QLabel* b : ablak.findChildren<QLabel*>())
                      if (a != b && a->parentWidget() == b->parentWidget()
-                         && qobject_cast<const windows::PictureBox*>(a->parentWidget()))
+                         && dynamic_cast<const windows::PictureBox*>(a->parentWidget()))
                          e.overlap(a, b, "letters of one line share the columns their ink reaches past its advance");
              return e;
          }},
