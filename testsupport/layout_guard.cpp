@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,8 +461,18 @@ private:
         return placeText(e, QRect(room.x(), top, room.width(), height), Qt::AlignLeft | Qt::AlignTop, e->text());
     }
 
-    // Where the text of a control stands, in the window's coordinates.
+    // Where the text of a control stands, in the window's coordinates;
+    // drawn once a control, since each pair of neighbours asks again.
     std::optional<QRect> inkInWindow(const QWidget* w) const
+    {
+        if (const auto known = inks_.constFind(w); known != inks_.constEnd())
+            return *known;
+        const std::optional<QRect> ink = drawnInkInWindow(w);
+        inks_.insert(w, ink);
+        return ink;
+    }
+
+    std::optional<QRect> drawnInkInWindow(const QWidget* w) const
     {
         std::optional<TextPlace> place;
         if (!w->isVisible())
@@ -749,6 +760,7 @@ private:
     QString windowName_;
     QList<LayoutFinding> findings_;
     QList<Piece> pieces_;
+    mutable QHash<const QWidget*, std::optional<QRect>> inks_;
 };
 
 } // namespace
