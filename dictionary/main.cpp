@@ -1,4 +1,5 @@
 #include "dictionary/zivera.h"
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/process.h"
@@ -9,7 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::installHungarianQtTexts();
     szótár::zivera& ablak = windows::window<szótár::zivera>();
     ablak.parancssor_feldolgozás(

@@ -1,9 +1,11 @@
 #include "testsupport/layout_guard.h"
 
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "shared/windows/group_box_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -13,10 +15,14 @@
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +36,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTreeView>
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -85,7 +93,6 @@ bool LayoutExceptions::cutAllowed(const QWidget* control) const
 
 QString useFamilyFonts()
 {
-    form::installFontSubstitutes();
     QStringList wrong;
     const std::pair<const char*, const char*> expected[] = {{"Times New Roman CE", "Liberation Serif"},
                                                             {"Times New Roman", "Liberation Serif"},
@@ -95,6 +102,14 @@ QString useFamilyFonts()
         if (got != QLatin1String(standIn))
             wrong << QStringLiteral("%1 resolves to %2, not %3").arg(QLatin1String(named), got, QLatin1String(standIn));
     }
+    const QFont own = form::familyFont();
+    const QFont application = QApplication::font();
+    if (application.family() != own.family() || application.pointSizeF() != own.pointSizeF())
+        wrong << QStringLiteral("the application's font is %1 %2 pt, not %3 %4 pt")
+                     .arg(application.family())
+                     .arg(application.pointSizeF())
+                     .arg(own.family())
+                     .arg(own.pointSizeF());
     return wrong.join(QStringLiteral("; "));
 }
 
@@ -143,6 +158,60 @@ QString withoutMnemonic(const QString& text)
         out += text[i];
     }
     return out;
+}
+
+// Where a control's letters stand when its style draws its text with
+// `flags` in `room`, in the control's coordinates: the rows their ink
+// takes, found by drawing the text as the style does (an accent above a
+// capital or a tail below the line may reach beyond the line's box, and the
+// underline of an access key lies below the tails), across the columns of
+// its lines. Drawn rather than computed, so that the font's own rounding and
+// hinting count. Sideways a letter may reach past its advance (the hook of
+// a "j", the serif of a capital) into its neighbour's, as in any line of
+// text; the windows that set letters side by side widen their boxes to it
+// themselves.
+struct TextPlace {
+    QRect ink;
+};
+
+std::optional<TextPlace> placeText(const QWidget* w, const QRect& room, int flags, const QString& text)
+{
+    // Room around the control for ink that reaches out of it.
+    const int kAround = 32;
+    const QRect canvas = w->rect().united(room).adjusted(-kAround, -kAround, kAround, kAround);
+    QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = qRound(w->logicalDpiY() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-canvas.topLeft());
+        painter.setFont(w->font());
+        painter.setPen(Qt::black);
+        painter.drawText(room, flags, text);
+    }
+    // A pixel covered to less than a quarter is the faint edge of a
+    // smoothed letter, not a part of it anyone reads.
+    const int kInk = 64;
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < kInk)
+                continue;
+            top = qMin(top, y);
+            bottom = y;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+    }
+    if (bottom < 0)
+        return std::nullopt;
+    const QRect lines = w->fontMetrics().boundingRect(room, flags, text);
+    const QRect ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(canvas.topLeft());
+    return TextPlace{QRect(QPoint(qMax(ink.left(), lines.left()), ink.top()),
+                           QPoint(qMin(ink.right(), lines.right()), ink.bottom()))};
 }
 
 class Guard {
@@ -202,6 +271,40 @@ private:
             add(w, text, sizes("text on its frame (height)", need.height(), room.height()));
     }
 
+    // The letters themselves get no leeway: a row of ink outside the room
+    // the control draws in is a row the child does not see.
+    // `across`: whether the width counts too (a line edit scrolls what is
+    // typed sideways).
+    void checkInk(const QWidget* w, const QString& text, const QRect& ink, const QRect& room, bool across = true)
+    {
+        const auto rows = [](const char* what, const QRect& ink, const QRect& room) {
+            return QStringLiteral("%1: the letters take rows %2 to %3, the room rows %4 to %5")
+                .arg(QLatin1String(what))
+                .arg(ink.top())
+                .arg(ink.bottom())
+                .arg(room.top())
+                .arg(room.bottom());
+        };
+        if (ink.top() < room.top() || ink.bottom() > room.bottom())
+            add(w, text, rows("letters cut (height)", ink, room));
+        else if (across && (ink.left() < room.left() || ink.right() > room.right()))
+            add(w, text,
+                QStringLiteral("letters cut (width): the letters take columns %1 to %2, the room columns %3 to %4")
+                    .arg(ink.left())
+                    .arg(ink.right())
+                    .arg(room.left())
+                    .arg(room.right()));
+    }
+
+    // Whether the line check found the text cut already: one finding a
+    // control is enough.
+    bool reported(const QWidget* w) const
+    {
+        const QString name = controlName(w, window_);
+        return std::any_of(findings_.begin(), findings_.end(),
+                           [&](const LayoutFinding& f) { return f.control == name; });
+    }
+
     void checkText(const QWidget* w)
     {
         if (const auto* l = qobject_cast<const QLabel*>(w))
@@ -258,6 +361,40 @@ private:
         // Wrapped lines inside a frame get no leeway: the pixel past the
         // room is the frame's line, and the last line's tails rest on it.
         checkFit(l, l->text(), need, room.size(), l->wordWrap() && l->frameWidth() > 0);
+        if (const auto place = labelText(l); place && !reported(l))
+            checkInk(l, l->text(), place->ink, l->frameWidth() > 0 ? l->contentsRect() : l->rect());
+    }
+
+    // Where a plain label draws its letters, in its own coordinates.
+    static std::optional<TextPlace> labelText(const QLabel* l)
+    {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return std::nullopt;
+        QRect room = l->contentsRect();
+        const int m = l->margin();
+        room.adjust(m, m, -m, -m);
+        const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        // The label's indent, as it reckons it.
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+        if (indent > 0) {
+            if (align & Qt::AlignLeft)
+                room.setLeft(room.left() + indent);
+            if (align & Qt::AlignRight)
+                room.setRight(room.right() - indent);
+            if (align & Qt::AlignTop)
+                room.setTop(room.top() + indent);
+            if (align & Qt::AlignBottom)
+                room.setBottom(room.bottom() - indent);
+        }
+        int flags = int(align);
+        if (l->wordWrap())
+            flags |= Qt::TextWordWrap;
+        if (l->buddy())
+            flags |= Qt::TextShowMnemonic;
+        return placeText(l, room, flags, l->text());
     }
 
     // What a button's label needs beside its icon, one line after another.
@@ -284,6 +421,71 @@ private:
     {
         checkFit(b, withoutMnemonic(b->text()), textBlock(b->fontMetrics(), b->text(), b->icon(), b->iconSize()),
                  room.size());
+        if (const auto place = buttonText(b); place && !reported(b))
+            checkInk(b, withoutMnemonic(b->text()), place->ink, b->rect());
+    }
+
+    // Where a button without a picture draws its letters, in its own
+    // coordinates: a push button's centred in its contents, a check box's
+    // and a radio button's beside the indicator.
+    static std::optional<TextPlace> buttonText(const QAbstractButton* b)
+    {
+        if (b->text().isEmpty() || !b->icon().isNull() || b->property("wordWrap").toBool())
+            return std::nullopt;
+        const QStyleOptionButton opt = buttonOption(b);
+        int flags = Qt::TextShowMnemonic;
+        QRect room;
+        if (qobject_cast<const QPushButton*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            flags |= Qt::AlignCenter;
+        } else if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) {
+            room = b->style()->subElementRect(qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
+                                                                                : QStyle::SE_RadioButtonContents,
+                                              &opt, b);
+            flags |= int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
+        } else {
+            return std::nullopt;
+        }
+        return placeText(b, room, flags, b->text());
+    }
+
+    // Where a line edit draws what is typed: its line centred in the
+    // contents, clipped to them.
+    static std::optional<TextPlace> lineEditText(const QLineEdit* e, const QRect& room)
+    {
+        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            return std::nullopt;
+        const QFontMetrics fm = e->fontMetrics();
+        const int height = qMax(fm.boundingRect(e->text()).height(), fm.height());
+        const int top = room.y() + (room.height() - height + 1) / 2;
+        return placeText(e, QRect(room.x(), top, room.width(), height), Qt::AlignLeft | Qt::AlignTop, e->text());
+    }
+
+    // Where the text of a control stands, in the window's coordinates;
+    // drawn once a control, since each pair of neighbours asks again.
+    std::optional<QRect> inkInWindow(const QWidget* w) const
+    {
+        if (const auto known = inks_.constFind(w); known != inks_.constEnd())
+            return *known;
+        const std::optional<QRect> ink = drawnInkInWindow(w);
+        inks_.insert(w, ink);
+        return ink;
+    }
+
+    std::optional<QRect> drawnInkInWindow(const QWidget* w) const
+    {
+        std::optional<TextPlace> place;
+        if (!w->isVisible())
+            return std::nullopt;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            place = labelText(l);
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            place = buttonText(b);
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            place = lineEditText(e, lineEditRoom(e));
+        if (!place)
+            return std::nullopt;
+        return place->ink.translated(w->mapTo(window_, QPoint(0, 0)));
     }
 
     void checkPushButton(const QPushButton* b)
@@ -328,23 +530,30 @@ private:
 
     // A line edit lower than its font shows what is typed without its tops
     // and tails.
-    void checkLineEdit(const QLineEdit* e)
+    // What is typed is clipped to the contents, less the text margins.
+    static QRect lineEditRoom(const QLineEdit* e)
     {
         QStyleOptionFrame opt;
         opt.initFrom(e);
         opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken;
-        // What is typed is clipped to the contents, less the text margins.
-        QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-        room = room.marginsRemoved(e->textMargins());
+        return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    }
+
+    void checkLineEdit(const QLineEdit* e)
+    {
+        const QRect room = lineEditRoom(e);
         const int height = room.height();
         const int need = e->fontMetrics().height();
+        const auto place = lineEditText(e, room);
         if (need > height)
             add(e, e->text().isEmpty() ? e->placeholderText() : e->text(), sizes("text cut (height)", need, height));
+        else if (place)
+            checkInk(e, e->text(), place->ink, room, false);
         // A spin box shows its value, which no one scrolls to read; typed
         // text may run on beyond the box.
-        else if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget())) {
+        if (need <= height && qobject_cast<const QAbstractSpinBox*>(e->parentWidget())) {
             // The line edit keeps two pixels either side of its text.
             const int width = room.width() - 4;
             const int wide = e->fontMetrics().horizontalAdvance(e->text());
@@ -472,18 +681,49 @@ private:
 
     // A panel that holds a control wholly and lies beneath it is its
     // backdrop, as a board is under its pieces; one above it would hide it.
-    static bool backdrop(const Piece& under, const Piece& over)
+    // Whether `over` is painted after `under`, so above it: of their
+    // ancestors that share a parent, the later child.
+    static bool paintedAbove(const QWidget* over, const QWidget* under)
     {
-        if (!under.visible.contains(over.visible))
-            return false;
-        const QWidget* u = under.widget;
-        const QWidget* o = over.widget;
+        const QWidget* o = over;
+        const QWidget* u = under;
         while (o->parentWidget() && !o->parentWidget()->isAncestorOf(u))
             o = o->parentWidget();
         while (u->parentWidget() != o->parentWidget())
             u = u->parentWidget();
         const QObjectList& order = u->parentWidget()->children();
-        return order.indexOf(u) < order.indexOf(o);
+        return order.indexOf(o) > order.indexOf(u);
+    }
+
+    static bool backdrop(const Piece& under, const Piece& over)
+    {
+        return under.visible.contains(over.visible) && paintedAbove(over.widget, under.widget);
+    }
+
+    // Whether a control covers what lies beneath it where it stands: its
+    // ground, its box or its lines.
+    static bool covers(const QWidget* w)
+    {
+        if (const auto* f = qobject_cast<const QFrame*>(w); f && f->frameShape() != QFrame::NoFrame
+                                                            && f->frameWidth() > 0)
+            return true;
+        return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)
+               || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPushButton*>(w)
+               || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w)
+               || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QProgressBar*>(w);
+    }
+
+    // Whether the letters of `text` in `common` are hidden by `other`: it
+    // lies above them and covers them, or its own letters run into them.
+    bool lettersHidden(const Piece& text, const Piece& other, const QRect& common) const
+    {
+        const std::optional<QRect> ink = inkInWindow(text.widget);
+        if (!ink || !ink->intersects(common))
+            return false;
+        if (paintedAbove(other.widget, text.widget) && covers(other.widget))
+            return true;
+        const std::optional<QRect> otherInk = inkInWindow(other.widget);
+        return otherInk && otherInk->intersects(*ink & common);
     }
 
     void checkOverlaps()
@@ -497,11 +737,13 @@ private:
                     continue;
                 const QRect common = a.visible & b.visible;
                 // Controls the design sets edge to edge share a line or two
-                // once their twips are rounded to pixels; no letter hides
-                // under so thin a strip.
+                // once their twips are rounded to pixels; that strip may
+                // hold no letter of either.
                 const int kSeam = 2;
-                if (common.isEmpty() || qMin(common.width(), common.height()) <= kSeam
-                    || exceptions_.overlapAllowed(a.widget, b.widget))
+                if (common.isEmpty() || exceptions_.overlapAllowed(a.widget, b.widget))
+                    continue;
+                if (qMin(common.width(), common.height()) <= kSeam && !lettersHidden(a, b, common)
+                    && !lettersHidden(b, a, common))
                     continue;
                 findings_.append({windowName_, controlName(a.widget, window_), controlName(b.widget, window_),
                                   QStringLiteral("overlaps by %1x%2 at %3,%4 with")
@@ -518,6 +760,7 @@ private:
     QString windowName_;
     QList<LayoutFinding> findings_;
     QList<Piece> pieces_;
+    mutable QHash<const QWidget*, std::optional<QRect>> inks_;
 };
 
 } // namespace

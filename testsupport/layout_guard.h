@@ -49,14 +49,18 @@ private:
     QList<const QWidget*> cuts_;
 };
 
-// Makes the family's stand-in fonts answer for the fonts the windows name
-// (the same substitution the programs install at start-up). Empty when they
-// do; otherwise says which font resolves to what, since every measure the
-// guard takes would then be of the wrong font.
+// Whether the family's fonts are in use as the programs' start-up leaves
+// them (every test's main runs it): the stand-ins answer for the fonts the
+// windows name, and the application's font is the forms' own. Empty when
+// they are; otherwise says which font resolves to what, since every
+// measure the guard takes would then be of a font no program shows.
 QString useFamilyFonts();
 
 // Every text of a label, push button, check box, radio button or item-view
-// entry wider (or taller) than the room its control gives it (a push button
+// entry wider (or taller) than the room its control gives it, by its lines
+// with a pixel of leeway for rounding, and by the ink of its letters
+// (accents over capitals, tails, the underline of an access key) with none
+// (a push button
 // with a true "wordWrap" property measured as wrapped lines under its
 // picture; a framed label's wrapped lines without the pixel of leeway, which
 // would lie on the frame); every line
@@ -66,7 +70,8 @@ QString useFamilyFonts();
 // box's edge, kept as contents margins, or a group box's lines where its
 // style draws them); every two visible
 // controls that overlap by more than the two-pixel seam of controls set edge
-// to edge, unless one holds the other.
+// to edge, or by a seam that holds a letter of either, unless one holds the
+// other.
 // `window` must be shown (or at least laid out) at the size to judge.
 QList<LayoutFinding> layoutFindings(const QWidget* window, const LayoutExceptions& exceptions = {});
 

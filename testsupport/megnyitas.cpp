@@ -1,5 +1,6 @@
 #include "testsupport/megnyitas.h"
 
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
 #include "shared/core/adatgyoker.h"
@@ -363,7 +364,7 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
     // As the programs' own `main` starts.
     form::FontPreload betűk;
     QApplication app(argc, argv);
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
                                QFont(QStringLiteral("Times New Roman CE"))});
     form::installHungarianQtTexts();

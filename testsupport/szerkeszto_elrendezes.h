@@ -3,6 +3,7 @@
 #include "shared/editor_support/frm_folyamat.h"
 #include "shared/editor_support/frm_uzenet.h"
 #include "shared/editor_support/karbantartas_kozos.h"
+#include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
@@ -28,6 +29,23 @@ struct Elrendezésiablak {
     // it is judged as it first shows.
     bool magától_zárul = false;
 };
+
+// A caption the editor made smaller than the design's `tervezett` points
+// to stand whole on a smaller screen: made smaller only as far as it had
+// to, whatever the font (a point larger, it would not stand whole).
+inline void csak_amennyit_kell(QWidget& felirat, int tervezett)
+{
+    const QFont kapott = felirat.font();
+    EXPECT_LE(kapott.pointSize(), tervezett) << felirat.objectName().toStdString();
+    if (kapott.pointSize() >= tervezett)
+        return;
+    QFont nagyobb = kapott;
+    nagyobb.setPointSize(kapott.pointSize() + 1);
+    felirat.setFont(nagyobb);
+    EXPECT_FALSE(windows::captionFits(&felirat, windows::captionOf(&felirat)))
+        << felirat.objectName().toStdString() << " at " << kapott.pointSize() << " pt";
+    felirat.setFont(kapott);
+}
 
 // Shows each window in turn, looks at it with the guard and hides it again;
 // `után` then closes whatever the row opened beside it. A failure names the

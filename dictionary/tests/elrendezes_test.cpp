@@ -17,6 +17,7 @@
 #include "dictionary/valasztas_beall.h"
 #include "platform/rnd.h"
 #include "shared/windows/single_window.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/layout_guard.h"
 
 #include <QTest>
@@ -28,13 +29,14 @@ using szótár_teszt::párok;
 
 // At a wide screen, at the design screen and at a small one: every window
 // scales itself to its share of the screen, and must read whole at each.
-class Elrendezes : public Zivera, public ::testing::WithParamInterface<QSizeF> {
+class Elrendezes : public Zivera, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
         Zivera::SetUp();
-        windows::setScreenTwips(GetParam());
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
         rnd::seed(7);
         szótár::vágólapolvasó = [] { return QString(); };
     }
@@ -169,7 +171,7 @@ TEST_P(Elrendezes, TheWebWindow)
 {
     frm_súgó& w = windows::window<frm_súgó>();
     w.setWindowState(Qt::WindowNoState);
-    w.resize(windows::toPixels(GetParam().width()), windows::toPixels(GetParam().height() - windows::kCaptionBarTwips));
+    w.resize(windows::toPixels(GetParam().screen.width() * 15), windows::toPixels(GetParam().screen.height() * 15 - windows::kCaptionBarTwips));
     w.cboAddress.setEditText(QStringLiteral("file:///usr/share/ozvel/forgol/help/Hol van - a feladat.mht"));
     ellenőrzés(w);
 }
@@ -180,9 +182,8 @@ TEST_P(Elrendezes, TheAboutBox)
     ellenőrzés(a);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Elrendezes, ::testing::Values(QSizeF(28800, 16200), QSizeF(19200, 15360), QSizeF(15360, 11520)),
-                         [](const ::testing::TestParamInfo<QSizeF>& i) {
-                             return QStringLiteral("%1x%2").arg(i.param.width() / 15).arg(i.param.height() / 15).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, Elrendezes,
+                         ::testing::ValuesIn(testsupport::desktops({{1920, 1080}, {1280, 1024}, {1024, 768}})),
+                         testsupport::DesktopName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "launcher/zizava/frm_zizava.h"
 #include "launcher/zizava/indito.h"
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/kepformatumok.h"
 #include "platform/magyar_feliratok.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::installHungarianQtTexts();
 
     bool ended = false;

@@ -3,6 +3,7 @@
 #include "shared/windows/group_box_style.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -136,6 +137,27 @@ INSTANTIATE_TEST_SUITE_P(
                   l->resize(120, sorok + 2 * l->frameWidth() - 1);
               },
               "QLabel", "Erős szagú, gerezdekből álló fehér zöldség.", "text on its frame (height)"},
+        Fault{"AccentAboveItsLinesRoom",
+              [](LayoutGuard& t) {
+                  // As high as its line, set at the top: the line fits, but
+                  // the accent over the capital stands above it.
+                  auto* l = t.put<QLabel>(QRect(10, 10, 200, 20), "Ágy");
+                  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                  l->setFont(QFont("MS Sans Serif", 12));
+                  const QFontMetrics fm = l->fontMetrics();
+                  EXPECT_LT(fm.tightBoundingRect("Á").top(), -fm.ascent());
+                  l->resize(200, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, "Ágy").height());
+              },
+              "QLabel \"Ágy\"", "Ágy", "letters cut (height)"},
+        Fault{"TailUnderTheSeamOfTheControlBelow",
+              [](LayoutGuard& t) {
+                  // Edge to edge but for the two-pixel seam, which holds
+                  // the tail of the g.
+                  auto* l = t.put<QLabel>(QRect(10, 10, 200, 20), "Angolul:");
+                  l->resize(200, l->fontMetrics().height());
+                  t.put<QLineEdit>(QRect(10, l->geometry().bottom() - 1, 200, 24))->setObjectName("szó");
+              },
+              "QLabel \"Angolul:\"", "szó", "overlaps by 200x2"},
         Fault{"CutButton", [](LayoutGuard& t) { t.put<QPushButton>(QRect(10, 10, 40, 30), "&Nyomtat"); },
               "QPushButton \"&Nyomtat\"", "Nyomtat", "text cut (width)"},
         Fault{"WrappedButtonTooLowForItsLines",

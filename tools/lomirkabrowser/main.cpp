@@ -1,3 +1,4 @@
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/process.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     böngésző::frmBrowser::homokozó_beállítása();
     QApplication app(argc, argv);
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::installHungarianQtTexts();
     windows::keepMessagesListed();
     böngésző::frmBrowser ablak;

@@ -1,3 +1,4 @@
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/process.h"
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
 {
     form::FontPreload betűk;
     QApplication app(argc, argv);
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::installHungarianQtTexts();
     // No window of the program can be lost to the desktop: one without a
     // minimise button comes back, whatever the desktop does with it.

@@ -1,3 +1,4 @@
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/kepformatumok.h"
 #include "platform/magyar_feliratok.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     // built, which takes it over at its loading.
     talvend::előolvasás();
     form::ImageFormatPreload képformátumok;
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::installHungarianQtTexts();
     // No window of the program can be lost to the desktop: one without a
     // minimise button comes back, whatever the desktop does with it.

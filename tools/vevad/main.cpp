@@ -1,3 +1,4 @@
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/magyar_feliratok.h"
 #include "platform/process.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     // The note ends only through its own close routine, which asks about
     // unsaved changes first; its message boxes are no reason to end.
     app.setQuitOnLastWindowClosed(false);
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     form::installHungarianQtTexts();
     // No window of the program can be lost to the desktop: one without a
     // minimise button comes back, whatever the desktop does with it.

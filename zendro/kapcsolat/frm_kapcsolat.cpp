@@ -48,6 +48,10 @@ frm_kapcsolat::frm_kapcsolat()
     for (QLabel* l : {&Label1, &Label2, &Label3})
         l->setAlignment(Qt::AlignCenter);
     windows::place(&pic_kapocs_tároló, 120, 600, 3135, 2895);
+    // The headings reach a pixel onto the boxes below them: drawn above the
+    // boxes, the tails of their letters stay in sight.
+    Label2.raise();
+    Label3.raise();
     windows::place(&pic_kép, 3360, 600, 2895, 2895);
     windows::place(&pic_nemkapocs_tároló, 6360, 600, 3135, 2895);
     windows::place(&pic_összesszó, 120, 3600, 9375, 3135);

@@ -51,7 +51,9 @@ frm_körülíró::frm_körülíró()
     menüpont(mnu_súgó, QStringLiteral("&Súgó") + QString(17, QLatin1Char(' ')), Qt::Key_F1,
              [] { játékkészlet::súgó_megnyitás(kSúgóoldal); });
 
-    windows::place(&label_feladat, 0, 0, 5415, 375);
+    // Ending where the frame beside it starts (the design had it a pixel
+    // under the frame, which rounding to pixels may widen to several).
+    windows::place(&label_feladat, 0, 0, 5400, 375);
     label_feladat.setAlignment(Qt::AlignCenter);
     label_feladat.setText(QStringLiteral("Tedd középre azt a képet, melyet a szavak körülírnak!"));
     windows::place(&Picture_megoldás, 1680, 1800, 2055, 1935);

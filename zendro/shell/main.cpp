@@ -1,3 +1,4 @@
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/kepformatumok.h"
 #include "platform/magyar_feliratok.h"
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
     form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     // The menus' font and the windows' and games' own.
     form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
                                QFont(QStringLiteral("Times New Roman CE"))});

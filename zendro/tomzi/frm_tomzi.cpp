@@ -114,8 +114,14 @@ frm_Tomzi::frm_Tomzi()
     windows::place(&cmd_kész, 5760, 4020, 1215, 495);
     windows::place(&színminta_piros, 5280, 4200, 255, 255);
     windows::place(&Pic_pontkeret, 5280, 4560, 2055, 855);
-    windows::place(&Label_pontfelirat, 0, 0, 2055, 255);
+    // A twip narrower than its box, so that rounding the two to pixels
+    // never leaves it a pixel past the box's edge.
+    windows::place(&Label_pontfelirat, 0, 0, 2040, 255);
     windows::place(&Label_pontszám, 0, 240, 1935, 615);
+
+    // The task reaches a pixel onto the board below it: drawn above the
+    // board, the tails of its letters stay in sight.
+    Label_feladat.raise();
 
     auto& nulla = *betű.emplace_back(std::make_unique<QLabel>(QStringLiteral("a"), &Pic_keret));
     windows::place(&nulla, 0, 0, 735, 615);

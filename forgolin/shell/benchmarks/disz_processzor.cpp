@@ -5,6 +5,7 @@
 #include "forgolin/shell/frm_foablak.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
 #include "forgolin/shell/global.h"
+#include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/kepadatbazis.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     form::FontPreload betűk;
     QApplication app(argc, argv);
-    form::installFontSubstitutes();
+    form::installFamilyFonts();
     forgolin::Indulás().gyűjtemény_beállítás();
     QTemporaryDir gyökér;
     adatgyökér_beállítás(gyökér.path() + "/");

@@ -10,6 +10,7 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/geometry.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/hang_harness.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/varakozas.h"
@@ -45,12 +46,13 @@ TEST_F(ForgolinElrendezes, TheMapShowsEveryGamesNameWhole)
 }
 
 // The map on both screens the collection meets.
-class ForgolinTerkep : public ForgolinElrendezes, public ::testing::WithParamInterface<QSize> {
+class ForgolinTerkep : public ForgolinElrendezes, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ForgolinElrendezes::SetUp();
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
     }
 };
 
@@ -70,7 +72,7 @@ TEST_P(ForgolinTerkep, TheGamesStandWhereTheDesignPutsThem)
     forgolin::frm_grafikus_főablak w;
     w.show();
     ASSERT_TRUE(testsupport::megjelenik(&w));
-    const double képpont_twipenként = 0.8 * GetParam().width() / 8445.0;
+    const double képpont_twipenként = 0.8 * GetParam().screen.width() / 8445.0;
     for (const auto& sor : tábla) {
         SCOPED_TRACE(sor.játék);
         int i = 0;
@@ -94,7 +96,7 @@ TEST_P(ForgolinTerkep, TheGamesStandWhereTheDesignPutsThem)
         jobb = std::max({jobb, w.img_játék[std::size_t(j)].geometry().right(),
                          w.lbl_feladat[std::size_t(j)].geometry().right()});
     EXPECT_LE(w.ügyfélterület.width() - jobb, 0.03 * w.ügyfélterület.width());
-    EXPECT_LE(w.width(), 0.8 * GetParam().width() + 2);
+    EXPECT_LE(w.width(), 0.8 * GetParam().screen.width() + 2);
 }
 
 // A name label must not hide a picture's own letters nor any busy part of
@@ -125,10 +127,8 @@ TEST_P(ForgolinTerkep, NoNameLiesOnAnyPartOfAPicture)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, ForgolinTerkep, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, ForgolinTerkep, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 // The name under the decoration is fitted to its box whenever the picture
 // changes: each of the starter set's names, the longest included, is read
@@ -313,9 +313,7 @@ TEST_P(ForgolinJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnd
     EXPECT_GT(játékok, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, ForgolinJatekok, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, ForgolinJatekok, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "shared/wordtools/frm_sajatszotar.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/szerkeszto_elrendezes.h"
 #include "testsupport/varakozas.h"
 
@@ -25,13 +26,14 @@ namespace {
 using testsupport::LayoutExceptions;
 using zizava::futás;
 
-class LauncherLayout : public EditorTest, public ::testing::WithParamInterface<QSize> {
+class LauncherLayout : public EditorTest, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
         EditorTest::SetUp();
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
         futás() = zizava::Futás{};
         futás().indítómappa = ozvel;
         futás().alkalmazásnév = "zizava";
@@ -156,7 +158,9 @@ TEST_P(LauncherLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
 
 // On the smaller screen a caption takes a smaller size only where it must:
 // the syllabified box's label is made smaller for the long caption that
-// marks a proposal, and takes its neighbours' size again for the short one.
+// marks a proposal where that does not stand whole at its neighbours' size
+// (whether it does depends on the font), and takes their size again for the
+// short one.
 class EditorOnTheSmallerScreen : public EditorTest {
 protected:
     void SetUp() override
@@ -182,7 +186,7 @@ TEST_F(EditorOnTheSmallerScreen, TheSyllabifiedLabelIsMadeSmallerOnlyForTheLongC
 
     gépel(w.txt_képnév, "fényképezőgép");
     ASSERT_EQ(w.Label_szótagolva.text(), "Szótagolva (a beírt adat számított):");
-    EXPECT_LT(w.Label_szótagolva.font().pointSize(), szomszéd);
+    testsupport::csak_amennyit_kell(w.Label_szótagolva, szomszéd);
     EXPECT_TRUE(testsupport::layoutFindings(&w).isEmpty()) << testsupport::describe(testsupport::layoutFindings(&w));
 
     gépel(w.Txt_szótagolva, "fény-ké-pe-ző-gép");
@@ -190,9 +194,7 @@ TEST_F(EditorOnTheSmallerScreen, TheSyllabifiedLabelIsMadeSmallerOnlyForTheLongC
     EXPECT_EQ(w.Label_szótagolva.font().pointSize(), szomszéd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, LauncherLayout, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, LauncherLayout, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/rnd.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/temp_drive.h"
 #include "tools/mobrit/jatekallas.h"
@@ -26,10 +27,11 @@ using namespace mobrit;
 using testsupport::LayoutExceptions;
 
 // At the screen the game was drawn for and at a small one.
-class MobritLayout : public testsupport::TempDriveTest, public ::testing::WithParamInterface<QSize> {
+class MobritLayout : public testsupport::TempDriveTest, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
         TempDriveTest::SetUp();
         const QString gyökér = scratch() + "/ozvel/";
@@ -38,7 +40,7 @@ protected:
         QDir().mkpath(gyökér + "kepek/");
         for (const QString& f : kezdő.entryList(QDir::Files))
             QFile::link(kezdő.filePath(f), gyökér + "kepek/" + f);
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
         rnd::seed(11);
     }
     void TearDown() override
@@ -106,9 +108,7 @@ TEST_P(MobritLayout, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MobritLayout, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, MobritLayout, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 } // namespace

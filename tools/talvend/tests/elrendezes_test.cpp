@@ -6,11 +6,13 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
 #include "shared/wordtools/frm_sajatszotar.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/szerkeszto_elrendezes.h"
 #include "tools/talvend/karbantartas.h"
 #include "testsupport/varakozas.h"
 
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -44,12 +46,13 @@ protected:
     }
 };
 
-class TalvendScreens : public TalvendLayout, public ::testing::WithParamInterface<QSize> {
+class TalvendScreens : public TalvendLayout, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         TalvendLayout::SetUp();
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
     }
 };
 
@@ -78,27 +81,37 @@ TEST_P(TalvendScreens, EveryWindowShowsEveryTextWholeAndNoControlUnderAnother)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, TalvendScreens, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, TalvendScreens, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 // On the smaller screen the editor shrinks its controls and keeps its
-// fonts: a caption that no longer stands whole (the English name's check
-// box, cut at "Szótár") takes a smaller size, so every text reads whole.
+// fonts: a caption that no longer stands whole (with a wide font, the
+// English name's check box, cut at "Szótár") takes a smaller size, so every
+// text reads whole, and no caption is made smaller than it had to be.
+// Which captions that takes depends on the font; the rule does not.
 TEST_F(TalvendLayout, OnTheSmallerScreenEveryCaptionStandsWhole)
 {
+    std::map<QString, int> tervezett;
+    {
+        auto& w = szerkesztő();
+        for (const QWidget* c : w.findChildren<QWidget*>())
+            if (!windows::captionOf(c).isEmpty() && !c->objectName().isEmpty())
+                tervezett[c->objectName()] = c->font().pointSize();
+        delete ablak.data();
+    }
     windows::setScreenTwips(QSizeF(1024, 768) * 15);
     auto& w = szerkesztő();
     w.show();
     ASSERT_TRUE(testsupport::megjelenik(&w));
     QList<testsupport::LayoutFinding> vágott;
     for (const auto& l : testsupport::layoutFindings(&w))
-        if (l.problem.startsWith(QStringLiteral("text")))
+        if (l.problem.startsWith(QStringLiteral("text")) || l.problem.startsWith(QStringLiteral("letters")))
             vágott << l;
     EXPECT_TRUE(vágott.empty()) << testsupport::describe(vágott);
-    // The caption shrank only where it had to.
-    EXPECT_LT(w.chk_angolátvétel.font().pointSizeF(), w.chk_zivera.font().pointSizeF());
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (const auto t = tervezett.find(c->objectName());
+            !c->objectName().isEmpty() && t != tervezett.end() && !windows::captionOf(c).isEmpty())
+            testsupport::csak_amennyit_kell(*c, t->second);
 }
 
 } // namespace

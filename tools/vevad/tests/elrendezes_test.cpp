@@ -6,6 +6,7 @@
 #include "tools/vevad/frmcetli.h"
 #include "tools/vevad/frmnevjegy.h"
 #include "shared/windows/single_window.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/varakozas.h"
 
@@ -21,13 +22,14 @@ using testsupport::LayoutExceptions;
 using testsupport::LayoutFinding;
 
 // At the screen the note was drawn for and at a small one.
-class CetliElrendezes : public CetliTeszt, public ::testing::WithParamInterface<QSize> {
+class CetliElrendezes : public CetliTeszt, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
         CetliTeszt::SetUp();
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
         régi_aktív_ = frm_popupicon::aktív_ablak();
         frm_popupicon::aktív_ablak() = [] { return windows::loadedSlot<frm_popupicon>().data(); };
         cetli = std::make_unique<frmcetli>();
@@ -127,10 +129,8 @@ TEST_P(CetliElrendezes, EveryDialogOfTheMenuAndTheNoteShowsEveryTextWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CetliElrendezes, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, CetliElrendezes, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 } // namespace
 } // namespace vevad

@@ -3,6 +3,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
 #include "testsupport/data_roots.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/hang_harness.h"
 #include "testsupport/layout_guard.h"
 #include "zendro/betuvadasz/frm_betuvadasz.h"
@@ -121,6 +122,19 @@ const std::map<QString, Elrendezéskivételek>& kivételek()
              return e;
          }},
         {"Betűvadász", képek_a_feliratukon},
+        {"Mondat-tagoló",
+         [](const QWidget& ablak) {
+             // Each letter stands at its advance, its box widened to its
+             // ink: a "j"'s box reaches over the last column of the letter
+             // before it, as the letters of any line of text share theirs.
+             LayoutExceptions e;
+             for (const QLabel* a : ablak.findChildren<QLabel*>())
+                 for (const QLabel* b : ablak.findChildren<QLabel*>())
+                     if (a != b && a->parentWidget() == b->parentWidget()
+                         && dynamic_cast<const windows::PictureBox*>(a->parentWidget()))
+                         e.overlap(a, b, "letters of one line share the columns their ink reaches past its advance");
+             return e;
+         }},
         {"Csoportosító", egymásra_rakott_képek("each group's list stands on the border of its box")},
     };
     return tábla;
@@ -143,12 +157,13 @@ const std::map<QString, QList<testsupport::Játékállapot>>& állapotok()
 }
 
 // Every game on both screens the collection meets.
-class ZendroJatekok : public ZendroElrendezes, public ::testing::WithParamInterface<QSize> {
+class ZendroJatekok : public ZendroElrendezes, public ::testing::WithParamInterface<testsupport::Desktop> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam());
         ZendroElrendezes::SetUp();
-        windows::setScreenTwips(QSizeF(GetParam()) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().screen) * 15);
     }
 };
 
@@ -168,9 +183,7 @@ TEST_P(ZendroJatekok, EveryGameAndItsSettingsShowEveryTextWholeAndNoControlUnder
     EXPECT_GT(játékok, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kepernyok, ZendroJatekok, ::testing::Values(QSize(1280, 1024), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Asztalok, ZendroJatekok, ::testing::ValuesIn(testsupport::desktops()),
+                         testsupport::DesktopName());
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shared/windows/frmfolyamat.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/profile.h"
+#include "testsupport/desktop_fonts.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/varakozas.h"
 
@@ -42,20 +43,31 @@ void hosszú_hangnevek(const QString& root)
 // them, on both screens the collections meet: every text whole and no
 // control under another.
 struct Változat {
-    const char* név;
     bool második;
-    QSize képernyő;
+    testsupport::Desktop asztal;
+
+    std::string name() const { return (második ? "Masodik_" : "Elso_") + asztal.name(); }
 };
 
-void PrintTo(const Változat& v, std::ostream* out) { *out << v.név; }
+void PrintTo(const Változat& v, std::ostream* out) { *out << v.name(); }
+
+std::vector<Változat> változatok()
+{
+    std::vector<Változat> mind;
+    for (const testsupport::Desktop& asztal : testsupport::desktops())
+        for (bool második : {false, true})
+            mind.push_back({második, asztal});
+    return mind;
+}
 
 class KozosAblakokElrendezese : public ZendroTest, public ::testing::WithParamInterface<Változat> {
 protected:
     void SetUp() override
     {
+        testsupport::startOn(GetParam().asztal);
         ZendroTest::SetUp();
         ASSERT_EQ(testsupport::useFamilyFonts(), "");
-        windows::setScreenTwips(QSizeF(GetParam().képernyő) * 15);
+        windows::setScreenTwips(QSizeF(GetParam().asztal.screen) * 15);
         windows::setPanelTwips(QSizeF(0, 40 * 15));
         if (GetParam().második) {
             közös::beállítóablak_változat_beállítás({true, &windows::Profile::secondCollection()});
@@ -112,11 +124,7 @@ TEST_P(KozosAblakokElrendezese, EveryTextIsWholeAndNoControlLiesUnderAnother)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gyujtemenyek, KozosAblakokElrendezese,
-                         ::testing::Values(Változat{"Elso_1280x1024", false, {1280, 1024}},
-                                           Változat{"Masodik_1280x1024", true, {1280, 1024}},
-                                           Változat{"Elso_1024x768", false, {1024, 768}},
-                                           Változat{"Masodik_1024x768", true, {1024, 768}}),
-                         [](const ::testing::TestParamInfo<Változat>& i) { return std::string(i.param.név); });
+INSTANTIATE_TEST_SUITE_P(Gyujtemenyek, KozosAblakokElrendezese, ::testing::ValuesIn(változatok()),
+                         testsupport::DesktopName());
 
 } // namespace
