@@ -1,4 +1,6 @@
 #include "shared/windows/caption_buttons.h"
+
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/owner.h"
 
 #include <QAbstractNativeEventFilter>
@@ -1373,6 +1375,16 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
     (void)bottom;
 #endif
     return nullptr;
+}
+
+void announceAsGameWindow(QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (extraTypesEnabled() && xcbConnection())
+        announceTypes(window, runningManagerProfile().gameWindowTypes);
+#else
+    (void)window;
+#endif
 }
 
 QObject* holdTheScreen(QObject& holder) { return new Held(&holder); }

@@ -68,6 +68,12 @@ void leaveEveryDesktop(QWidget& window);
 // X11.
 QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
 
+// Announces a window of a game (the game, the backdrop, a window over the
+// game) with the types the running manager's profile names for them,
+// ahead of the toolkit's own (see ManagerProfile::gameWindowTypes). Called
+// before each mapping (its show event), when the manager reads them.
+void announceAsGameWindow(QWidget& window);
+
 // From the call on, for as long as the returned object lives (a child of
 // `holder`): a game holds the screen, and the windows the desktop minimises
 // come back (see keepWindowsWithinReach).

@@ -1,5 +1,5 @@
-// Windows acted on through a real window manager (openbox, and xfwm4 on a
-// session bus of its own, each on a virtual X display of its own with a
+// Windows acted on through a real window manager (openbox, and xfwm4 and
+// KWin each on a session bus of its own, each on a virtual X display of its own with a
 // configuration of the test's own): minimised, rolled up, hidden behind the
 // desktop, sent to another desktop, a game, its dialogs and the main windows
 // stay within the child's reach and in their place. Skipped where Xvfb or
@@ -247,7 +247,9 @@ public:
     // Returns once the manager has handled every request sent to it before
     // (through this connection or another): it answers a request for the
     // frame a window of ours would get, which it never manages, in turn.
-    // Fluxbox answers such a request only for the root window.
+    // Fluxbox answers such a request only for the root window, KWin for
+    // neither: it answers, as every manager must, the question which forms
+    // its manager's selection takes, in turn too.
     bool szinkron()
     {
         if (!mérőablak_) {
@@ -255,6 +257,9 @@ public:
             xcb_create_window(c_, XCB_COPY_FROM_PARENT, mérőablak_, root_, 0, 0, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         }
+        xcb_delete_property(c_, mérőablak_, atom("OZVEL_SZINKRON"));
+        xcb_convert_selection(c_, mérőablak_, atom("WM_S0"), atom("TARGETS"), atom("OZVEL_SZINKRON"),
+                              XCB_CURRENT_TIME);
         for (xcb_window_t w : {mérőablak_, root_}) {
             xcb_delete_property(c_, w, atom("_NET_FRAME_EXTENTS"));
             xcb_client_message_event_t e{};
@@ -268,7 +273,8 @@ public:
         xcb_flush(c_);
         return várva([&] {
             return !tulajdonság(mérőablak_, "_NET_FRAME_EXTENTS").empty()
-                   || !tulajdonság(root_, "_NET_FRAME_EXTENTS").empty();
+                   || !tulajdonság(root_, "_NET_FRAME_EXTENTS").empty()
+                   || !tulajdonság(mérőablak_, "OZVEL_SZINKRON").empty();
         }, testsupport::eseményHatárMs);
     }
 
@@ -439,6 +445,24 @@ constexpr const char* kJwmBeállítás = R"(<?xml version="1.0"?>
 // that shows the desktop, which it binds to none: the one the others use.
 constexpr const char* kFluxboxAsztal = "Control Mod1 d :ShowDesktop\n";
 
+// KWin reads its settings and its keys (through its key daemon, started on
+// the manager's own session bus) from the configuration folder it is
+// given: two desktops, no compositing, and the keys the others use.
+constexpr const char* kKwinBeállítás = R"([Compositing]
+Enabled=false
+
+[Desktops]
+Number=2
+Rows=1
+)";
+
+constexpr const char* kKwinBillentyűk = R"([kwin]
+Show Desktop=Ctrl+Alt+D,Meta+D,Show Desktop
+Switch One Desktop to the Left=Ctrl+Alt+Left,Meta+Ctrl+Left,Switch One Desktop to the Left
+Switch One Desktop to the Right=Ctrl+Alt+Right,Meta+Ctrl+Right,Switch One Desktop to the Right
+Walk Through Windows=Alt+Tab,Alt+Tab,Walk Through Windows
+)";
+
 // The window managers the cases run under, with the key each shows the
 // desktop with. The cases written for the first two run under them alone;
 // those of the backdrop's family (its order, its desktop, its listing) run
@@ -453,7 +477,8 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
                            {"xfwm4", "ctrl+alt+d", true},
                            {"icewm", "ctrl+alt+d", false},
                            {"jwm", "ctrl+alt+d", false},
-                           {"fluxbox", "ctrl+alt+d", false}};
+                           {"fluxbox", "ctrl+alt+d", false},
+                           {"kwin_x11", "ctrl+alt+d", false}};
 
 // The cases run under every manager of the table.
 const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows",
@@ -461,6 +486,8 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
+                                      "AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop",
+                                      "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
@@ -497,8 +524,9 @@ protected:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         const QString kezelő = QStandardPaths::findExecutable(QString::fromLatin1(GetParam().név));
         const bool xfwm = kezelő.endsWith(QLatin1String("xfwm4"));
+        const bool kwin = kezelő.endsWith(QLatin1String("kwin_x11"));
         const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-launch"));
-        if (xvfb.isEmpty() || kezelő.isEmpty() || (xfwm && dbus.isEmpty()))
+        if (xvfb.isEmpty() || kezelő.isEmpty() || ((xfwm || kwin) && dbus.isEmpty()))
             GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-launch is not installed";
         const char* eset = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         if (!GetParam().minden_eset
@@ -530,19 +558,27 @@ protected:
         // The keys and clicks the tests use bound as the manager binds them
         // by default, whatever the machine's own configuration says.
         ASSERT_TRUE(beállítás_.isValid());
-        if (xfwm) {
-            const QString mappa = beállítás_.filePath(QStringLiteral("xfce4/xfconf/xfce-perchannel-xml/"));
-            ASSERT_TRUE(írás(mappa + QStringLiteral("xfce4-keyboard-shortcuts.xml"), kXfwmBillentyűk));
-            ASSERT_TRUE(írás(mappa + QStringLiteral("xfwm4.xml"), kXfwmBeállítás));
+        // A session bus of its own, which ends with the display.
+        const auto saját_buszon = [&](const QStringList& args) {
             QProcessEnvironment saját = env;
             saját.insert(QStringLiteral("XDG_CONFIG_HOME"), beállítás_.path());
             saját.insert(QStringLiteral("XDG_CONFIG_DIRS"), beállítás_.path());
             saját.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
             saját.remove(QStringLiteral("SESSION_MANAGER"));
+            if (kwin)
+                saját.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
             kezelő_.setProcessEnvironment(saját);
-            // A session bus of its own, which ends with the display.
-            kezelő_.start(dbus, {QStringLiteral("--exit-with-session"), kezelő,
-                                 QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
+            kezelő_.start(dbus, QStringList{QStringLiteral("--exit-with-session"), kezelő} + args);
+        };
+        if (kwin) {
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("kwinrc")), kKwinBeállítás));
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("kglobalshortcutsrc")), kKwinBillentyűk));
+            saját_buszon({QStringLiteral("--replace")});
+        } else if (xfwm) {
+            const QString mappa = beállítás_.filePath(QStringLiteral("xfce4/xfconf/xfce-perchannel-xml/"));
+            ASSERT_TRUE(írás(mappa + QStringLiteral("xfce4-keyboard-shortcuts.xml"), kXfwmBillentyűk));
+            ASSERT_TRUE(írás(mappa + QStringLiteral("xfwm4.xml"), kXfwmBeállítás));
+            saját_buszon({QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
         } else if (kezelő.endsWith(QLatin1String("icewm"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("icewm/preferences")), kIceWmBeállítás));
             QProcessEnvironment saját = env;
@@ -2071,6 +2107,94 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         kapcsolat_->aktiválás(játék);
         ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
     }
+}
+
+// During a game the user goes to another program's window with Alt+Tab,
+// then chooses it again (its task entry, a pager): KWin hid a program's
+// tool windows (a utility window on every desktop) while another program
+// was in front: the game and the backdrop minimised, the game out of the
+// task list, and the main window left on the screen taking no click. The
+// game and the backdrop stay on the screen, the game where a task bar
+// lists it, and choosing the game brings it back with the keys.
+TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], más = másik[kMásik];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                      testsupport::eseményHatárMs));
+    ASSERT_TRUE(váltás(más)) << "Alt+Tab did not reach the other program's window";
+    kapcsolat_->aktiválás(más);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    const auto elrejtve = [&] {
+        std::string mi;
+        for (const auto& [név, w] : {std::pair{"the game", játék}, std::pair{"the backdrop", háttér}}) {
+            if (!kapcsolat_->látszik(w))
+                mi += std::string(név) + " off the screen; ";
+            if (kapcsolat_->állapotban(w, "_NET_WM_STATE_HIDDEN"))
+                mi += std::string(név) + " hidden; ";
+        }
+        const std::vector<uint32_t> lista = kapcsolat_->ügyfelek();
+        if (std::find(lista.begin(), lista.end(), játék) == lista.end()
+            || kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR"))
+            mi += "the game out of the task list; ";
+        return mi;
+    };
+    // A manager hides another program's tool windows a moment after it
+    // has activated a window: looked at until then, and a while after.
+    std::string látott;
+    várva([&] { return !(látott = elrejtve()).empty(); }, 3000);
+    EXPECT_EQ(látott, "") << "with the other program in front";
+    ASSERT_TRUE(nyugalomban(elrejtve, 500));
+    EXPECT_EQ(elrejtve(), "") << "with the other program in front";
+    // Chosen again, the game is in front with the keys.
+    kapcsolat_->aktiválás(játék);
+    EXPECT_TRUE(várva([&] {
+        return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék;
+    }, kEgyPillanatMs)) << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz();
+}
+
+// During a game the user goes to another program's window with Alt+Tab and
+// back, then switches to another desktop and back: KWin left the game on
+// top looking active, the keys with the other program's window hidden
+// under the backdrop, where a child typed into a window nobody sees. The
+// keys are the game's, as the server says, not only as the manager says.
+TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                      testsupport::eseményHatárMs));
+    ASSERT_TRUE(várva([&] {
+        const std::vector<uint32_t> a = kapcsolat_->asztala(háttér);
+        return !a.empty() && a[0] == kMindenAsztal;
+    }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(váltás(másik[kMásik])) << "Alt+Tab did not reach the other program's window";
+    ASSERT_TRUE(váltás(játék)) << "Alt+Tab did not bring the game back";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron());
+    ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 1; }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Left")}) && kapcsolat_->szinkron());
+    ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 0; }, testsupport::eseményHatárMs));
+    const auto a_játékéi = [&] {
+        return sorban(*kapcsolat_, térkép, {háttér, játék}) && kapcsolat_->aktív() == játék
+               && kapcsolat_->fókusz() == játék;
+    };
+    EXPECT_TRUE(várva(a_játékéi, kEgyPillanatMs))
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék
+        << " other program " << másik[kMásik];
+    // And they stay so.
+    EXPECT_TRUE(nyugalomban([&] { return a_játékéi(); }, 500) && a_játékéi())
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
