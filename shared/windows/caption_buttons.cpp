@@ -227,6 +227,18 @@ void askToActivate(xcb_connection_t* c, xcb_window_t w)
                    reinterpret_cast<const char*>(&e));
 }
 
+// Asks the manager to activate a window that has the keyboard already
+// while the manager names no window active (xfwm4, KWin, having lost their
+// record of the focus in a race of focus changes): the manager takes a
+// request for the window with the keys as done, focus and all, and names
+// nothing. The keyboard is let go first: the manager gives it anew and
+// hears of it.
+void askForKeysAgain(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    askToActivate(c, w);
+}
+
 // The window a manager put `w` in (its frame): its ancestor right under
 // the root.
 xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root)
@@ -599,7 +611,12 @@ public:
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            heardFocus(type, reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode);
+            return false;
+        }
+        if (type != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = xcbConnection();
@@ -610,6 +627,33 @@ public:
     }
 
 private:
+    // A manager's Alt+Tab holds the keyboard from the first Tab until Alt
+    // is let go, and the window with the keys hears it taken (and given
+    // back) by a grab. Meanwhile the manager raises and focuses each
+    // window it offers, and takes the program's requests for its own
+    // moves: IceWM, refusing to restack, carried out the activations asked
+    // for, the backdrop's among them, once the keys were let go, and
+    // Fluxbox began its round again from the game activated anew. The
+    // family is looked at once they are.
+    void heardFocus(uint8_t type, uint8_t mode)
+    {
+        if (type == XCB_FOCUS_OUT && mode == XCB_NOTIFY_MODE_GRAB) {
+            managerHoldsKeys_ = true;
+        } else if (type == XCB_FOCUS_IN && (mode == XCB_NOTIFY_MODE_UNGRAB || mode == XCB_NOTIFY_MODE_NORMAL)
+                   && managerHoldsKeys_) {
+            managerHoldsKeys_ = false;
+            look_.start();
+        }
+    }
+
+    static bool altHeld(xcb_connection_t* c)
+    {
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr);
+        const bool held = r && (r->mask & XCB_MOD_MASK_1);
+        std::free(r);
+        return held;
+    }
+
     // The family bottom first: the windows given, then the program's other
     // modal windows in the order they stand.
     std::vector<xcb_window_t> family(xcb_connection_t* c) const
@@ -637,8 +681,14 @@ private:
     void putInOrder()
     {
         xcb_connection_t* c = xcbConnection();
-        if (!c)
+        if (!c || managerHoldsKeys_)
             return;
+        // Fluxbox holds no grab between the Tabs of its Alt+Tab: Alt held
+        // down tells the round is still on, and it is looked at again.
+        if (altHeld(c)) {
+            look_.start();
+            return;
+        }
         const std::vector<xcb_window_t> ids = family(c);
         // What the desktop hid is the other keepers' to bring back. A
         // manager may still say it shows the desktop with the windows back
@@ -647,8 +697,20 @@ private:
             return;
         const xcb_window_t active = activeWindow(c);
         const auto at = std::find(ids.begin(), ids.end(), active);
-        if (at == ids.end())
+        if (at == ids.end()) {
+            // KWin, back from another desktop, may name no window active
+            // while the keyboard is on the game: the game looks inactive
+            // and the manager's next move starts from nowhere. It is asked
+            // for as a pager asks, the keys being the family's already.
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const bool keysHere = focus && std::find(ids.begin(), ids.end(), focus->focus) != ids.end();
+            std::free(focus);
+            if (active == XCB_WINDOW_NONE && keysHere) {
+                askForKeysAgain(c, ids.back());
+                xcb_flush(c);
+            }
             return;
+        }
         // Put on a layer under the others, a window could never stand over
         // the ones of the family below it.
         for (auto w = ids.begin() + 1; w != ids.end(); ++w)
@@ -716,6 +778,7 @@ private:
 
     std::function<QWidgetList()> bottom_;
     QTimer look_;
+    bool managerHoldsKeys_ = false;
     int tries_ = 0;
     // Since the last requests.
     QElapsedTimer asked_;
@@ -1307,6 +1370,11 @@ void bringForward(QWidget& window)
     // A manager still in its desktop mode, the game having come back over
     // it, is first asked to leave it: the user is at the program's window,
     // which stands on the screen, and the manager would activate nothing.
+    // Xfwm4 may also name the window active, the game having ended on
+    // another desktop, and leave the keyboard with no window (the pointer's
+    // root): the keys would go to whatever the pointer is over. The window
+    // the manager names active takes the keyboard itself then, as a window
+    // that accepts input may.
     for (int ms : {150, 400, 1000, 2000, 4000})
         QTimer::singleShot(ms, &window, [w = QPointer<QWidget>(&window)] {
             xcb_connection_t* c = xcbConnection();
@@ -1317,18 +1385,26 @@ void bringForward(QWidget& window)
             const xcb_window_t active = activeWindow(c);
             const bool nobodyAt = active == XCB_WINDOW_NONE
                                   || (active != native && oursWindow(active) && !viewable(c, active));
-            if (!nobodyAt || !viewable(c, native) || blockingModal(*w))
+            if ((!nobodyAt && active != native) || !viewable(c, native) || blockingModal(*w))
                 return;
             xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-            const bool hasKeyboard = focus && focus->focus == native;
+            const xcb_window_t keyboardAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
             std::free(focus);
-            if (hasKeyboard)
-                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+            if (!nobodyAt) {
+                if (keyboardAt == XCB_WINDOW_NONE || keyboardAt == XCB_INPUT_FOCUS_POINTER_ROOT) {
+                    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, native, XCB_CURRENT_TIME);
+                    xcb_flush(c);
+                }
+                return;
+            }
             const std::vector<uint32_t> showing =
                 property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
             if (!showing.empty() && showing[0] != 0)
                 askToShowDesktop(c, false);
-            askToActivate(c, native);
+            if (keyboardAt == native)
+                askForKeysAgain(c, native);
+            else
+                askToActivate(c, native);
             xcb_flush(c);
         });
 #endif

@@ -723,6 +723,18 @@ protected:
         return xdotool({QStringLiteral("key"), QString::fromLatin1(GetParam().asztal)}) && kapcsolat_->szinkron();
     }
 
+    // Another program's window gone to during a game: with Alt+Tab, but
+    // under Fluxbox, whose Alt+Tab passes over the main window blocked by
+    // the game, and the toolkit hands that window's focus back to the game,
+    // from a task bar (see the README's notes on the managers).
+    bool másikhoz(xcb_window_t cél)
+    {
+        if (std::strcmp(GetParam().név, "fluxbox") != 0)
+            return váltás(cél);
+        kapcsolat_->aktiválás(cél);
+        return várva([&] { return kapcsolat_->aktív() == cél; }, testsupport::eseményHatárMs);
+    }
+
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
     // wanted. Each try goes one window further down the manager's list,
@@ -1944,6 +1956,11 @@ TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
         EXPECT_TRUE(várva(egyetlenen, kEgyPillanatMs))
             << "the main window is on desktop " << ::testing::PrintToString(kapcsolat_->asztala(térkép))
             << ", the view on " << kapcsolat_->asztal_most();
+        // And the keys are on it, as the server says: xfwm4 named it active
+        // and left the keyboard to whatever the pointer was over.
+        const auto billentyűk = [&] { return kapcsolat_->aktív() == térkép && kapcsolat_->fókusz() == térkép; };
+        EXPECT_TRUE(várva(billentyűk, kEgyPillanatMs) && nyugalomban(billentyűk, 500) && billentyűk())
+            << "active " << kapcsolat_->aktív() << ", keys on " << kapcsolat_->fókusz() << ", main window " << térkép;
         leállítás(próba_);
     }
 }
@@ -2127,7 +2144,10 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
     const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], más = másik[kMásik];
     ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
                       testsupport::eseményHatárMs));
-    ASSERT_TRUE(váltás(más)) << "Alt+Tab did not reach the other program's window";
+    // Whether a task bar lists the game is the manager's to say (xfwm4
+    // leaves the game out from the start); it must not change.
+    const bool listázva = !kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR");
+    ASSERT_TRUE(másikhoz(más)) << "the other program's window was not reached";
     kapcsolat_->aktiválás(más);
     ASSERT_TRUE(kapcsolat_->szinkron());
     const auto elrejtve = [&] {
@@ -2140,7 +2160,7 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
         }
         const std::vector<uint32_t> lista = kapcsolat_->ügyfelek();
         if (std::find(lista.begin(), lista.end(), játék) == lista.end()
-            || kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR"))
+            || (listázva && kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR")))
             mi += "the game out of the task list; ";
         return mi;
     };
@@ -2179,7 +2199,7 @@ TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
         const std::vector<uint32_t> a = kapcsolat_->asztala(háttér);
         return !a.empty() && a[0] == kMindenAsztal;
     }, testsupport::eseményHatárMs));
-    ASSERT_TRUE(váltás(másik[kMásik])) << "Alt+Tab did not reach the other program's window";
+    ASSERT_TRUE(másikhoz(másik[kMásik])) << "the other program's window was not reached";
     ASSERT_TRUE(váltás(játék)) << "Alt+Tab did not bring the game back";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron());
     ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 1; }, testsupport::eseményHatárMs));
