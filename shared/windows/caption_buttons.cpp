@@ -374,6 +374,23 @@ bool viewable(xcb_connection_t* c, xcb_window_t w)
     return mapped;
 }
 
+// The keyboard left with no window while the manager still names a window
+// of ours, on the screen, the active one (xfwm4, a game having ended on
+// another desktop): the keys would go to whatever the pointer is over, and
+// a request to activate the window is taken as done. The window takes the
+// keyboard itself, as a window that accepts input may.
+void takeTheKeyboardBack(xcb_connection_t* c)
+{
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    const xcb_window_t active = activeWindow(c);
+    if ((at != XCB_WINDOW_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT) || !oursWindow(active) || !viewable(c, active))
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, active, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 // Whether the manager names another program's window the active one: the
 // user has chosen it. The program then leaves the order of the windows to
 // the manager, which brings them back where they stood, under the chosen
@@ -981,6 +998,15 @@ public:
         const uint8_t type = e->response_type & 0x7f;
         if (type == XCB_FOCUS_IN && passedOnForTheDesktop(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event))
             return true;
+        if (type == XCB_FOCUS_OUT) {
+            const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+            if (f->mode == XCB_NOTIFY_MODE_NORMAL
+                && (f->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT || f->detail == XCB_NOTIFY_DETAIL_NONE))
+                QTimer::singleShot(kAfterTheManagerMs, this, [] {
+                    if (xcb_connection_t* c = xcbConnection())
+                        takeTheKeyboardBack(c);
+                });
+        }
         if (type == XCB_UNMAP_NOTIFY) {
             lookAgain_.start();
         } else if (type == XCB_PROPERTY_NOTIFY) {
@@ -1370,11 +1396,8 @@ void bringForward(QWidget& window)
     // A manager still in its desktop mode, the game having come back over
     // it, is first asked to leave it: the user is at the program's window,
     // which stands on the screen, and the manager would activate nothing.
-    // Xfwm4 may also name the window active, the game having ended on
-    // another desktop, and leave the keyboard with no window (the pointer's
-    // root): the keys would go to whatever the pointer is over. The window
-    // the manager names active takes the keyboard itself then, as a window
-    // that accepts input may.
+    // Named active, with the keyboard left with no window, the window takes
+    // it itself (see takeTheKeyboardBack).
     for (int ms : {150, 400, 1000, 2000, 4000})
         QTimer::singleShot(ms, &window, [w = QPointer<QWidget>(&window)] {
             xcb_connection_t* c = xcbConnection();
@@ -1391,10 +1414,7 @@ void bringForward(QWidget& window)
             const xcb_window_t keyboardAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
             std::free(focus);
             if (!nobodyAt) {
-                if (keyboardAt == XCB_WINDOW_NONE || keyboardAt == XCB_INPUT_FOCUS_POINTER_ROOT) {
-                    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, native, XCB_CURRENT_TIME);
-                    xcb_flush(c);
-                }
+                takeTheKeyboardBack(c);
                 return;
             }
             const std::vector<uint32_t> showing =

@@ -180,6 +180,15 @@ public:
         return f;
     }
 
+    // The keyboard left with no window, as xfwm4 left it after a game
+    // closed on another desktop: the keys go to whatever the pointer is
+    // over.
+    void fókusz_sehol()
+    {
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -1957,9 +1966,13 @@ TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
             << "the main window is on desktop " << ::testing::PrintToString(kapcsolat_->asztala(térkép))
             << ", the view on " << kapcsolat_->asztal_most();
         // And the keys are on it, as the server says: xfwm4 named it active
-        // and left the keyboard to whatever the pointer was over.
+        // and left the keyboard to whatever the pointer was over, now and
+        // then. Left so on purpose, the keys come back to it.
         const auto billentyűk = [&] { return kapcsolat_->aktív() == térkép && kapcsolat_->fókusz() == térkép; };
         EXPECT_TRUE(várva(billentyűk, kEgyPillanatMs) && nyugalomban(billentyűk, 500) && billentyűk())
+            << "active " << kapcsolat_->aktív() << ", keys on " << kapcsolat_->fókusz() << ", main window " << térkép;
+        kapcsolat_->fókusz_sehol();
+        EXPECT_TRUE(várva(billentyűk, kEgyPillanatMs))
             << "active " << kapcsolat_->aktív() << ", keys on " << kapcsolat_->fókusz() << ", main window " << térkép;
         leállítás(próba_);
     }
