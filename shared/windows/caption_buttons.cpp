@@ -781,7 +781,12 @@ private:
                 askForPlace(c, ids[i], ids[i - 1], false);
                 xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
             }
-            if (ids[lowest] != ids.back())
+            // The lowest is activated only once the requests to restack
+            // were refused: IceWM, which refuses them only while its Alt+Tab
+            // holds the keys, names the backdrop active until the next
+            // request is carried out, and a task bar or a pager shows it
+            // chosen.
+            if (tries_ > 1 && ids[lowest] != ids.back())
                 askToActivate(c, ids[lowest]);
             askToActivate(c, ids.back());
             // A refusal changes nothing the program would hear of.

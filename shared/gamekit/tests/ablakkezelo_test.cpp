@@ -509,6 +509,16 @@ bool írás(const QString& útvonal, const char* szöveg)
     return f.open(QIODevice::WriteOnly) && f.write(szöveg) == qint64(std::strlen(szöveg));
 }
 
+// The probe's windows, by caption.
+const QString kJáték = QStringLiteral("Próbajáték");
+const QString kPárbeszéd = QStringLiteral("Próbajáték - Beállítások");
+const QString kHáttér = QStringLiteral("frmháttér");
+const QString kTérkép = QStringLiteral("Próbatérkép");
+const QString kSzótár = QStringLiteral("Próbaszótár");
+const QString kNyomtatás = QStringLiteral("Próbaszótár - Nyomtatás");
+const QString kWeb = QStringLiteral("Próbaweb");
+const QString kMásik = QStringLiteral("Másik program");
+
 class Ablakkezelo : public ::testing::TestWithParam<Kezelő> {
 protected:
     // The environment of a program started on a home of its own, `otthon`:
@@ -602,6 +612,14 @@ protected:
             beállítás.replace("~/.fluxbox/keys", kulcsfájl.toUtf8());
             if (!beállítás.contains("session.keyFile"))
                 beállítás += "\nsession.keyFile: " + kulcsfájl.toUtf8() + '\n';
+            // A style of the test's own, with no picture behind the
+            // desktop: Debian's hands its picture to a helper that, failing
+            // to show it on the test's display, opens a message window,
+            // which took the keys at some moment of a case on a busy machine.
+            const QString stílus = beállítás_.filePath(QStringLiteral("fluxbox/style"));
+            ASSERT_TRUE(írás(stílus, "background: none\n"));
+            beállítás.replace("session.styleFile", "session.styleFile.kihagyva");
+            beállítás += "\nsession.styleFile: " + stílus.toUtf8() + '\n';
             ASSERT_TRUE(írás(kulcsfájl, (kulcsok + '\n' + kFluxboxAsztal).constData()));
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("fluxbox/init")), beállítás.constData()));
             // Its own home, where it writes what it keeps.
@@ -732,6 +750,19 @@ protected:
         return xdotool({QStringLiteral("key"), QString::fromLatin1(GetParam().asztal)}) && kapcsolat_->szinkron();
     }
 
+    // Another program's window, then a game opened from a main window, the
+    // game active once shown: the windows by caption, the other program's
+    // among them; fewer where they did not all show.
+    std::map<QString, xcb_window_t> játék_a_másik_mellett()
+    {
+        auto ablakok = indítás(másik_, {QStringLiteral("--masik")}, 1);
+        ablakok.merge(indítás({QStringLiteral("--foablak")}, 3));
+        if (ablakok.size() == 4u)
+            várva([&] { return kapcsolat_->látszik(ablakok[kJáték]) && kapcsolat_->aktív() == ablakok[kJáték]; },
+                  testsupport::eseményHatárMs);
+        return ablakok;
+    }
+
     // Another program's window gone to during a game: with Alt+Tab, but
     // under Fluxbox, whose Alt+Tab passes over the main window blocked by
     // the game, and the toolkit hands that window's focus back to the game,
@@ -779,10 +810,6 @@ protected:
     QStringList kimenet_;
 };
 
-const QString kJáték = QStringLiteral("Próbajáték");
-const QString kPárbeszéd = QStringLiteral("Próbajáték - Beállítások");
-const QString kHáttér = QStringLiteral("frmháttér");
-const QString kTérkép = QStringLiteral("Próbatérkép");
 
 // Where a window stands in the manager's stacking, bottom first; -1: nowhere.
 int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
@@ -946,10 +973,6 @@ TEST_P(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowCom
     }
 }
 
-const QString kSzótár = QStringLiteral("Próbaszótár");
-const QString kNyomtatás = QStringLiteral("Próbaszótár - Nyomtatás");
-const QString kWeb = QStringLiteral("Próbaweb");
-const QString kMásik = QStringLiteral("Másik program");
 
 // Showing the desktop, then going to another program's window: openbox
 // leaves a window it cannot minimise unmapped while its state says shown,
@@ -2107,13 +2130,10 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
-    ASSERT_TRUE(másik.count(kMásik));
-    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
-    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
-                      testsupport::eseményHatárMs));
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
     EXPECT_TRUE(várva([&] {
         return kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_TASKBAR")
                && kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_PAGER");
@@ -2150,13 +2170,10 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
-    ASSERT_TRUE(másik.count(kMásik));
-    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
-    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
-    const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], más = másik[kMásik];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
-                      testsupport::eseményHatárMs));
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], más = ablakok[kMásik];
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
     // Whether a task bar lists the game is the manager's to say (xfwm4
     // leaves the game out from the start); it must not change.
     const bool listázva = !kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -2201,18 +2218,15 @@ TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
     ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
-    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
-    ASSERT_TRUE(másik.count(kMásik));
-    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
-    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
-                      testsupport::eseményHatárMs));
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
     ASSERT_TRUE(várva([&] {
         const std::vector<uint32_t> a = kapcsolat_->asztala(háttér);
         return !a.empty() && a[0] == kMindenAsztal;
     }, testsupport::eseményHatárMs));
-    ASSERT_TRUE(másikhoz(másik[kMásik])) << "the other program's window was not reached";
+    ASSERT_TRUE(másikhoz(ablakok[kMásik])) << "the other program's window was not reached";
     ASSERT_TRUE(váltás(játék)) << "Alt+Tab did not bring the game back";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron());
     ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 1; }, testsupport::eseményHatárMs));
@@ -2224,7 +2238,7 @@ TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
     };
     EXPECT_TRUE(várva(a_játékéi, kEgyPillanatMs))
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék
-        << " other program " << másik[kMásik];
+        << " other program " << ablakok[kMásik];
     // And they stay so.
     EXPECT_TRUE(nyugalomban([&] { return a_játékéi(); }, 500) && a_játékéi())
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék;
