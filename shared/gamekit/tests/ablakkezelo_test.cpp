@@ -618,8 +618,9 @@ protected:
             // which took the keys at some moment of a case on a busy machine.
             const QString stílus = beállítás_.filePath(QStringLiteral("fluxbox/style"));
             ASSERT_TRUE(írás(stílus, "background: none\n"));
-            beállítás.replace("session.styleFile", "session.styleFile.kihagyva");
-            beállítás += "\nsession.styleFile: " + stílus.toUtf8() + '\n';
+            QByteArrayList sorok = beállítás.split('\n');
+            sorok.removeIf([](const QByteArray& sor) { return sor.startsWith("session.styleFile:"); });
+            beállítás = sorok.join('\n') + "\nsession.styleFile: " + stílus.toUtf8() + '\n';
             ASSERT_TRUE(írás(kulcsfájl, (kulcsok + '\n' + kFluxboxAsztal).constData()));
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("fluxbox/init")), beállítás.constData()));
             // Its own home, where it writes what it keeps.
