@@ -1551,11 +1551,12 @@ void keepOutOfWindowLists(QWidget& window)
                             hint.constData());
     }
     xcb_flush(c);
-    // Xfwm4's Alt+Tab lists every modal window, marks or no marks, and the
-    // toolkit calls a modal window so as it maps it: the window stays modal
-    // for the program, which it blocks, but not for the manager. Asked once
-    // the window is mapped, as the manager then takes it.
-    if (!windowManagerName().startsWith(QLatin1String("Xfwm4"), Qt::CaseInsensitive))
+    // The toolkit calls a modal window so as it maps it, and some managers
+    // list or focus a modal window whatever its marks (see
+    // ManagerProfile::dropsModalFromLists): the window stays modal for the
+    // program, which it blocks, but not for such a manager. Asked once the
+    // window is mapped, as the manager then takes it.
+    if (!runningManagerProfile().dropsModalFromLists)
         return;
     QTimer::singleShot(0, &window, [w = QPointer<QWidget>(&window)] {
         xcb_connection_t* c = xcbConnection();

@@ -16,8 +16,8 @@ const ManagerProfile kProfiles[] = {
     // Openbox: a game with a caption bar is announced as a toolbar, for
     // its buttons (see extraWindowTypes); the backdrop stays a tool window.
     {"Openbox", {}},
-    {"Xfwm4", {}},
-    {"IceWM", {}},
+    {"Xfwm4", {}, true},
+    {"IceWM", {}, true},
     {"JWM", {}},
     {"Fluxbox", {}},
     // Hides a program's tool windows while another program is in front,

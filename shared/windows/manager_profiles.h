@@ -20,6 +20,12 @@ struct ManagerProfile {
     // game and the backdrop and took the game out of its lists. Empty: the
     // toolkit's type, which the manager keeps on the screen and in place.
     QByteArrayList gameWindowTypes;
+    // Whether a window kept out of the window lists (the backdrop) is no
+    // longer called modal to the manager, though it blocks the program's
+    // other windows: xfwm4's Alt+Tab lists every modal window, and IceWM,
+    // activating the main window its Alt+Tab ended on, hands the focus to
+    // the modal window that belongs to it, the backdrop.
+    bool dropsModalFromLists = false;
 };
 
 // The row of the manager of that name.
