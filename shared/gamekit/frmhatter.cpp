@@ -134,6 +134,7 @@ void frmháttér::showEvent(QShowEvent* event)
     // Part of the game, not a window of its own: a manager that lists it
     // offers the child a black screen to go to.
     windows::keepOutOfWindowLists(*this);
+    windows::announceAsGameWindow(*this);
     QDialog::showEvent(event);
     Timer_óra.start();
     qApp->installEventFilter(this);
@@ -149,6 +150,7 @@ bool frmháttér::eventFilter(QObject* watched, QEvent* event)
         const bool modális = w == frm || w->isModal() || w->windowModality() != Qt::NonModal;
         const bool előtte_is = w == főablak || előtte_látszók.contains(w);
         if (ablak && modális && !előtte_is) {
+            windows::announceAsGameWindow(*w);
             // Shown before it is modal: the top modal window is still the
             // one it will stand over. Where the manager moves a family
             // between its layers one generation deep, every window of the

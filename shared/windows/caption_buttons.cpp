@@ -1,4 +1,6 @@
 #include "shared/windows/caption_buttons.h"
+
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/owner.h"
 
 #include <QAbstractNativeEventFilter>
@@ -225,6 +227,18 @@ void askToActivate(xcb_connection_t* c, xcb_window_t w)
                    reinterpret_cast<const char*>(&e));
 }
 
+// Asks the manager to activate a window that has the keyboard already
+// while the manager names no window active (xfwm4, KWin, having lost their
+// record of the focus in a race of focus changes): the manager takes a
+// request for the window with the keys as done, focus and all, and names
+// nothing. The keyboard is let go first: the manager gives it anew and
+// hears of it.
+void askForKeysAgain(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    askToActivate(c, w);
+}
+
 // The window a manager put `w` in (its frame): its ancestor right under
 // the root.
 xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root)
@@ -358,6 +372,23 @@ bool viewable(xcb_connection_t* c, xcb_window_t w)
     const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(attributes);
     return mapped;
+}
+
+// The keyboard left with no window while the manager still names a window
+// of ours, on the screen, the active one (xfwm4, a game having ended on
+// another desktop): the keys would go to whatever the pointer is over, and
+// a request to activate the window is taken as done. The window takes the
+// keyboard itself, as a window that accepts input may.
+void takeTheKeyboardBack(xcb_connection_t* c)
+{
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    const xcb_window_t active = activeWindow(c);
+    if ((at != XCB_WINDOW_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT) || !oursWindow(active) || !viewable(c, active))
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, active, XCB_CURRENT_TIME);
+    xcb_flush(c);
 }
 
 // Whether the manager names another program's window the active one: the
@@ -597,7 +628,12 @@ public:
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            heardFocus(type, reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode);
+            return false;
+        }
+        if (type != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = xcbConnection();
@@ -608,6 +644,33 @@ public:
     }
 
 private:
+    // A manager's Alt+Tab holds the keyboard from the first Tab until Alt
+    // is let go, and the window with the keys hears it taken (and given
+    // back) by a grab. Meanwhile the manager raises and focuses each
+    // window it offers, and takes the program's requests for its own
+    // moves: IceWM, refusing to restack, carried out the activations asked
+    // for, the backdrop's among them, once the keys were let go, and
+    // Fluxbox began its round again from the game activated anew. The
+    // family is looked at once they are.
+    void heardFocus(uint8_t type, uint8_t mode)
+    {
+        if (type == XCB_FOCUS_OUT && mode == XCB_NOTIFY_MODE_GRAB) {
+            managerHoldsKeys_ = true;
+        } else if (type == XCB_FOCUS_IN && (mode == XCB_NOTIFY_MODE_UNGRAB || mode == XCB_NOTIFY_MODE_NORMAL)
+                   && managerHoldsKeys_) {
+            managerHoldsKeys_ = false;
+            look_.start();
+        }
+    }
+
+    static bool altHeld(xcb_connection_t* c)
+    {
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr);
+        const bool held = r && (r->mask & XCB_MOD_MASK_1);
+        std::free(r);
+        return held;
+    }
+
     // The family bottom first: the windows given, then the program's other
     // modal windows in the order they stand.
     std::vector<xcb_window_t> family(xcb_connection_t* c) const
@@ -635,8 +698,14 @@ private:
     void putInOrder()
     {
         xcb_connection_t* c = xcbConnection();
-        if (!c)
+        if (!c || managerHoldsKeys_)
             return;
+        // Fluxbox holds no grab between the Tabs of its Alt+Tab: Alt held
+        // down tells the round is still on, and it is looked at again.
+        if (altHeld(c)) {
+            look_.start();
+            return;
+        }
         const std::vector<xcb_window_t> ids = family(c);
         // What the desktop hid is the other keepers' to bring back. A
         // manager may still say it shows the desktop with the windows back
@@ -645,8 +714,20 @@ private:
             return;
         const xcb_window_t active = activeWindow(c);
         const auto at = std::find(ids.begin(), ids.end(), active);
-        if (at == ids.end())
+        if (at == ids.end()) {
+            // KWin, back from another desktop, may name no window active
+            // while the keyboard is on the game: the game looks inactive
+            // and the manager's next move starts from nowhere. It is asked
+            // for as a pager asks, the keys being the family's already.
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const bool keysHere = focus && std::find(ids.begin(), ids.end(), focus->focus) != ids.end();
+            std::free(focus);
+            if (active == XCB_WINDOW_NONE && keysHere) {
+                askForKeysAgain(c, ids.back());
+                xcb_flush(c);
+            }
             return;
+        }
         // Put on a layer under the others, a window could never stand over
         // the ones of the family below it.
         for (auto w = ids.begin() + 1; w != ids.end(); ++w)
@@ -700,7 +781,12 @@ private:
                 askForPlace(c, ids[i], ids[i - 1], false);
                 xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
             }
-            if (ids[lowest] != ids.back())
+            // The lowest is activated only once the requests to restack
+            // were refused: IceWM, which refuses them only while its Alt+Tab
+            // holds the keys, names the backdrop active until the next
+            // request is carried out, and a task bar or a pager shows it
+            // chosen.
+            if (tries_ > 1 && ids[lowest] != ids.back())
                 askToActivate(c, ids[lowest]);
             askToActivate(c, ids.back());
             // A refusal changes nothing the program would hear of.
@@ -714,6 +800,7 @@ private:
 
     std::function<QWidgetList()> bottom_;
     QTimer look_;
+    bool managerHoldsKeys_ = false;
     int tries_ = 0;
     // Since the last requests.
     QElapsedTimer asked_;
@@ -916,6 +1003,15 @@ public:
         const uint8_t type = e->response_type & 0x7f;
         if (type == XCB_FOCUS_IN && passedOnForTheDesktop(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event))
             return true;
+        if (type == XCB_FOCUS_OUT) {
+            const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+            if (f->mode == XCB_NOTIFY_MODE_NORMAL
+                && (f->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT || f->detail == XCB_NOTIFY_DETAIL_NONE))
+                QTimer::singleShot(kAfterTheManagerMs, this, [] {
+                    if (xcb_connection_t* c = xcbConnection())
+                        takeTheKeyboardBack(c);
+                });
+        }
         if (type == XCB_UNMAP_NOTIFY) {
             lookAgain_.start();
         } else if (type == XCB_PROPERTY_NOTIFY) {
@@ -1305,6 +1401,8 @@ void bringForward(QWidget& window)
     // A manager still in its desktop mode, the game having come back over
     // it, is first asked to leave it: the user is at the program's window,
     // which stands on the screen, and the manager would activate nothing.
+    // Named active, with the keyboard left with no window, the window takes
+    // it itself (see takeTheKeyboardBack).
     for (int ms : {150, 400, 1000, 2000, 4000})
         QTimer::singleShot(ms, &window, [w = QPointer<QWidget>(&window)] {
             xcb_connection_t* c = xcbConnection();
@@ -1315,18 +1413,23 @@ void bringForward(QWidget& window)
             const xcb_window_t active = activeWindow(c);
             const bool nobodyAt = active == XCB_WINDOW_NONE
                                   || (active != native && oursWindow(active) && !viewable(c, active));
-            if (!nobodyAt || !viewable(c, native) || blockingModal(*w))
+            if ((!nobodyAt && active != native) || !viewable(c, native) || blockingModal(*w))
                 return;
             xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-            const bool hasKeyboard = focus && focus->focus == native;
+            const xcb_window_t keyboardAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
             std::free(focus);
-            if (hasKeyboard)
-                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+            if (!nobodyAt) {
+                takeTheKeyboardBack(c);
+                return;
+            }
             const std::vector<uint32_t> showing =
                 property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
             if (!showing.empty() && showing[0] != 0)
                 askToShowDesktop(c, false);
-            askToActivate(c, native);
+            if (keyboardAt == native)
+                askForKeysAgain(c, native);
+            else
+                askToActivate(c, native);
             xcb_flush(c);
         });
 #endif
@@ -1373,6 +1476,16 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
     (void)bottom;
 #endif
     return nullptr;
+}
+
+void announceAsGameWindow(QWidget& window)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (extraTypesEnabled() && xcbConnection())
+        announceTypes(window, runningManagerProfile().gameWindowTypes);
+#else
+    (void)window;
+#endif
 }
 
 QObject* holdTheScreen(QObject& holder) { return new Held(&holder); }
@@ -1438,11 +1551,12 @@ void keepOutOfWindowLists(QWidget& window)
                             hint.constData());
     }
     xcb_flush(c);
-    // Xfwm4's Alt+Tab lists every modal window, marks or no marks, and the
-    // toolkit calls a modal window so as it maps it: the window stays modal
-    // for the program, which it blocks, but not for the manager. Asked once
-    // the window is mapped, as the manager then takes it.
-    if (!windowManagerName().startsWith(QLatin1String("Xfwm4"), Qt::CaseInsensitive))
+    // The toolkit calls a modal window so as it maps it, and some managers
+    // list or focus a modal window whatever its marks (see
+    // ManagerProfile::dropsModalFromLists): the window stays modal for the
+    // program, which it blocks, but not for such a manager. Asked once the
+    // window is mapped, as the manager then takes it.
+    if (!runningManagerProfile().dropsModalFromLists)
         return;
     QTimer::singleShot(0, &window, [w = QPointer<QWidget>(&window)] {
         xcb_connection_t* c = xcbConnection();

@@ -68,6 +68,12 @@ void leaveEveryDesktop(QWidget& window);
 // X11.
 QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
 
+// Announces a window of a game (the game, the backdrop, a window over the
+// game) with the types the running manager's profile names for them,
+// ahead of the toolkit's own (see ManagerProfile::gameWindowTypes). Called
+// before each mapping (its show event), when the manager reads them.
+void announceAsGameWindow(QWidget& window);
+
 // From the call on, for as long as the returned object lives (a child of
 // `holder`): a game holds the screen, and the windows the desktop minimises
 // come back (see keepWindowsWithinReach).
@@ -77,9 +83,10 @@ QObject* holdTheScreen(QObject& holder);
 // manager's Alt+Tab lists: it is a part of another window. Called before
 // each mapping (its show event): a manager drops the marks when the window
 // is hidden. Under IceWM the window gets a resource name of its own, which
-// the manager is told to leave out of its Alt+Tab; under xfwm4, which lists
-// every modal window, a modal one is no longer called modal to the manager
-// (it still blocks the program's other windows).
+// the manager is told to leave out of its Alt+Tab; where the manager's
+// profile says so (xfwm4, which lists every modal window; IceWM), a modal
+// one is no longer called modal to the manager (it still blocks the
+// program's other windows).
 void keepOutOfWindowLists(QWidget& window);
 
 // From the first call on, for the whole program: every window without a

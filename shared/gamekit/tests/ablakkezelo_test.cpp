@@ -1,5 +1,5 @@
-// Windows acted on through a real window manager (openbox, and xfwm4 on a
-// session bus of its own, each on a virtual X display of its own with a
+// Windows acted on through a real window manager (openbox, and xfwm4 and
+// KWin each on a session bus of its own, each on a virtual X display of its own with a
 // configuration of the test's own): minimised, rolled up, hidden behind the
 // desktop, sent to another desktop, a game, its dialogs and the main windows
 // stay within the child's reach and in their place. Skipped where Xvfb or
@@ -180,6 +180,15 @@ public:
         return f;
     }
 
+    // The keyboard left with no window, as xfwm4 left it after a game
+    // closed on another desktop: the keys go to whatever the pointer is
+    // over.
+    void fókusz_sehol()
+    {
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -247,7 +256,9 @@ public:
     // Returns once the manager has handled every request sent to it before
     // (through this connection or another): it answers a request for the
     // frame a window of ours would get, which it never manages, in turn.
-    // Fluxbox answers such a request only for the root window.
+    // Fluxbox answers such a request only for the root window, KWin for
+    // neither: it answers, as every manager must, the question which forms
+    // its manager's selection takes, in turn too.
     bool szinkron()
     {
         if (!mérőablak_) {
@@ -255,6 +266,9 @@ public:
             xcb_create_window(c_, XCB_COPY_FROM_PARENT, mérőablak_, root_, 0, 0, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         }
+        xcb_delete_property(c_, mérőablak_, atom("OZVEL_SZINKRON"));
+        xcb_convert_selection(c_, mérőablak_, atom("WM_S0"), atom("TARGETS"), atom("OZVEL_SZINKRON"),
+                              XCB_CURRENT_TIME);
         for (xcb_window_t w : {mérőablak_, root_}) {
             xcb_delete_property(c_, w, atom("_NET_FRAME_EXTENTS"));
             xcb_client_message_event_t e{};
@@ -268,7 +282,8 @@ public:
         xcb_flush(c_);
         return várva([&] {
             return !tulajdonság(mérőablak_, "_NET_FRAME_EXTENTS").empty()
-                   || !tulajdonság(root_, "_NET_FRAME_EXTENTS").empty();
+                   || !tulajdonság(root_, "_NET_FRAME_EXTENTS").empty()
+                   || !tulajdonság(mérőablak_, "OZVEL_SZINKRON").empty();
         }, testsupport::eseményHatárMs);
     }
 
@@ -439,6 +454,24 @@ constexpr const char* kJwmBeállítás = R"(<?xml version="1.0"?>
 // that shows the desktop, which it binds to none: the one the others use.
 constexpr const char* kFluxboxAsztal = "Control Mod1 d :ShowDesktop\n";
 
+// KWin reads its settings and its keys (through its key daemon, started on
+// the manager's own session bus) from the configuration folder it is
+// given: two desktops, no compositing, and the keys the others use.
+constexpr const char* kKwinBeállítás = R"([Compositing]
+Enabled=false
+
+[Desktops]
+Number=2
+Rows=1
+)";
+
+constexpr const char* kKwinBillentyűk = R"([kwin]
+Show Desktop=Ctrl+Alt+D,Meta+D,Show Desktop
+Switch One Desktop to the Left=Ctrl+Alt+Left,Meta+Ctrl+Left,Switch One Desktop to the Left
+Switch One Desktop to the Right=Ctrl+Alt+Right,Meta+Ctrl+Right,Switch One Desktop to the Right
+Walk Through Windows=Alt+Tab,Alt+Tab,Walk Through Windows
+)";
+
 // The window managers the cases run under, with the key each shows the
 // desktop with. The cases written for the first two run under them alone;
 // those of the backdrop's family (its order, its desktop, its listing) run
@@ -453,7 +486,8 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
                            {"xfwm4", "ctrl+alt+d", true},
                            {"icewm", "ctrl+alt+d", false},
                            {"jwm", "ctrl+alt+d", false},
-                           {"fluxbox", "ctrl+alt+d", false}};
+                           {"fluxbox", "ctrl+alt+d", false},
+                           {"kwin_x11", "ctrl+alt+d", false}};
 
 // The cases run under every manager of the table.
 const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows",
@@ -461,6 +495,8 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
+                                      "AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop",
+                                      "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
@@ -472,6 +508,16 @@ bool írás(const QString& útvonal, const char* szöveg)
     QFile f(útvonal);
     return f.open(QIODevice::WriteOnly) && f.write(szöveg) == qint64(std::strlen(szöveg));
 }
+
+// The probe's windows, by caption.
+const QString kJáték = QStringLiteral("Próbajáték");
+const QString kPárbeszéd = QStringLiteral("Próbajáték - Beállítások");
+const QString kHáttér = QStringLiteral("frmháttér");
+const QString kTérkép = QStringLiteral("Próbatérkép");
+const QString kSzótár = QStringLiteral("Próbaszótár");
+const QString kNyomtatás = QStringLiteral("Próbaszótár - Nyomtatás");
+const QString kWeb = QStringLiteral("Próbaweb");
+const QString kMásik = QStringLiteral("Másik program");
 
 class Ablakkezelo : public ::testing::TestWithParam<Kezelő> {
 protected:
@@ -497,8 +543,9 @@ protected:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         const QString kezelő = QStandardPaths::findExecutable(QString::fromLatin1(GetParam().név));
         const bool xfwm = kezelő.endsWith(QLatin1String("xfwm4"));
+        const bool kwin = kezelő.endsWith(QLatin1String("kwin_x11"));
         const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-launch"));
-        if (xvfb.isEmpty() || kezelő.isEmpty() || (xfwm && dbus.isEmpty()))
+        if (xvfb.isEmpty() || kezelő.isEmpty() || ((xfwm || kwin) && dbus.isEmpty()))
             GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-launch is not installed";
         const char* eset = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         if (!GetParam().minden_eset
@@ -530,19 +577,27 @@ protected:
         // The keys and clicks the tests use bound as the manager binds them
         // by default, whatever the machine's own configuration says.
         ASSERT_TRUE(beállítás_.isValid());
-        if (xfwm) {
-            const QString mappa = beállítás_.filePath(QStringLiteral("xfce4/xfconf/xfce-perchannel-xml/"));
-            ASSERT_TRUE(írás(mappa + QStringLiteral("xfce4-keyboard-shortcuts.xml"), kXfwmBillentyűk));
-            ASSERT_TRUE(írás(mappa + QStringLiteral("xfwm4.xml"), kXfwmBeállítás));
+        // A session bus of its own, which ends with the display.
+        const auto saját_buszon = [&](const QStringList& args) {
             QProcessEnvironment saját = env;
             saját.insert(QStringLiteral("XDG_CONFIG_HOME"), beállítás_.path());
             saját.insert(QStringLiteral("XDG_CONFIG_DIRS"), beállítás_.path());
             saját.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
             saját.remove(QStringLiteral("SESSION_MANAGER"));
+            if (kwin)
+                saját.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
             kezelő_.setProcessEnvironment(saját);
-            // A session bus of its own, which ends with the display.
-            kezelő_.start(dbus, {QStringLiteral("--exit-with-session"), kezelő,
-                                 QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
+            kezelő_.start(dbus, QStringList{QStringLiteral("--exit-with-session"), kezelő} + args);
+        };
+        if (kwin) {
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("kwinrc")), kKwinBeállítás));
+            ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("kglobalshortcutsrc")), kKwinBillentyűk));
+            saját_buszon({QStringLiteral("--replace")});
+        } else if (xfwm) {
+            const QString mappa = beállítás_.filePath(QStringLiteral("xfce4/xfconf/xfce-perchannel-xml/"));
+            ASSERT_TRUE(írás(mappa + QStringLiteral("xfce4-keyboard-shortcuts.xml"), kXfwmBillentyűk));
+            ASSERT_TRUE(írás(mappa + QStringLiteral("xfwm4.xml"), kXfwmBeállítás));
+            saját_buszon({QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
         } else if (kezelő.endsWith(QLatin1String("icewm"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("icewm/preferences")), kIceWmBeállítás));
             QProcessEnvironment saját = env;
@@ -557,6 +612,15 @@ protected:
             beállítás.replace("~/.fluxbox/keys", kulcsfájl.toUtf8());
             if (!beállítás.contains("session.keyFile"))
                 beállítás += "\nsession.keyFile: " + kulcsfájl.toUtf8() + '\n';
+            // A style of the test's own, with no picture behind the
+            // desktop: Debian's hands its picture to a helper that, failing
+            // to show it on the test's display, opens a message window,
+            // which took the keys at some moment of a case on a busy machine.
+            const QString stílus = beállítás_.filePath(QStringLiteral("fluxbox/style"));
+            ASSERT_TRUE(írás(stílus, "background: none\n"));
+            QByteArrayList sorok = beállítás.split('\n');
+            sorok.removeIf([](const QByteArray& sor) { return sor.startsWith("session.styleFile:"); });
+            beállítás = sorok.join('\n') + "\nsession.styleFile: " + stílus.toUtf8() + '\n';
             ASSERT_TRUE(írás(kulcsfájl, (kulcsok + '\n' + kFluxboxAsztal).constData()));
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("fluxbox/init")), beállítás.constData()));
             // Its own home, where it writes what it keeps.
@@ -687,6 +751,31 @@ protected:
         return xdotool({QStringLiteral("key"), QString::fromLatin1(GetParam().asztal)}) && kapcsolat_->szinkron();
     }
 
+    // Another program's window, then a game opened from a main window, the
+    // game active once shown: the windows by caption, the other program's
+    // among them; fewer where they did not all show.
+    std::map<QString, xcb_window_t> játék_a_másik_mellett()
+    {
+        auto ablakok = indítás(másik_, {QStringLiteral("--masik")}, 1);
+        ablakok.merge(indítás({QStringLiteral("--foablak")}, 3));
+        if (ablakok.size() == 4u)
+            várva([&] { return kapcsolat_->látszik(ablakok[kJáték]) && kapcsolat_->aktív() == ablakok[kJáték]; },
+                  testsupport::eseményHatárMs);
+        return ablakok;
+    }
+
+    // Another program's window gone to during a game: with Alt+Tab, but
+    // under Fluxbox, whose Alt+Tab passes over the main window blocked by
+    // the game, and the toolkit hands that window's focus back to the game,
+    // from a task bar (see the README's notes on the managers).
+    bool másikhoz(xcb_window_t cél)
+    {
+        if (std::strcmp(GetParam().név, "fluxbox") != 0)
+            return váltás(cél);
+        kapcsolat_->aktiválás(cél);
+        return várva([&] { return kapcsolat_->aktív() == cél; }, testsupport::eseményHatárMs);
+    }
+
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
     // wanted. Each try goes one window further down the manager's list,
@@ -722,10 +811,6 @@ protected:
     QStringList kimenet_;
 };
 
-const QString kJáték = QStringLiteral("Próbajáték");
-const QString kPárbeszéd = QStringLiteral("Próbajáték - Beállítások");
-const QString kHáttér = QStringLiteral("frmháttér");
-const QString kTérkép = QStringLiteral("Próbatérkép");
 
 // Where a window stands in the manager's stacking, bottom first; -1: nowhere.
 int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
@@ -889,10 +974,6 @@ TEST_P(Ablakkezelo, TheGameAndItsDialogStayOnTheDesktopInViewAndTheMainWindowCom
     }
 }
 
-const QString kSzótár = QStringLiteral("Próbaszótár");
-const QString kNyomtatás = QStringLiteral("Próbaszótár - Nyomtatás");
-const QString kWeb = QStringLiteral("Próbaweb");
-const QString kMásik = QStringLiteral("Másik program");
 
 // Showing the desktop, then going to another program's window: openbox
 // leaves a window it cannot minimise unmapped while its state says shown,
@@ -1908,6 +1989,15 @@ TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
         EXPECT_TRUE(várva(egyetlenen, kEgyPillanatMs))
             << "the main window is on desktop " << ::testing::PrintToString(kapcsolat_->asztala(térkép))
             << ", the view on " << kapcsolat_->asztal_most();
+        // And the keys are on it, as the server says: xfwm4 named it active
+        // and left the keyboard to whatever the pointer was over, now and
+        // then. Left so on purpose, the keys come back to it.
+        const auto billentyűk = [&] { return kapcsolat_->aktív() == térkép && kapcsolat_->fókusz() == térkép; };
+        EXPECT_TRUE(várva(billentyűk, kEgyPillanatMs) && nyugalomban(billentyűk, 500) && billentyűk())
+            << "active " << kapcsolat_->aktív() << ", keys on " << kapcsolat_->fókusz() << ", main window " << térkép;
+        kapcsolat_->fókusz_sehol();
+        EXPECT_TRUE(várva(billentyűk, kEgyPillanatMs))
+            << "active " << kapcsolat_->aktív() << ", keys on " << kapcsolat_->fókusz() << ", main window " << térkép;
         leállítás(próba_);
     }
 }
@@ -2041,13 +2131,10 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
-    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
-    ASSERT_TRUE(másik.count(kMásik));
-    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
-    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték];
-    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
-                      testsupport::eseményHatárMs));
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
     EXPECT_TRUE(várva([&] {
         return kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_TASKBAR")
                && kapcsolat_->állapotban(háttér, "_NET_WM_STATE_SKIP_PAGER");
@@ -2071,6 +2158,91 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         kapcsolat_->aktiválás(játék);
         ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
     }
+}
+
+// During a game the user goes to another program's window with Alt+Tab,
+// then chooses it again (its task entry, a pager): KWin hid a program's
+// tool windows (a utility window on every desktop) while another program
+// was in front: the game and the backdrop minimised, the game out of the
+// task list, and the main window left on the screen taking no click. The
+// game and the backdrop stay on the screen, the game where a task bar
+// lists it, and choosing the game brings it back with the keys.
+TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték], más = ablakok[kMásik];
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
+    // Whether a task bar lists the game is the manager's to say (xfwm4
+    // leaves the game out from the start); it must not change.
+    const bool listázva = !kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR");
+    ASSERT_TRUE(másikhoz(más)) << "the other program's window was not reached";
+    kapcsolat_->aktiválás(más);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    const auto elrejtve = [&] {
+        std::string mi;
+        for (const auto& [név, w] : {std::pair{"the game", játék}, std::pair{"the backdrop", háttér}}) {
+            if (!kapcsolat_->látszik(w))
+                mi += std::string(név) + " off the screen; ";
+            if (kapcsolat_->állapotban(w, "_NET_WM_STATE_HIDDEN"))
+                mi += std::string(név) + " hidden; ";
+        }
+        const std::vector<uint32_t> lista = kapcsolat_->ügyfelek();
+        if (std::find(lista.begin(), lista.end(), játék) == lista.end()
+            || (listázva && kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR")))
+            mi += "the game out of the task list; ";
+        return mi;
+    };
+    // A manager hides another program's tool windows a moment after it
+    // has activated a window: looked at until then, and a while after.
+    std::string látott;
+    várva([&] { return !(látott = elrejtve()).empty(); }, 3000);
+    EXPECT_EQ(látott, "") << "with the other program in front";
+    ASSERT_TRUE(nyugalomban(elrejtve, 500));
+    EXPECT_EQ(elrejtve(), "") << "with the other program in front";
+    // Chosen again, the game is in front with the keys.
+    kapcsolat_->aktiválás(játék);
+    EXPECT_TRUE(várva([&] {
+        return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék;
+    }, kEgyPillanatMs)) << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz();
+}
+
+// During a game the user goes to another program's window with Alt+Tab and
+// back, then switches to another desktop and back: KWin left the game on
+// top looking active, the keys with the other program's window hidden
+// under the backdrop, where a child typed into a window nobody sees. The
+// keys are the game's, as the server says, not only as the manager says.
+TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_TRUE(xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
+    ASSERT_TRUE(várva([&] {
+        const std::vector<uint32_t> a = kapcsolat_->asztala(háttér);
+        return !a.empty() && a[0] == kMindenAsztal;
+    }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(másikhoz(ablakok[kMásik])) << "the other program's window was not reached";
+    ASSERT_TRUE(váltás(játék)) << "Alt+Tab did not bring the game back";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron());
+    ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 1; }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Left")}) && kapcsolat_->szinkron());
+    ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 0; }, testsupport::eseményHatárMs));
+    const auto a_játékéi = [&] {
+        return sorban(*kapcsolat_, térkép, {háttér, játék}) && kapcsolat_->aktív() == játék
+               && kapcsolat_->fókusz() == játék;
+    };
+    EXPECT_TRUE(várva(a_játékéi, kEgyPillanatMs))
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék
+        << " other program " << ablakok[kMásik];
+    // And they stay so.
+    EXPECT_TRUE(nyugalomban([&] { return a_játékéi(); }, 500) && a_játékéi())
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),

@@ -1,0 +1,42 @@
+#include "shared/windows/manager_profiles.h"
+
+#include "shared/windows/caption_buttons.h"
+
+#include <iterator>
+
+namespace windows {
+
+namespace {
+
+// A dialog is what every manager keeps on the screen with its program in
+// the background, and lists where a game should be found.
+const QByteArrayList kDialog{QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DIALOG")};
+
+const ManagerProfile kProfiles[] = {
+    // Openbox: a game with a caption bar is announced as a toolbar, for
+    // its buttons (see extraWindowTypes); the backdrop stays a tool window.
+    {"Openbox", {}},
+    {"Xfwm4", {}, true},
+    {"IceWM", {}, true},
+    {"JWM", {}},
+    {"Fluxbox", {}},
+    // Hides a program's tool windows while another program is in front,
+    // those on every desktop included.
+    {"KWin", kDialog},
+    // A manager not known here may hide tool windows as KWin does.
+    {"", kDialog},
+};
+
+} // namespace
+
+const ManagerProfile& managerProfile(const QString& windowManager)
+{
+    for (const ManagerProfile& p : kProfiles)
+        if (*p.name && windowManager.startsWith(QLatin1String(p.name), Qt::CaseInsensitive))
+            return p;
+    return *std::prev(std::end(kProfiles));
+}
+
+const ManagerProfile& runningManagerProfile() { return managerProfile(windowManagerName()); }
+
+} // namespace windows

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+// What differs between the window managers the family is used under, one
+// row per manager, read by the code that keeps the windows within the
+// child's reach: a further manager is a row of this table. A manager that
+// names itself otherwise is taken as the row without a name.
+namespace windows {
+
+struct ManagerProfile {
+    // The start of the name the manager gives itself (any letter case);
+    // empty for the row of every other manager.
+    const char* name = "";
+    // Window types announced ahead of the toolkit's own for the windows of
+    // a game (the game, the backdrop, a window over the game), which the
+    // toolkit announces as tool windows: a manager that hides a program's
+    // tool windows while another program is in front (KWin) minimised the
+    // game and the backdrop and took the game out of its lists. Empty: the
+    // toolkit's type, which the manager keeps on the screen and in place.
+    QByteArrayList gameWindowTypes;
+    // Whether a window kept out of the window lists (the backdrop) is no
+    // longer called modal to the manager, though it blocks the program's
+    // other windows: xfwm4's Alt+Tab lists every modal window, and IceWM,
+    // activating the main window its Alt+Tab ended on, hands the focus to
+    // the modal window that belongs to it, the backdrop.
+    bool dropsModalFromLists = false;
+};
+
+// The row of the manager of that name.
+const ManagerProfile& managerProfile(const QString& windowManager);
+
+// The row of the manager running now (see windowManagerName); that of every
+// other manager off X11 or without one.
+const ManagerProfile& runningManagerProfile();
+
+} // namespace windows
