@@ -363,9 +363,9 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
     // As the programs' own `main` starts.
     form::FontPreload betűk;
     QApplication app(argc, argv);
+    // Qt's font database is read meanwhile the rest of the start goes on.
+    form::FontPreload::warmUp();
     form::installFontSubstitutes();
-    form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
-                               QFont(QStringLiteral("Times New Roman CE"))});
     form::installHungarianQtTexts();
     sdl_hang();
     const bool első_nyitás = saját_kapcsoló(argc, argv, "--elso_nyitas");
