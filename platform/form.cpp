@@ -304,7 +304,7 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
         return installed.contains(family, Qt::CaseInsensitive);
     };
     const auto name = [&isInstalled](const QString& alias, const QString& family) {
-        if (alias.isEmpty() || family.isEmpty() || isInstalled(alias) || !isInstalled(family))
+        if (alias.isEmpty() || family.isEmpty() || !isInstalled(family))
             return;
         namedFamilies().insert(alias, family);
         if (registerAlias())
@@ -312,12 +312,20 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
         else
             QFont::insertSubstitution(alias, family);
     };
-    for (const auto& [alias, family] : standIns)
-        name(alias, family);
+    for (const auto& [alias, family] : standIns) {
+        // A machine that has the font itself draws it.
+        if (!isInstalled(alias))
+            name(alias, family);
+    }
+    // Qt's database holds the generic families ("Sans Serif", "Serif",
+    // "Monospace") too, but as names only: asked for one, Qt searches.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const QString desktop = QGuiApplication::font().family();
-        if (!namedFamilies().contains(desktop) && !isInstalled(desktop))
-            name(desktop, libraryFamilyFor(desktop));
+        if (!namedFamilies().contains(desktop)) {
+            const QString drawn = libraryFamilyFor(desktop);
+            if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
+                name(desktop, drawn);
+        }
     }
 }
 

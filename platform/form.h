@@ -48,8 +48,8 @@ QFont ownCopy(const QFont& font);
 // A name the windows give a font, and the installed family drawn for it.
 using StandIn = std::pair<QString, QString>;
 
-// Makes each name of `standIns`, and the application font's family where
-// the font configuration has none of that name (the generic "Sans Serif"),
+// Makes each name of `standIns` that no installed font has, and the
+// application font's family where it is a generic one ("Sans Serif"),
 // another name of an installed family in Qt's font database: Qt then finds
 // the family at once. A name Qt does not find sets it searching: it asks
 // the font library for every installed family in order of likeness and

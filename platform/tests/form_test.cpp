@@ -76,14 +76,16 @@ TEST(Fonts, ANamedFamilyIsFoundByItsNameWithoutASubstitute)
     EXPECT_EQ(form::installedFamilyNamed(named), "Liberation Serif");
     // A family that is not installed names nothing.
     EXPECT_EQ(form::installedFamilyNamed(QStringLiteral("Ozvel próbabetű hiányzó")), QString());
-    // The application's generic family ("Sans Serif" where no desktop sets
-    // one) is named for the family the font library draws for it.
-    const QFont desktop = QApplication::font();
-    const QString drawn = QFontInfo(desktop).family();
-    if (!QFontDatabase::families().contains(desktop.family(), Qt::CaseInsensitive)) {
-        EXPECT_EQ(form::installedFamilyNamed(desktop.family()), drawn);
-        EXPECT_TRUE(QFont::substitutes(desktop.family()).isEmpty());
-    }
+    // The generic family a desktop without a font of its own hands Qt is
+    // named for the family the font library draws for it.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    form::nameInstalledFamilies({});
+    const QString drawn = form::installedFamilyNamed(QStringLiteral("Sans Serif"));
+    EXPECT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Sans Serif"), 9)).family(), drawn);
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Sans Serif")).isEmpty());
+    QApplication::setFont(before);
 }
 
 TEST(Fonts, AnOwnCopyIsTheSameFontSharingNothingWithIt)
