@@ -143,9 +143,10 @@ void afterFirstPaint(std::function<void()> job)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Named, not substituted: a substitute sets Qt searching every font.
+    nameInstalledFamilies({{QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif")},
+                           {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+                           {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}});
 }
 
 QFont ownCopy(const QFont& font)
