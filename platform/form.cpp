@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -290,6 +291,20 @@ QString libraryFamilyFor(const QString& name)
 
 void nameInstalledFamilies(const QList<StandIn>& standIns)
 {
+    // Each name is weighed once: the windows' start-up and the fitting of
+    // their captions each make sure of the same names.
+    static QSet<QString> weighed;
+    const QString desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::font().family()
+                                : QString();
+    QList<StandIn> fresh;
+    for (const StandIn& standIn : standIns) {
+        if (!weighed.contains(standIn.first))
+            fresh.append(standIn);
+    }
+    const bool desktopFresh = !desktop.isEmpty() && !weighed.contains(desktop);
+    if (fresh.isEmpty() && !desktopFresh)
+        return;
     // The warm-up's reading of the database ends first: the names go in
     // with no other thread in it.
     std::shared_future<void> w;
@@ -305,6 +320,7 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
         return installed.contains(family, Qt::CaseInsensitive);
     };
     const auto name = [&isInstalled](const QString& alias, const QString& family) {
+        weighed.insert(alias);
         if (alias.isEmpty() || family.isEmpty() || !isInstalled(family))
             return;
         namedFamilies().insert(alias, family);
@@ -313,20 +329,20 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
         else
             QFont::insertSubstitution(alias, family);
     };
-    for (const auto& [alias, family] : standIns) {
+    for (const auto& [alias, family] : std::as_const(fresh)) {
         // A machine that has the font itself draws it.
-        if (!isInstalled(alias))
+        if (isInstalled(alias))
+            weighed.insert(alias);
+        else
             name(alias, family);
     }
     // Qt's database holds the generic families ("Sans Serif", "Serif",
     // "Monospace") too, but as names only: asked for one, Qt searches.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        const QString desktop = QGuiApplication::font().family();
-        if (!namedFamilies().contains(desktop)) {
-            const QString drawn = libraryFamilyFor(desktop);
-            if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
-                name(desktop, drawn);
-        }
+    if (desktopFresh) {
+        weighed.insert(desktop);
+        const QString drawn = libraryFamilyFor(desktop);
+        if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
+            name(desktop, drawn);
     }
 }
 

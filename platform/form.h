@@ -57,9 +57,10 @@ using StandIn = std::pair<QString, QString>;
 // the machine has (a desktop with the Noto fonts has thousands); a
 // QFont::insertSubstitution does not spare that, as Qt looks the missing
 // name up first and then builds such a list for its substitute as well.
-// Call once at start-up, on the window thread, before the first text; the
-// font database is read here (after the warm-up, when one runs). Where Qt
-// offers no way to name a family twice, the names become substitutes.
+// Call at start-up, on the window thread, before the first text; the font
+// database is read here (after the warm-up, when one runs), and a name
+// already weighed is not weighed again. Where Qt offers no way to name a
+// family twice, the names become substitutes.
 void nameInstalledFamilies(const QList<StandIn>& standIns);
 // The installed family named for `name` (nameInstalledFamilies), or an
 // empty string.
