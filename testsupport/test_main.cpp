@@ -1,5 +1,6 @@
 // One main for every test executable: windows need a QApplication, and tests
 // must never need a display or a sound card.
+#include "platform/form.h"
 #include "testsupport/sdl_hang.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
         qputenv("XDG_CACHE_HOME", gyorstár.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The windows' fonts are named before any test builds a window, as the
+    // programs' start-up names them: Qt keeps what it found for a name.
+    form::installFontSubstitutes();
     testsupport::sdl_hang();
     return RUN_ALL_TESTS();
 }
