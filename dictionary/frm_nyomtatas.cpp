@@ -219,7 +219,8 @@ void frm_nyomtatás::betűtípusok_betöltés()
     // system has prints. The family's stand-in for "Times New Roman CE" is
     // no family of the database, so it is offered by that name.
     QStringList nevek = QFontDatabase::families();
-    if (QFont::substitute(kTNRCE) != kTNRCE && !nevek.contains(kTNRCE))
+    const bool standsIn = QFont::substitute(kTNRCE) != kTNRCE || !form::installedFamilyNamed(kTNRCE).isEmpty();
+    if (standsIn && !nevek.contains(kTNRCE))
         nevek << kTNRCE;
     nevek.removeDuplicates();
     nevek.sort();

@@ -5,7 +5,8 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -143,9 +144,10 @@ void afterFirstPaint(std::function<void()> job)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Named, not substituted: a substitute sets Qt searching every font.
+    nameInstalledFamilies({{QStringLiteral("Times New Roman CE"), QStringLiteral("Liberation Serif")},
+                           {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+                           {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}});
 }
 
 QFont ownCopy(const QFont& font)
@@ -221,32 +223,143 @@ void FontPreload::wait()
         reading.wait();
 }
 
-void FontPreload::warmUp(const QList<QFont>& fonts)
+namespace {
+
+// The families named by nameInstalledFamilies: written once on the window
+// thread at start-up, before any other thread measures text.
+QHash<QString, QString>& namedFamilies()
+{
+    static QHash<QString, QString> named;
+    return named;
+}
+
+// Qt's own call for a family's other names, which its platform code makes
+// as it reads the fonts (a font's names in other languages). Qt keeps it
+// out of its public interface, so it is found in the process, where a Qt
+// without it leaves the substitutes.
+using RegisterAlias = void (*)(const QString& family, const QString& alias);
+RegisterAlias registerAlias()
+{
+    static const auto call = reinterpret_cast<RegisterAlias>(
+        dlsym(RTLD_DEFAULT, "_ZN21QPlatformFontDatabase25registerAliasToFontFamilyERK7QStringS2_"));
+    return call;
+}
+
+// The installed family the font library draws for `name`, as Qt would
+// come to draw it after its search: the library's best match, found in
+// one pass over the fonts. Empty where the library is not loaded.
+QString libraryFamilyFor(const QString& name)
+{
+    struct FcPattern;
+    using Create = FcPattern* (*)();
+    using AddString = int (*)(FcPattern*, const char*, const unsigned char*);
+    using Substitute = int (*)(void*, FcPattern*, int);
+    using DefaultSubstitute = void (*)(FcPattern*);
+    using Match = FcPattern* (*)(void*, FcPattern*, int*);
+    using GetString = int (*)(const FcPattern*, const char*, int, unsigned char**);
+    using Destroy = void (*)(FcPattern*);
+    const auto create = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "FcPatternCreate"));
+    const auto addString = reinterpret_cast<AddString>(dlsym(RTLD_DEFAULT, "FcPatternAddString"));
+    const auto substitute = reinterpret_cast<Substitute>(dlsym(RTLD_DEFAULT, "FcConfigSubstitute"));
+    const auto defaults = reinterpret_cast<DefaultSubstitute>(dlsym(RTLD_DEFAULT, "FcDefaultSubstitute"));
+    const auto match = reinterpret_cast<Match>(dlsym(RTLD_DEFAULT, "FcFontMatch"));
+    const auto getString = reinterpret_cast<GetString>(dlsym(RTLD_DEFAULT, "FcPatternGetString"));
+    const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "FcPatternDestroy"));
+    if (!create || !addString || !substitute || !defaults || !match || !getString || !destroy)
+        return {};
+    QString family;
+    FcPattern* pattern = create();
+    const QByteArray utf8 = name.toUtf8();
+    if (pattern && addString(pattern, "family", reinterpret_cast<const unsigned char*>(utf8.constData()))) {
+        constexpr int kMatchPattern = 0;
+        substitute(nullptr, pattern, kMatchPattern);
+        defaults(pattern);
+        int result = 0;
+        if (FcPattern* best = match(nullptr, pattern, &result)) {
+            unsigned char* value = nullptr;
+            if (getString(best, "family", 0, &value) == 0 && value)
+                family = QString::fromUtf8(reinterpret_cast<const char*>(value));
+            destroy(best);
+        }
+    }
+    if (pattern)
+        destroy(pattern);
+    return family;
+}
+
+} // namespace
+
+void nameInstalledFamilies(const QList<StandIn>& standIns)
+{
+    // Each name is weighed once: the windows' start-up and the fitting of
+    // their captions each make sure of the same names.
+    static QSet<QString> weighed;
+    const QString desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::font().family()
+                                : QString();
+    QList<StandIn> fresh;
+    for (const StandIn& standIn : standIns) {
+        if (!weighed.contains(standIn.first))
+            fresh.append(standIn);
+    }
+    const bool desktopFresh = !desktop.isEmpty() && !weighed.contains(desktop);
+    if (fresh.isEmpty() && !desktopFresh)
+        return;
+    // The warm-up's reading of the database ends first: the names go in
+    // with no other thread in it.
+    std::shared_future<void> w;
+    {
+        std::lock_guard lock(preloadMutex);
+        w = warming;
+    }
+    FontPreload::wait();
+    if (w.valid())
+        w.wait();
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    const auto name = [&isInstalled](const QString& alias, const QString& family) {
+        weighed.insert(alias);
+        if (alias.isEmpty() || family.isEmpty() || !isInstalled(family))
+            return;
+        namedFamilies().insert(alias, family);
+        if (registerAlias())
+            registerAlias()(family, alias);
+        else
+            QFont::insertSubstitution(alias, family);
+    };
+    for (const auto& [alias, family] : std::as_const(fresh)) {
+        // A machine that has the font itself draws it.
+        if (isInstalled(alias))
+            weighed.insert(alias);
+        else
+            name(alias, family);
+    }
+    // Qt's database holds the generic families ("Sans Serif", "Serif",
+    // "Monospace") too, but as names only: asked for one, Qt searches.
+    if (desktopFresh) {
+        weighed.insert(desktop);
+        const QString drawn = libraryFamilyFor(desktop);
+        if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
+            name(desktop, drawn);
+    }
+}
+
+QString installedFamilyNamed(const QString& name) { return namedFamilies().value(name); }
+
+void FontPreload::warmUp()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    std::shared_future<void> configuration;
     {
         std::lock_guard lock(preloadMutex);
         if (warming.valid())
             return;
-        configuration = preloading;
-        // The fonts given share their data with the windows' own fonts,
-        // which this thread goes on measuring with meanwhile.
-        QList<QFont> own;
-        for (const QFont& f : fonts)
-            own.append(ownCopy(f));
-        warming = std::async(std::launch::async, [configuration, own = std::move(own)]() mutable {
+        warming = std::async(std::launch::async, [configuration = preloading] {
                       if (configuration.valid())
                           configuration.wait();
                       (void)QFontDatabase::families();
-                      // A text with accents, as the windows' are: the
-                      // stand-ins are looked up per script.
-                      for (const QFont& f : std::as_const(own))
-                          (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral("Árvíztűrő"));
-                      // They go with this thread's font engines, which
-                      // they hold, rather than whenever the task is let go.
-                      own.clear();
                   }).share();
     }
     qAddPostRoutine(waitForWarmUp);

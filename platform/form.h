@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -44,6 +45,27 @@ void installFontSubstitutes();
 // a font that goes to another thread goes as a copy of its own.
 QFont ownCopy(const QFont& font);
 
+// A name the windows give a font, and the installed family drawn for it.
+using StandIn = std::pair<QString, QString>;
+
+// Makes each name of `standIns` that no installed font has, and the
+// application font's family where it is a generic one ("Sans Serif"),
+// another name of an installed family in Qt's font database: Qt then finds
+// the family at once. A name Qt does not find sets it searching: it asks
+// the font library for every installed family in order of likeness and
+// looks each of them up among all the others, the dearer the more fonts
+// the machine has (a desktop with the Noto fonts has thousands); a
+// QFont::insertSubstitution does not spare that, as Qt looks the missing
+// name up first and then builds such a list for its substitute as well.
+// Call at start-up, on the window thread, before the first text; the font
+// database is read here (after the warm-up, when one runs), and a name
+// already weighed is not weighed again. Where Qt offers no way to name a
+// family twice, the names become substitutes.
+void nameInstalledFamilies(const QList<StandIn>& standIns);
+// The installed family named for `name` (nameInstalledFamilies), or an
+// empty string.
+QString installedFamilyNamed(const QString& name);
+
 // Reading the system's font configuration is most of what the first text on
 // the screen costs. Made first thing in `main`, this reads it in the
 // background while the application is set up. The font library does not
@@ -61,14 +83,13 @@ public:
     // Waits until a preload under way has ended; returns at once when none is.
     static void wait();
 
-    // Once the application exists (and the substitutes are installed): reads
-    // Qt's font database and, for each of `fonts`, the list of fonts that
-    // stand in for its missing letters, on a thread of its own while the
-    // start-up goes on. Both are kept for the whole process and are the
-    // dearest part of the first text in a family; the font engines
-    // themselves belong to each thread and are not made here for the window
-    // thread. Waited for before the application goes.
-    static void warmUp(const QList<QFont>& fonts);
+    // Once the application exists: reads Qt's font database, every
+    // installed font, on a thread of its own while the start-up goes on;
+    // nameInstalledFamilies and the first text wait for it. Nothing else
+    // is made here: the font engines belong to each thread, and the
+    // families the windows name are found without a search. Waited for
+    // before the application goes.
+    static void warmUp();
 };
 
 } // namespace form

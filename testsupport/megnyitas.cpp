@@ -364,9 +364,8 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
     // As the programs' own `main` starts.
     form::FontPreload betűk;
     QApplication app(argc, argv);
+    form::FontPreload::warmUp();
     form::installFamilyFonts();
-    form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
-                               QFont(QStringLiteral("Times New Roman CE"))});
     form::installHungarianQtTexts();
     sdl_hang();
     const bool első_nyitás = saját_kapcsoló(argc, argv, "--elso_nyitas");

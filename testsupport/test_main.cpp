@@ -1,6 +1,7 @@
 // One main for every test executable: windows need a QApplication, and tests
 // must never need a display or a sound card.
 #include "platform/family_fonts.h"
+#include "platform/form.h"
 #include "testsupport/sdl_hang.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // The programs' own font start-up, before any test builds a window:
-    // a window built on another font would keep it.
+    // a window built on another font would keep it, and Qt keeps what it
+    // found for a font's name.
     form::installFamilyFonts();
     testsupport::sdl_hang();
     return RUN_ALL_TESTS();

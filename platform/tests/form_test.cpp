@@ -3,6 +3,7 @@
 #include "testsupport/qt_printers.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QThread>
@@ -62,6 +63,31 @@ TEST(Fonts, TheWindowsFontsResolveToLiberation)
     EXPECT_EQ(QFontInfo(QFont("MS Sans Serif", 12)).family(), "Liberation Sans");
 }
 
+// A name the windows give is found as another name of the installed
+// family, with no substitute: Qt looks a substituted name up first and,
+// not finding it, compares every installed family with every other.
+TEST(Fonts, ANamedFamilyIsFoundByItsNameWithoutASubstitute)
+{
+    const QString named = QStringLiteral("Ozvel próbabetű talpas");
+    form::nameInstalledFamilies({{named, QStringLiteral("Liberation Serif")},
+                                 {QStringLiteral("Ozvel próbabetű hiányzó"), QStringLiteral("Nincs Ilyen Betű")}});
+    EXPECT_EQ(QFontInfo(QFont(named, 12)).family(), "Liberation Serif");
+    EXPECT_TRUE(QFont::substitutes(named).isEmpty());
+    EXPECT_EQ(form::installedFamilyNamed(named), "Liberation Serif");
+    // A family that is not installed names nothing.
+    EXPECT_EQ(form::installedFamilyNamed(QStringLiteral("Ozvel próbabetű hiányzó")), QString());
+    // The generic family a desktop without a font of its own hands Qt is
+    // named for the family the font library draws for it.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    form::nameInstalledFamilies({});
+    const QString drawn = form::installedFamilyNamed(QStringLiteral("Sans Serif"));
+    EXPECT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Sans Serif"), 9)).family(), drawn);
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Sans Serif")).isEmpty());
+    QApplication::setFont(before);
+}
+
 TEST(Fonts, AnOwnCopyIsTheSameFontSharingNothingWithIt)
 {
     QFont kerningOff(QStringLiteral("Times New Roman CE"), 14);
@@ -92,11 +118,7 @@ TEST(Fonts, AnOwnCopyIsTheSameFontSharingNothingWithIt)
 // The warm-up reads the font database on a thread of its own while the
 // window's thread goes on with its own text: neither waits for ever on the
 // other, and what the window's thread measures is what it would have
-// measured without it. It is handed the very fonts the windows measure
-// with, as the programs hand it theirs, and the window's thread goes on
-// measuring with them until after the warm-up has ended: a font's data
-// filled in on one thread and thrown out on another is what a thread
-// checker finds here.
+// measured without it.
 TEST(Fonts, WarmingUpBesideTheWindowsThreadChangesNoMeasurement)
 {
     form::installFontSubstitutes();
@@ -110,8 +132,8 @@ TEST(Fonts, WarmingUpBesideTheWindowsThreadChangesNoMeasurement)
     const QFont application = QApplication::font();
     const double serifWidth = QFontMetricsF(QFont(QStringLiteral("Times New Roman CE"), 59)).horizontalAdvance(text);
     const double applicationWidth = QFontMetricsF(application).horizontalAdvance(text);
-    form::FontPreload::warmUp({serif, QApplication::font(), QFont(QStringLiteral("MS Sans Serif"), 61)});
-    form::FontPreload::warmUp({QFont(QStringLiteral("Liberation Mono"))});  // once is enough: ignored
+    form::FontPreload::warmUp();
+    form::FontPreload::warmUp();  // once is enough: ignored
     // Only what it has measured before, so that the window's thread asks
     // the font library for nothing new: that would order the two threads
     // for a checker, through the library's own locks.

@@ -107,11 +107,15 @@ QByteArray fingerprintOf(const QString& family)
     if (!fontFiles.usable())
         return {};
     // Qt draws a family from its own files when it has any, else from the
-    // first of its stand-ins that has: all of them are told, so that a
-    // family installed later counts too.
+    // first of its stand-ins that has (or the installed family it is a
+    // name of): all of them are told, so that a family installed later
+    // counts too.
     QCryptographicHash hash(QCryptographicHash::Sha1);
     bool anyFile = false;
-    for (const QString& name : QStringList{family} + QFont::substitutes(family)) {
+    QStringList names = QStringList{family} + QFont::substitutes(family);
+    if (const QString named = form::installedFamilyNamed(family); !named.isEmpty())
+        names.append(named);
+    for (const QString& name : std::as_const(names)) {
         hash.addData(name.toUtf8() + '\0');
         for (const QString& file : fontFiles.of(name)) {
             const QFileInfo info(file);

@@ -11,10 +11,9 @@ int main(int argc, char** argv)
     form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
+    // Qt's font database is read meanwhile the rest of the start goes on.
+    form::FontPreload::warmUp();
     form::installFamilyFonts();
-    // The menus' font and the windows' and games' own.
-    form::FontPreload::warmUp({QApplication::font(), QFont(QStringLiteral("Times New Roman")),
-                               QFont(QStringLiteral("Times New Roman CE"))});
     form::installHungarianQtTexts();
     zendro::Main();
     return 0;
