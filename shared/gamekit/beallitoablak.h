@@ -67,6 +67,8 @@ public:
     void rejtés_az_alkalmazás_után(bool után) { rejtés_után_ = után; }
 
     const Beállításhely& hely() const { return hely_; }
+    // The file the values are written to, as a message names it.
+    QString mentés_helye() const;
     const QString& súgóoldal() const { return súgóoldal_; }
 
 protected:
@@ -92,6 +94,11 @@ protected:
     // Call at the end of the dialog's own load: reads the values and shows
     // them in the controls.
     void beállítások_betöltése();
+
+    // Writes the live values at their place; when that fails, tells the
+    // user so (the values stay in force for the run). A dialog with an OK
+    // of its own saves through this, never through `írás` alone.
+    bool beállítások_mentése();
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -138,8 +145,7 @@ protected:
             return játékkészlet::írás(beállítások, hely().fájl);
         Beállításmezők m;
         beállítások.mezők(m);
-        m.tárolóba(tárolóalkalmazás(), hely().szakasz);
-        return true;
+        return m.tárolóba(tárolóalkalmazás(), hely().szakasz);
     }
     void megnyitáskori_megjegyzés() override { megnyitáskori_ = beállítások; }
     bool megnyitáskori_vissza() override
