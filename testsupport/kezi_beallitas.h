@@ -1,12 +1,16 @@
 #pragma once
 
+#include "shared/windows/single_window.h"
 #include "testsupport/irasvedett_mappa.h"
 #include "testsupport/modalis.h"
 #include "testsupport/tele_lemez.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,6 +37,26 @@ struct KéziBeállítás {
     // What the window shows after the message was answered.
     std::function<void()> utána = {};
 };
+
+// Loads settings dialog `D` afresh from its place and shows it.
+template <class D>
+void beállítóablak_megnyitása()
+{
+    windows::unload<D>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    windows::window<D>().show();
+}
+
+// Lets `változtat` change a control of the open dialog `D` and presses its
+// OK; the dialog goes away as after a save.
+template <class D>
+void ok_gombbal(const std::function<void(D&)>& változtat)
+{
+    D& d = windows::window<D>();
+    változtat(d);
+    QTest::mouseClick(&d.OKButton, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+}
 
 // Answers the message that settings could not be saved, after checking
 // that it names `megnevezés`; sets `láttam` when it came.

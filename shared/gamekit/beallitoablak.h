@@ -35,7 +35,8 @@ struct Beállításhely {
 // What every game's settings dialog does alike. It holds the live values
 // the game reads; loaded hidden by the game's first read, it reads them from
 // their place; shown modally from the game (F3); OK takes the controls'
-// values, writes them and applies them to the game; "Mégsem" reads them back
+// values, writes them (a write that fails is told to the user, and the
+// values hold for the run) and applies them to the game; "Mégsem" reads them back
 // again, or, while nothing is stored yet, brings back the values it showed
 // when it was opened: a cancelled change never stays in force, and nothing
 // is written. F1 anywhere in it opens its help page. Which buttons Enter and Esc press is each

@@ -3,12 +3,12 @@
 #include "forgolin/szotagolo/frm_szotagolo_beall.h"
 #include "testsupport/kezi_beallitas.h"
 
-#include <QTest>
-
 namespace {
 
 using forgolin::frm_főablak_beállítások;
 using forgolin::frm_szótagoló_beáll;
+using testsupport::beállítóablak_megnyitása;
+using testsupport::ok_gombbal;
 
 class BeallitasMentes : public ForgolinTest {
 protected:
@@ -28,23 +28,6 @@ protected:
         windows::unload<frm_szótagoló_beáll>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Loads the dialog afresh from its file and shows it.
-    template <class D>
-    static void megnyitás()
-    {
-        unload();
-        windows::window<D>().show();
-    }
-    // Lets `változtat` change a control of the open dialog and presses OK;
-    // the dialog goes away as after a save.
-    template <class D>
-    static void ok(std::function<void(D&)> változtat)
-    {
-        D& d = windows::window<D>();
-        változtat(d);
-        QTest::mouseClick(&d.OKButton, Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
-    }
 };
 
 // "A főablak beállításai" and a game's settings dialog: a change that cannot
@@ -57,11 +40,12 @@ TEST_F(BeallitasMentes, AnOkThatCannotBeKeptSaysSoAndKeepsTheOldFile)
          .megnevezés = QStringLiteral("c:\\ozvel\\forgol\\főablak.ini"),
          .előzmény =
              [] {
-                 megnyitás<frm_főablak_beállítások>();
-                 ok<frm_főablak_beállítások>([](frm_főablak_beállítások& d) { d.rajz.setChecked(true); });
+                 beállítóablak_megnyitása<frm_főablak_beállítások>();
+                 ok_gombbal<frm_főablak_beállítások>([](frm_főablak_beállítások& d) { d.rajz.setChecked(true); });
              },
-         .megnyitás = megnyitás<frm_főablak_beállítások>,
-         .változtatás = [] { ok<frm_főablak_beállítások>([](frm_főablak_beállítások& d) { d.rajz.setChecked(false); }); },
+         .megnyitás = beállítóablak_megnyitása<frm_főablak_beállítások>,
+         .változtatás =
+             [] { ok_gombbal<frm_főablak_beállítások>([](frm_főablak_beállítások& d) { d.rajz.setChecked(false); }); },
          .utána =
              [] {
                  unload();
@@ -72,11 +56,12 @@ TEST_F(BeallitasMentes, AnOkThatCannotBeKeptSaysSoAndKeepsTheOldFile)
          .megnevezés = QStringLiteral("c:\\ozvel\\forgol\\szótagoló.ini"),
          .előzmény =
              [] {
-                 megnyitás<frm_szótagoló_beáll>();
-                 ok<frm_szótagoló_beáll>([](frm_szótagoló_beáll& d) { d.udszótagszám.setValue(5); });
+                 beállítóablak_megnyitása<frm_szótagoló_beáll>();
+                 ok_gombbal<frm_szótagoló_beáll>([](frm_szótagoló_beáll& d) { d.udszótagszám.setValue(5); });
              },
-         .megnyitás = megnyitás<frm_szótagoló_beáll>,
-         .változtatás = [] { ok<frm_szótagoló_beáll>([](frm_szótagoló_beáll& d) { d.udszótagszám.setValue(3); }); },
+         .megnyitás = beállítóablak_megnyitása<frm_szótagoló_beáll>,
+         .változtatás =
+             [] { ok_gombbal<frm_szótagoló_beáll>([](frm_szótagoló_beáll& d) { d.udszótagszám.setValue(3); }); },
          .utána =
              [] {
                  unload();

@@ -5,10 +5,10 @@
 #include "zendro/kakukktojas/frm_kakukktojas_beall.h"
 #include "zendro/kozosseg/frm_kozosseg_beall.h"
 
-#include <QTest>
-
 namespace {
 
+using testsupport::beállítóablak_megnyitása;
+using testsupport::ok_gombbal;
 using zendro::frm_kakukktojás_beáll;
 using zendro::frm_közösség_beáll;
 
@@ -25,23 +25,6 @@ protected:
         windows::unload<frm_közösség_beáll>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Loads the dialog afresh from its place and shows it.
-    template <class D>
-    static void megnyitás()
-    {
-        unload();
-        windows::window<D>().show();
-    }
-    // Lets `változtat` change a control of the open dialog and presses OK;
-    // the dialog goes away as after a save.
-    template <class D>
-    static void ok(std::function<void(D&)> változtat)
-    {
-        D& d = windows::window<D>();
-        változtat(d);
-        QTest::mouseClick(&d.OKButton, Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
-    }
 };
 
 // The collection's dialogs that keep their values in a file (one with an
@@ -56,11 +39,14 @@ TEST_F(BeallitasMentes, ADialogsOkThatCannotBeKeptSaysSoAndKeepsTheOldFile)
          .megnevezés = QStringLiteral("c:\\ozvel\\zendro\\kakukk.ini"),
          .előzmény =
              [] {
-                 megnyitás<frm_kakukktojás_beáll>();
-                 ok<frm_kakukktojás_beáll>([](frm_kakukktojás_beáll& d) { d.UpDown_képekszáma.setValue(4); });
+                 beállítóablak_megnyitása<frm_kakukktojás_beáll>();
+                 ok_gombbal<frm_kakukktojás_beáll>([](frm_kakukktojás_beáll& d) { d.UpDown_képekszáma.setValue(4); });
              },
-         .megnyitás = megnyitás<frm_kakukktojás_beáll>,
-         .változtatás = [] { ok<frm_kakukktojás_beáll>([](frm_kakukktojás_beáll& d) { d.UpDown_képekszáma.setValue(5); }); },
+         .megnyitás = beállítóablak_megnyitása<frm_kakukktojás_beáll>,
+         .változtatás =
+             [] {
+                 ok_gombbal<frm_kakukktojás_beáll>([](frm_kakukktojás_beáll& d) { d.UpDown_képekszáma.setValue(5); });
+             },
          .utána =
              [] {
                  unload();
@@ -71,11 +57,12 @@ TEST_F(BeallitasMentes, ADialogsOkThatCannotBeKeptSaysSoAndKeepsTheOldFile)
          .megnevezés = settings_store::fileOf("zendro"),
          .előzmény =
              [] {
-                 megnyitás<frm_közösség_beáll>();
-                 ok<frm_közösség_beáll>([](frm_közösség_beáll& d) { d.UpDown_válaszszáma.setValue(3); });
+                 beállítóablak_megnyitása<frm_közösség_beáll>();
+                 ok_gombbal<frm_közösség_beáll>([](frm_közösség_beáll& d) { d.UpDown_válaszszáma.setValue(3); });
              },
-         .megnyitás = megnyitás<frm_közösség_beáll>,
-         .változtatás = [] { ok<frm_közösség_beáll>([](frm_közösség_beáll& d) { d.UpDown_válaszszáma.setValue(4); }); },
+         .megnyitás = beállítóablak_megnyitása<frm_közösség_beáll>,
+         .változtatás =
+             [] { ok_gombbal<frm_közösség_beáll>([](frm_közösség_beáll& d) { d.UpDown_válaszszáma.setValue(4); }); },
          .utána =
              [] {
                  unload();
