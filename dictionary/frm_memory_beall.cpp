@@ -77,8 +77,8 @@ void frm_memory_beáll::UpDown_idő_Change()
 
 void frm_memory_beáll::cmd_ok_Click()
 {
-    beállítás_mentés(*this, QStringLiteral("méret"), méret());
-    beállítás_mentés(*this, QStringLiteral("felfedésiidő"), UpDown_idő.Value());
+    beállítások_mentése(*this, {{QStringLiteral("méret"), méret()},
+                                {QStringLiteral("felfedésiidő"), UpDown_idő.Value()}});
     if (beállítás)
         beállítás();
     hide();

@@ -294,13 +294,13 @@ void frm_nyomtatás::nyomtatási_beállítások_betöltés()
 
 void frm_nyomtatás::nyomtatási_beállítások_mentés()
 {
-    beállítás_mentés(*this, QStringLiteral("nyomtato"), list_nyomtatók.currentText());
-    beállítás_mentés(*this, QStringLiteral("betutip"), list_betűtípus.currentText());
-    beállítás_mentés(*this, QStringLiteral("dolt"), Check_dőlt.isChecked() ? 1 : 0);
-    beállítás_mentés(*this, QStringLiteral("felkover"), Check_félkövér.isChecked() ? 1 : 0);
-    beállítás_mentés(*this, QStringLiteral("betumeret"), UpDown_betűméret.value());
-    beállítás_mentés(*this, QStringLiteral("hasabszam"), UpDown_hasábszám.value());
-    beállítás_mentés(*this, QStringLiteral("tajolas"), Option_tájolás[0].isChecked());
+    beállítások_mentése(*this, {{QStringLiteral("nyomtato"), list_nyomtatók.currentText()},
+                                {QStringLiteral("betutip"), list_betűtípus.currentText()},
+                                {QStringLiteral("dolt"), Check_dőlt.isChecked() ? 1 : 0},
+                                {QStringLiteral("felkover"), Check_félkövér.isChecked() ? 1 : 0},
+                                {QStringLiteral("betumeret"), UpDown_betűméret.value()},
+                                {QStringLiteral("hasabszam"), UpDown_hasábszám.value()},
+                                {QStringLiteral("tajolas"), Option_tájolás[0].isChecked()}});
 }
 
 QString pdf_fájlnév(const QString& választott)

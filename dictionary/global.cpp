@@ -8,6 +8,7 @@
 #include "shared/about/keszito.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/picture_box.h"
 #include "shared/windows/single_window.h"
@@ -51,9 +52,20 @@ void referenciaablak_előkészítése()
     referencia.setWindowIcon(szótárikon());
 }
 
-void beállítás_mentés(const QWidget& ablak, const QString& kulcs, const QVariant& érték)
+bool beállítás_mentés(QWidget& ablak, const QString& kulcs, const QVariant& érték)
 {
-    settings_store::setValue(kAlkalmazás, ablak.objectName(), kulcs, szövegként(érték));
+    return beállítások_mentése(ablak, {{kulcs, érték}});
+}
+
+bool beállítások_mentése(QWidget& ablak, const QList<std::pair<QString, QVariant>>& értékek)
+{
+    QList<std::pair<QString, QString>> szövegek;
+    for (const auto& [kulcs, érték] : értékek)
+        szövegek.append({kulcs, szövegként(érték)});
+    if (settings_store::setValues(kAlkalmazás, ablak.objectName(), szövegek))
+        return true;
+    windows::beállítás_nem_menthető(&ablak, settings_store::fileOf(kAlkalmazás));
+    return false;
 }
 
 QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const QVariant& alapérték)

@@ -3,10 +3,12 @@
 #include "shared/windows/profile.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -50,8 +52,11 @@ QString honlapcím();
 // The per-user settings store of application "szotar"; the section is the
 // window's Name (its object name). A value is stored as text (a flag as
 // "True"/"False", a number in its decimal form); reading a key never stored
-// gives the default as text.
-void beállítás_mentés(const QWidget& ablak, const QString& kulcs, const QVariant& érték);
+// gives the default as text. Saving keeps the values in one write; when the
+// store cannot be written it tells the user over the window and returns
+// false, the store as it was.
+bool beállítás_mentés(QWidget& ablak, const QString& kulcs, const QVariant& érték);
+bool beállítások_mentése(QWidget& ablak, const QList<std::pair<QString, QVariant>>& értékek);
 QString beállítás_olvasás(const QWidget& ablak, const QString& kulcs, const QVariant& alapérték);
 
 // Colours a window that keeps its own layout: the main window's back colour

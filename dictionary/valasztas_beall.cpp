@@ -26,11 +26,11 @@ Választásbeállítások Választásbeállítások::olvas(const QWidget& ablak)
     return b;
 }
 
-void Választásbeállítások::ír(const QWidget& ablak) const
+void Választásbeállítások::ír(QWidget& ablak) const
 {
-    beállítás_mentés(ablak, QStringLiteral("nyelv"), int(nyelv));
-    beállítás_mentés(ablak, QStringLiteral("valasztekszam"), választékszám);
-    beállítás_mentés(ablak, QStringLiteral("katt"), katt);
+    beállítások_mentése(ablak, {{QStringLiteral("nyelv"), int(nyelv)},
+                                {QStringLiteral("valasztekszam"), választékszám},
+                                {QStringLiteral("katt"), katt}});
 }
 
 választás_beáll::választás_beáll(int szószám)

@@ -24,7 +24,7 @@ struct Választásbeállítások {
     // From the settings dialog's section of the store; a value that is out
     // of range or no value of its kind reads as its default.
     static Választásbeállítások olvas(const QWidget& ablak);
-    void ír(const QWidget& ablak) const;
+    void ír(QWidget& ablak) const;
 };
 
 // The multiple choice's settings dialog. The game reads its settings from

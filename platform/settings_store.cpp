@@ -337,11 +337,20 @@ QString value(const QString& application, const QString& section, const QString&
 bool setValue(const QString& application, const QString& section, const QString& key,
               const QString& value)
 {
+    return setValues(application, section, {{key, value}});
+}
+
+bool setValues(const QString& application, const QString& section,
+               const QList<std::pair<QString, QString>>& values)
+{
     const QString fájl = fileOf(application);
+    Tartalom újak;
+    for (const auto& [key, value] : values)
+        újak.append({section, key, value});
     Tartalom tartalom;
     // What the file held besides is kept, once each, and what was no plain
     // text is not written again: a damaged store heals at the first save.
-    for (const Bejegyzés& b : olvasás(fájl) + Tartalom{{section, key, value}}) {
+    for (const Bejegyzés& b : olvasás(fájl) + újak) {
         auto it = std::find_if(tartalom.begin(), tartalom.end(), [&b](const Bejegyzés& megvan) {
             return megvan.szakasz == b.szakasz && megvan.kulcs == b.kulcs;
         });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 // The per-user settings store: a value by application, section and key,
 // kept as one INI file per application under $XDG_CONFIG_HOME/ozvel/. It
@@ -18,6 +20,10 @@ QString value(const QString& application, const QString& section, const QString&
 // stands as it was.
 bool setValue(const QString& application, const QString& section, const QString& key,
               const QString& value);
+// Several values of one section in one save: all of them are kept, or none
+// and the old file stands as it was.
+bool setValues(const QString& application, const QString& section,
+               const QList<std::pair<QString, QString>>& values);
 bool contains(const QString& application, const QString& section, const QString& key);
 
 // Where an application's values are kept.

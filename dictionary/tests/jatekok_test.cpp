@@ -10,6 +10,7 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/egerhuzas.h"
+#include "testsupport/kezi_beallitas.h"
 #include "testsupport/varakozas.h"
 
 #include <QTest>
@@ -273,6 +274,31 @@ TEST_F(Valasztas, TheSettingsDialogStoresOnOkAndDropsChangesOnCancel)
     EXPECT_EQ(tárolt("választás_beáll", "valasztekszam"), "4");
     EXPECT_EQ(tárolt("választás_beáll", "nyelv"), "2");
     EXPECT_EQ(tárolt("választás_beáll", "katt"), "True");
+}
+
+// On a full disk or a write-protected settings folder, OK tells the user
+// and the store keeps the values it held.
+TEST_F(Valasztas, AnOkThatCannotBeKeptSaysSoAndKeepsTheStore)
+{
+    választás v(ötpár());
+    választás_beáll& b = v.beállítás();
+    testsupport::kézi_beállítások_próbája({{
+        .neve = "Választás beállítások",
+        .fájl = settings_store::fileOf("szotar"),
+        .megnevezés = settings_store::fileOf("szotar"),
+        .előzmény =
+            [&] {
+                b.Slider_választékszám.setValue(4);
+                b.cmd_ok.click();
+            },
+        .változtatás =
+            [&] {
+                b.Slider_választékszám.setValue(3);
+                b.cmd_ok.click();
+                EXPECT_FALSE(b.isVisible());
+            },
+        .utána = [&] { EXPECT_EQ(tárolt("választás_beáll", "valasztekszam"), "4"); },
+    }});
 }
 
 TEST_F(Valasztas, StoredValuesOutOfRangeReadAsTheirDefaults)

@@ -17,6 +17,7 @@
 #include "shared/windows/fitting.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
@@ -733,8 +734,10 @@ void frmverem::mnusúgónévjegy_Click()
 
 bool frmverem::bezárás()
 {
-    if (!bezárva_)
-        beáll().beállítás_mentés(veremfájl(), tábla.nyelvkód());
+    // The settings chosen by hand are kept only now; a failure is told
+    // while the window still stands.
+    if (!bezárva_ && !beáll().beállítás_mentés(veremfájl(), tábla.nyelvkód()))
+        windows::beállítás_nem_menthető(this, veremfájl());
     bezárva_ = true;
     teendők_.clear();
     Timer1.stop();

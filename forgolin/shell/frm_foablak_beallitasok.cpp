@@ -3,6 +3,7 @@
 #include "forgolin/shell/global.h"
 #include "shared/windows/fitted_sizes.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
@@ -76,8 +77,9 @@ void frm_főablak_beállítások::OKButton_Click()
 {
     Főablak_beállítások b{chk_grafikus_főablak.isChecked(), Chkforgolinázás.isChecked(), rajz.isChecked()};
     // A file that cannot be written leaves the new values in force for the
-    // run; the settings layer says so in the log.
-    játékkészlet::írás(b, fájl());
+    // run, and the user is told that the next start will not have them.
+    if (!játékkészlet::írás(b, fájl()))
+        windows::beállítás_nem_menthető(this, fájl());
     hide();
 }
 

@@ -8,11 +8,13 @@
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/module_hasznos_ablak.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 namespace zizava {
 
@@ -75,9 +77,10 @@ frmTip::frmTip(QWidget* owner, const QString& mappa)
             [this] { chkLoadTipsAtStartup_Click(); });
 
     // Form_Load. The value is written straight back, so it exists in the
-    // store from the first showing on.
+    // store from the first showing on; the user changed nothing yet, so a
+    // store that cannot be written is not worth a message here.
     chkLoadTipsAtStartup.setChecked(ötletbeállítás_olvasás() != 0);
-    chkLoadTipsAtStartup_Click();
+    ötletbeállítás_írás();
 
     if (owner)
         setWindowIcon(owner->windowIcon());
@@ -155,9 +158,19 @@ void frmTip::cmdOK_Click() { accept(); }
 
 void frmTip::chkLoadTipsAtStartup_Click()
 {
-    settings_store::setValue(futás().alkalmazásnév, kBeállításSzakasz, kÖtletKulcs,
-                             chkLoadTipsAtStartup.isChecked() ? QStringLiteral("1")
-                                                              : QStringLiteral("0"));
+    if (ötletbeállítás_írás())
+        return;
+    windows::beállítás_nem_menthető(this, settings_store::fileOf(futás().alkalmazásnév));
+    // The tick shows what the next start will do.
+    const QSignalBlocker csend(chkLoadTipsAtStartup);
+    chkLoadTipsAtStartup.setChecked(ötletbeállítás_olvasás() != 0);
+}
+
+bool frmTip::ötletbeállítás_írás()
+{
+    return settings_store::setValue(futás().alkalmazásnév, kBeállításSzakasz, kÖtletKulcs,
+                                    chkLoadTipsAtStartup.isChecked() ? QStringLiteral("1")
+                                                                     : QStringLiteral("0"));
 }
 
 } // namespace zizava

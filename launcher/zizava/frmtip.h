@@ -50,7 +50,12 @@ public:
 
     void cmdNextTip_Click();
     void cmdOK_Click();
+    // Keeps the tick; when the store cannot be written, says so and shows
+    // the tick as the store still holds it.
     void chkLoadTipsAtStartup_Click();
+
+private:
+    bool ötletbeállítás_írás();
 };
 
 } // namespace zizava

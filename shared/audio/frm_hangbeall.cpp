@@ -7,6 +7,7 @@
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/standard_icons.h"
@@ -426,8 +427,10 @@ void frm_hangbeáll::cmd_ok_Click()
     const auto dobozok = kapcsolók();
     for (int i = 0; i < 5; ++i)
         értékek[i] = dobozok[i]->isChecked();
-    hanglisták_írása(adatgyökér(), értékek, bejegyzések(lst_gratulahang),
-                     bejegyzések(lst_helyeshang), bejegyzések(Lst_hibahang));
+    // What could not be written stays in force for the run.
+    if (!hanglisták_írása(adatgyökér(), értékek, bejegyzések(lst_gratulahang), bejegyzések(lst_helyeshang),
+                          bejegyzések(Lst_hibahang)))
+        windows::beállítás_nem_menthető(this, paths::withSeparator(adatgyökér()) + QStringLiteral("forgol"));
     kapcsolók_megjegyzése();
     hide();
 }

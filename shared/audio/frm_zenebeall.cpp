@@ -7,6 +7,7 @@
 #include "shared/audio/valtozat.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/windows/geometry.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 #include "shared/windows/standard_icons.h"
@@ -252,7 +253,8 @@ void frm_zenebeáll::zeneablak_elrejtés()
 
 void frm_zenebeáll::cmd_ok_Click()
 {
-    zenebeállítás_írása(chk_zene_enged.isChecked(), bejegyzések(list_playlist));
+    if (!zenebeállítás_írása(chk_zene_enged.isChecked(), bejegyzések(list_playlist)))
+        windows::beállítás_nem_menthető(this, zenebeállítás_fájl());
     elfogadott_zene_enged = chk_zene_enged.isChecked();
     zeneablak_elrejtés();
 }

@@ -224,11 +224,13 @@ bool Beállításmezők::tárolóból(const QString& alkalmazás, const QString&
     return volt;
 }
 
-void Beállításmezők::tárolóba(const QString& alkalmazás, const QString& szakasz) const
+bool Beállításmezők::tárolóba(const QString& alkalmazás, const QString& szakasz) const
 {
+    QList<std::pair<QString, QString>> értékek;
     for (const Mező& m : mezők_)
         if (!m.kulcs.isEmpty())
-            settings_store::setValue(alkalmazás, szakasz, m.kulcs, m.ír());
+            értékek.append({m.kulcs, m.ír()});
+    return settings_store::setValues(alkalmazás, szakasz, értékek);
 }
 
 QString beállításfájl(const QString& név) { return gyűjtemény().beállításmappa + név; }

@@ -63,9 +63,10 @@ public:
     // The same values under the given keys of a section of the settings
     // store; members without a key are passed over. A stored text that is
     // not of its kind keeps the value, as in a file. False when the section
-    // holds none of the keys: nothing is stored yet.
+    // holds none of the keys: nothing is stored yet. The values go to the
+    // store in one save; false when it failed and the store is as it was.
     bool tárolóból(const QString& alkalmazás, const QString& szakasz);
-    void tárolóba(const QString& alkalmazás, const QString& szakasz) const;
+    bool tárolóba(const QString& alkalmazás, const QString& szakasz) const;
 
 private:
     struct Mező {

@@ -2,9 +2,11 @@
 
 #include "shared/gamekit/gyujtemeny.h"
 #include "shared/gamekit/inditas.h"
+#include "shared/windows/mentesi_hiba.h"
 #include "shared/windows/taskbar.h"
 
 #include "platform/paths.h"
+#include "platform/settings_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,10 +71,23 @@ void BeállítóablakAlap::megjelenítés()
     exec();
 }
 
+QString BeállítóablakAlap::mentés_helye() const
+{
+    return hely_.fájl.isEmpty() ? settings_store::fileOf(tárolóalkalmazás()) : hely_.fájl;
+}
+
+bool BeállítóablakAlap::beállítások_mentése()
+{
+    if (írás())
+        return true;
+    windows::beállítás_nem_menthető(this, mentés_helye());
+    return false;
+}
+
 void BeállítóablakAlap::cmd_ok_Click()
 {
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     if (!rejtés_után_)
         hide();
     alkalmazás();

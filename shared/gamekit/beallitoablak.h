@@ -35,7 +35,8 @@ struct Beállításhely {
 // What every game's settings dialog does alike. It holds the live values
 // the game reads; loaded hidden by the game's first read, it reads them from
 // their place; shown modally from the game (F3); OK takes the controls'
-// values, writes them and applies them to the game; "Mégsem" reads them back
+// values, writes them (a write that fails is told to the user, and the
+// values hold for the run) and applies them to the game; "Mégsem" reads them back
 // again, or, while nothing is stored yet, brings back the values it showed
 // when it was opened: a cancelled change never stays in force, and nothing
 // is written. F1 anywhere in it opens its help page. Which buttons Enter and Esc press is each
@@ -67,6 +68,8 @@ public:
     void rejtés_az_alkalmazás_után(bool után) { rejtés_után_ = után; }
 
     const Beállításhely& hely() const { return hely_; }
+    // The file the values are written to, as a message names it.
+    QString mentés_helye() const;
     const QString& súgóoldal() const { return súgóoldal_; }
 
 protected:
@@ -92,6 +95,11 @@ protected:
     // Call at the end of the dialog's own load: reads the values and shows
     // them in the controls.
     void beállítások_betöltése();
+
+    // Writes the live values at their place; when that fails, tells the
+    // user so (the values stay in force for the run). A dialog with an OK
+    // of its own saves through this, never through `írás` alone.
+    bool beállítások_mentése();
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -138,8 +146,7 @@ protected:
             return játékkészlet::írás(beállítások, hely().fájl);
         Beállításmezők m;
         beállítások.mezők(m);
-        m.tárolóba(tárolóalkalmazás(), hely().szakasz);
-        return true;
+        return m.tárolóba(tárolóalkalmazás(), hely().szakasz);
     }
     void megnyitáskori_megjegyzés() override { megnyitáskori_ = beállítások; }
     bool megnyitáskori_vissza() override

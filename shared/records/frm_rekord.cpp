@@ -167,8 +167,12 @@ void frm_rekord::mnu_fájl_rekordok_törlése_Click()
         QMessageBox::information(this, kMegerősítés, QStringLiteral("Rekordok törlése megszakítva!"));
         return;
     }
-    if (const std::optional<QString> út = rekordok::útvonal(legfile))
-        QFile::remove(paths::local(*út));
+    // A list that could not be removed is still the list: the table shows
+    // it on, and nothing claims it is gone.
+    if (const std::optional<QString> út = rekordok::útvonal(legfile); út && !rekordok::törlés(*út)) {
+        hibaüzenet(this, QStringLiteral("A rekordokat nem sikerült törölni: %1").arg(*út));
+        return;
+    }
     rekordfájl_betöltés();
     QMessageBox::information(this, kMegerősítés, QStringLiteral("Rekordok törölve!"));
     bezárás();

@@ -122,4 +122,15 @@ bool mentés(const QString& út, const Lista& lista)
     return textfile::writeLines(paths::local(út), sorok(lista));
 }
 
+bool törlés(const QString& út)
+{
+    const QString helyi = paths::local(út);
+    if (helyi.isEmpty())
+        return true;
+    const QFileInfo fájl(helyi);
+    if (!fájl.exists() && !fájl.isSymLink())
+        return true;
+    return QFile::remove(helyi);
+}
+
 } // namespace rekordok

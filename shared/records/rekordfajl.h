@@ -53,5 +53,8 @@ void beszúrás(Lista& lista, int hely, const Bejegyzés& új);
 std::optional<Lista> betöltés(const QString& útvonal);
 // Writes the list whole, creating its folder first.
 bool mentés(const QString& útvonal, const Lista& lista);
+// Removes the list's file. True when no file is left (one that was never
+// there counts); false when it could not be removed and stands as it was.
+bool törlés(const QString& útvonal);
 
 } // namespace rekordok

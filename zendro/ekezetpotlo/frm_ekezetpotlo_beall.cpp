@@ -190,7 +190,7 @@ void frm_ékezetpótló_beáll::cmd_ok_Click()
     if (!OKButton.isEnabled())
         return;
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

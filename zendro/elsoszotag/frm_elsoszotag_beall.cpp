@@ -163,7 +163,7 @@ void frm_elsoszotag_beáll::vezérlőkből()
 void frm_elsoszotag_beáll::cmd_ok_Click()
 {
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

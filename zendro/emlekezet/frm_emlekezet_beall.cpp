@@ -216,7 +216,7 @@ void frm_emlekezet_beáll::vezérlőkből()
 void frm_emlekezet_beáll::cmd_ok_Click()
 {
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

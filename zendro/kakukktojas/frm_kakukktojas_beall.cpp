@@ -169,7 +169,7 @@ void frm_kakukktojás_beáll::vezérlőkből()
 void frm_kakukktojás_beáll::OKButton_Click()
 {
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

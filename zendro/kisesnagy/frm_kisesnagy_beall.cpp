@@ -106,7 +106,7 @@ void frm_kisésnagy_beáll::cmd_ok_Click()
 {
     vezérlőkből();
     alkalmazás();
-    írás();
+    beállítások_mentése();
     hide();
 }
 

@@ -64,7 +64,7 @@ void frm_mondatkeverő_beáll::OKButton_Click()
 {
     // The file is whole before the game draws with the new limit.
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

@@ -99,7 +99,7 @@ void frm_mondatkieg_beáll::OKButton_Click()
 {
     // The file is whole before the game builds on the new values.
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

@@ -226,7 +226,7 @@ void frm_betűmozaik_beáll::OKButton_Click()
     if (!OKButton.isEnabled())
         return;
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     alkalmazás();
     hide();
 }

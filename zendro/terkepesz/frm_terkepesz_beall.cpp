@@ -154,7 +154,7 @@ bool frm_térképész_beáll::emelés()
 void frm_térképész_beáll::OKButton_Click()
 {
     vezérlőkből();
-    írás();
+    beállítások_mentése();
     billentyűvezérlés_emlék = beállítások.billentyűzetvezérlés;
     hide();
     if (windows::isLoaded<frm_térképész>())

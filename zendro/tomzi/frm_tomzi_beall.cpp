@@ -315,7 +315,7 @@ void frm_Tomzi_beáll::OKButton_Click()
         return;
     vezérlőkből();
     alkalmazás();
-    írás();
+    beállítások_mentése();
     hide();
 }
 

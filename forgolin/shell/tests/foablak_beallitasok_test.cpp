@@ -1,6 +1,7 @@
 #include "forgolin_fixture.h"
 
 #include "shared/windows/taskbar.h"
+#include "testsupport/kezi_beallitas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,15 +107,18 @@ TEST_F(FoablakBeallitasok, TheCloseBoxDropsTheChangesAndEscDoesNothing)
     EXPECT_EQ(switches(window<frm_főablak_beállítások>()), "101");
 }
 
-// A file that cannot be written changes nothing on disk; the new values
-// still hold for the run and the dialog goes away as usual.
+// A file that cannot be written changes nothing on disk; the user is told,
+// the new values still hold for the run and the dialog goes away as usual.
 TEST_F(FoablakBeallitasok, AWriteThatFailsKeepsTheValuesForTheRun)
 {
     writeFile(driveC() + "/ozvel/forgol", "nem mappa");  // a file where the folder goes
     frm_főablak_beállítások& d = window<frm_főablak_beállítások>();
     d.show();
     d.chk_grafikus_főablak.setChecked(false);
-    d.OKButton_Click();
+    {
+        Modálisok m{testsupport::beállítási_hibaüzenet(QStringLiteral("c:\\ozvel\\forgol\\főablak.ini"))};
+        d.OKButton_Click();
+    }
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(readFile(driveC() + "/ozvel/forgol"), "nem mappa");
     EXPECT_FALSE(forgolin::Indulás().grafikus_főablak_választva());

@@ -3,7 +3,7 @@
 #include "platform/rnd.h"
 #include "platform/settings_store.h"
 #include "platform/textfile.h"
-#include "testsupport/tele_lemez.h"
+#include "testsupport/kezi_beallitas.h"
 #include "testsupport/temp_drive.h"
 
 #include <QFile>
@@ -145,24 +145,36 @@ TEST_F(TipWindow, TheSwitchReadsMissingAsOnWritesItBackAndSavesClicks)
     EXPECT_EQ(stored(), "1");
 }
 
-// Unticked on a full disk: the store keeps what it held (it is not left
-// empty), and the next start reads it as it was.
-TEST_F(TipWindow, UntickingOnAFullDiskLeavesTheStoreAsItWas)
+// Unticked on a full disk or a write-protected settings folder: the store
+// keeps what it held (it is not left empty), the user is told, the tick
+// goes back to what the next start will do, and the next start reads it as
+// it was.
+TEST_F(TipWindow, AnUntickThatCannotBeKeptSaysSoAndLeavesTheStoreAsItWas)
 {
     tips({"a", "b"});
-    settings_store::setValue("zizava", "Options", "Show Tips at Startup", "1");
-    settings_store::setValue("zizava", "Ablak", "Bal", "1200");
-    const QByteArray előtte = readFile(settings_store::fileOf("zizava"));
-    {
-        frmTip tip;
-        const testsupport::TeleLemez tele(10);
-        QTest::mouseClick(&tip.chkLoadTipsAtStartup, Qt::LeftButton);
-        QTest::mouseClick(&tip.cmdOK, Qt::LeftButton);
-    }
-    EXPECT_EQ(readFile(settings_store::fileOf("zizava")), előtte);
-    EXPECT_EQ(settings_store::value("zizava", "Ablak", "Bal"), "1200");
-    frmTip again;
-    EXPECT_TRUE(again.chkLoadTipsAtStartup.isChecked());
+    testsupport::kézi_beállítások_próbája({{
+        .neve = "Ötletek kezdéskor",
+        .fájl = settings_store::fileOf("zizava"),
+        .megnevezés = settings_store::fileOf("zizava"),
+        .előzmény =
+            [] {
+                settings_store::setValue("zizava", "Options", "Show Tips at Startup", "1");
+                settings_store::setValue("zizava", "Ablak", "Bal", "1200");
+            },
+        .változtatás =
+            [] {
+                frmTip tip;
+                QTest::mouseClick(&tip.chkLoadTipsAtStartup, Qt::LeftButton);
+                EXPECT_TRUE(tip.chkLoadTipsAtStartup.isChecked());
+                QTest::mouseClick(&tip.cmdOK, Qt::LeftButton);
+            },
+        .utána =
+            [] {
+                EXPECT_EQ(settings_store::value("zizava", "Ablak", "Bal"), "1200");
+                frmTip again;
+                EXPECT_TRUE(again.chkLoadTipsAtStartup.isChecked());
+            },
+    }});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shared/audio/lista_kattintas.h"
 
 #include "shared/audio/hangfajlok.h"
+#include "testsupport/kezi_beallitas.h"
 #include "testsupport/varakozas.h"
 
 #include <QDir>
@@ -104,7 +105,11 @@ TEST_F(HangBeallitasok, AFileThatCannotBeWrittenDoesNotStopTheOthers)
     w().chk_hang_a_feladatokban_hiba.setChecked(true);
     w().Filelist.setCurrentRow(0);
     w().cmd_hibahang_add_Click();
-    w().cmd_ok_Click();
+    {
+        // The user hears that not all was kept.
+        Modálisok m{testsupport::beállítási_hibaüzenet(QDir::cleanPath(root + "forgol"))};
+        w().cmd_ok_Click();
+    }
     EXPECT_TRUE(file("grathang.ini").startsWith(" 0 \r\n 1 \r\n 1 \r\n"));
     EXPECT_EQ(file("hibahang.ini"), "alma.wav\r\n");
     EXPECT_FALSE(w().isVisible());

@@ -3,6 +3,7 @@
 #include "shared/audio/lista_kattintas.h"
 
 #include "shared/audio/hangfajlok.h"
+#include "testsupport/kezi_beallitas.h"
 #include "shared/audio/valtozat.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/module_hasznos_ablak.h"
@@ -54,7 +55,10 @@ TEST_F(ZeneBeallitasok, AnUnwritableFileStillClosesTheDialogWithItsSettings)
     w().chk_zene_enged.setChecked(true);
     w().filelist_zene.setCurrentRow(0);
     w().cmd_add_Click();
-    w().cmd_ok_Click();
+    {
+        Modálisok m{testsupport::beállítási_hibaüzenet(QStringLiteral("c:\\ozvel\\forgol\\zenebeáll.ini"))};
+        w().cmd_ok_Click();
+    }
     EXPECT_FALSE(w().isVisible());
     EXPECT_TRUE(w().chk_zene_enged.isChecked());
     EXPECT_EQ(entries(w().list_playlist), QStringList{"a.mid"});

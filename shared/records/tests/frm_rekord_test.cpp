@@ -5,6 +5,7 @@
 #include "testsupport/modalis.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/single_window.h"
+#include "testsupport/irasvedett_mappa.h"
 #include "testsupport/temp_drive.h"
 
 #include <QClipboard>
@@ -71,15 +72,38 @@ protected:
             QTest::mouseClick(&t->cmd_ok, Qt::LeftButton);
         };
     }
-    static Modálisok::Lépés üzenet(const QString& szöveg, QMessageBox::StandardButton gomb)
+    static Modálisok::Lépés üzenet(const QString& szöveg, QMessageBox::StandardButton gomb,
+                                   const QString& cím = frm_rekord::kMegerősítés)
     {
-        return [szöveg, gomb](QWidget* w) {
+        return [szöveg, gomb, cím](QWidget* w) {
             auto* m = qobject_cast<QMessageBox*>(w);
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->text(), szöveg);
-            EXPECT_EQ(m->windowTitle(), frm_rekord::kMegerősítés);
+            EXPECT_EQ(m->windowTitle(), cím);
             QTest::mouseClick(m->button(gomb), Qt::LeftButton);
         };
+    }
+    // Shows the list and, once the `lépésszám` modal windows of `m` have
+    // been answered and the table is the active window again (however slow
+    // the machine), hands the table to `nézd` and closes it. False when the
+    // table was never the active window again.
+    bool megmutat_és_utána(const Modálisok& m, int lépésszám, std::function<void(frm_rekord&)> nézd)
+    {
+        bool láttam = false;
+        QTimer figyelő;
+        figyelő.setInterval(20);
+        QObject::connect(&figyelő, &QTimer::timeout, [&] {
+            auto& t = windows::window<frm_rekord>();
+            if (m.lefutott() < lépésszám || QApplication::activeModalWidget() != &t)
+                return;
+            figyelő.stop();
+            láttam = true;
+            nézd(t);
+            t.cmd_ok_Click();
+        });
+        figyelő.start();
+        windows::window<frm_rekord>().megmutat(kFájl, QStringLiteral("Zuhatag"));
+        return láttam;
     }
 };
 
@@ -237,20 +261,10 @@ TEST_F(FrmRekordTest, ClearingAsksFirstAndCancelKeepsTheList)
                         QTest::keyClick(q, Qt::Key_Return);  // the default: No
                     },
                     üzenet(QStringLiteral("Rekordok törlése megszakítva!"), QMessageBox::Ok)};
-        // The table is still up afterwards, with the old list: looked at
-        // once the last message has been answered, however slow the machine.
-        QTimer figyelő;
-        figyelő.setInterval(20);
-        QObject::connect(&figyelő, &QTimer::timeout, [&] {
-            auto& t = windows::window<frm_rekord>();
-            if (m.lefutott() < 3 || QApplication::activeModalWidget() != &t)
-                return;
-            figyelő.stop();
+        // The table is still up afterwards, with the old list.
+        EXPECT_TRUE(megmutat_és_utána(m, 3, [&](frm_rekord& t) {
             nyitva = t.isVisible() && t.Pic_név[0].Tag.toString() == QStringLiteral("Anna");
-            t.cmd_ok_Click();
-        });
-        figyelő.start();
-        windows::window<frm_rekord>().megmutat(kFájl, QStringLiteral("Zuhatag"));
+        }));
     }
     EXPECT_TRUE(nyitva);
     EXPECT_EQ(readFile(fájl()), előtte);
@@ -270,6 +284,30 @@ TEST_F(FrmRekordTest, ClearingWithYesLeavesABlankListAndClosesTheTable)
         üres << " " << " 0 ";
     EXPECT_EQ(sorok(), üres);
     EXPECT_FALSE(windows::isLoaded<frm_rekord>());
+}
+
+// On a folder the teacher may not write, "Igen" removes nothing: the file
+// and the table keep the old list, and the message says so instead of
+// "Rekordok törölve!".
+TEST_F(FrmRekordTest, ClearingOnAWriteProtectedFolderKeepsTheListAndSaysSo)
+{
+    lista({{"Anna", 100}, {"Béla", 80}});
+    const QByteArray előtte = readFile(fájl());
+    bool nyitva = false;
+    {
+        const testsupport::ÍrásvédettMappa védett(driveC() + "/ozvel/zendro");
+        Modálisok m{[](QWidget* w) { dynamic_cast<frm_rekord*>(w)->mnu_fájl_rekordok_törlése->trigger(); },
+                    üzenet(QStringLiteral("Valóban törölni szeretné a rekordokat?"), QMessageBox::Yes),
+                    üzenet(QStringLiteral("A rekordokat nem sikerült törölni: c:\\ozvel\\zendro\\zuhatag.rec"),
+                           QMessageBox::Ok, QStringLiteral("Csúcstartók"))};
+        EXPECT_TRUE(megmutat_és_utána(m, 3, [&](frm_rekord& t) {
+            képernyőkép(t, "frm_rekord_irasvedett");
+            nyitva = t.isVisible() && t.Pic_név[0].Tag.toString() == QStringLiteral("Anna")
+                     && t.Pic_pontszám[1].Tag.toString() == QStringLiteral("80 pont");
+        }));
+    }
+    EXPECT_TRUE(nyitva);
+    EXPECT_EQ(readFile(fájl()), előtte);
 }
 
 TEST_F(FrmRekordTest, AFileNameThatLeavesTheFolderIsRefused)

@@ -1,6 +1,7 @@
 #include "doboz_fixture.h"
 
 #include "zendro/dobozolo/dobozjatek.h"
+#include "testsupport/kezi_beallitas.h"
 
 #include <QDir>
 
@@ -279,7 +280,10 @@ TEST_F(DobozBeállításTeszt, AFileThatCannotBeWrittenLeavesTheValuesInForceFor
     QDir().mkpath(iniútvonal());  // a folder where the file should be
     frm_dobozoló_beáll& d = beállítás();
     d.Slider_fokozat.setValue(8);
-    d.cmd_ok_Click();
+    {
+        Modálisok m{testsupport::beállítási_hibaüzenet(QDir::cleanPath(iniútvonal()))};
+        d.cmd_ok_Click();
+    }
     EXPECT_EQ(d.beállítások.fokozat, 8);
     EXPECT_TRUE(QFileInfo(iniútvonal()).isDir());
 }

@@ -1,5 +1,7 @@
 #include "tomzi_fixture.h"
+#include "testsupport/kezi_beallitas.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using zendro::TomziBeállítások;
@@ -151,7 +153,11 @@ TEST_F(BeallitasTeszt, AFileThatCannotBeWrittenKeepsTheValuesForTheRun)
     // A folder where the file should be.
     QDir().mkpath(iniútvonal());
     d.Text_betűsor.setText(u8("l,ó"));
-    d.OKButton.click();
+    {
+        // The user is told that the change holds for this run only.
+        Modálisok m{testsupport::beállítási_hibaüzenet(QDir::cleanPath(iniútvonal()))};
+        d.OKButton.click();
+    }
     EXPECT_EQ(d.beállítások.betűsor, u8("l,ó"));
     EXPECT_EQ(lapkabetűk(), (QStringList{u8("l"), u8("ó")}));
     EXPECT_TRUE(QFileInfo(iniútvonal()).isDir());
