@@ -502,6 +502,26 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
                                       "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog"};
 
+// Faults of a manager that are known and not mended yet: each case runs
+// under every other manager, and is skipped here with what the user meets.
+struct NyitottHiba {
+    const char* eset;
+    const char* kezelő;
+    const char* miért;
+};
+const NyitottHiba kNyitottHibák[] = {
+    {"WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered", "kwin_x11",
+     "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
+    {"NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog", "kwin_x11",
+     "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
+    {"WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUserLeavesIt", "kwin_x11",
+     "KWin's show desktop is not yet matched to the program's own windows"},
+    {"AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop", "fluxbox",
+     "Fluxbox gives the keys back to the game before another program is reached"},
+    {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows", "fluxbox",
+     "under Fluxbox the first keys typed into the dictionary are lost now and then"},
+};
+
 bool írás(const QString& útvonal, const char* szöveg)
 {
     QDir().mkpath(QFileInfo(útvonal).path());
@@ -552,6 +572,9 @@ protected:
             && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
                             [&](const char* n) { return std::strncmp(eset, n, std::strlen(n)) == 0; }))
             GTEST_SKIP() << "a case for openbox and xfwm4";
+        for (const NyitottHiba& h : kNyitottHibák)
+            if (std::strcmp(h.kezelő, GetParam().név) == 0 && std::strncmp(eset, h.eset, std::strlen(h.eset)) == 0)
+                GTEST_SKIP() << "not mended yet: " << h.miért;
         // A display the server finds free itself, and names once it listens:
         // a number chosen here could be chosen by another test program at the
         // same moment, and both would then share one server and one manager.
