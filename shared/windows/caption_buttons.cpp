@@ -80,8 +80,8 @@ CaptionButtons captionButtons(Qt::WindowFlags flags)
 QByteArrayList extraWindowTypes(const QString& windowManager, Qt::WindowFlags flags)
 {
     const CaptionButtons buttons = captionButtons(flags);
-    if (windowManager.compare(QLatin1String("Openbox"), Qt::CaseInsensitive) == 0 && hasCaptionBar(flags)
-        && !buttons.minimise && !buttons.maximise)
+    if (managerProfile(windowManager).buttonlessAsToolbar && hasCaptionBar(flags) && !buttons.minimise
+        && !buttons.maximise)
         return {QByteArrayLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR")};
     return {};
 }
@@ -210,7 +210,7 @@ void keepOutOfWindowLists(QWidget& window)
     // for the windows of a name from the root window, before they map, as
     // its icewmhint tool gives them. The window is given a name of its own
     // for it, the program's class kept.
-    if (windowManagerName().startsWith(QLatin1String("IceWM"), Qt::CaseInsensitive)) {
+    if (runningManagerProfile().listsByOwnOptions) {
         xcb_get_property_reply_t* classReply = xcb_get_property_reply(
             c, xcb_get_property(c, 0, native, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
         QByteArray programClass;
