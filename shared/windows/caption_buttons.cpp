@@ -189,18 +189,8 @@ void keepOutOfWindowLists(QWidget& window)
         states.push_back(a);
         // A window the manager has taken on is its to mark; an unmapped one
         // carries the states it will be mapped with.
-        if (window.isVisible() && viewable(c, native)) {
-            xcb_client_message_event_t e{};
-            e.response_type = XCB_CLIENT_MESSAGE;
-            e.format = 32;
-            e.window = native;
-            e.type = stateProperty;
-            e.data.data32[0] = 1;  // add
-            e.data.data32[1] = a;
-            e.data.data32[3] = 1;  // asked by the application itself
-            xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&e));
-        }
+        if (window.isVisible() && viewable(c, native))
+            askForState(c, native, name, true);
     }
     if (changed && !viewable(c, native))
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, stateProperty, XCB_ATOM_ATOM, 32,

@@ -8,8 +8,29 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace windows {
+
+namespace {
+
+// Who asks, as the manager is told it in a request.
+constexpr uint32_t kFromTheApplication = 1;
+constexpr uint32_t kAsAPager = 2;
+
+} // namespace
+
+void askManager(xcb_connection_t* c, xcb_window_t w, const char* message, std::initializer_list<uint32_t> data)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom(c, message);
+    std::copy(data.begin(), data.begin() + std::min<std::size_t>(data.size(), 5), e.data.data32);
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
 
 xcb_connection_t* xcbConnection()
 {
@@ -101,15 +122,7 @@ void leaveWindowGroup(QWidget& window)
 
 void askForDesktop(xcb_connection_t* c, xcb_window_t w, uint32_t desktop)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = w;
-    e.type = atom(c, "_NET_WM_DESKTOP");
-    e.data.data32[0] = desktop;
-    e.data.data32[1] = 1;  // asked by the application itself
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
+    askManager(c, w, "_NET_WM_DESKTOP", {desktop, kFromTheApplication});
     xcb_flush(c);
 }
 
@@ -130,40 +143,18 @@ bool toDesktopInView(QWidget& window)
 
 void askToShowDesktop(xcb_connection_t* c, bool show)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = rootOf(c);
-    e.type = atom(c, "_NET_SHOWING_DESKTOP");
-    e.data.data32[0] = show ? 1 : 0;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
+    askManager(c, rootOf(c), "_NET_SHOWING_DESKTOP", {show ? 1u : 0u});
 }
 
 void askForPlace(xcb_connection_t* c, xcb_window_t w, xcb_window_t sibling, bool below)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = w;
-    e.type = atom(c, "_NET_RESTACK_WINDOW");
-    e.data.data32[0] = 2;  // asked as a pager
-    e.data.data32[1] = sibling;
-    e.data.data32[2] = below ? XCB_STACK_MODE_BELOW : XCB_STACK_MODE_ABOVE;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
+    askManager(c, w, "_NET_RESTACK_WINDOW",
+               {kAsAPager, sibling, uint32_t(below ? XCB_STACK_MODE_BELOW : XCB_STACK_MODE_ABOVE)});
 }
 
 void askToActivate(xcb_connection_t* c, xcb_window_t w)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = w;
-    e.type = atom(c, "_NET_ACTIVE_WINDOW");
-    e.data.data32[0] = 2;  // asked as a pager
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
+    askManager(c, w, "_NET_ACTIVE_WINDOW", {kAsAPager});
 }
 
 void askForKeysAgain(xcb_connection_t* c, xcb_window_t w)
@@ -223,16 +214,7 @@ bool hasState(xcb_connection_t* c, xcb_window_t w, const char* state)
 
 void askForState(xcb_connection_t* c, xcb_window_t w, const char* state, bool held)
 {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = w;
-    e.type = atom(c, "_NET_WM_STATE");
-    e.data.data32[0] = held ? 1 : 0;  // add or remove
-    e.data.data32[1] = atom(c, state);
-    e.data.data32[3] = 1;  // asked by the application itself
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
+    askManager(c, w, "_NET_WM_STATE", {held ? 1u : 0u, atom(c, state), 0, kFromTheApplication});
 }
 
 void askToDropState(xcb_connection_t* c, xcb_window_t w, const char* state) { askForState(c, w, state, false); }

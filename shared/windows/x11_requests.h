@@ -8,6 +8,7 @@
 
 #include <QByteArrayList>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -41,6 +42,10 @@ void leaveWindowGroup(QWidget& window);
 
 // The desktop number that means every desktop.
 inline constexpr uint32_t kEveryDesktop = 0xFFFFFFFF;
+
+// Sends the manager a request about a window (or the root), as a client
+// message to the root window: the form every request of a pager takes.
+void askManager(xcb_connection_t* c, xcb_window_t w, const char* message, std::initializer_list<uint32_t> data);
 
 // Asks the manager to put a managed window on the given desktop, as a pager
 // does: the window's own property is the manager's to write.
