@@ -1,4 +1,5 @@
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/window_return.h"
 
 #include <QAbstractNativeEventFilter>
@@ -85,14 +86,6 @@ private:
         }
     }
 
-    static bool altHeld(xcb_connection_t* c)
-    {
-        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr);
-        const bool held = r && (r->mask & XCB_MOD_MASK_1);
-        std::free(r);
-        return held;
-    }
-
     // The family bottom first: the windows given, then the program's other
     // modal windows in the order they stand.
     std::vector<xcb_window_t> family(xcb_connection_t* c) const
@@ -136,6 +129,11 @@ private:
             return;
         const xcb_window_t active = activeWindow(c);
         const auto at = std::find(ids.begin(), ids.end(), active);
+        // Another program's window has the keys: the family stays under
+        // it, in the order the manager itself lists, nothing raised.
+        if (at == ids.end() && active != XCB_WINDOW_NONE && !oursWindow(active)
+            && runningManagerProfile().framesLagTheList && framesAsListed(c, ids))
+            xcb_flush(c);
         if (at == ids.end()) {
             // KWin, back from another desktop, may name no window active
             // while the keyboard is on the game: the game looks inactive

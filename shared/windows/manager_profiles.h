@@ -37,6 +37,14 @@ struct ManagerProfile {
     // bar's nor the pager's mark): a window kept out of the lists gets
     // a name of its own and the options for that name.
     bool listsByOwnOptions = false;
+    // Whether the server's order of the frames may fall behind the
+    // manager's own stacking list, the frames being the manager's windows
+    // that anyone may restack: Fluxbox, moving the full-screen backdrop and
+    // the game down to the layer of another program's window that took the
+    // keys, lists them over the main window but leaves their frames at the
+    // bottom, and the main window stood over the black backdrop with all
+    // its tiles. The program puts its frames back in the order listed.
+    bool framesLagTheList = false;
 };
 
 // The row of the manager of that name.

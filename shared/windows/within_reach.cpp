@@ -157,6 +157,9 @@ public:
         lookAgain_.setInterval(50);
         connect(&lookAgain_, &QTimer::timeout, this, &WithinReach::lookAround);
 #ifdef OZVEL_HAVE_XCB
+        roundOver_.setSingleShot(true);
+        roundOver_.setInterval(50);
+        connect(&roundOver_, &QTimer::timeout, this, &WithinReach::roundEnded);
         settled_.setSingleShot(true);
         settled_.setInterval(kSettledAfterMs);
         connect(&settled_, &QTimer::timeout, this, [this] {
@@ -191,6 +194,11 @@ public:
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t type = e->response_type & 0x7f;
         if (type == XCB_FOCUS_IN && passedOnForTheDesktop(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event))
+            return true;
+        if ((type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) && passedOverByAltTab(e))
+            return true;
+        if (type == XCB_CLIENT_MESSAGE && takeFocusRequest(reinterpret_cast<const xcb_client_message_event_t*>(e))
+            && (managerHoldsKeys_ || roundOver_.isActive()))
             return true;
         if (type == XCB_FOCUS_OUT) {
             const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
@@ -393,13 +401,78 @@ private:
     static bool passedOnForTheDesktop(xcb_window_t w)
     {
         xcb_connection_t* c = xcbConnection();
-        if (!c || screenHolds() > 0 || !desktopShown(c))
+        return c && screenHolds() == 0 && desktopShown(c) && blocked(w);
+    }
+
+    // A manager's Alt+Tab that gives the keys to each window it passes over
+    // (Fluxbox): given to a window a modal one blocks (the main window under
+    // a game), and taken from it, the toolkit asked the manager at once to
+    // activate the modal window instead, the next Tab started from the game
+    // again, and another program was never reached. While the round is on
+    // (the manager holds the keys, or Alt is held down: Fluxbox lets go of
+    // them between its Tabs), such a focus is not the toolkit's to hear of;
+    // should the user end the round there, the modal window is activated
+    // then. Whether the event is such a focus; the manager's hold on the
+    // keys is followed in any case.
+    bool passedOverByAltTab(const xcb_generic_event_t* e)
+    {
+        const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+        managerHoldsKeys_ = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+        xcb_connection_t* c = xcbConnection();
+        if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !blocked(f->event) || !(managerHoldsKeys_ || altHeld(c)))
             return false;
+        if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
+            passedOver_ = f->event;
+            roundOver_.start();
+        }
+        return true;
+    }
+
+    // The round ended on a window a modal one blocks: the keys go on to the
+    // modal window, as the toolkit would have handed them.
+    void roundEnded()
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (!c)
+            return;
+        if (altHeld(c)) {
+            roundOver_.start();
+            return;
+        }
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool stillThere = focus && focus->focus == passedOver_;
+        std::free(focus);
+        const QWidget* window = stillThere ? ourWindow(passedOver_) : nullptr;
+        const QWidget* modal = window ? blockingModal(*window) : nullptr;
+        if (modal && modal->internalWinId()) {
+            askToActivate(c, xcb_window_t(modal->internalWinId()));
+            xcb_flush(c);
+        }
+    }
+
+    // The manager's offer of the keys to a blocked window (WM_TAKE_FOCUS),
+    // which the toolkit answers as it answers the focus itself.
+    static bool takeFocusRequest(const xcb_client_message_event_t* m)
+    {
+        xcb_connection_t* c = xcbConnection();
+        return c && m->format == 32 && m->type == atom(c, "WM_PROTOCOLS")
+               && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS") && blocked(m->window);
+    }
+
+    static QWidget* ourWindow(xcb_window_t w)
+    {
         const QWidgetList ours = QApplication::topLevelWidgets();
         const auto window = std::find_if(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
             return o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
         });
-        return window != ours.cend() && blockingModal(**window);
+        return window != ours.cend() ? *window : nullptr;
+    }
+
+    // Whether the window is one of ours that a modal window blocks.
+    static bool blocked(xcb_window_t w)
+    {
+        const QWidget* window = ourWindow(w);
+        return window && blockingModal(*window);
     }
 
     static bool desktopShown(xcb_connection_t* c)
@@ -513,6 +586,13 @@ private:
     xcb_window_t lastActive_ = XCB_WINDOW_NONE;
     xcb_window_t userAt_ = XCB_WINDOW_NONE;
     bool desktopShown_ = false;
+    // Since a window of ours heard the manager take the keyboard, until it
+    // heard it let go.
+    bool managerHoldsKeys_ = false;
+    // The window of ours a manager's Alt+Tab last passed over, and the
+    // look at whether the round has ended there.
+    xcb_window_t passedOver_ = XCB_WINDOW_NONE;
+    QTimer roundOver_;
     // The latest windows named active, with the server's time of each.
     std::vector<std::pair<xcb_timestamp_t, xcb_window_t>> activations_;
     static constexpr xcb_timestamp_t kPassedOnWithinMs = 30;

@@ -200,6 +200,31 @@ std::vector<uint32_t> stacking(xcb_connection_t* c)
     return listed;
 }
 
+bool framesAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& family)
+{
+    const xcb_window_t root = rootOf(c);
+    const std::vector<uint32_t> listed = property32(c, root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const auto place = [](const std::vector<uint32_t>& in, xcb_window_t w) {
+        return std::find(in.begin(), in.end(), w) - in.begin();
+    };
+    const auto listedAt = [&](xcb_window_t w) { return place(listed, w); };
+    bool moved = false;
+    for (std::size_t i = family.size(); i-- > 1;) {
+        const xcb_window_t lower = family[i - 1], upper = family[i];
+        const std::vector<uint32_t> order = stacking(c);
+        if (listedAt(lower) >= listedAt(upper) || listedAt(upper) == std::ptrdiff_t(listed.size())
+            || place(order, lower) < place(order, upper))
+            continue;
+        const xcb_window_t frame = frameOf(c, lower, root), above = frameOf(c, upper, root);
+        if (frame == lower || above == upper)
+            continue;
+        const uint32_t values[] = {above, XCB_STACK_MODE_BELOW};
+        xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+        moved = true;
+    }
+    return moved;
+}
+
 xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w)
 {
     const auto at = std::find(order.begin(), order.end(), w);
@@ -240,6 +265,14 @@ bool leftHidden(xcb_connection_t* c, xcb_window_t w)
     const std::vector<uint32_t> inView =
         property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
     return on.empty() || inView.empty() || on[0] == kEveryDesktop || on[0] == inView[0];
+}
+
+bool altHeld(xcb_connection_t* c)
+{
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr);
+    const bool held = r && (r->mask & XCB_MOD_MASK_1);
+    std::free(r);
+    return held;
 }
 
 xcb_window_t activeWindow(xcb_connection_t* c)

@@ -78,6 +78,13 @@ void askForKeysAgain(xcb_connection_t* c, xcb_window_t w);
 // first (JWM).
 std::vector<uint32_t> stacking(xcb_connection_t* c);
 
+// Puts the frames of a family of windows, bottom first, back in the order
+// the manager lists the windows, where the server's order fell behind it
+// (see ManagerProfile::framesLagTheList): from the top down, a window whose
+// frame stands over the frame of the next one up, though listed under it,
+// goes right under it. Whether a frame was moved.
+bool framesAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& family);
+
 // The window standing right above `w`; none when `w` is on top or unlisted.
 xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w);
 
@@ -91,6 +98,10 @@ void askToDropState(xcb_connection_t* c, xcb_window_t w, const char* state);
 // it is shown (ICCCM's normal state) on the desktop in view, the desktop
 // itself not being shown: nothing the user can do brings it back.
 bool leftHidden(xcb_connection_t* c, xcb_window_t w);
+
+// Whether Alt is held down: a manager's Alt+Tab round is still on, though
+// the manager may hold no grab between its Tabs (Fluxbox).
+bool altHeld(xcb_connection_t* c);
 
 xcb_window_t activeWindow(xcb_connection_t* c);
 

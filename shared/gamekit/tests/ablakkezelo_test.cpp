@@ -496,6 +496,7 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
                                       "TheBackdropIsInNoList",
                                       "AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop",
+                                      "WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop",
                                       "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
@@ -516,8 +517,6 @@ const NyitottHiba kNyitottHibák[] = {
      "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
     {"WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUserLeavesIt", "kwin_x11",
      "KWin's show desktop is not yet matched to the program's own windows"},
-    {"AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop", "fluxbox",
-     "Fluxbox gives the keys back to the game before another program is reached"},
     {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows", "fluxbox",
      "under Fluxbox the first keys typed into the dictionary are lost now and then"},
 };
@@ -649,6 +648,14 @@ protected:
             // Its own home, where it writes what it keeps.
             QProcessEnvironment saját = env;
             saját.insert(QStringLiteral("HOME"), beállítás_.filePath(QStringLiteral("fluxbox")));
+            // Fluxbox hands Debian's picture to the helper all the same, as
+            // it starts, before it reads the style named: a helper of the
+            // test's own, first on its path, shows nothing. The message
+            // window stood among the windows its Alt+Tab goes through.
+            const QString segéd = beállítás_.filePath(QStringLiteral("fluxbox/bin/fbsetbg"));
+            ASSERT_TRUE(írás(segéd, "#!/bin/sh\nexit 0\n"));
+            ASSERT_TRUE(QFile::setPermissions(segéd, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            saját.insert(QStringLiteral("PATH"), QFileInfo(segéd).path() + QLatin1Char(':') + saját.value(QStringLiteral("PATH")));
             kezelő_.setProcessEnvironment(saját);
             kezelő_.start(kezelő, {QStringLiteral("-rc"), beállítás_.filePath(QStringLiteral("fluxbox/init"))});
         } else if (kezelő.endsWith(QLatin1String("jwm"))) {
@@ -785,18 +792,6 @@ protected:
             várva([&] { return kapcsolat_->látszik(ablakok[kJáték]) && kapcsolat_->aktív() == ablakok[kJáték]; },
                   testsupport::eseményHatárMs);
         return ablakok;
-    }
-
-    // Another program's window gone to during a game: with Alt+Tab, but
-    // under Fluxbox, whose Alt+Tab passes over the main window blocked by
-    // the game, and the toolkit hands that window's focus back to the game,
-    // from a task bar (see the README's notes on the managers).
-    bool másikhoz(xcb_window_t cél)
-    {
-        if (std::strcmp(GetParam().név, "fluxbox") != 0)
-            return váltás(cél);
-        kapcsolat_->aktiválás(cél);
-        return várva([&] { return kapcsolat_->aktív() == cél; }, testsupport::eseményHatárMs);
     }
 
     // Alt held, Tab pressed once, then twice, and so on until the window is
@@ -2201,7 +2196,7 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
     // Whether a task bar lists the game is the manager's to say (xfwm4
     // leaves the game out from the start); it must not change.
     const bool listázva = !kapcsolat_->állapotban(játék, "_NET_WM_STATE_SKIP_TASKBAR");
-    ASSERT_TRUE(másikhoz(más)) << "the other program's window was not reached";
+    ASSERT_TRUE(váltás(más)) << "the other program's window was not reached";
     kapcsolat_->aktiválás(más);
     ASSERT_TRUE(kapcsolat_->szinkron());
     const auto elrejtve = [&] {
@@ -2232,6 +2227,58 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
     }, kEgyPillanatMs)) << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz();
 }
 
+// During a game another program's window comes to the front, opened then
+// or chosen from a task bar: Fluxbox left the collection's main window, with
+// all its tiles, over the black backdrop and the game. Within a moment the
+// main window stands under the backdrop and the game under the program in
+// front, and they stay so.
+TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
+{
+    struct Út {
+        const char* név;
+        bool előtte_nyitva;
+    };
+    for (const Út út : {Út{"another program opened during the game", false},
+                        Út{"another program chosen from a task bar", true}}) {
+        SCOPED_TRACE(út.név);
+        kimenet_.clear();
+        std::map<QString, xcb_window_t> ablakok;
+        if (út.előtte_nyitva)
+            ablakok = játék_a_másik_mellett();
+        else
+            ablakok = indítás({QStringLiteral("--foablak")}, 3);
+        const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
+        ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                          testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
+        if (!út.előtte_nyitva)
+            ablakok.merge(indítás(másik_, {QStringLiteral("--masik")}, 1));
+        const xcb_window_t más = ablakok[kMásik];
+        ASSERT_NE(más, 0u) << qPrintable(kimenet_.join(u'|'));
+        ASSERT_TRUE(várva([&] {
+            if (kapcsolat_->aktív() == más)
+                return true;
+            kapcsolat_->aktiválás(más);
+            return kapcsolat_->szinkron() && kapcsolat_->aktív() == más;
+        }, testsupport::eseményHatárMs)) << "the other program's window did not come to the front";
+        const auto rossz = [&] {
+            const std::vector<uint32_t> r = kapcsolat_->rend();
+            std::string mi;
+            if (kapcsolat_->látszik(térkép) && helye(r, térkép) > helye(r, háttér))
+                mi += "the main window over the backdrop; ";
+            if (helye(r, játék) > helye(r, más))
+                mi += "the game over the program in front; ";
+            return mi;
+        };
+        EXPECT_TRUE(várva([&] { return rossz().empty(); }, kEgyPillanatMs))
+            << rossz() << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " main window " << térkép
+            << " backdrop " << háttér << " game " << játék << " other " << más;
+        ASSERT_TRUE(nyugalomban(rossz, 500));
+        EXPECT_EQ(rossz(), "") << "stacking " << ::testing::PrintToString(kapcsolat_->rend());
+        leállítás(próba_);
+        leállítás(másik_);
+    }
+}
+
 // During a game the user goes to another program's window with Alt+Tab and
 // back, then switches to another desktop and back: KWin left the game on
 // top looking active, the keys with the other program's window hidden
@@ -2250,7 +2297,7 @@ TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
         const std::vector<uint32_t> a = kapcsolat_->asztala(háttér);
         return !a.empty() && a[0] == kMindenAsztal;
     }, testsupport::eseményHatárMs));
-    ASSERT_TRUE(másikhoz(ablakok[kMásik])) << "the other program's window was not reached";
+    ASSERT_TRUE(váltás(ablakok[kMásik])) << "the other program's window was not reached";
     ASSERT_TRUE(váltás(játék)) << "Alt+Tab did not bring the game back";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+Right")}) && kapcsolat_->szinkron());
     ASSERT_TRUE(várva([&] { return kapcsolat_->asztal_most() == 1; }, testsupport::eseményHatárMs));
