@@ -517,8 +517,6 @@ const NyitottHiba kNyitottHibák[] = {
      "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
     {"WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUserLeavesIt", "kwin_x11",
      "KWin's show desktop is not yet matched to the program's own windows"},
-    {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows", "fluxbox",
-     "under Fluxbox the first keys typed into the dictionary are lost now and then"},
 };
 
 bool írás(const QString& útvonal, const char* szöveg)
@@ -651,7 +649,9 @@ protected:
             // Fluxbox hands Debian's picture to the helper all the same, as
             // it starts, before it reads the style named: a helper of the
             // test's own, first on its path, shows nothing. The message
-            // window stood among the windows its Alt+Tab goes through.
+            // window opened a moment later, took the keys from the window
+            // just shown (what was typed into the dictionary went there),
+            // and stood among the windows Alt+Tab goes through.
             const QString segéd = beállítás_.filePath(QStringLiteral("fluxbox/bin/fbsetbg"));
             ASSERT_TRUE(írás(segéd, "#!/bin/sh\nexit 0\n"));
             ASSERT_TRUE(QFile::setPermissions(segéd, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -2670,7 +2670,8 @@ TEST_P(Elso_ablak, TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows)
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
     ASSERT_TRUE(kapcsolat_->szinkron());
     EXPECT_TRUE(várva([&] { return vágólap(kijelző_) == QStringLiteral("alma fa"); }, 5000))
-        << "the clipboard holds \"" << qPrintable(vágólap(kijelző_)) << "\"";
+        << "the clipboard holds \"" << qPrintable(vágólap(kijelző_)) << "\", the active window is \""
+        << qPrintable(kapcsolat_->név(kapcsolat_->aktív())) << "\"";
     EXPECT_TRUE(kapcsolat_->látszik(ablak)) << "the main window gave way to the mini window";
     leállítás(zivera);
 }
