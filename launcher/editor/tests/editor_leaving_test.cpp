@@ -9,3 +9,12 @@ TEST_F(EditorLeaving, NoWayOutDropsAChangeWithoutTheUsersAnswer)
     alapkészlet();
     minden_kilépés("alma", 2, "macska", [this] { nyitás(); });
 }
+
+// A new picture from the browser, with a name typed in or without one, with
+// a file that is no picture, left every way: adding it is offered where it
+// can be added, dropping what was typed where it cannot.
+TEST_F(EditorLeaving, ANewPictureWithTypedTextIsAddedOrDroppedOnlyByTheUsersAnswer)
+{
+    alapkészlet();
+    új_kép_kilépései(6, "macska", [this] { nyitás(); });
+}
