@@ -351,6 +351,70 @@ protected:
             delete this->ablak.data();
         }
     }
+
+    // F2, the missing-data search, leaves the picture on show too. Where
+    // the user stays (Mégse, a save on a full disk, a new picture's typed
+    // text kept), the search leaves the editor as it was: the focus where
+    // the user typed, the found picture's box neither focused nor marked as
+    // a proposal. Picture `kép` is complete and on show; the only gap in the
+    // set is the English name of `hiányos`.
+    void f2_kilépései(const QString& kép, const QString& hiányos, const std::function<void()>& nyit)
+    {
+        const QString böngészett = this->scratch() + "/f2";
+        Alap::képfájl(böngészett + "/tigris.wmf", qRgb(9, 9, 9));
+        struct Eset {
+            const char* neve;
+            bool újkép;  // a new picture from the browser instead of `kép`
+            Válasz válasz;
+            std::optional<rlim_t> tele;
+            QString kérdés;
+            bool üzenettel, elmegy;
+        } const esetek[] = {
+            {"Mégse", false, Válasz::Mégse, {}, kMenti, false, false},
+            {"a save on a full disk", false, Válasz::Igen, 0, kMenti, true, false},
+            {"a new picture kept", true, Válasz::Nem, {}, elveti(kÜresMezők), false, false},
+            {"Nem", false, Válasz::Nem, {}, kMenti, false, true},
+        };
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(e.neve);
+            nyit();
+            Ablak& w = *this->ablak;
+            this->választ(kép);
+            if (e.újkép) {
+                w.mappa_beállítás(böngészett);
+                w.Filelist.setCurrentRow(0);
+            }
+            begépel(w.txt_igaz, "Új állítás.");
+            const QString név = w.txt_képnév.text();
+            const QString angol = w.txt_angolul.text();
+            this->kérdések.clear();
+            this->üzenetek.clear();
+            this->válaszok = {e.válasz};
+            {
+                std::optional<TeleLemez> tele;
+                if (e.tele)
+                    tele.emplace(*e.tele);
+                QTest::keyClick(&w.txt_igaz, Qt::Key_F2);
+            }
+
+            EXPECT_EQ(this->kérdések, std::vector<QString>{e.kérdés});
+            EXPECT_EQ(this->üzenetek.size(), e.üzenettel ? 1u : 0u);
+            if (e.elmegy) {
+                EXPECT_EQ(w.txt_képnév.text(), hiányos);
+                EXPECT_EQ(w.focusWidget(), &w.txt_angolul);
+                EXPECT_TRUE(w.txt_angolul.font().bold());
+            } else {
+                EXPECT_EQ(w.txt_képnév.text(), név);
+                EXPECT_EQ(w.txt_igaz.text(), "Új állítás.");
+                EXPECT_EQ(w.txt_angolul.text(), angol);
+                EXPECT_EQ(w.focusWidget(), &w.txt_igaz);
+                EXPECT_FALSE(w.txt_angolul.font().bold());
+                EXPECT_FALSE(w.txt_angolul.font().italic());
+                EXPECT_TRUE(w.változott);
+            }
+            delete this->ablak.data();
+        }
+    }
 };
 
 } // namespace testsupport

@@ -18,3 +18,11 @@ TEST_F(TalvendLeaving, ANewPictureWithTypedTextIsAddedOrDroppedOnlyByTheUsersAns
     alapkészlet();
     új_kép_kilépései(4, "macska", [this] { nyitás(); });
 }
+
+// F2 with a change typed in: staying leaves the found picture's box alone.
+TEST_F(TalvendLeaving, F2LeavesTheEditorAsItWasWhenTheUserStays)
+{
+    kép(1, {"macskát", "macska", "macskából", "cat", "mac-ska", "háziállat", "nyávog", "ugat"});
+    kép(2, {"almát", "alma", "almából", "", "al-ma", "gyümölcs", "piros", "kék"});
+    f2_kilépései("macska", "alma", [this] { nyitás(); });
+}
