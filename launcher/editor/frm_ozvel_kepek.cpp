@@ -432,10 +432,8 @@ void frm_ozvel_képek::cmd_képet_töröl_Click()
     szerkesztő_segéd::képfájlok_törlése(*r);
     képkészlet_betöltés();
     // The table is renumbered: no record is loaded any more, and the boxes
-    // keep the deleted picture's data only to be added again. The user has
-    // just let them go: leaving them asks nothing.
+    // keep the deleted picture's data only to be added again.
     betöltött_index = -1;
-    változott = false;
     hozzáadás_állapot();
     pic_betekintő.hide();
     törlésgomb_frissítés();

@@ -142,10 +142,8 @@ void frm_ozvel_képek::cmd_képet_töröl_Click()
     szerkesztő_segéd::képfájlok_törlése(képtábla[static_cast<std::size_t>(*n)]);
     képkészlet_betöltés();
     // The table is renumbered: the fields keep their texts, but belong to
-    // no entry any more, so only adding them again is possible. The user
-    // has just let them go: leaving them asks nothing.
+    // no entry any more, so only adding them again is possible.
     megjelenített_index = -1;
-    változott = false;
     Label_filenév.clear();
     hozzáadás_állapot();
     pic_betekintő.hide();
