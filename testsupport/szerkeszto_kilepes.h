@@ -107,6 +107,20 @@ protected:
         bool elmegy;
     };
 
+    // The user does `tett` and gives `válasz` to the question it brings,
+    // with the disk full past `tele` bytes meanwhile where given. Only what
+    // this brings is kept in `kérdések` and `üzenetek`.
+    void válaszolva(Válasz válasz, std::optional<rlim_t> tele, const std::function<void()>& tett)
+    {
+        this->kérdések.clear();
+        this->üzenetek.clear();
+        this->válaszok = {válasz};
+        std::optional<TeleLemez> lemez;
+        if (tele)
+            lemez.emplace(*tele);
+        tett();
+    }
+
     // Types over a box's text key by key, as the user does.
     static void begépel(QLineEdit& mező, const QString& szöveg)
     {
@@ -171,15 +185,7 @@ protected:
                     QApplication::clipboard()->setImage(beillesztett);
                     w.cmd_képbeillesztésevágólapról_Click();
                 }
-                this->kérdések.clear();
-                this->üzenetek.clear();
-                this->válaszok = {e.válasz};
-                {
-                    std::optional<TeleLemez> tele;
-                    if (e.tele)
-                        tele.emplace(*e.tele);
-                    kilép(út, másik);
-                }
+                válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
 
                 EXPECT_EQ(this->kérdések, std::vector<QString>{kMenti});
                 if (e.szövegMentve)
@@ -300,13 +306,7 @@ protected:
                 if (!e.név.isEmpty())
                     begépel(w.txt_képnév, e.név);
                 begépel(w.txt_igaz, "Új állítás.");
-                this->válaszok = {e.válasz};
-                {
-                    std::optional<TeleLemez> tele;
-                    if (e.tele)
-                        tele.emplace(*e.tele);
-                    kilép(út, másik);
-                }
+                válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
 
                 EXPECT_EQ(this->kérdések, std::vector<QString>{e.kérdés});
                 EXPECT_EQ(this->üzenetek, e.üzenet.isEmpty() ? std::vector<QString>{}
@@ -387,15 +387,7 @@ protected:
             begépel(w.txt_igaz, "Új állítás.");
             const QString név = w.txt_képnév.text();
             const QString angol = w.txt_angolul.text();
-            this->kérdések.clear();
-            this->üzenetek.clear();
-            this->válaszok = {e.válasz};
-            {
-                std::optional<TeleLemez> tele;
-                if (e.tele)
-                    tele.emplace(*e.tele);
-                QTest::keyClick(&w.txt_igaz, Qt::Key_F2);
-            }
+            válaszolva(e.válasz, e.tele, [&] { QTest::keyClick(&w.txt_igaz, Qt::Key_F2); });
 
             EXPECT_EQ(this->kérdések, std::vector<QString>{e.kérdés});
             EXPECT_EQ(this->üzenetek.size(), e.üzenettel ? 1u : 0u);

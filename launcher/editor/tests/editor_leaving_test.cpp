@@ -22,11 +22,7 @@ TEST_F(EditorLeaving, ANewPictureWithTypedTextIsAddedOrDroppedOnlyByTheUsersAnsw
 // F2 with a change typed in: staying leaves the found picture's box alone.
 TEST_F(EditorLeaving, F2LeavesTheEditorAsItWasWhenTheUserStays)
 {
-    const auto sorok = [](const QString& szótagolva, const QString& angol) {
-        return QStringList{QString(), QString(), QString(), angol,     szótagolva, "definíció",
-                           "igaz",    "hamis",   QString(), "rokon", "idegen"};
-    };
-    kép({1, "macska", "állat", qRgb(200, 0, 0)}, sorok("macs-ka", "cat"));
-    kép({2, "alma", "gyümölcs", qRgb(0, 200, 0)}, sorok("al-ma", ""));
+    kép({1, "macska", "állat", qRgb(200, 0, 0)}, kitöltve("macs-ka", "cat"));
+    kép({2, "alma", "gyümölcs", qRgb(0, 200, 0)}, kitöltve("al-ma", ""));
     f2_kilépései("macska", "alma", [this] { nyitás(); });
 }
