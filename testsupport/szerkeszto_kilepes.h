@@ -35,8 +35,8 @@ protected:
     static inline const QString kÜresMezők = "üres a neve, a tárgyesete és a -ból/-ből alakja";
     static QString elveti(const QString& ok)
     {
-        return "Képkészlet | A kép még nincs a készletben, és nem vehető fel: " + ok +
-               ".\nElveti a beírt adatokat? | Nem";
+        return "Képkészlet | A kép még nincs a készletben, és nem vehető fel:\n" + ok +
+               ".\n\nElveti a beírt adatokat? | Nem";
     }
 
     static const char* név(Út út)
@@ -267,7 +267,7 @@ protected:
             {1, "", Válasz::Igen, {}, elveti(üres), {}, false, true},
             {1, "", Válasz::Nem, {}, elveti(üres), {}, false, false},
             {2, "zebra", Válasz::Nem, {}, elveti(képtelen), {}, false, false},
-            {2, "", Válasz::Igen, {}, elveti(képtelen + ", és " + üres), {}, false, true},
+            {2, "", Válasz::Igen, {}, elveti(képtelen + ",\nés " + üres), {}, false, true},
         };
         std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl};
         if (kVanÚj)

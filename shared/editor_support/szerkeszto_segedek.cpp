@@ -122,9 +122,11 @@ bool új_kép_elhagyható(QWidget* ablak, bool változott, const QString& akadá
         return elhagyható(ablak, true, felvétel,
                           QStringLiteral("A kép még nincs a készletben. Felveszi a beírt adatokkal?"));
     }
+    // The reasons on lines of their own, so that the box breaks no form
+    // like "-ból/-ből" in two.
     return szerkesztő_párbeszéd::kérdés(ablak, QStringLiteral("Képkészlet"),
-                                        QStringLiteral("A kép még nincs a készletben, és nem vehető fel: ") +
-                                            akadály + QStringLiteral(".\nElveti a beírt adatokat?"),
+                                        QStringLiteral("A kép még nincs a készletben, és nem vehető fel:\n") +
+                                            akadály + QStringLiteral(".\n\nElveti a beírt adatokat?"),
                                         true);
 }
 
@@ -145,7 +147,7 @@ QString felvétel_akadálya(bool van_kép, bool van_név, bool van_tárgyeset, b
         okok << QStringLiteral("üres ") +
                     (üresek.isEmpty() ? utolsó : üresek.join(QStringLiteral(", ")) + QStringLiteral(" és ") + utolsó);
     }
-    return okok.join(QStringLiteral(", és "));
+    return okok.join(QStringLiteral(",\nés "));
 }
 
 Mentetlen képmentés(const picture::Picture& kép, bool képpel, const képkészlet::képleírás_alap& adat,

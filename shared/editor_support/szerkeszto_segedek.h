@@ -71,7 +71,8 @@ bool új_kép_elhagyható(QWidget* ablak, bool változott, const QString& akadá
                        const std::function<bool()>& felvétel);
 
 // Why a new picture cannot be added as the editor stands: "nincs kép a
-// képmezőben", "üres a neve és a tárgyesete", or both; empty when it can.
+// képmezőben", "üres a neve és a tárgyesete", or both on two lines; empty
+// when it can.
 QString felvétel_akadálya(bool van_kép, bool van_név, bool van_tárgyeset, bool van_bólből);
 
 // What a save of a picture of the set could not write.
