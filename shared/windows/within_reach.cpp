@@ -197,8 +197,8 @@ public:
             return true;
         if ((type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) && passedOverByAltTab(e))
             return true;
-        if (type == XCB_CLIENT_MESSAGE && takeFocusRequest(reinterpret_cast<const xcb_client_message_event_t*>(e))
-            && (managerHoldsKeys_ || roundOver_.isActive()))
+        if (type == XCB_CLIENT_MESSAGE && roundOver_.isActive()
+            && takeFocusRequest(reinterpret_cast<const xcb_client_message_event_t*>(e)))
             return true;
         if (type == XCB_FOCUS_OUT) {
             const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
@@ -451,7 +451,8 @@ private:
     }
 
     // The manager's offer of the keys to a blocked window (WM_TAKE_FOCUS),
-    // which the toolkit answers as it answers the focus itself.
+    // which the toolkit answers as it answers the focus itself: it comes
+    // right after the focus it goes with, during the round.
     static bool takeFocusRequest(const xcb_client_message_event_t* m)
     {
         xcb_connection_t* c = xcbConnection();
