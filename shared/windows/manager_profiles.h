@@ -45,6 +45,12 @@ struct ManagerProfile {
     // bottom, and the main window stood over the black backdrop with all
     // its tiles. The program puts its frames back in the order listed.
     bool framesLagTheList = false;
+    // Whether the manager's Alt+Tab gives the keys to each window it passes
+    // over, letting go of them between its Tabs (Fluxbox): given to a
+    // window a modal one blocks, the toolkit handed them back to the modal
+    // window at once, and the round never got past it. Such a focus is then
+    // kept from the toolkit until Alt is let go.
+    bool altTabFocusesEachWindow = false;
 };
 
 // The row of the manager of that name.

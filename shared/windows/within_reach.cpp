@@ -1,4 +1,5 @@
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/owner.h"
 #include "shared/windows/window_return.h"
 
@@ -405,7 +406,7 @@ private:
     }
 
     // A manager's Alt+Tab that gives the keys to each window it passes over
-    // (Fluxbox): given to a window a modal one blocks (the main window under
+    // (Fluxbox, see ManagerProfile::altTabFocusesEachWindow): given to a window a modal one blocks (the main window under
     // a game), and taken from it, the toolkit asked the manager at once to
     // activate the modal window instead, the next Tab started from the game
     // again, and another program was never reached. While the round is on
@@ -419,7 +420,8 @@ private:
         const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
         managerHoldsKeys_ = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
         xcb_connection_t* c = xcbConnection();
-        if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !blocked(f->event) || !(managerHoldsKeys_ || altHeld(c)))
+        if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !runningManagerProfile().altTabFocusesEachWindow
+            || !blocked(f->event) || !(managerHoldsKeys_ || altHeld(c)))
             return false;
         if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
             passedOver_ = f->event;
