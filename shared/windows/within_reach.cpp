@@ -420,8 +420,8 @@ private:
         const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
         managerHoldsKeys_ = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
         xcb_connection_t* c = xcbConnection();
-        if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !runningManagerProfile().altTabFocusesEachWindow
-            || !blocked(f->event) || !(managerHoldsKeys_ || altHeld(c)))
+        if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !blocked(f->event)
+            || !runningManagerProfile().altTabFocusesEachWindow || !(managerHoldsKeys_ || altHeld(c)))
             return false;
         if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
             passedOver_ = f->event;
