@@ -1,4 +1,5 @@
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/owner.h"
 #include "shared/windows/window_return.h"
 
@@ -219,8 +220,10 @@ public:
             if (c && a == atom(c, "_NET_SHOWING_DESKTOP") && w == rootOf(c)) {
                 noteDesktop(c, at);
                 QTimer::singleShot(kAfterTheManagerMs, this, [this] {
-                    if (xcb_connection_t* c = xcbConnection())
+                    if (xcb_connection_t* c = xcbConnection()) {
                         keepTheKeyboard(c);
+                        leaveTheDesktopForTheGame(c);
+                    }
                 });
             }
         }
@@ -494,6 +497,18 @@ private:
             xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, was, XCB_CURRENT_TIME);
         else
             askToActivate(c, was);
+    }
+
+    // A manager that shows the desktop over the windows it leaves mapped
+    // (see ManagerProfile::showsDesktopOverWindows) is asked to stop while
+    // a game holds the screen: the game is back at once, as it comes back
+    // under the managers that minimise it.
+    static void leaveTheDesktopForTheGame(xcb_connection_t* c)
+    {
+        if (screenHolds() == 0 || !desktopShown(c) || !runningManagerProfile().showsDesktopOverWindows)
+            return;
+        askToShowDesktop(c, false);
+        xcb_flush(c);
     }
 
     void comeHome(xcb_window_t w)

@@ -510,10 +510,6 @@ struct NyitottHiba {
     const char* miért;
 };
 const NyitottHiba kNyitottHibák[] = {
-    {"WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered", "kwin_x11",
-     "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
-    {"NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog", "kwin_x11",
-     "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
     {"WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUserLeavesIt", "kwin_x11",
      "KWin's show desktop is not yet matched to the program's own windows"},
     {"AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop", "fluxbox",
