@@ -482,10 +482,10 @@ private:
                                                              : lastActive_;
         if (!oursWindow(was))
             return;
-        xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, was), nullptr);
-        const bool onScreen = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(attributes);
+        // Mapped under the desktop's own window, it is hidden as the user
+        // asked: taking the keys back, it would end the showing of the
+        // desktop (KWin) and come back by itself.
+        const bool onScreen = viewable(c, was) && !underTheDesktop(c, was);
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
         std::free(focus);
