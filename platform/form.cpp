@@ -142,6 +142,8 @@ void afterFirstPaint(std::function<void()> job)
     FirstPaintWatcher::active()->jobs.push_back(std::move(job));
 }
 
+void keepMenuBarsInWindows() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); }
+
 void installFontSubstitutes()
 {
     // Named, not substituted: a substitute sets Qt searching every font.
@@ -337,9 +339,13 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
             name(alias, family);
     }
     // Qt's database holds the generic families ("Sans Serif", "Serif",
-    // "Monospace") too, but as names only: asked for one, Qt searches.
+    // "Monospace") too, but as names only: asked for one, Qt searches. An
+    // installed family needs no asking (the forms' own font, once it is the
+    // application's): the font library's match weighs every installed font.
     if (desktopFresh) {
         weighed.insert(desktop);
+        if (isInstalled(desktop))
+            return;
         const QString drawn = libraryFamilyFor(desktop);
         if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
             name(desktop, drawn);
