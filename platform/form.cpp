@@ -339,12 +339,14 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
             name(alias, family);
     }
     // Qt's database holds the generic families ("Sans Serif", "Serif",
-    // "Monospace") too, but as names only: asked for one, Qt searches. An
-    // installed family needs no asking (the forms' own font, once it is the
-    // application's): the font library's match weighs every installed font.
+    // "Monospace") too, but as names only: asked for one, Qt searches. A
+    // family that stands in for a name the windows give (the forms' own
+    // font, once it is the application's) is a font's own and needs no
+    // asking: the font library's match weighs every installed font.
     if (desktopFresh) {
         weighed.insert(desktop);
-        if (isInstalled(desktop))
+        const QList<QString> standingIn = namedFamilies().values();
+        if (standingIn.contains(desktop, Qt::CaseInsensitive))
             return;
         const QString drawn = libraryFamilyFor(desktop);
         if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
