@@ -82,8 +82,9 @@ QObject* holdTheScreen(QObject& holder);
 // Marks the window as one that neither a task bar nor a pager nor a
 // manager's Alt+Tab lists: it is a part of another window. Called before
 // each mapping (its show event): a manager drops the marks when the window
-// is hidden. Under IceWM the window gets a resource name of its own, which
-// the manager is told to leave out of its Alt+Tab; where the manager's
+// is hidden. Under a manager that reads only its own options (IceWM) the
+// window gets a resource name of its own, which the manager is told to
+// leave out of its Alt+Tab; where the manager's
 // profile says so (xfwm4, which lists every modal window; IceWM), a modal
 // one is no longer called modal to the manager (it still blocks the
 // program's other windows).

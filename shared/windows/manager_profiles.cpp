@@ -12,19 +12,21 @@ namespace {
 // the background, and lists where a game should be found.
 const QByteArrayList kDialog{QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DIALOG")};
 
+// Columns: name, gameWindowTypes, dropsModalFromLists, buttonlessAsToolbar,
+// listsByOwnOptions.
 const ManagerProfile kProfiles[] = {
-    // Openbox: a game with a caption bar is announced as a toolbar, for
-    // its buttons (see extraWindowTypes); the backdrop stays a tool window.
-    {"Openbox", {}},
-    {"Xfwm4", {}, true},
-    {"IceWM", {}, true},
-    {"JWM", {}},
-    {"Fluxbox", {}},
+    // A game with a caption bar is announced as a toolbar, for its buttons
+    // (see extraWindowTypes); the backdrop stays a tool window.
+    {"Openbox", {}, false, true, false},
+    {"Xfwm4", {}, true, false, false},
+    {"IceWM", {}, true, false, true},
+    {"JWM", {}, false, false, false},
+    {"Fluxbox", {}, false, false, false},
     // Hides a program's tool windows while another program is in front,
     // those on every desktop included.
-    {"KWin", kDialog},
+    {"KWin", kDialog, false, false, false},
     // A manager not known here may hide tool windows as KWin does.
-    {"", kDialog},
+    {"", kDialog, false, false, false},
 };
 
 } // namespace

@@ -26,6 +26,17 @@ struct ManagerProfile {
     // activating the main window its Alt+Tab ended on, hands the focus to
     // the modal window that belongs to it, the backdrop.
     bool dropsModalFromLists = false;
+    // Whether a window with a caption bar and neither a minimise nor a
+    // maximise button is announced as a toolbar: Openbox reads none of the
+    // Motif hints that take those buttons away, keeps every button whatever
+    // a window asks, and draws neither for a toolbar alone, which it treats
+    // as it treats dialogs and tool windows, focus and keys included.
+    bool buttonlessAsToolbar = false;
+    // Whether the manager's Alt+Tab and window lists leave out only the
+    // windows its own options name (IceWM, which reads neither the task
+    // bar's nor the pager's mark): a window kept out of the lists gets
+    // a name of its own and the options for that name.
+    bool listsByOwnOptions = false;
 };
 
 // The row of the manager of that name.

@@ -1,0 +1,249 @@
+#include "shared/windows/caption_buttons.h"
+#include "shared/windows/window_return.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace windows {
+
+#ifdef OZVEL_HAVE_XCB
+namespace {
+
+// Puts a family of the program's windows back in its order whenever a
+// manager changed it: a manager raises the window it activates (a pager's
+// or a task bar's request, after the desktop was shown), raises each window
+// it passes over in its Alt+Tab as a preview, and its menu may put a window
+// on a layer below the others. The family is put in order again only while
+// one of its windows is the active one: a window of the program standing
+// over the one the user chose would cover it. The window on top of the
+// family takes the keys from the others.
+class InOrder : public QObject, public QAbstractNativeEventFilter {
+public:
+    InOrder(QWidget& holder, std::function<QWidgetList()> bottom) : QObject(&holder), bottom_(std::move(bottom))
+    {
+        // A manager changes the order in several steps (each preview of its
+        // Alt+Tab, a raise then an activation): the family is looked at
+        // once it has settled.
+        look_.setSingleShot(true);
+        look_.setInterval(100);
+        connect(&look_, &QTimer::timeout, this, &InOrder::putInOrder);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~InOrder() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    InOrder(const InOrder&) = delete;
+    InOrder& operator=(const InOrder&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            heardFocus(type, reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode);
+            return false;
+        }
+        if (type != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        xcb_connection_t* c = xcbConnection();
+        if (c && (p->atom == atom(c, "_NET_CLIENT_LIST_STACKING") || p->atom == atom(c, "_NET_ACTIVE_WINDOW")
+                  || (p->atom == atom(c, "_NET_WM_STATE") && oursWindow(p->window))))
+            look_.start();
+        return false;
+    }
+
+private:
+    // A manager's Alt+Tab holds the keyboard from the first Tab until Alt
+    // is let go, and the window with the keys hears it taken (and given
+    // back) by a grab. Meanwhile the manager raises and focuses each
+    // window it offers, and takes the program's requests for its own
+    // moves: IceWM, refusing to restack, carried out the activations asked
+    // for, the backdrop's among them, once the keys were let go, and
+    // Fluxbox began its round again from the game activated anew. The
+    // family is looked at once they are.
+    void heardFocus(uint8_t type, uint8_t mode)
+    {
+        if (type == XCB_FOCUS_OUT && mode == XCB_NOTIFY_MODE_GRAB) {
+            managerHoldsKeys_ = true;
+        } else if (type == XCB_FOCUS_IN && (mode == XCB_NOTIFY_MODE_UNGRAB || mode == XCB_NOTIFY_MODE_NORMAL)
+                   && managerHoldsKeys_) {
+            managerHoldsKeys_ = false;
+            look_.start();
+        }
+    }
+
+    static bool altHeld(xcb_connection_t* c)
+    {
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootOf(c)), nullptr);
+        const bool held = r && (r->mask & XCB_MOD_MASK_1);
+        std::free(r);
+        return held;
+    }
+
+    // The family bottom first: the windows given, then the program's other
+    // modal windows in the order they stand.
+    std::vector<xcb_window_t> family(xcb_connection_t* c) const
+    {
+        std::vector<xcb_window_t> ids;
+        QWidgetList given = bottom_();
+        for (QWidget* w : std::as_const(given))
+            if (w && w->isVisible() && w->internalWinId())
+                ids.push_back(xcb_window_t(w->internalWinId()));
+        const std::vector<uint32_t> order = stacking(c);
+        std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> over;
+        for (const QWidget* m : QApplication::topLevelWidgets()) {
+            if (given.contains(m) || !m->isVisible() || !m->internalWinId()
+                || !(m->isModal() || m->windowModality() != Qt::NonModal))
+                continue;
+            const auto id = xcb_window_t(m->internalWinId());
+            over.emplace_back(std::find(order.begin(), order.end(), id) - order.begin(), id);
+        }
+        std::sort(over.begin(), over.end());
+        for (const auto& m : over)
+            ids.push_back(m.second);
+        return ids;
+    }
+
+    void putInOrder()
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (!c || managerHoldsKeys_)
+            return;
+        // Fluxbox holds no grab between the Tabs of its Alt+Tab: Alt held
+        // down tells the round is still on, and it is looked at again.
+        if (altHeld(c)) {
+            look_.start();
+            return;
+        }
+        const std::vector<xcb_window_t> ids = family(c);
+        // What the desktop hid is the other keepers' to bring back. A
+        // manager may still say it shows the desktop with the windows back
+        // (JWM, once one is activated): they are on the screen.
+        if (ids.size() < 2 || !std::all_of(ids.begin(), ids.end(), [c](xcb_window_t w) { return viewable(c, w); }))
+            return;
+        const xcb_window_t active = activeWindow(c);
+        const auto at = std::find(ids.begin(), ids.end(), active);
+        if (at == ids.end()) {
+            // KWin, back from another desktop, may name no window active
+            // while the keyboard is on the game: the game looks inactive
+            // and the manager's next move starts from nowhere. It is asked
+            // for as a pager asks, the keys being the family's already.
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const bool keysHere = focus && std::find(ids.begin(), ids.end(), focus->focus) != ids.end();
+            std::free(focus);
+            if (active == XCB_WINDOW_NONE && keysHere) {
+                askForKeysAgain(c, ids.back());
+                xcb_flush(c);
+            }
+            return;
+        }
+        // Put on a layer under the others, a window could never stand over
+        // the ones of the family below it.
+        for (auto w = ids.begin() + 1; w != ids.end(); ++w)
+            if (hasState(c, *w, "_NET_WM_STATE_BELOW"))
+                askToDropState(c, *w, "_NET_WM_STATE_BELOW");
+        const std::vector<uint32_t> order = stacking(c);
+        const auto place = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        // The lowest window of the family out of its place, to be raised
+        // with the windows that belong to it: one under the window below
+        // it, or the one below another program's window that stands
+        // between two of them. A manager that raises a dialog alone (IceWM,
+        // JWM) leaves the game under the window the user was at before.
+        // Only the lowest of the family (a main window, under the full-
+        // screen backdrop) may have other windows over it.
+        std::size_t lowest = ids.size();
+        for (std::size_t i = 1; i < ids.size() && lowest == ids.size(); ++i) {
+            const std::ptrdiff_t below = place(ids[i - 1]), at = place(ids[i]);
+            if (below >= at)
+                lowest = i;
+            else if (i > 1 && std::any_of(order.begin() + below + 1, order.begin() + at, [c](uint32_t w) {
+                         return !oursWindow(w) && viewable(c, w);
+                     }))
+                lowest = i - 1;
+        }
+        // A manager refuses every request while its Alt+Tab holds the
+        // keys (IceWM): held long enough, the tries ran out before the user
+        // let go, and the window chosen stayed over the backdrop. A change
+        // heard of after a rest from asking is the manager's own, a new one
+        // to answer; one heard during the rest is looked at again once the
+        // rest is over: on a busy machine the user let go of the keys while
+        // the last tries were still being refused, and the window chosen,
+        // raised as the keys were let go, stayed over the game.
+        if (lowest != ids.size() && tries_ >= kMostTries && asked_.isValid()) {
+            if (asked_.elapsed() >= kRestMs)
+                tries_ = 0;
+            else
+                QTimer::singleShot(int(kRestMs - asked_.elapsed()), this, [this] { look_.start(); });
+        }
+        if (lowest == ids.size()) {
+            tries_ = 0;
+        } else if (tries_ < kMostTries) {
+            // Each goes right over the one below it, asked as a pager asks
+            // and as the program raises its own: a manager may refuse
+            // either. One that refuses both (IceWM) raises a window it
+            // activates, with the windows that belong to it: the lowest
+            // out of its place is activated, then the top one. A manager
+            // that keeps refusing is not asked for ever.
+            ++tries_;
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            for (std::size_t i = 1; i < ids.size(); ++i) {
+                askForPlace(c, ids[i], ids[i - 1], false);
+                xcb_configure_window(c, ids[i], XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            }
+            // The lowest is activated only once the requests to restack
+            // were refused: IceWM, which refuses them only while its Alt+Tab
+            // holds the keys, names the backdrop active until the next
+            // request is carried out, and a task bar or a pager shows it
+            // chosen.
+            if (tries_ > 1 && ids[lowest] != ids.back())
+                askToActivate(c, ids[lowest]);
+            askToActivate(c, ids.back());
+            // A refusal changes nothing the program would hear of.
+            QTimer::singleShot(kAgainMs, this, [this] { look_.start(); });
+            asked_.start();
+        }
+        if (active != ids.back())
+            askToActivate(c, ids.back());
+        xcb_flush(c);
+    }
+
+    std::function<QWidgetList()> bottom_;
+    QTimer look_;
+    bool managerHoldsKeys_ = false;
+    int tries_ = 0;
+    // Since the last requests.
+    QElapsedTimer asked_;
+    static constexpr int kMostTries = 8;
+    static constexpr int kAgainMs = 300;
+    static constexpr int kRestMs = 500;
+};
+
+} // namespace
+#endif
+
+QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (xcbConnection())
+        return new InOrder(holder, std::move(bottom));
+#else
+    (void)holder;
+    (void)bottom;
+#endif
+    return nullptr;
+}
+
+} // namespace windows
