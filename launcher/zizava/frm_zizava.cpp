@@ -177,9 +177,10 @@ frm_zizava::frm_zizava()
 
     // The pictures: ours, under the data root. The logo, the window's icon,
     // is read on a thread of its own meanwhile the window is laid out.
-    std::future<QImage> logó_jön = std::async(std::launch::async, [fájl = artPath(adatgyökér, QStringLiteral("logo.png"))] {
-        return large_image::read(fájl);
-    });
+    std::future<QImage> logó_jön =
+        std::async(std::launch::async, [fájl = artPath(adatgyökér, QStringLiteral("logo.png"))] {
+            return large_image::read(fájl);
+        });
 
     // Step 6.
     double arány = 0.9;
