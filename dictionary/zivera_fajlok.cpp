@@ -180,7 +180,7 @@ std::optional<QString> zivera::névmegadás()
         }
         if (QFileInfo::exists(paths::local(út))
             && kérdés(this, QStringLiteral("Fájl felülírása"),
-                      QStringLiteral("A ") + út + QStringLiteral(" szószedet fájl már létezik. Felülírja?"),
+                      QStringLiteral("A ") + paths::shownPath(út) + QStringLiteral(" szószedet fájl már létezik. Felülírja?"),
                       QMessageBox::Yes | QMessageBox::No)
                    != QMessageBox::Yes)
             continue;
@@ -202,7 +202,7 @@ bool zivera::szószedetmentés()
     }
     if (!szószedetfájl::ment(név, szószedet_)) {
         // The changes stay marked: nothing of them reached the file.
-        hibaüzenet(QStringLiteral("A szószedet nem menthető ide:\n%1").arg(név));
+        hibaüzenet(QStringLiteral("A szószedet nem menthető ide:\n%1").arg(paths::shownPath(név)));
         mentés_megszakítva = true;
         return false;
     }

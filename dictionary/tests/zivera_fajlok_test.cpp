@@ -2,6 +2,7 @@
 // save as, the name prompt, and the two state files beside them.
 #include "dictionary/allapotfajlok.h"
 #include "dictionary/tests/zivera_fixture.h"
+#include "platform/paths.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -115,7 +116,7 @@ TEST_F(ZiveraFajlok, NewAsksAndStopsWhenTheSaveDoesNotGoThrough)
             Modálisok m{válasz(u("Akarja menteni"), e.gomb)};
             kész = w->mnufájlúj_Click();
         } else {
-            Modálisok m{válasz(u("Akarja menteni"), e.gomb), válasz(régi)};
+            Modálisok m{válasz(u("Akarja menteni"), e.gomb), válasz(paths::shownPath(régi))};
             kész = w->mnufájlúj_Click();
         }
         EXPECT_EQ(kész, e.ürít);
@@ -226,7 +227,7 @@ TEST_F(ZiveraFajlok, TheNamePromptProposesAsksBeforeOverwritingAndSaysWhy)
 
     // Overwriting: No brings the dialog back, Yes writes.
     const QString meglévő = glosszárium("meglévő.szs", "old:régi\r\n");
-    const QString kérdés = u("A ") + meglévő + u(" szószedet fájl már létezik. Felülírja?");
+    const QString kérdés = u("A ") + paths::shownPath(meglévő) + u(" szószedet fájl már létezik. Felülírja?");
     {
         Modálisok m{választ(meglévő), válasz(kérdés, QMessageBox::No), mégsem};
         w->mnufájlmentmásként_Click();
@@ -274,7 +275,7 @@ TEST_F(ZiveraFajlok, AFailingSaveAtTheExitKeepsTheProgramOpen)
     // The folder's name taken by a file: nothing can be written there.
     writeFile(driveC() + "/szavak", "x");
     {
-        Modálisok m{válasz(u("Akarja menteni"), QMessageBox::Yes), válasz(út)};
+        Modálisok m{válasz(u("Akarja menteni"), QMessageBox::Yes), válasz(u("nem menthető ide:\n") + paths::shownPath(út))};
         w->kilép_Click();
     }
     EXPECT_EQ(véget_ért, 0);
@@ -282,7 +283,7 @@ TEST_F(ZiveraFajlok, AFailingSaveAtTheExitKeepsTheProgramOpen)
     EXPECT_EQ(szótár::szószedet_változott, 1);
     EXPECT_EQ(w->szószedet.count(), 2);
     {
-        Modálisok m{válasz(út)};
+        Modálisok m{válasz(paths::shownPath(út))};
         w->mnufájlment_Click();
     }
     EXPECT_EQ(szótár::szószedet_változott, 1);
