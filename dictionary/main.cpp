@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     form::installFamilyFonts();
     form::installHungarianQtTexts();
+    form::keepMenuBarsInWindows();
     szótár::zivera& ablak = windows::window<szótár::zivera>();
     ablak.parancssor_feldolgozás(
         szótár::zivera::szószedet_parancssor(QCoreApplication::arguments().mid(1)));

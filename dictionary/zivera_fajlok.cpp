@@ -131,7 +131,7 @@ void zivera::mnufájlfájl_Click(int k)
 {
     if (k < 1 || k > int(mnufájlfájl.size()))
         return;
-    const QString út = mnufájlfájl[std::size_t(k - 1)]->text().mid(4);
+    const QString út = mnufájlfájl[std::size_t(k - 1)]->data().toString();
     if (!QFileInfo(paths::local(út)).isFile())
         return;
     if (mentési_kérdés() && megnyitás(út, true))
@@ -180,7 +180,7 @@ std::optional<QString> zivera::névmegadás()
         }
         if (QFileInfo::exists(paths::local(út))
             && kérdés(this, QStringLiteral("Fájl felülírása"),
-                      QStringLiteral("A ") + út + QStringLiteral(" szószedet fájl már létezik. Felülírja?"),
+                      QStringLiteral("A ") + paths::shownPath(út) + QStringLiteral(" szószedet fájl már létezik. Felülírja?"),
                       QMessageBox::Yes | QMessageBox::No)
                    != QMessageBox::Yes)
             continue;
@@ -202,7 +202,7 @@ bool zivera::szószedetmentés()
     }
     if (!szószedetfájl::ment(név, szószedet_)) {
         // The changes stay marked: nothing of them reached the file.
-        hibaüzenet(QStringLiteral("A szószedet nem menthető ide:\n%1").arg(név));
+        hibaüzenet(QStringLiteral("A szószedet nem menthető ide:\n%1").arg(paths::shownPath(név)));
         mentés_megszakítva = true;
         return false;
     }
@@ -238,10 +238,16 @@ void zivera::legutóbbiak_olvasása()
     const QStringList utak = legutóbbiak::olvas();
     for (std::size_t k = 0; k < mnufájlfájl.size(); ++k) {
         QAction* pont = mnufájlfájl[k];
-        // Items not filled keep their captions: they still count when the
-        // list is written.
-        if (qsizetype(k) < utak.size())
-            pont->setText(QStringLiteral("&%1: ").arg(k + 1) + utak[qsizetype(k)]);
+        // Items not filled keep their paths: they still count when the list
+        // is written. Each holds its path as the file stores it, and names
+        // it as the family names paths; an ampersand in it is doubled, so
+        // that it shows instead of marking the next letter as the key.
+        if (qsizetype(k) < utak.size()) {
+            const QString& út = utak[qsizetype(k)];
+            pont->setData(út);
+            pont->setText(QStringLiteral("&%1: ").arg(k + 1) +
+                          paths::shownPath(út).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        }
         pont->setVisible(qsizetype(k) < utak.size());
     }
 }
@@ -259,7 +265,7 @@ void zivera::fájllistír()
 {
     QStringList menüpontok;
     for (const QAction* pont : mnufájlfájl)
-        menüpontok << pont->text().mid(4);
+        menüpontok << pont->data().toString();
     // The recent list is a convenience: when it cannot be written the menu
     // keeps what it shows.
     legutóbbiak::ír(szószedetfájlnév, menüpontok);

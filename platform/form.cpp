@@ -142,6 +142,8 @@ void afterFirstPaint(std::function<void()> job)
     FirstPaintWatcher::active()->jobs.push_back(std::move(job));
 }
 
+void keepMenuBarsInWindows() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); }
+
 void installFontSubstitutes()
 {
     // Named, not substituted: a substitute sets Qt searching every font.
@@ -337,9 +339,15 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
             name(alias, family);
     }
     // Qt's database holds the generic families ("Sans Serif", "Serif",
-    // "Monospace") too, but as names only: asked for one, Qt searches.
+    // "Monospace") too, but as names only: asked for one, Qt searches. A
+    // family that stands in for a name the windows give (the forms' own
+    // font, once it is the application's) is a font's own and needs no
+    // asking: the font library's match weighs every installed font.
     if (desktopFresh) {
         weighed.insert(desktop);
+        const QList<QString> standingIn = namedFamilies().values();
+        if (standingIn.contains(desktop, Qt::CaseInsensitive))
+            return;
         const QString drawn = libraryFamilyFor(desktop);
         if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
             name(desktop, drawn);

@@ -35,6 +35,14 @@ bool wait_ms(int ms, QWidget* watched = nullptr);
 // that the first sight of the program need not wait for.
 void afterFirstPaint(std::function<void()> job);
 
+// Every menu bar of the family stays inside its window, where the forms
+// lay it out. A desktop with a global menu would take it out of the window
+// and leave a gap above the controls; and each program's first menu bar
+// waited on a question to the session bus (whether a global menu runs),
+// which an empty window never asks. Call once the application exists,
+// before any menu bar.
+void keepMenuBarsInWindows();
+
 // The fonts the windows name, standing in for ones Linux does not have:
 // "Times New Roman CE" and "Times New Roman" are Liberation Serif,
 // "MS Sans Serif" is Liberation Sans. Call once at start-up.

@@ -28,6 +28,17 @@ protected:
 
     static constexpr bool kVanÚj = requires(Ablak& w) { w.cmd_új; };
 
+    // The questions as the test's questioner records them.
+    static inline const QString kMenti = "Képkészlet | Menti a változásokat? | Mégse";
+    static inline const QString kFelveszi =
+        "Képkészlet | A kép még nincs a készletben. Felveszi a beírt adatokkal? | Mégse";
+    static inline const QString kÜresMezők = "üres a neve, a tárgyesete és a -ból/-ből alakja";
+    static QString elveti(const QString& ok)
+    {
+        return "Képkészlet | A kép még nincs a készletben, és nem vehető fel:\n" + ok +
+               ".\n\nElveti a beírt adatokat? | Nem";
+    }
+
     static const char* név(Út út)
     {
         switch (út) {
@@ -96,6 +107,20 @@ protected:
         bool elmegy;
     };
 
+    // The user does `tett` and gives `válasz` to the question it brings,
+    // with the disk full past `tele` bytes meanwhile where given. Only what
+    // this brings is kept in `kérdések` and `üzenetek`.
+    void válaszolva(Válasz válasz, std::optional<rlim_t> tele, const std::function<void()>& tett)
+    {
+        this->kérdések.clear();
+        this->üzenetek.clear();
+        this->válaszok = {válasz};
+        std::optional<TeleLemez> lemez;
+        if (tele)
+            lemez.emplace(*tele);
+        tett();
+    }
+
     // Types over a box's text key by key, as the user does.
     static void begépel(QLineEdit& mező, const QString& szöveg)
     {
@@ -160,17 +185,9 @@ protected:
                     QApplication::clipboard()->setImage(beillesztett);
                     w.cmd_képbeillesztésevágólapról_Click();
                 }
-                this->kérdések.clear();
-                this->üzenetek.clear();
-                this->válaszok = {e.válasz};
-                {
-                    std::optional<TeleLemez> tele;
-                    if (e.tele)
-                        tele.emplace(*e.tele);
-                    kilép(út, másik);
-                }
+                válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
 
-                EXPECT_EQ(this->kérdések, std::vector<QString>{"Képkészlet | Menti a változásokat? | Mégse"});
+                EXPECT_EQ(this->kérdések, std::vector<QString>{kMenti});
                 if (e.szövegMentve)
                     EXPECT_EQ(this->sorai(szám).value(6), "Új állítás.");
                 else
@@ -206,6 +223,187 @@ protected:
             kilép(út, másik);
             EXPECT_TRUE(this->kérdések.empty());
             EXPECT_TRUE(elment(út, másik));
+            delete this->ablak.data();
+        }
+    }
+
+    // The same ways out from a new picture, one not yet in the set, chosen
+    // in the new-picture browser: with a name typed in it can be added, and
+    // the question offers that (Igen adds it as "Képet felvesz" does, and
+    // goes only when it went in); without a name, or without a picture, it
+    // cannot be, and the question says why and offers to drop what was
+    // typed. `újszám` is the number the next picture of the set takes,
+    // `másik` a picture of the set.
+    void új_kép_kilépései(int újszám, const QString& másik, const std::function<void()>& nyit)
+    {
+        const QString böngészett = this->scratch() + "/újkép";
+        // Rows 0 and 1 are pictures, row 2 a file that is none.
+        Alap::képfájl(böngészett + "/tigris.wmf", qRgb(9, 9, 9));
+        Alap::képfájl(böngészett + "/zebra.wmf", qRgb(90, 90, 90));
+        Alap::writeFile(böngészett + "/zz.wmf", "nem kép");
+        const QString wms = this->kepek + QString("/%1.wms").arg(újszám);
+        const QString wmf = this->kepek + QString("/%1.wmf").arg(újszám);
+
+        const QString felvesz = kFelveszi;
+        const QString c = QStringLiteral("c:\\ozvel\\kepek\\%1").arg(újszám);
+        const QString üres = kÜresMezők;
+        const QString képtelen = "nincs kép a képmezőben";
+        struct Eset {
+            int fájlsor;  // the browser's row the new picture comes from
+            QString név;  // typed into the name box ("" for none)
+            Válasz válasz;
+            std::optional<rlim_t> tele;
+            QString kérdés, üzenet;
+            bool felvéve, elmegy;
+        };
+        const Eset esetek[] = {
+            {1, "zebra", Válasz::Igen, {}, felvesz, {}, true, true},
+            {1, "zebra", Válasz::Nem, {}, felvesz, {}, false, true},
+            {1, "zebra", Válasz::Mégse, {}, felvesz, {}, false, false},
+            {1, "zebra", Válasz::Igen, 0, felvesz,
+             "Képkészlet-szerkesztő | Sem a képet, sem a szövegeit nem sikerült menteni:\n" + c + ".wmf\n" + c +
+                 ".wms\n\nA kép nem került a készletbe.",
+             false, false},
+            {1, "", Válasz::Igen, {}, elveti(üres), {}, false, true},
+            {1, "", Válasz::Nem, {}, elveti(üres), {}, false, false},
+            {2, "zebra", Válasz::Nem, {}, elveti(képtelen), {}, false, false},
+            {2, "", Válasz::Igen, {}, elveti(képtelen + ",\nés " + üres), {}, false, true},
+        };
+        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl};
+        if (kVanÚj)
+            utak.push_back(Út::Új);
+
+        // Whether the editor went the way it was sent.
+        const auto elment = [this, &másik](Út út) {
+            Ablak& w = *this->ablak;
+            switch (út) {
+            case Út::Bezárógomb:
+            case Út::Esc: return !w.isVisible();
+            case Út::MásikKép: return w.txt_képnév.text() == másik;
+            case Út::BöngészettFájl: return w.Filelist.currentRow() == 0;
+            case Út::Új: return w.txt_igaz.text().isEmpty();
+            }
+            return false;
+        };
+        const auto kezdés = [&](int fájlsor) {
+            nyit();
+            Ablak& w = *this->ablak;
+            w.mappa_beállítás(böngészett);
+            w.Filelist.setCurrentRow(fájlsor);
+            this->kérdések.clear();
+            this->üzenetek.clear();
+        };
+
+        for (Út út : utak) {
+            for (const Eset& e : esetek) {
+                SCOPED_TRACE(std::string(név(út)) + ", row " + std::to_string(e.fájlsor) + ", name \"" +
+                             e.név.toStdString() + "\", answer " + std::to_string(int(e.válasz)) +
+                             (e.tele ? ", disk full" : ""));
+                QFile::remove(wms);
+                QFile::remove(wmf);
+                kezdés(e.fájlsor);
+                Ablak& w = *this->ablak;
+                if (!e.név.isEmpty())
+                    begépel(w.txt_képnév, e.név);
+                begépel(w.txt_igaz, "Új állítás.");
+                válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
+
+                EXPECT_EQ(this->kérdések, std::vector<QString>{e.kérdés});
+                EXPECT_EQ(this->üzenetek, e.üzenet.isEmpty() ? std::vector<QString>{}
+                                                             : std::vector<QString>{e.üzenet});
+                EXPECT_EQ(QFile::exists(wmf), e.felvéve);
+                EXPECT_EQ(QFile::exists(wms), e.felvéve);
+                if (e.felvéve) {
+                    EXPECT_EQ(this->sorai(újszám).value(1), e.név);
+                    EXPECT_EQ(this->sorai(újszám).value(6), "Új állítás.");
+                    if (w.isVisible()) {
+                        EXPECT_GE(this->sor(e.név), 0);
+                    }
+                } else if (w.isVisible()) {
+                    EXPECT_EQ(this->sor("zebra"), -1);
+                }
+
+                EXPECT_EQ(elment(út), e.elmegy);
+                if (!e.elmegy) {
+                    // Where it was: the new picture with what was typed,
+                    // still to be added.
+                    EXPECT_TRUE(w.isVisible());
+                    EXPECT_EQ(w.txt_képnév.text(), e.név);
+                    EXPECT_EQ(w.txt_igaz.text(), "Új állítás.");
+                    EXPECT_EQ(w.Filelist.currentRow(), e.fájlsor);
+                    EXPECT_NE(w.Cmb_képkészlet.listIndex(), this->sor(másik));
+                    EXPECT_TRUE(w.cmd_képetfelvesz.isEnabled());
+                    EXPECT_FALSE(w.cmd_képmódosítás.isEnabled());
+                    EXPECT_TRUE(w.változott);
+                }
+                delete this->ablak.data();
+            }
+        }
+
+        // A file chosen and nothing typed: nothing to lose, nothing asked.
+        for (Út út : utak) {
+            SCOPED_TRACE(név(út));
+            kezdés(1);
+            kilép(út, másik);
+            EXPECT_TRUE(this->kérdések.empty());
+            EXPECT_TRUE(elment(út));
+            EXPECT_FALSE(QFile::exists(wms));
+            delete this->ablak.data();
+        }
+    }
+
+    // F2, the missing-data search, leaves the picture on show too. Where
+    // the user stays (Mégse, a save on a full disk, a new picture's typed
+    // text kept), the search leaves the editor as it was: the focus where
+    // the user typed, the found picture's box neither focused nor marked as
+    // a proposal. Picture `kép` is complete and on show; the only gap in the
+    // set is the English name of `hiányos`.
+    void f2_kilépései(const QString& kép, const QString& hiányos, const std::function<void()>& nyit)
+    {
+        const QString böngészett = this->scratch() + "/f2";
+        Alap::képfájl(böngészett + "/tigris.wmf", qRgb(9, 9, 9));
+        struct Eset {
+            const char* neve;
+            bool újkép;  // a new picture from the browser instead of `kép`
+            Válasz válasz;
+            std::optional<rlim_t> tele;
+            QString kérdés;
+            bool üzenettel, elmegy;
+        } const esetek[] = {
+            {"Mégse", false, Válasz::Mégse, {}, kMenti, false, false},
+            {"a save on a full disk", false, Válasz::Igen, 0, kMenti, true, false},
+            {"a new picture kept", true, Válasz::Nem, {}, elveti(kÜresMezők), false, false},
+            {"Nem", false, Válasz::Nem, {}, kMenti, false, true},
+        };
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(e.neve);
+            nyit();
+            Ablak& w = *this->ablak;
+            this->választ(kép);
+            if (e.újkép) {
+                w.mappa_beállítás(böngészett);
+                w.Filelist.setCurrentRow(0);
+            }
+            begépel(w.txt_igaz, "Új állítás.");
+            const QString név = w.txt_képnév.text();
+            const QString angol = w.txt_angolul.text();
+            válaszolva(e.válasz, e.tele, [&] { QTest::keyClick(&w.txt_igaz, Qt::Key_F2); });
+
+            EXPECT_EQ(this->kérdések, std::vector<QString>{e.kérdés});
+            EXPECT_EQ(this->üzenetek.size(), e.üzenettel ? 1u : 0u);
+            if (e.elmegy) {
+                EXPECT_EQ(w.txt_képnév.text(), hiányos);
+                EXPECT_EQ(w.focusWidget(), &w.txt_angolul);
+                EXPECT_TRUE(w.txt_angolul.font().bold());
+            } else {
+                EXPECT_EQ(w.txt_képnév.text(), név);
+                EXPECT_EQ(w.txt_igaz.text(), "Új állítás.");
+                EXPECT_EQ(w.txt_angolul.text(), angol);
+                EXPECT_EQ(w.focusWidget(), &w.txt_igaz);
+                EXPECT_FALSE(w.txt_angolul.font().bold());
+                EXPECT_FALSE(w.txt_angolul.font().italic());
+                EXPECT_TRUE(w.változott);
+            }
             delete this->ablak.data();
         }
     }

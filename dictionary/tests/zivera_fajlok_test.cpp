@@ -2,6 +2,7 @@
 // save as, the name prompt, and the two state files beside them.
 #include "dictionary/allapotfajlok.h"
 #include "dictionary/tests/zivera_fixture.h"
+#include "platform/paths.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -56,21 +57,32 @@ protected:
         w.angolszó.setText("dog");
         w.hozzáad_Click();
     }
-    // The caption names a glossary on drive C as "c:\...", never by the
+    // A glossary on drive C is named to the user as "c:\...", never by the
     // folder that stands for the drive.
-    QString cím(const QString& út)
+    QString látszó(const QString& út)
     {
         QString név = út;
         if (név.startsWith(driveC() + "/"))
             név = "c:\\" + név.mid(driveC().size() + 1).replace('/', '\\');
-        return "Lomirka Angol-Magyar szótár - " + név + " szószedet";
+        return név;
     }
+    QString cím(const QString& út) { return "Lomirka Angol-Magyar szótár - " + látszó(út) + " szószedet"; }
     QStringList menü(const zivera& w)
     {
         QStringList l;
         for (const QAction* a : w.mnufájlfájl)
             if (a->isVisible())
                 l << a->text();
+        return l;
+    }
+    // The recent menu's items for these files, "&1: c:\szavak\1.szs"; an
+    // ampersand in a name is doubled, so that it shows instead of marking
+    // the next letter as the item's key.
+    QStringList menüpontok(const QStringList& utak)
+    {
+        QStringList l;
+        for (int k = 0; k < utak.size(); ++k)
+            l << QString("&%1: ").arg(k + 1) + látszó(utak[k]).replace("&", "&&");
         return l;
     }
 };
@@ -104,7 +116,7 @@ TEST_F(ZiveraFajlok, NewAsksAndStopsWhenTheSaveDoesNotGoThrough)
             Modálisok m{válasz(u("Akarja menteni"), e.gomb)};
             kész = w->mnufájlúj_Click();
         } else {
-            Modálisok m{válasz(u("Akarja menteni"), e.gomb), válasz(régi)};
+            Modálisok m{válasz(u("Akarja menteni"), e.gomb), válasz(paths::shownPath(régi))};
             kész = w->mnufájlúj_Click();
         }
         EXPECT_EQ(kész, e.ürít);
@@ -149,17 +161,18 @@ TEST_F(ZiveraFajlok, OpenReplacesTheGlossaryOnlyOnceAFileIsChosen)
     EXPECT_EQ(w->windowTitle(), cím(új));
     EXPECT_EQ(szótár::szószedet_változott, 0);
     EXPECT_EQ(kijelölt(w->szószedet), "a");
-    EXPECT_EQ(menü(*w), QStringList({"&1: " + új}));
+    EXPECT_EQ(menü(*w), menüpontok({új}));
     // Menu items that never held a path are empty lines.
     EXPECT_EQ(textfile::readLines(driveC() + "/ozvelfnh.ini"), QStringList({új, "", "", "", ""}));
 }
 
 // The recent menu: the file opened comes first, the others move down, a
-// fifth drops off; missing files are not shown; a click opens one.
+// fifth drops off; missing files are not shown; a click opens one. Its items
+// name the files as the family names paths, its file keeps them as stored.
 TEST_F(ZiveraFajlok, TheRecentMenuFollowsWhatWasOpened)
 {
     QStringList utak;
-    for (const char* n : {"1.szs", "2.szs", "3.szs", "4.szs"})
+    for (const char* n : {"1.szs", "2.szs", "kés&villa.szs", "4.szs"})
         utak << glosszárium(n, QByteArray(n) + ":x\r\n");
     const QString hiányzó = driveC() + "/szavak/nincs.szs";
     writeFile(driveC() + "/ozvelfnh.ini",
@@ -167,22 +180,29 @@ TEST_F(ZiveraFajlok, TheRecentMenuFollowsWhatWasOpened)
     const QString ötödik = glosszárium("ötödik.szs", "5:x\r\n");
 
     auto w = ablak();
-    EXPECT_EQ(menü(*w), QStringList({"&1: " + utak[0], "&2: " + utak[1], "&3: " + utak[2], "&4: " + utak[3]}));
+    EXPECT_EQ(menü(*w), menüpontok(utak));
     {
         Modálisok m{választ(ötödik)};
         w->mnufájlmegnyit_Click();
     }
-    EXPECT_EQ(menü(*w), QStringList({"&1: " + ötödik, "&2: " + utak[0], "&3: " + utak[1], "&4: " + utak[2]}));
+    EXPECT_EQ(menü(*w), menüpontok({ötödik, utak[0], utak[1], utak[2]}));
 
     w->mnufájlfájl[2]->trigger();
     EXPECT_EQ(szótár::szószedetfájlnév, utak[1]);
     EXPECT_EQ(párok(*w), QStringList({"2.szs:x"}));
-    EXPECT_EQ(menü(*w), QStringList({"&1: " + utak[1], "&2: " + ötödik, "&3: " + utak[0], "&4: " + utak[2]}));
+    EXPECT_EQ(menü(*w), menüpontok({utak[1], ötödik, utak[0], utak[2]}));
+    // The file keeps the paths as it always held them, so that a list
+    // written before still opens its files.
+    EXPECT_EQ(textfile::readLines(driveC() + "/ozvelfnh.ini"), QStringList({utak[1], ötödik, utak[0], utak[2]}));
+    // A name with an ampersand opens as well.
+    w->mnufájlfájl[3]->trigger();
+    EXPECT_EQ(szótár::szószedetfájlnév, utak[2]);
+    EXPECT_EQ(menü(*w), menüpontok({utak[2], utak[1], ötödik, utak[0]}));
 
     // A file gone since does nothing when clicked.
     QFile::remove(utak[0]);
-    w->mnufájlfájl[2]->trigger();
-    EXPECT_EQ(szótár::szószedetfájlnév, utak[1]);
+    w->mnufájlfájl[3]->trigger();
+    EXPECT_EQ(szótár::szószedetfájlnév, utak[2]);
 }
 
 // An unnamed glossary is named in the prompt: it proposes the first English
@@ -207,7 +227,7 @@ TEST_F(ZiveraFajlok, TheNamePromptProposesAsksBeforeOverwritingAndSaysWhy)
 
     // Overwriting: No brings the dialog back, Yes writes.
     const QString meglévő = glosszárium("meglévő.szs", "old:régi\r\n");
-    const QString kérdés = u("A ") + meglévő + u(" szószedet fájl már létezik. Felülírja?");
+    const QString kérdés = u("A ") + paths::shownPath(meglévő) + u(" szószedet fájl már létezik. Felülírja?");
     {
         Modálisok m{választ(meglévő), válasz(kérdés, QMessageBox::No), mégsem};
         w->mnufájlmentmásként_Click();
@@ -220,7 +240,7 @@ TEST_F(ZiveraFajlok, TheNamePromptProposesAsksBeforeOverwritingAndSaysWhy)
     }
     EXPECT_EQ(readFile(meglévő), textfile::encode(u("../apple:alma\r\npear:körte\r\n")));
     EXPECT_EQ(szótár::szószedetfájlnév, meglévő);
-    EXPECT_EQ(menü(*w).value(0), "&1: " + meglévő);
+    EXPECT_EQ(menü(*w).value(0), menüpontok({meglévő}).value(0));
 }
 
 // A cancelled Save as keeps the name, and the next Save writes there.
@@ -255,7 +275,7 @@ TEST_F(ZiveraFajlok, AFailingSaveAtTheExitKeepsTheProgramOpen)
     // The folder's name taken by a file: nothing can be written there.
     writeFile(driveC() + "/szavak", "x");
     {
-        Modálisok m{válasz(u("Akarja menteni"), QMessageBox::Yes), válasz(út)};
+        Modálisok m{válasz(u("Akarja menteni"), QMessageBox::Yes), válasz(u("nem menthető ide:\n") + paths::shownPath(út))};
         w->kilép_Click();
     }
     EXPECT_EQ(véget_ért, 0);
@@ -263,7 +283,7 @@ TEST_F(ZiveraFajlok, AFailingSaveAtTheExitKeepsTheProgramOpen)
     EXPECT_EQ(szótár::szószedet_változott, 1);
     EXPECT_EQ(w->szószedet.count(), 2);
     {
-        Modálisok m{válasz(út)};
+        Modálisok m{válasz(paths::shownPath(út))};
         w->mnufájlment_Click();
     }
     EXPECT_EQ(szótár::szószedet_változott, 1);

@@ -56,8 +56,7 @@ void frm_főablak_beállítások::Form_Load()
 {
     beállítások_betöltése();
     Module_hasznos::ablak_formázás(*this, profil());
-    // Built at every start, before the map is shown, to read its switch:
-    // its buttons' sizes are kept with the map's names.
+    // Its buttons' sizes are kept with the map's names.
     const windows::KeptFittedSizes megőrzött(QStringLiteral("forgolin"));
     Module_hasznos::gombfeliratok_illesztés(*this, profil());
 }

@@ -78,9 +78,15 @@ void Indulás::képadatbázis()
         forgolin::képadatbázis_betöltés();
 }
 
+// The dialog as it stands once it is loaded (changed and kept for the run
+// even where its file could not be written); until then its file, as the
+// dialog would read it: built at the start only to be read, it kept the
+// map waiting for its group box and buttons.
 bool Indulás::grafikus_főablak_választva()
 {
-    return windows::window<frm_főablak_beállítások>().chk_grafikus_főablak.isChecked();
+    if (windows::isLoaded<frm_főablak_beállítások>())
+        return windows::window<frm_főablak_beállítások>().chk_grafikus_főablak.isChecked();
+    return frm_főablak_beállítások::tárolt().grafikus_főablak;
 }
 
 bool Indulás::főablak_elkészült(Főablak ablak) { return bool(főablak_megjelenítés(ablak)); }

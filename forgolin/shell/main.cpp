@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     form::FontPreload::warmUp();
     form::installFamilyFonts();
     form::installHungarianQtTexts();
+    form::keepMenuBarsInWindows();
     forgolin::Main();
     return 0;
 }

@@ -337,8 +337,11 @@ bool frm_ozvel_képek::betöltött_mentése()
 
 bool frm_ozvel_képek::kép_elhagyható()
 {
-    return szerkesztő_segéd::elhagyható(this, (változott || kép_változott_) && rekord(betöltött_index),
-                                        [this] { return betöltött_mentése(); });
+    if (!rekord(betöltött_index)) {
+        return szerkesztő_segéd::új_kép_elhagyható(this, változott, szerkesztő_segéd::felvétel_akadálya(*this),
+                                                   [this] { return új_kép_felvétele(); });
+    }
+    return szerkesztő_segéd::elhagyható(this, változott || kép_változott_, [this] { return betöltött_mentése(); });
 }
 
 void frm_ozvel_képek::cmd_képmódosítás_Click()
@@ -374,6 +377,25 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
                                                                 "vagy szúrjon be egyet a vágólapról."));
         return;
     }
+    const QString név = txt_képnév.text();
+    if (!új_kép_felvétele())
+        return;
+
+    kép_beállítás({});
+    mezők_ürítése(false);
+    // Emptied by the program, the boxes hold nothing to ask about when the
+    // browser moves on.
+    változott = false;
+    const int következő = Filelist.currentRow() + 1;
+    if (következő < Filelist.count())
+        Filelist.setCurrentRow(következő);
+    txt_képnév.setFocus();
+    Cmb_képkészlet.setText(név);
+    változott = false;
+}
+
+bool frm_ozvel_képek::új_kép_felvétele()
+{
     const QString alap = képkészlet::új_képútvonal();
     szerkesztő_képadat r;
     r.képútvonal = alap + QStringLiteral(".wmf");
@@ -389,22 +411,16 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
         // No picture without its description.
         QFile::remove(helyikép);
         szerkesztő_segéd::mentési_hiba(r, {true, true}, kFelvételNélkül);
-        return;
+        return false;
     }
     szerkesztő_képtábla.push_back(r);
     szerkesztő_utolsó_index = static_cast<std::int32_t>(szerkesztő_képtábla.size()) - 1;
     Cmb_képkészlet.hozzáad(r.név, szerkesztő_utolsó_index);
-
-    kép_beállítás({});
-    mezők_ürítése(false);
-    const int következő = Filelist.currentRow() + 1;
-    if (következő < Filelist.count())
-        Filelist.setCurrentRow(következő);
-    txt_képnév.setFocus();
-    Cmb_képkészlet.setText(r.név);
     képszám_kiírás(szerkesztő_utolsó_index + 1);
-    változott = false;
     statisztika_frissítés();
+    kép_változott_ = false;
+    változott = false;
+    return true;
 }
 
 void frm_ozvel_képek::cmd_képet_töröl_Click()

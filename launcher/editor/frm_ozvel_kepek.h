@@ -180,6 +180,10 @@ private:
     void előnézet(const QString& név);
     void képnév_Change_fut();
     bool betöltött_mentése();
+    // Adds the new picture the boxes describe to the set, as "Képet
+    // felvesz" does; false when its files could not be written, which the
+    // user has been told.
+    bool új_kép_felvétele();
     // Every way away from the loaded picture asks here first; true when
     // the editor may go.
     bool kép_elhagyható();

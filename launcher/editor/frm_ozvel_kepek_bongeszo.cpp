@@ -36,6 +36,9 @@ void frm_ozvel_képek::Filelist_Click()
     Label_filenév.clear();
     böngészőlisták_.helymutató_frissítés();
     böngészőlisták_.fájl_átvéve();
+    // Filled from the file, nothing is typed yet: leaving asks only once
+    // the user types.
+    változott = false;
 }
 
 void frm_ozvel_képek::böngészőállapot_betöltés()

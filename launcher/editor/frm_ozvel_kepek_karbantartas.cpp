@@ -42,7 +42,9 @@ void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click()
             }
             return nullptr;
         },
-        kényszerített_kiválasztás);
+        kényszerített_kiválasztás,
+        // Shown as stored: loaded, and not kept with changes by the user.
+        [this](int index) { return index == betöltött_index && !változott && !kép_változott_; });
 }
 
 void frm_ozvel_képek::Command2_Click()

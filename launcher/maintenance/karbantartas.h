@@ -61,11 +61,14 @@ std::optional<hiányzó_találat> hiányzó_adat_keresés(const képlista& lista
 // The editor's button and F2: selects the found entry, focuses its box (for
 // the English name also sends one Down-arrow keystroke to the box, so it
 // takes the look-up window's first suggestion, and shows the box's text in
-// bold italics). `doboz` gives the editor's box of a field.
-// `kényszerített_kiválasztás` is false afterwards, however it ends.
+// bold italics). `doboz` gives the editor's box of a field; the box is
+// marked only where `megjelenítve` says the editor shows the found entry
+// (see `hiányzó_megjelenítése`). `kényszerített_kiválasztás` is false
+// afterwards, however it ends.
 void cmd_HiányzóAdatKeresése_Click(const képlista& lista,
                                    const std::function<QWidget*(hiányzó_mező)>& doboz,
-                                   bool& kényszerített_kiválasztás);
+                                   bool& kényszerített_kiválasztás,
+                                   const std::function<bool(int index)>& megjelenítve = {});
 
 // ---- Category list ----
 

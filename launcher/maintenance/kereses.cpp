@@ -33,13 +33,11 @@ std::optional<hiányzó_találat> hiányzó_adat_keresés(const képlista& lista
 
 void cmd_HiányzóAdatKeresése_Click(const képlista& lista,
                                    const std::function<QWidget*(hiányzó_mező)>& doboz,
-                                   bool& kényszerített_kiválasztás)
+                                   bool& kényszerített_kiválasztás,
+                                   const std::function<bool(int index)>& megjelenítve)
 {
-    if (const auto találat = hiányzó_adat_keresés(lista)) {
-        if (lista.kiválaszt)
-            lista.kiválaszt(találat->pozíció);
-        hiányzó_mező_jelölés(doboz ? doboz(találat->mező) : nullptr, találat->mező);
-    }
+    if (const auto találat = hiányzó_adat_keresés(lista))
+        hiányzó_megjelenítése(lista, *találat, doboz ? doboz(találat->mező) : nullptr, megjelenítve);
     kényszerített_kiválasztás = false;
 }
 

@@ -175,9 +175,12 @@ frm_zizava::frm_zizava()
         setup.exec();
     }
 
-    // The pictures: ours, under the data root.
-    const QIcon icon(QPixmap::fromImage(large_image::read(artPath(adatgyökér, QStringLiteral("logo.png")))));
-    setWindowIcon(icon.isNull() || icon.availableSizes().isEmpty() ? windows::familyIcon() : icon);
+    // The pictures: ours, under the data root. The logo, the window's icon,
+    // is read on a thread of its own meanwhile the window is laid out.
+    std::future<QImage> logó_jön =
+        std::async(std::launch::async, [fájl = artPath(adatgyökér, QStringLiteral("logo.png"))] {
+            return large_image::read(fájl);
+        });
 
     // Step 6.
     double arány = 0.9;
@@ -245,6 +248,9 @@ frm_zizava::frm_zizava()
         p.setPixmap(QPixmap::fromImage(std::move(k)));
         háttér[std::size_t(i)].setPixmap(glow);
     }
+
+    const QIcon icon(QPixmap::fromImage(logó_jön.get()));
+    setWindowIcon(icon.isNull() || icon.availableSizes().isEmpty() ? windows::familyIcon() : icon);
 
     indító::középre(*this);
     betöltve_ = true;

@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 namespace közös {
 
@@ -146,10 +147,31 @@ void frm_zenebeáll::türelem_mutatás(const QString& név)
     const QString felirat = név + QStringLiteral(" fájl lejátszása");
     lab_türelem.setText(felirat);
     const double határ = 0.9 * lab_türelem.width();
-    // The loop ends at the first size at which the caption is wider than
-    // the limit; a bound keeps a degenerate font from running forever.
-    while (QFontMetricsF(betű).horizontalAdvance(felirat) <= határ && betű.pointSize() < 400)
-        betű.setPointSize(betű.pointSize() + 1);
+    // The first size at which the caption is wider than the limit; a bound
+    // keeps a degenerate font from running forever. Each size measured is
+    // a font engine of its own, and growing a point at a time made some
+    // fifteen of them, a stall of the window as each piece of music began.
+    // A caption's width grows with its size almost in proportion, so the
+    // size is guessed from the first one's width and then checked, with
+    // the size below it, against the same measure.
+    const auto szélesség = [&betű, &felirat](int pont) {
+        QFont f = betű;
+        f.setPointSize(pont);
+        return QFontMetricsF(f).horizontalAdvance(felirat);
+    };
+    constexpr int kLegnagyobb = 400;
+    const int kezdő = betű.pointSize();
+    const double kezdőszélesség = szélesség(kezdő);
+    int pont = kezdő;
+    if (kezdőszélesség <= határ) {
+        const double becslés = kezdőszélesség > 0 ? kezdő * határ / kezdőszélesség + 1 : kLegnagyobb;
+        pont = int(std::clamp(becslés, double(kezdő + 1), double(kLegnagyobb)));
+        while (pont > kezdő + 1 && szélesség(pont - 1) > határ)
+            --pont;
+        while (pont < kLegnagyobb && szélesség(pont) <= határ)
+            ++pont;
+    }
+    betű.setPointSize(pont);
     lab_türelem.setFont(betű);
     lab_türelem.resize(lab_türelem.width(), qCeil(QFontMetricsF(betű).height()));
     lab_türelem.move(lab_türelem.x(), 0);

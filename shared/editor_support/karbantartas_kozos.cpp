@@ -248,4 +248,16 @@ void hiányzó_mező_jelölés(QWidget* box, hiányzó_mező mező)
     }
 }
 
+void hiányzó_megjelenítése(const képlista& lista, const hiányzó_találat& találat, QWidget* box,
+                           const std::function<bool(int index)>& megjelenítve)
+{
+    // Taken before the selection: a save on the way may re-sort the list.
+    const int index = lista.indexe ? lista.indexe(találat.pozíció) : -1;
+    if (lista.kiválaszt)
+        lista.kiválaszt(találat.pozíció);
+    if (megjelenítve && !megjelenítve(index))
+        return;
+    hiányzó_mező_jelölés(box, találat.mező);
+}
+
 } // namespace karbantartás

@@ -100,4 +100,14 @@ std::optional<hiányzó_találat> hiányzó_keresés(const képlista& lista, con
 // suggestion, and shows the box's text in bold italics.
 void hiányzó_mező_jelölés(QWidget* box, hiányzó_mező mező);
 
+// Selects the found entry through the list, which runs the editor's
+// selection handler, and marks its box (`box`) as above, but only when the
+// editor then shows that entry as stored, as `megjelenítve` (given the
+// entry's table index) tells. A user who chose to stay with unsaved changes
+// (Mégse, a save that failed, a new picture kept) finds the editor as it
+// was: the focus and every box untouched. Without `megjelenítve` the box is
+// always marked.
+void hiányzó_megjelenítése(const képlista& lista, const hiányzó_találat& találat, QWidget* box,
+                           const std::function<bool(int index)>& megjelenítve);
+
 } // namespace karbantartás

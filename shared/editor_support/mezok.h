@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/editor_support/szerkeszto_segedek.h"
 #include "shared/pictureset/leirasfajl.h"
 
 // The eight boxes both picture-set editor windows name alike (`txt_képnév`,
@@ -47,6 +48,15 @@ void böngészett_kép_mezői(Ablak& w, const QString& fájlnév)
     const QString alap = fájlnév.left(fájlnév.size() - 4);
     w.txt_képnév.setText(w.chk_képnévátvétel.isChecked() ? alap : QString());
     w.txt_angolul.setText(w.chk_angolátvétel.isChecked() ? alap : QString());
+}
+
+// Why the new picture in the editor's boxes cannot be added to the set;
+// empty when it can.
+template <class Ablak>
+QString felvétel_akadálya(const Ablak& w)
+{
+    return felvétel_akadálya(!w.kép().isNull(), !w.txt_képnév.text().isEmpty(), !w.txt_tárgyeset.text().isEmpty(),
+                             !w.txt_bólből.text().isEmpty());
 }
 
 } // namespace szerkesztő_segéd

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringList>
 
 namespace szerkesztő_segéd {
 
@@ -100,17 +101,53 @@ std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó&
     return lista.adat(sor).toInt();
 }
 
-bool elhagyható(QWidget* ablak, bool változott, const std::function<bool()>& mentés)
+bool elhagyható(QWidget* ablak, bool változott, const std::function<bool()>& mentés, const QString& kérdés)
 {
     if (!változott)
         return true;
-    switch (szerkesztő_párbeszéd::kérdés_mégsével(ablak, QStringLiteral("Képkészlet"),
-                                                  QStringLiteral("Menti a változásokat?"))) {
+    switch (szerkesztő_párbeszéd::kérdés_mégsével(ablak, QStringLiteral("Képkészlet"), kérdés)) {
     case szerkesztő_párbeszéd::Válasz::Igen: return mentés();
     case szerkesztő_párbeszéd::Válasz::Nem: return true;
     case szerkesztő_párbeszéd::Válasz::Mégse: return false;
     }
     return false;
+}
+
+bool új_kép_elhagyható(QWidget* ablak, bool változott, const QString& akadály,
+                       const std::function<bool()>& felvétel)
+{
+    if (!változott)
+        return true;
+    if (akadály.isEmpty()) {
+        return elhagyható(ablak, true, felvétel,
+                          QStringLiteral("A kép még nincs a készletben. Felveszi a beírt adatokkal?"));
+    }
+    // The reasons on lines of their own, so that the box breaks no form
+    // like "-ból/-ből" in two.
+    return szerkesztő_párbeszéd::kérdés(ablak, QStringLiteral("Képkészlet"),
+                                        QStringLiteral("A kép még nincs a készletben, és nem vehető fel:\n") +
+                                            akadály + QStringLiteral(".\n\nElveti a beírt adatokat?"),
+                                        true);
+}
+
+QString felvétel_akadálya(bool van_kép, bool van_név, bool van_tárgyeset, bool van_bólből)
+{
+    QStringList üresek;
+    if (!van_név)
+        üresek << QStringLiteral("a neve");
+    if (!van_tárgyeset)
+        üresek << QStringLiteral("a tárgyesete");
+    if (!van_bólből)
+        üresek << QStringLiteral("a -ból/-ből alakja");
+    QStringList okok;
+    if (!van_kép)
+        okok << QStringLiteral("nincs kép a képmezőben");
+    if (!üresek.isEmpty()) {
+        const QString utolsó = üresek.takeLast();
+        okok << QStringLiteral("üres ") +
+                    (üresek.isEmpty() ? utolsó : üresek.join(QStringLiteral(", ")) + QStringLiteral(" és ") + utolsó);
+    }
+    return okok.join(QStringLiteral(",\nés "));
 }
 
 Mentetlen képmentés(const picture::Picture& kép, bool képpel, const képkészlet::képleírás_alap& adat,

@@ -54,11 +54,26 @@ std::optional<int> törlés_jóváhagyva(QWidget* ablak, const egyszerű_kombó&
 
 // May the editor leave the picture whose data its boxes show: to close, to
 // show another picture, to start a new one? Without unsaved changes, yes.
-// Otherwise it asks "Menti a változásokat?": Igen saves through `mentés`
-// and leaves only when that went through (a failed save has told the user
-// and keeps the editor where it was); Nem leaves and the changes are gone;
-// Mégse stays.
-bool elhagyható(QWidget* ablak, bool változott, const std::function<bool()>& mentés);
+// Otherwise it asks `kérdés` ("Menti a változásokat?"): Igen saves through
+// `mentés` and leaves only when that went through (a failed save has told
+// the user and keeps the editor where it was); Nem leaves and the changes
+// are gone; Mégse stays.
+bool elhagyható(QWidget* ablak, bool változott, const std::function<bool()>& mentés,
+                const QString& kérdés = QStringLiteral("Menti a változásokat?"));
+
+// The same for a new picture, one not yet in the set, whose boxes were typed
+// in. Saving such a picture is adding it: where it can be added (`akadály`
+// empty) the question says so, and Igen adds it through `felvétel`. Where
+// it cannot (`akadály` says why, as `felvétel_akadálya` words it), no answer
+// could add it: the question says why and asks whether to drop what was
+// typed; Igen leaves without it, Nem (the default) stays.
+bool új_kép_elhagyható(QWidget* ablak, bool változott, const QString& akadály,
+                       const std::function<bool()>& felvétel);
+
+// Why a new picture cannot be added as the editor stands: "nincs kép a
+// képmezőben", "üres a neve és a tárgyesete", or both on two lines; empty
+// when it can.
+QString felvétel_akadálya(bool van_kép, bool van_név, bool van_tárgyeset, bool van_bólből);
 
 // What a save of a picture of the set could not write.
 struct Mentetlen {

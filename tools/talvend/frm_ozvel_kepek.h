@@ -157,6 +157,10 @@ private:
     // Saves the shown picture where it is; false when a file could not be
     // written, which the user has been told.
     bool megjelenített_mentése();
+    // Adds the new picture the boxes describe to the set, as "Képet
+    // felvesz" does; false when its files could not be written, which the
+    // user has been told.
+    bool új_kép_felvétele();
     // Every way away from the shown picture asks here first; true when the
     // editor may go.
     bool kép_elhagyható();

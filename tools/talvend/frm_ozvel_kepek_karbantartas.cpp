@@ -33,12 +33,14 @@ void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click()
                                               return std::nullopt;
                                           return első_hiányzó(képtábla[std::size_t(index)]);
                                       });
-    if (!találat)
+    if (!találat) {
+        // Nothing to show: a later selection by the program must not load.
+        f2_keresés = false;
         return;
+    }
     // Found by the button or by F2: the entry is shown, not only highlighted.
     if (!f2_keresés)
         cmd_HiányzóAdatKeresése.setFocus();
-    Cmb_képkészlet.setListIndex(találat->pozíció);
     QLineEdit* doboz = nullptr;
     switch (találat->mező) {
     case hiányzó_mező::tárgyeset: doboz = &txt_tárgyeset; break;
@@ -49,7 +51,11 @@ void frm_ozvel_képek::cmd_HiányzóAdatKeresése_Click()
     case hiányzó_mező::hamis: doboz = &txt_hamis; break;
     case hiányzó_mező::angolul: doboz = &txt_angolul; break;
     }
-    karbantartás::hiányzó_mező_jelölés(doboz, találat->mező);
+    karbantartás::hiányzó_megjelenítése(
+        karbantartás::kombó_képlistája(Cmb_képkészlet), *találat, doboz,
+        // Shown as stored: loaded, and not kept with changes by the user.
+        [this](int index) { return index == megjelenített_index && !változott && !kép_változott_; });
+    f2_keresés = false;
 }
 
 void frm_ozvel_képek::Command2_Click()

@@ -30,6 +30,27 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
         üzenet(QStringLiteral("Nincs kép a képmezőben! Válasszon képet, vagy szúrjon be egyet a vágólapról."));
         return;
     }
+    const QString név = txt_képnév.text();
+    if (!új_kép_felvétele())
+        return;
+
+    kép_beállítás({});
+    for (QLineEdit* m : {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
+                         &Txt_meghatározás})
+        m->clear();
+    // Emptied by the program, the boxes hold nothing to ask about when the
+    // browser moves on.
+    változott = false;
+    const int következő = Filelist.currentRow() + 1;
+    if (Filelist.currentRow() >= 0 && következő < Filelist.count())
+        Filelist.setCurrentRow(következő);
+    txt_képnév.setFocus();
+    Cmb_képkészlet.setText(név);
+    változott = false;
+}
+
+bool frm_ozvel_képek::új_kép_felvétele()
+{
     const QString szám = új_képszám();
     képrekord r;
     r.képútvonal = kKépmappa + szám + QStringLiteral(".wmf");
@@ -42,24 +63,15 @@ void frm_ozvel_képek::cmd_képetfelvesz_Click()
         // No picture without its description.
         QFile::remove(helyikép);
         szerkesztő_segéd::mentési_hiba(r, {true, true}, QStringLiteral("A kép nem került a készletbe."));
-        return;
+        return false;
     }
     képtábla.push_back(r);
     utolsó_index = static_cast<std::int32_t>(képtábla.size()) - 1;
     Cmb_képkészlet.hozzáad(r.név, utolsó_index);
-
-    kép_beállítás({});
-    kép_változott_ = false;
-    for (QLineEdit* m : {&txt_képnév, &txt_tárgyeset, &txt_bólből, &txt_angolul, &Txt_szótagolva,
-                         &Txt_meghatározás})
-        m->clear();
-    const int következő = Filelist.currentRow() + 1;
-    if (Filelist.currentRow() >= 0 && következő < Filelist.count())
-        Filelist.setCurrentRow(következő);
-    txt_képnév.setFocus();
-    Cmb_képkészlet.setText(r.név);
     képszám_kiírás(utolsó_index + 1);
+    kép_változott_ = false;
     változott = false;
+    return true;
 }
 
 bool frm_ozvel_képek::megjelenített_mentése()
@@ -98,9 +110,11 @@ bool frm_ozvel_képek::megjelenített_mentése()
 
 bool frm_ozvel_képek::kép_elhagyható()
 {
-    const bool képe_van = megjelenített_index >= 0 && megjelenített_index < static_cast<int>(képtábla.size());
-    return szerkesztő_segéd::elhagyható(this, képe_van && (változott || kép_változott_),
-                                        [this] { return megjelenített_mentése(); });
+    if (megjelenített_index < 0 || megjelenített_index >= static_cast<int>(képtábla.size())) {
+        return szerkesztő_segéd::új_kép_elhagyható(this, változott, szerkesztő_segéd::felvétel_akadálya(*this),
+                                                   [this] { return új_kép_felvétele(); });
+    }
+    return szerkesztő_segéd::elhagyható(this, változott || kép_változott_, [this] { return megjelenített_mentése(); });
 }
 
 void frm_ozvel_képek::cmd_képmódosítás_Click()

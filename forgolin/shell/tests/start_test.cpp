@@ -157,9 +157,9 @@ TEST_F(ForgolinInditas, InstallsTheCollectionOpensTheDevicesAndLeavesAsTheMusicS
 
             indulás_után(e.időzítő);
             EXPECT_EQ(windows::window<közös::frm_referencia>().fontName(), "Times New Roman CE");
-            // The main-window settings were read to choose this window.
-            EXPECT_TRUE(windows::isLoaded<forgolin::frm_főablak_beállítások>());
-            EXPECT_FALSE(windows::window<forgolin::frm_főablak_beállítások>().isVisible());
+            // The main-window settings were read from their file to choose
+            // this window, without building their dialog.
+            EXPECT_FALSE(windows::isLoaded<forgolin::frm_főablak_beállítások>());
             // The map shows nothing of the picture table: it is read meanwhile.
             EXPECT_FALSE(windows::isLoaded<közös::FrmFolyamat>());
         };

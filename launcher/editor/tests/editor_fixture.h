@@ -26,6 +26,14 @@ protected:
         ASSERT_TRUE(textfile::writeLines(kepek + QString("/%1.wms").arg(k.szám), sorok));
     }
 
+    // Description lines past the name with every field filled but the two
+    // given, which may be empty (for `kép`'s further lines).
+    static QStringList kitöltve(const QString& szótagolva, const QString& angol)
+    {
+        return QStringList{QString(), QString(), QString(), angol,     szótagolva, "definíció",
+                           "igaz",    "hamis",   QString(), "rokon", "idegen"};
+    }
+
     // The standard set: five pictures in two categories.
     void alapkészlet()
     {

@@ -92,13 +92,9 @@ TEST_F(EditorViewer, ClosedOnAnotherPictureTheListAndTheBoxesShowTheSamePicture)
 // its English box offers the look-up window's first word, marked as proposed.
 TEST_F(EditorViewer, F2FindsAMissingEnglishNameAndProposesTheLookUpsWord)
 {
-    const auto tele = [](const QString& név, const QString& angol) {
-        return QStringList{QString(), QString(), QString(), angol,       név,       "definíció",
-                           "igaz",    "hamis",   QString(), "rokon",     "idegen"};
-    };
-    kép({1, "macska", "állat", qRgb(200, 0, 0)}, tele("macs-ka", "cat"));
-    kép({2, "alma", "gyümölcs", qRgb(0, 200, 0)}, tele("al-ma", ""));
-    kép({3, "kutya", "állat", qRgb(0, 0, 200)}, tele("kut-ya", "dog"));
+    kép({1, "macska", "állat", qRgb(200, 0, 0)}, kitöltve("macs-ka", "cat"));
+    kép({2, "alma", "gyümölcs", qRgb(0, 200, 0)}, kitöltve("al-ma", ""));
+    kép({3, "kutya", "állat", qRgb(0, 0, 200)}, kitöltve("kut-ya", "dog"));
     auto& w = nyitás();
     választ("kutya");
 

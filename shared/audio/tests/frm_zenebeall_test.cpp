@@ -178,19 +178,34 @@ TEST_F(ZeneBeallitasok, ClosingThroughTheWindowSystemCancelsAndUnloads)
 
 TEST_F(ZeneBeallitasok, TheNoticeFitsTheNameIntoItsLabel)
 {
+    const QString hosszú = QStringLiteral("Őszi éjszakai ünnepi dallamok.mid");
+    const QString túl_hosszú = QString(200, QLatin1Char('W')) + QStringLiteral(".mid");
+    sound("zunkar/" + hosszú);
+    sound("zunkar/" + túl_hosszú);
     w().show();
     w().filelist_zene.setCurrentRow(0);
     // Shown only while the file starts, then hidden again; its text and
     // grown font stay.
     EXPECT_EQ(w().lab_türelem.text(), "a.mid fájl lejátszása");
     EXPECT_FALSE(w().lab_türelem.isVisible());
-    const QFontMetricsF fm(w().lab_türelem.font());
-    EXPECT_GT(fm.horizontalAdvance(w().lab_türelem.text()), 0.9 * w().lab_türelem.width());
-    QFont smaller = w().lab_türelem.font();
-    smaller.setPointSize(smaller.pointSize() - 1);
-    EXPECT_LE(QFontMetricsF(smaller).horizontalAdvance(w().lab_türelem.text()),
-              0.9 * w().lab_türelem.width());
     EXPECT_EQ(w().lab_türelem.y(), 0);
+    // The first size past nine tenths of the label, for a short name, a
+    // long one, and one too long for even the first size.
+    for (const QString& név : {QStringLiteral("b.mid"), hosszú, túl_hosszú}) {
+        SCOPED_TRACE(név.toStdString());
+        const QList<QListWidgetItem*> sor = w().filelist_zene.findItems(név, Qt::MatchExactly);
+        ASSERT_EQ(sor.size(), 1);
+        w().filelist_zene.setCurrentItem(sor.front());
+        const QString felirat = név + QStringLiteral(" fájl lejátszása");
+        ASSERT_EQ(w().lab_türelem.text(), felirat);
+        const double határ = 0.9 * w().lab_türelem.width();
+        QFont betű = w().lab_türelem.font();
+        EXPECT_GT(QFontMetricsF(betű).horizontalAdvance(felirat), határ);
+        if (betű.pointSize() > 8) {
+            betű.setPointSize(betű.pointSize() - 1);
+            EXPECT_LE(QFontMetricsF(betű).horizontalAdvance(felirat), határ);
+        }
+    }
 }
 
 } // namespace
