@@ -1,6 +1,7 @@
 #include "shared/gamekit/frmhatter.h"
 
 #include "shared/windows/caption_buttons.h"
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/manager_states.h"
 #include "shared/windows/owner.h"
 #include "shared/windows/single_window.h"
@@ -58,19 +59,6 @@ void modálisan(QWidget& ablak)
     QEventLoop hurok;
     Bezárásfigyelő figyelő(ablak, hurok);
     hurok.exec();
-}
-
-// Fluxbox moves a window and the windows that belong to it directly between
-// its layers, not theirs in turn: a full-screen window goes to the layer
-// above the others while it or a window of its own has the keys, and to
-// the layer of another program's window that takes them. A game's window
-// belonging to the backdrop through another stayed above that program's
-// window, the backdrop under it. There the game's windows all belong to
-// the backdrop, which belongs to no window: the main window, which the
-// manager would move with it, stays on its own layer, under the game.
-bool egy_nemzedékes_család()
-{
-    return windows::windowManagerName().startsWith(QLatin1String("Fluxbox"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -152,12 +140,11 @@ bool frmháttér::eventFilter(QObject* watched, QEvent* event)
         if (ablak && modális && !előtte_is) {
             windows::announceAsGameWindow(*w);
             // Shown before it is modal: the top modal window is still the
-            // one it will stand over. Where the manager moves a family
-            // between its layers one generation deep, every window of the
-            // game belongs to the backdrop itself.
-            const bool egy_nemzedék = egy_nemzedékes_család();
-            QWidget* alatta = w == frm || egy_nemzedék ? this : QApplication::activeModalWidget();
-            const bool gazdátlan = w == frm || egy_nemzedék || !ablak->transientParent();
+            // one it will stand over. Where the manager's profile says so,
+            // every window of the game belongs to the backdrop itself.
+            const bool háttéré = windows::runningManagerProfile().gameBelongsToBackdrop;
+            QWidget* alatta = w == frm || háttéré ? this : QApplication::activeModalWidget();
+            const bool gazdátlan = w == frm || háttéré || !ablak->transientParent();
             if (gazdátlan && alatta && alatta != w && alatta->windowHandle()
                 && ablak->transientParent() != alatta->windowHandle()) {
                 // What it belonged to before goes back when the game ends: a
@@ -279,14 +266,16 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
             mindenhol.append(őr);
     háttér.főablak = vissza;
     háttér.előtte_látszók = előtte;
-    // The backdrop belongs to that window while the game is on: a manager
-    // keeps it, and the game and its windows that belong to it in turn,
-    // above that window whatever it does with it (a raise after showing the
-    // desktop, a switch of desktops, a click on its taskbar button). Said
-    // before the backdrop is mapped, which is when the manager reads it.
+    // The backdrop belongs to that window while the game is on, but where
+    // the manager's profile says otherwise: a manager keeps it, and the
+    // game and its windows that belong to it in turn, above that window
+    // whatever it does with it (a raise after showing the desktop, a switch
+    // of desktops, a click on its taskbar button). Said before the backdrop
+    // is mapped, which is when the manager reads it.
     háttér.winId();
     if (QWindow* ablak = háttér.windowHandle())
-        windows::setOwner(*ablak, vissza && vissza->windowHandle() && !egy_nemzedékes_család()
+        windows::setOwner(*ablak, vissza && vissza->windowHandle()
+                                          && windows::runningManagerProfile().backdropBelongsToMainWindow
                                       ? vissza->windowHandle()
                                       : nullptr);
     QPointer<QWidget> játék(&játékablak);

@@ -13,20 +13,21 @@ namespace {
 const QByteArrayList kDialog{QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DIALOG")};
 
 // Columns: name, gameWindowTypes, dropsModalFromLists, buttonlessAsToolbar,
-// listsByOwnOptions.
+// listsByOwnOptions, gameBelongsToBackdrop, backdropBelongsToMainWindow,
+// showsDesktopOverWindows.
 const ManagerProfile kProfiles[] = {
     // A game with a caption bar is announced as a toolbar, for its buttons
     // (see extraWindowTypes); the backdrop stays a tool window.
-    {"Openbox", {}, false, true, false},
-    {"Xfwm4", {}, true, false, false},
-    {"IceWM", {}, true, false, true},
-    {"JWM", {}, false, false, false},
-    {"Fluxbox", {}, false, false, false},
+    {"Openbox", {}, false, true, false, false, true, false},
+    {"Xfwm4", {}, true, false, false, false, true, false},
+    {"IceWM", {}, true, false, true, false, true, false},
+    {"JWM", {}, false, false, false, false, true, false},
+    {"Fluxbox", {}, false, false, false, true, false, false},
     // Hides a program's tool windows while another program is in front,
     // those on every desktop included.
-    {"KWin", kDialog, false, false, false},
+    {"KWin", kDialog, false, false, false, true, true, true},
     // A manager not known here may hide tool windows as KWin does.
-    {"", kDialog, false, false, false},
+    {"", kDialog, false, false, false, false, true, false},
 };
 
 } // namespace

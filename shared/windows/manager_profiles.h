@@ -37,6 +37,31 @@ struct ManagerProfile {
     // bar's nor the pager's mark): a window kept out of the lists gets
     // a name of its own and the options for that name.
     bool listsByOwnOptions = false;
+    // Whether the game and every window over it belong to the backdrop
+    // itself, not each to the window under it. KWin lifts a full-screen
+    // window over all others while a window that belongs to it has the
+    // keys, and lets it down again only when the window losing them
+    // belongs to it directly: with the game's dialog belonging to the
+    // game, the backdrop stayed over another program's window the user
+    // chose, which had the keys under the black screen. Fluxbox moves a
+    // window and those that belong to it directly between its layers, not
+    // theirs in turn: a game's window belonging to the backdrop through
+    // another stayed above that program's window, the backdrop under it.
+    bool gameBelongsToBackdrop = false;
+    // Whether the backdrop belongs to the window the game was opened from,
+    // which the manager then keeps under it whatever it does with that
+    // window. Fluxbox moves that window with the backdrop onto the layer
+    // above every other program's window: the main window, with all its
+    // tiles, came over the other program and the game.
+    bool backdropBelongsToMainWindow = true;
+    // Whether the manager shows the desktop by raising the desktop shell's
+    // own window over the others, which it leaves mapped, and nothing more
+    // where there is none (KWin). While a game holds the screen it is asked
+    // to stop at once, as the game's windows come straight back under the
+    // others: left in that mode, KWin kept the full-screen backdrop over
+    // another program's window the user then chose, and, leaving the mode
+    // for it, gave the keys back to the game.
+    bool showsDesktopOverWindows = false;
 };
 
 // The row of the manager of that name.

@@ -206,6 +206,17 @@ xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w)
     return at == order.end() || at + 1 == order.end() ? xcb_window_t(XCB_WINDOW_NONE) : *(at + 1);
 }
 
+bool underTheDesktop(xcb_connection_t* c, xcb_window_t w)
+{
+    const std::vector<uint32_t> order = stacking(c);
+    const auto at = std::find(order.begin(), order.end(), w);
+    const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    return at != order.end() && std::any_of(at + 1, order.end(), [&](uint32_t over) {
+               const std::vector<uint32_t> types = property32(c, over, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+               return std::find(types.begin(), types.end(), desktop) != types.end();
+           });
+}
+
 bool hasState(xcb_connection_t* c, xcb_window_t w, const char* state)
 {
     const std::vector<uint32_t> states = property32(c, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);

@@ -81,6 +81,11 @@ std::vector<uint32_t> stacking(xcb_connection_t* c);
 // The window standing right above `w`; none when `w` is on top or unlisted.
 xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w);
 
+// Whether the desktop's own window (a desktop shell's, with its picture and
+// icons) stands over `w`: KWin shows the desktop by raising that window
+// over every other, which it leaves mapped, and gives it the keys.
+bool underTheDesktop(xcb_connection_t* c, xcb_window_t w);
+
 bool hasState(xcb_connection_t* c, xcb_window_t w, const char* state);
 
 void askForState(xcb_connection_t* c, xcb_window_t w, const char* state, bool held);

@@ -26,6 +26,7 @@
 #include <functional>
 #include <atomic>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -311,6 +312,37 @@ public:
     }
     std::vector<uint32_t> asztala(xcb_window_t w) { return tulajdonság(w, "_NET_WM_DESKTOP"); }
 
+    // The desktop shell's own window, as Plasma's: full-screen, of the
+    // desktop's type, on every desktop; the manager keeps it under the
+    // others until it shows the desktop.
+    void asztalablak()
+    {
+        const xcb_screen_t* képernyő = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        const xcb_window_t w = xcb_generate_id(c_);
+        const uint32_t szín = 0x3050a0;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 0, 0, képernyő->width_in_pixels,
+                          képernyő->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, képernyő->root_visual,
+                          XCB_CW_BACK_PIXEL, &szín);
+        const xcb_atom_t típus = atom("_NET_WM_WINDOW_TYPE_DESKTOP"), mindenhol = 0xFFFFFFFF;
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &típus);
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                            &mindenhol);
+        xcb_map_window(c_, w);
+        xcb_flush(c_);
+    }
+
+    // Whether a window of the desktop's type stands over the window.
+    bool asztal_alatt(xcb_window_t w)
+    {
+        const std::vector<uint32_t> r = rend();
+        const xcb_atom_t asztal = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+        const auto itt = std::find(r.begin(), r.end(), w);
+        return itt != r.end() && std::any_of(itt + 1, r.end(), [&](uint32_t felette) {
+                   const std::vector<uint32_t> t = tulajdonság(felette, "_NET_WM_WINDOW_TYPE");
+                   return std::find(t.begin(), t.end(), asztal) != t.end();
+               });
+    }
+
     bool asztal_látszik()
     {
         const std::vector<uint32_t> a = tulajdonság(root_, "_NET_SHOWING_DESKTOP");
@@ -480,6 +512,11 @@ struct Kezelő {
     const char* név;
     const char* asztal;
     bool minden_eset;
+    // The manager shows the desktop by raising the desktop shell's own
+    // window over the others, which it leaves on the screen (KWin, with
+    // Plasma's shell), all but those kept above the others, whoever's they
+    // are: the cases that show the desktop with no game on give it one.
+    bool asztalablakkal = false;
 };
 
 const Kezelő kKezelők[] = {{"openbox", "super+d", true},
@@ -487,7 +524,7 @@ const Kezelő kKezelők[] = {{"openbox", "super+d", true},
                            {"icewm", "ctrl+alt+d", false},
                            {"jwm", "ctrl+alt+d", false},
                            {"fluxbox", "ctrl+alt+d", false},
-                           {"kwin_x11", "ctrl+alt+d", false}};
+                           {"kwin_x11", "ctrl+alt+d", false, true}};
 
 // The cases run under every manager of the table.
 const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows",
@@ -510,12 +547,6 @@ struct NyitottHiba {
     const char* miért;
 };
 const NyitottHiba kNyitottHibák[] = {
-    {"WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered", "kwin_x11",
-     "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
-    {"NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog", "kwin_x11",
-     "KWin keeps a program chosen from a task bar under the game's full-screen backdrop"},
-    {"WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUserLeavesIt", "kwin_x11",
-     "KWin's show desktop is not yet matched to the program's own windows"},
     {"AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop", "fluxbox",
      "Fluxbox gives the keys back to the game before another program is reached"},
     {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows", "fluxbox",
@@ -663,6 +694,18 @@ protected:
         kezelő_fut_ = true;
         próba_.setProcessEnvironment(env);
         másik_.setProcessEnvironment(env);
+        // KWin takes its keys through its key daemon, which starts on the
+        // session bus after the manager: a key pressed before it listens
+        // went to the program in front, and the desktop was never shown.
+        // The case begins once the key shows the desktop and hides it again.
+        if (kwin && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            for (const bool látszik : {true, false}) {
+                ASSERT_TRUE(várva([&] {
+                    return asztal_mutatása()
+                           && várva([&] { return kapcsolat_->asztal_látszik() == látszik; }, 500);
+                }, testsupport::eseményHatárMs)) << "KWin's keys were not taken";
+            }
+        }
     }
 
     void TearDown() override
@@ -2400,12 +2443,13 @@ std::vector<Kezelő> mindenKezelő()
 
 class Asztalparancsok : public Ablakkezelo {
 protected:
-    // The process's windows on the screen, bottom first.
+    // The process's windows on the screen, bottom first: none under the
+    // desktop's own window.
     std::vector<uint32_t> látszók(qint64 pid)
     {
         std::vector<uint32_t> ablakok;
         for (uint32_t w : kapcsolat_->rend())
-            if (kapcsolat_->folyamata(w) == pid && kapcsolat_->látszik(w))
+            if (kapcsolat_->folyamata(w) == pid && kapcsolat_->látszik(w) && !kapcsolat_->asztal_alatt(w))
                 ablakok.push_back(w);
         return ablakok;
     }
@@ -2415,8 +2459,11 @@ protected:
 // it hides any other, and nothing of the program's undoes it: the window
 // keeper took the hidden windows for lost ones and showed and activated
 // them again (xfwm4: the main windows; the launcher's tip came back alone,
-// without its launcher), and the manager left the desktop. Leaving the
-// desktop brings every window back, in its order.
+// without its launcher), and the manager left the desktop. KWin leaves the
+// windows mapped under the desktop shell's own window, which it raises and
+// gives the keys: the keeper took them back for the window the user was
+// at, and KWin, activating it, left the desktop. Leaving the desktop brings
+// every window back, in its order.
 TEST_P(Asztalparancsok, WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUserLeavesIt)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -2439,6 +2486,8 @@ TEST_P(Asztalparancsok, WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUse
     for (const Program& p : programok)
         if (!QFileInfo(mappa.filePath(QString::fromLatin1(p.név))).isExecutable())
             GTEST_SKIP() << p.név << " is not built";
+    if (GetParam().asztalablakkal)
+        kapcsolat_->asztalablak();
     for (const Program& p : programok) {
         SCOPED_TRACE(p.név);
         // A home of its own, with the family's folder on drive C, as installed.
@@ -2474,8 +2523,13 @@ TEST_P(Asztalparancsok, WithNoGameShowingTheDesktopHidesAProgramAloneUntilTheUse
                    + (kapcsolat_->asztal_látszik() ? ", desktop shown" : "");
         };
         // JWM goes on naming the hidden window active: what is on the
-        // screen tells.
-        const auto rejtve = [&] { return látszók(pid).empty(); };
+        // screen tells. A window kept above the others stays over the
+        // desktop's own window (vevad's icon).
+        std::vector<uint32_t> felül;
+        if (GetParam().asztalablakkal)
+            std::copy_if(előtte.begin(), előtte.end(), std::back_inserter(felül),
+                         [&](uint32_t w) { return kapcsolat_->állapotban(w, "_NET_WM_STATE_ABOVE"); });
+        const auto rejtve = [&] { return látszók(pid) == felül; };
         ASSERT_TRUE(asztal_mutatása());
         EXPECT_TRUE(várva(rejtve, kEgyPillanatMs)) << "showing the desktop hid nothing: " << helyzet();
         // And nothing of the program's comes back: it looks again within
