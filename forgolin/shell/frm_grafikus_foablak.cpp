@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -207,7 +208,7 @@ std::array<int, kFeladatszám> frm_grafikus_főablak::tervezett_szélességek()
         megőrzött = nullptr;  // a test's fake font has no files to tell it by
     const QFont betű = lbl_feladat[0].font();
     const QByteArray betűk = megőrzött ? windows::fontFingerprint(betű) : QByteArray();
-    QString helyek = QStringLiteral("Feliratszélesség a tervezett helyen, 1. változat\n%1 %2 %3 %4\n")
+    QString helyek = QStringLiteral("%1 %2 %3 %4\n")
                          .arg(profil().captionShare)
                          .arg(profil().captionRule.startPoints)
                          .arg(int(profil().captionRule.stepBack))
@@ -218,9 +219,15 @@ std::array<int, kFeladatszám> frm_grafikus_főablak::tervezett_szélességek()
                       .arg(f.felirat_hely.left)
                       .arg(f.felirat_hely.top)
                       .arg(f.felirat_hely.height);
+    // Told by a digest: twenty copies of the whole table would make the
+    // kept file several times larger, and every start reads it.
+    const QString kulcs =
+        QStringLiteral("Feliratszélesség a tervezett helyen, 1. változat, ")
+        + QString::fromLatin1(QCryptographicHash::hash(helyek.toUtf8(), QCryptographicHash::Sha1).toHex())
+        + QLatin1Char(' ');
     const auto kérdés = [&](std::size_t k) {
         return windows::FitQuestion{betű.family(), betű.weight(), betű.italic(),
-                                    helyek + QString::number(k), double(lbl_feladat[k].width()),
+                                    kulcs + QString::number(k), double(lbl_feladat[k].width()),
                                     double(lbl_feladat[k].height()), profil().captionRule};
     };
     bool mind = megőrzött != nullptr;
