@@ -60,8 +60,10 @@ public:
         const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = xcbConnection();
         if (c && (p->atom == atom(c, "_NET_CLIENT_LIST_STACKING") || p->atom == atom(c, "_NET_ACTIVE_WINDOW")
-                  || (p->atom == atom(c, "_NET_WM_STATE") && oursWindow(p->window))))
+                  || (p->atom == atom(c, "_NET_WM_STATE") && oursWindow(p->window)))) {
+            heard_.start();
             look_.start();
+        }
         return false;
     }
 
@@ -188,6 +190,20 @@ private:
             else
                 QTimer::singleShot(int(kRestMs - asked_.elapsed()), this, [this] { look_.start(); });
         }
+        // A manager on a busy machine carries out the last requests one by
+        // one, and each change it makes is heard of: the order seen between
+        // two of them is no refusal. The requests are judged refused only
+        // once the manager has changed nothing for a while after them: IceWM,
+        // with the other program's window still between the backdrop and
+        // the game a moment after the requests, had the backdrop activated
+        // (a task bar showed it chosen) before it had raised it itself.
+        if (lowest != ids.size() && tries_ > 0 && tries_ < kMostTries && asked_.isValid()) {
+            const qint64 quiet = std::min(asked_.elapsed(), heard_.isValid() ? heard_.elapsed() : asked_.elapsed());
+            if (quiet < kAgainMs) {
+                QTimer::singleShot(int(kAgainMs - quiet), this, [this] { look_.start(); });
+                return;
+            }
+        }
         if (lowest == ids.size()) {
             tries_ = 0;
         } else if (tries_ < kMostTries) {
@@ -226,6 +242,9 @@ private:
     int tries_ = 0;
     // Since the last requests.
     QElapsedTimer asked_;
+    // Since the manager last changed the order, the active window or a
+    // state of ours.
+    QElapsedTimer heard_;
     static constexpr int kMostTries = 8;
     static constexpr int kAgainMs = 300;
     static constexpr int kRestMs = 500;

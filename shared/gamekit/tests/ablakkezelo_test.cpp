@@ -1567,6 +1567,13 @@ public:
         return std::find(látott_.begin(), látott_.end(), w) != látott_.end();
     }
 
+    // The windows named active, in turn.
+    std::vector<xcb_window_t> sorban()
+    {
+        std::lock_guard<std::mutex> zár(m_);
+        return látott_;
+    }
+
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
@@ -2219,7 +2226,12 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         ASSERT_TRUE(xdotool(lépések));
         ASSERT_TRUE(kapcsolat_->szinkron());
         EXPECT_NE(kapcsolat_->aktív(), háttér) << "Alt+Tab went to the backdrop";
-        EXPECT_FALSE(napló.volt(háttér)) << "Alt+Tab went to the backdrop for a moment";
+        // Whether the backdrop came before the manager had gone anywhere
+        // (at the first Tab, under IceWM and JWM on two busy cores) tells
+        // the manager's own step from an answer of the program's.
+        EXPECT_FALSE(napló.volt(háttér)) << "Alt+Tab went to the backdrop for a moment; named active in turn "
+                                         << ::testing::PrintToString(napló.sorban()) << " (backdrop " << háttér
+                                         << ", game " << játék << ", main window " << ablakok[kTérkép] << ")";
         // From the game again.
         kapcsolat_->aktiválás(játék);
         ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
