@@ -1,5 +1,6 @@
 #include "forgolin/shell/frm_grafikus_foablak.h"
 
+#include "forgolin/kozos/gyujtemeny.h"
 #include "forgolin/kozos/hasznos.h"
 #include "forgolin/shell/foablak_menu.h"
 #include "forgolin/shell/frm_foablak_beallitasok.h"
@@ -12,12 +13,14 @@
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/fitted_sizes.h"
+#include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -133,11 +136,11 @@ frm_grafikus_főablak::frm_grafikus_főablak()
     // screen and no name stretches the layout past its pictures. Their
     // sizes fitted at an earlier start are kept, in both places.
     std::optional<windows::KeptFittedSizes> megőrzött(std::in_place, QStringLiteral("forgolin"));
-    feladatnevek_illesztése();
+    const std::array<int, kFeladatszám> szélességek = tervezett_szélességek();
     for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
         const Feladat& f = tábla[k];
         windows::place(&lbl_feladat[k], f.felirat_hely.left, f.felirat_hely.top,
-                       form::pixelsToTwips(lbl_feladat[k].width()), f.felirat_hely.height);
+                       form::pixelsToTwips(szélességek[k]), f.felirat_hely.height);
     }
     ablak_méretezés(*this, 0.8);
     ablak_formázás(*this);
@@ -187,6 +190,64 @@ void frm_grafikus_főablak::képek_előkészítése()
     std::vector<játékkészlet::Képkérés> kérések = képkérések();
     QString gyorstár = játékkészlet::főablakképek_gyorstára(QStringLiteral("forgolin"), kérések);
     előre_dekódolt().előkészítés(std::move(kérések), std::move(gyorstár));
+}
+
+std::array<int, kFeladatszám> frm_grafikus_főablak::tervezett_szélességek()
+{
+    // Fitted at the places as designed, the names only lend the layout
+    // their widths: the sizes they take there are never drawn, yet each
+    // costs a font engine, a good share of the start. The widths are kept
+    // with the fitted sizes and fitted afresh when the fonts change or
+    // anything the fitting there depends on: every name and place (a name
+    // gives way to its right neighbour), the rule, the screen's pixels, and
+    // the way they are fitted there (the number in the key goes up when
+    // feladatnevek_illesztése changes).
+    std::array<int, kFeladatszám> szélességek{};
+    windows::FittedSizes* megőrzött = windows::keptFittedSizes();
+    if (&windows::measurer() != &windows::qtMeasurer())
+        megőrzött = nullptr;  // a test's fake font has no files to tell it by
+    const QFont betű = lbl_feladat[0].font();
+    const QByteArray betűk = megőrzött ? windows::fontFingerprint(betű) : QByteArray();
+    QString helyek = QStringLiteral("%1 %2 %3 %4\n")
+                         .arg(profil().captionShare)
+                         .arg(profil().captionRule.startPoints)
+                         .arg(int(profil().captionRule.stepBack))
+                         .arg(devicePixelRatioF());
+    for (const Feladat& f : feladatok())
+        helyek += QStringLiteral("%1\t%2 %3 %4\n")
+                      .arg(f.felirat)
+                      .arg(f.felirat_hely.left)
+                      .arg(f.felirat_hely.top)
+                      .arg(f.felirat_hely.height);
+    // Told by a digest: twenty copies of the whole table would make the
+    // kept file several times larger, and every start reads it.
+    const QString kulcs =
+        QStringLiteral("Feliratszélesség a tervezett helyen, 1. változat, ")
+        + QString::fromLatin1(QCryptographicHash::hash(helyek.toUtf8(), QCryptographicHash::Sha1).toHex())
+        + QLatin1Char(' ');
+    const auto kérdés = [&](std::size_t k) {
+        return windows::FitQuestion{betű.family(), betű.weight(), betű.italic(),
+                                    kulcs + QString::number(k), double(lbl_feladat[k].width()),
+                                    double(lbl_feladat[k].height()), profil().captionRule};
+    };
+    bool mind = megőrzött != nullptr;
+    for (std::size_t k = 0; mind && k < std::size_t(kFeladatszám); ++k) {
+        const std::optional<int> ismert = megőrzött->find(kérdés(k), betűk);
+        mind = ismert.has_value();
+        szélességek[k] = ismert.value_or(0);
+    }
+    if (mind)
+        return szélességek;
+    std::vector<windows::FitQuestion> kérdések;
+    for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k)
+        kérdések.push_back(kérdés(k));
+    feladatnevek_illesztése();
+    for (std::size_t k = 0; k < std::size_t(kFeladatszám); ++k) {
+        szélességek[k] = lbl_feladat[k].width();
+        if (megőrzött)
+            megőrzött->keep(kérdések[k], betűk, szélességek[k]);
+    }
+    return szélességek;
 }
 
 void frm_grafikus_főablak::feladatnevek_illesztése()

@@ -79,6 +79,9 @@ protected:
 private:
     int feladatOf(QObject* watched) const;
     void kiemelés(int index, bool be);
+    // The names' widths in pixels at the places as designed, before the
+    // window is scaled: what the layout takes from them there.
+    std::array<int, kFeladatszám> tervezett_szélességek();
     void feladatnevek_illesztése();
     bool festett_ = false;
 };

@@ -14,16 +14,21 @@
 #include "shared/gamekit/kepelokeszites.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/rewards/frm_dobszerko.h"
+#include "shared/windows/fitted_sizes.h"
 #include "shared/windows/frm_referencia.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/taskbar.h"
 #include "testsupport/modalis.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -188,6 +193,57 @@ TEST_F(GrafikusFoablak, NoGameNameOnTheMapRunsIntoAnother)
     // Each name still reads whole in its own label.
     for (const QLabel& c : w.lbl_feladat)
         EXPECT_GE(c.width(), c.fontMetrics().horizontalAdvance(c.text())) << c.text().toStdString();
+}
+
+// How the names stand on the map: each one's place, size and font.
+QStringList nevek_a_térképen(const frm_grafikus_főablak& w)
+{
+    QStringList nevek{QStringLiteral("ablak %1x%2").arg(w.width()).arg(w.height())};
+    for (const QLabel& c : w.lbl_feladat) {
+        const QRect g = c.geometry();
+        nevek << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                     .arg(c.text())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(c.font().family())
+                     .arg(c.font().pointSizeF());
+    }
+    return nevek;
+}
+
+// The names' widths at the places as designed are kept from the last start;
+// a start that takes them shows the map as one that fits them afresh, and a
+// name renamed or moved since (a neighbour gives way to it) is fitted anew.
+TEST_F(GrafikusFoablak, ANameKeptFromTheLastStartStandsAsOneFittedAfresh)
+{
+    const QString megőrzött = windows::KeptFittedSizes::fileOf(QStringLiteral("forgolin"));
+    ASSERT_FALSE(megőrzött.isEmpty());
+    const auto frissen = [&] {
+        windows::KeptFittedSizes::waitForWriting();
+        QFile::remove(megőrzött);
+        return nevek_a_térképen(frm_grafikus_főablak());
+    };
+    const std::vector<forgolin::Feladat> eredeti = feladatok();
+    const std::vector<std::pair<const char*, std::function<void(std::vector<forgolin::Feladat>&)>>> esetek{
+        {"unchanged", [](std::vector<forgolin::Feladat>&) {}},
+        {"a name renamed", [](std::vector<forgolin::Feladat>& t) { t[5].felirat = "Rövid-hosszú-rövid"; }},
+        // "Rövid-hosszú", the name that reaches furthest right, gives way
+        // to "Hol van?" moved onto its line: the map is only as wide as
+        // what is left.
+        {"a neighbour moved", [](std::vector<forgolin::Feladat>& t) { t[6].felirat_hely = {7500, 2640, 0, 240}; }},
+    };
+    for (const auto& [eset, változtatás] : esetek) {
+        SCOPED_TRACE(eset);
+        feladatok() = eredeti;
+        frissen();
+        windows::KeptFittedSizes::waitForWriting();
+        ASSERT_TRUE(QFileInfo::exists(megőrzött));
+        változtatás(feladatok());
+        const QStringList megőrzöttből = nevek_a_térképen(frm_grafikus_főablak());
+        EXPECT_EQ(megőrzöttből, frissen());
+    }
 }
 
 TEST_F(GrafikusFoablak, PointingLightsOneGameAndSoundsOnceForEachNewlyPointedGame)
