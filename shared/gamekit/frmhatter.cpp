@@ -275,7 +275,7 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     háttér.winId();
     if (QWindow* ablak = háttér.windowHandle())
         windows::setOwner(*ablak, vissza && vissza->windowHandle()
-                                          && windows::runningManagerProfile().backdropBelongsToMainWindow
+                                          && !windows::runningManagerProfile().backdropBelongsToNoWindow
                                       ? vissza->windowHandle()
                                       : nullptr);
     QPointer<QWidget> játék(&játékablak);

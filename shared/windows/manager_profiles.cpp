@@ -2,6 +2,7 @@
 
 #include "shared/windows/caption_buttons.h"
 
+#include <initializer_list>
 #include <iterator>
 
 namespace windows {
@@ -12,22 +13,36 @@ namespace {
 // the background, and lists where a game should be found.
 const QByteArrayList kDialog{QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DIALOG")};
 
-// Columns: name, gameWindowTypes, dropsModalFromLists, buttonlessAsToolbar,
-// listsByOwnOptions, gameBelongsToBackdrop, backdropBelongsToMainWindow,
-// showsDesktopOverWindows, framesLagTheList, altTabFocusesEachWindow.
+// A row: the manager's name, the types of a game's windows, and the traits
+// it has of those the profile names.
+ManagerProfile row(const char* name, const QByteArrayList& gameWindowTypes,
+                   std::initializer_list<bool ManagerProfile::*> traits)
+{
+    ManagerProfile p;
+    p.name = name;
+    p.gameWindowTypes = gameWindowTypes;
+    for (bool ManagerProfile::*trait : traits)
+        p.*trait = true;
+    return p;
+}
+
+using P = ManagerProfile;
+
 const ManagerProfile kProfiles[] = {
     // A game with a caption bar is announced as a toolbar, for its buttons
     // (see extraWindowTypes); the backdrop stays a tool window.
-    {"Openbox", {}, false, true, false, false, true, false, false, false},
-    {"Xfwm4", {}, true, false, false, false, true, false, false, false},
-    {"IceWM", {}, true, false, true, false, true, false, false, false},
-    {"JWM", {}, false, false, false, false, true, false, false, false},
-    {"Fluxbox", {}, false, false, false, true, false, false, true, true},
+    row("Openbox", {}, {&P::buttonlessAsToolbar}),
+    row("Xfwm4", {}, {&P::dropsModalFromLists}),
+    row("IceWM", {}, {&P::dropsModalFromLists, &P::listsByOwnOptions}),
+    row("JWM", {}, {}),
+    row("Fluxbox", {},
+        {&P::gameBelongsToBackdrop, &P::backdropBelongsToNoWindow, &P::framesLagTheList,
+         &P::altTabFocusesEachWindow}),
     // Hides a program's tool windows while another program is in front,
     // those on every desktop included.
-    {"KWin", kDialog, false, false, false, true, true, true, false, false},
+    row("KWin", kDialog, {&P::gameBelongsToBackdrop, &P::showsDesktopOverWindows}),
     // A manager not known here may hide tool windows as KWin does.
-    {"", kDialog, false, false, false, false, true, false, false, false},
+    row("", kDialog, {}),
 };
 
 } // namespace

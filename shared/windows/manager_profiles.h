@@ -48,12 +48,12 @@ struct ManagerProfile {
     // theirs in turn: a game's window belonging to the backdrop through
     // another stayed above that program's window, the backdrop under it.
     bool gameBelongsToBackdrop = false;
-    // Whether the backdrop belongs to the window the game was opened from,
-    // which the manager then keeps under it whatever it does with that
-    // window. Fluxbox moves that window with the backdrop onto the layer
-    // above every other program's window: the main window, with all its
-    // tiles, came over the other program and the game.
-    bool backdropBelongsToMainWindow = true;
+    // Whether the backdrop belongs to no window, rather than to the window
+    // the game was opened from, which a manager otherwise keeps under it
+    // whatever it does with that window. Fluxbox moves that window with the
+    // backdrop onto the layer above every other program's window: the main
+    // window, with all its tiles, came over the other program and the game.
+    bool backdropBelongsToNoWindow = false;
     // Whether the manager shows the desktop by raising the desktop shell's
     // own window over the others, which it leaves mapped, and nothing more
     // where there is none (KWin). While a game holds the screen it is asked
