@@ -5,6 +5,7 @@
 #include "shared/windows/module_hasznos_ablak.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace szókártya {
@@ -138,8 +139,24 @@ std::vector<QSizeF> Kártyaasztal::belső_méretek() const
 
 void Kártyaasztal::beállít(const Kártyahely& h, QWidget* kártya)
 {
-    const double e = szél(*dobozok_[std::size_t(h.doboz)]);
-    windows::place(kártya, h.bal + e, h.tető + e, h.szélesség, h.magasság);
+    const windows::PictureBox& d = *dobozok_[std::size_t(h.doboz)];
+    const double e = szél(d);
+    double bal = h.bal, tető = h.tető;
+    windows::place(kártya, bal + e, tető + e, h.szélesség, h.magasság);
+    // The box's border and the card's edges turn into whole pixels each on
+    // its own: a card at the far edge of the box's inside could stand a
+    // pixel over the border. It moves back by what sticks out.
+    for (int lépés = 0; lépés < 3; ++lépés) {
+        const QRect belül = d.contentsRect();
+        const QRect g = kártya->geometry();
+        const int túl_x = std::max(0, g.right() - belül.right());
+        const int túl_y = std::max(0, g.bottom() - belül.bottom());
+        if ((túl_x == 0 && túl_y == 0) || g.width() <= 0 || g.height() <= 0)
+            return;
+        bal = std::max(0.0, bal - túl_x * h.szélesség / g.width());
+        tető = std::max(0.0, tető - túl_y * h.magasság / g.height());
+        windows::place(kártya, bal + e, tető + e, h.szélesség, h.magasság);
+    }
 }
 
 void Kártyaasztal::áthelyezés(QWidget* kártya, int d, double bal, double tető)
