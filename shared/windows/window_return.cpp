@@ -80,10 +80,7 @@ void backInPlace(xcb_connection_t* c, xcb_window_t shown, const WayBack& back, x
         return;
     }
     for (uint32_t w : back.over) {
-        const QWidgetList ours = QApplication::topLevelWidgets();
-        if (std::none_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
-                return o->isVisible() && o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
-            }))
+        if (const QWidget* o = ourWindow(w); !o || !o->isVisible())
             continue;
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);

@@ -408,10 +408,11 @@ private:
     }
 
     // A manager's Alt+Tab that gives the keys to each window it passes over
-    // (Fluxbox, see ManagerProfile::altTabFocusesEachWindow): given to a window a modal one blocks (the main window under
-    // a game), and taken from it, the toolkit asked the manager at once to
-    // activate the modal window instead, the next Tab started from the game
-    // again, and another program was never reached. While the round is on
+    // (Fluxbox, see ManagerProfile::altTabFocusesEachWindow): given to a
+    // window a modal one blocks (the main window under a game), and taken
+    // from it, the toolkit asked the manager at once to activate the modal
+    // window instead, the next Tab started from the game again, and another
+    // program was never reached. While the round is on
     // (the manager holds the keys, or Alt is held down: Fluxbox lets go of
     // them between its Tabs), such a focus is not the toolkit's to hear of;
     // should the user end the round there, the modal window is activated
@@ -462,15 +463,6 @@ private:
         xcb_connection_t* c = xcbConnection();
         return c && m->format == 32 && m->type == atom(c, "WM_PROTOCOLS")
                && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS") && blocked(m->window);
-    }
-
-    static QWidget* ourWindow(xcb_window_t w)
-    {
-        const QWidgetList ours = QApplication::topLevelWidgets();
-        const auto window = std::find_if(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
-            return o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
-        });
-        return window != ours.cend() ? *window : nullptr;
     }
 
     // Whether the window is one of ours that a modal window blocks.

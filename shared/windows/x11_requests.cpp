@@ -292,13 +292,18 @@ xcb_window_t activeWindow(xcb_connection_t* c)
     return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
 }
 
-bool oursWindow(xcb_window_t w)
+QWidget* ourWindow(xcb_window_t w)
 {
+    if (w == XCB_WINDOW_NONE)
+        return nullptr;
     const QWidgetList ours = QApplication::topLevelWidgets();
-    return w != XCB_WINDOW_NONE && std::any_of(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
-               return o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
-           });
+    const auto window = std::find_if(ours.cbegin(), ours.cend(), [w](const QWidget* o) {
+        return o->internalWinId() && xcb_window_t(o->internalWinId()) == w;
+    });
+    return window != ours.cend() ? *window : nullptr;
 }
+
+bool oursWindow(xcb_window_t w) { return ourWindow(w) != nullptr; }
 
 bool viewable(xcb_connection_t* c, xcb_window_t w)
 {
