@@ -74,7 +74,8 @@ struct ManagerProfile {
     // over, letting go of them between its Tabs (Fluxbox): given to a
     // window a modal one blocks, the toolkit handed them back to the modal
     // window at once, and the round never got past it. Such a focus is then
-    // kept from the toolkit until Alt is let go.
+    // kept from the toolkit, however late the program reads it; once Alt is
+    // let go, the modal window is activated should the keys still be there.
     bool altTabFocusesEachWindow = false;
 };
 

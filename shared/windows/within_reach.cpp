@@ -412,21 +412,28 @@ private:
     // window a modal one blocks (the main window under a game), and taken
     // from it, the toolkit asked the manager at once to activate the modal
     // window instead, the next Tab started from the game again, and another
-    // program was never reached. While the round is on
-    // (the manager holds the keys, or Alt is held down: Fluxbox lets go of
-    // them between its Tabs), such a focus is not the toolkit's to hear of;
-    // should the user end the round there, the modal window is activated
-    // then. Whether the event is such a focus; the manager's hold on the
-    // keys is followed in any case.
+    // program was never reached. Such a focus is not the toolkit's to hear
+    // of: should the user end the round there, the modal window is
+    // activated then. Whether a round is on cannot be told when the event
+    // is read: Fluxbox lets go of the keys between its Tabs, and on a busy
+    // machine the program reads the focus after Alt was let go, while the
+    // manager goes on to the window the round ended on (another program's,
+    // which the game then took back). So every focus of a blocked window
+    // waits for the round's end, and so does the focus taken from it: the
+    // toolkit answers that too by asking for the modal window. Whether the
+    // event is such a focus; the manager's hold on the keys is followed in
+    // any case.
     bool passedOverByAltTab(const xcb_generic_event_t* e)
     {
         const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
         managerHoldsKeys_ = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+        const bool focusIn = (e->response_type & 0x7f) == XCB_FOCUS_IN;
         xcb_connection_t* c = xcbConnection();
         if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !blocked(f->event)
-            || !runningManagerProfile().altTabFocusesEachWindow || !(managerHoldsKeys_ || altHeld(c)))
+            || !runningManagerProfile().altTabFocusesEachWindow
+            || !(focusIn || f->event == passedOver_ || managerHoldsKeys_ || altHeld(c)))
             return false;
-        if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
+        if (focusIn) {
             passedOver_ = f->event;
             roundOver_.start();
         }
