@@ -844,6 +844,9 @@ protected:
     // opened by then.
     bool váltás(xcb_window_t cél)
     {
+        // What the programs do as a round ends is done within this much of
+        // their own time.
+        constexpr int kKörVégeMs = 300;
         for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
             QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
             for (int i = 0; i < n; ++i)
@@ -851,8 +854,14 @@ protected:
             lépések << QStringLiteral("keyup") << QStringLiteral("alt");
             // Once the manager has taken the keys and given the focus, and
             // then heard from the server that the focus came, which is when
-            // it names the active window: the next try starts from there.
-            if (!xdotool(lépések) || !kapcsolat_->szinkron() || !kapcsolat_->szinkron())
+            // it names the active window; and, where the probe runs, once it
+            // has done what it does as the round ends (a round ended on the
+            // main window under a game hands the keys on to the game) and
+            // the window named active stays: the next try starts from there,
+            // as the user's next Alt+Tab starts from what the screen shows.
+            const auto aktív = [&] { return kapcsolat_->aktív(); };
+            if (!xdotool(lépések) || !kapcsolat_->szinkron() || !kapcsolat_->szinkron()
+                || (próba_.state() == QProcess::Running && !nyugalomban(aktív, kKörVégeMs)))
                 return false;
         }
         return kapcsolat_->aktív() == cél;
