@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #if defined(OZVEL_HAVE_XCB) && defined(WM_PROBE)
+#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -535,6 +536,7 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop",
                                       "WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop",
                                       "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
+                                      "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate",
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
@@ -547,7 +549,14 @@ struct NyitottHiba {
     const char* kezelő;
     const char* miért;
 };
-const std::vector<NyitottHiba> kNyitottHibák = {};
+const std::vector<NyitottHiba> kNyitottHibák = {
+    {"AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate", "icewm",
+     "on a busy machine the game takes the keys back from the program Alt+Tab reached: the focus the round gave "
+     "the main window on its way, read late, is answered by asking for the game once the manager takes requests again"},
+    {"AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate", "xfwm4",
+     "on a busy machine the game has the keys back from the program Alt+Tab reached once the game's program "
+     "reads the round's focus changes late"},
+};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
@@ -836,6 +845,18 @@ protected:
         return ablakok;
     }
 
+    // Alt held, Tab pressed `n` times, Alt let go; true once the manager
+    // has taken the keys and given the focus, and then heard from the
+    // server that the focus came, which is when it names the active window.
+    bool altTab(int n)
+    {
+        QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
+        for (int i = 0; i < n; ++i)
+            lépések << QStringLiteral("key") << QStringLiteral("Tab");
+        lépések << QStringLiteral("keyup") << QStringLiteral("alt");
+        return xdotool(lépések) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
+    }
+
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
     // wanted. Each try goes one window further down the manager's list,
@@ -847,21 +868,14 @@ protected:
         // What the programs do as a round ends is done within this much of
         // their own time.
         constexpr int kKörVégeMs = 300;
+        const auto aktív = [&] { return kapcsolat_->aktív(); };
         for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
-            QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
-            for (int i = 0; i < n; ++i)
-                lépések << QStringLiteral("key") << QStringLiteral("Tab");
-            lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-            // Once the manager has taken the keys and given the focus, and
-            // then heard from the server that the focus came, which is when
-            // it names the active window; and, where the probe runs, once it
-            // has done what it does as the round ends (a round ended on the
-            // main window under a game hands the keys on to the game) and
-            // the window named active stays: the next try starts from there,
-            // as the user's next Alt+Tab starts from what the screen shows.
-            const auto aktív = [&] { return kapcsolat_->aktív(); };
-            if (!xdotool(lépések) || !kapcsolat_->szinkron() || !kapcsolat_->szinkron()
-                || (próba_.state() == QProcess::Running && !nyugalomban(aktív, kKörVégeMs)))
+            // Where the probe runs, once it has done what it does as the
+            // round ends (a round ended on the main window under a game
+            // hands the keys on to the game) and the window named active
+            // stays: the next try starts from there, as the user's next
+            // Alt+Tab starts from what the screen shows.
+            if (!altTab(n) || (próba_.state() == QProcess::Running && !nyugalomban(aktív, kKörVégeMs)))
                 return false;
         }
         return kapcsolat_->aktív() == cél;
@@ -2427,6 +2441,37 @@ std::string nem_rendes(Kijelző& k, xcb_window_t w)
         if (k.állapotban(w, állapot))
             hiba += std::string(állapot) + "; ";
     return hiba;
+}
+
+// On a busy machine a program reads the manager's focus changes late, after
+// the user has let go of Alt on another program's window. Fluxbox gives the
+// keys to each window its Alt+Tab passes, the main window under the game
+// among them: the game's program, told of that focus late, asked for the
+// game then and took the keys back from the program the user chose. The
+// game's program stands still here while the user goes through the windows.
+TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t más = ablakok[kMásik];
+    ASSERT_EQ(kapcsolat_->aktív(), ablakok[kJáték]);
+    const auto pid = pid_t(próba_.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    // Going on however the case ends, or the probe would never close.
+    struct Folytatás {
+        pid_t pid;
+        ~Folytatás() { ::kill(pid, SIGCONT); }
+    } const folytatás{pid};
+    for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != más; ++n)
+        ASSERT_TRUE(altTab(n));
+    ASSERT_EQ(kapcsolat_->aktív(), más) << "Alt+Tab did not reach the other program's window";
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
+    EXPECT_TRUE(nyugalomban(a_másiké, 500) && a_másiké())
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
+        << " game " << ablakok[kJáték];
 }
 
 // Every program's main window, started alone, is an ordinary top-level
