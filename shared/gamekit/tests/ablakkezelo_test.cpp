@@ -2457,6 +2457,10 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsO
     ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t más = ablakok[kMásik];
     ASSERT_EQ(kapcsolat_->aktív(), ablakok[kJáték]);
+    // What the program set itself to do as the game opened is done first:
+    // only what it hears of the round comes late.
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    ASSERT_EQ(kapcsolat_->aktív(), ablakok[kJáték]);
     const auto pid = pid_t(próba_.processId());
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     // Going on however the case ends, or the probe would never close.
