@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #ifdef OZVEL_HAVE_XCB
 #include <xcb/xcb.h>
@@ -118,6 +120,14 @@ void applyRequestedState(QWidget* window) { applyState(window, takeRequestedStat
 
 namespace {
 
+std::mutex awaitedMutex;
+
+std::vector<std::function<void()>>& awaited()
+{
+    static std::vector<std::function<void()>> waits;
+    return waits;
+}
+
 class ShownThenExit : public QObject {
 public:
     using QObject::QObject;
@@ -172,6 +182,13 @@ private:
             regular_file::save(QFile::decodeName(file),
                                [&clock](QIODevice& f) { return f.write(clock) == clock.size(); });
         }
+        std::vector<std::function<void()>> waits;
+        {
+            std::lock_guard lock(awaitedMutex);
+            waits = awaited();
+        }
+        for (const std::function<void()>& wait : waits)
+            wait();
         std::fflush(nullptr);
         ::_exit(0);
     }
@@ -185,6 +202,14 @@ void exitWhenShown(QWidget* window)
 {
     if (!qEnvironmentVariableIsEmpty("OZVEL_EXIT_WHEN_SHOWN"))
         window->installEventFilter(new ShownThenExit(window));
+}
+
+void awaitBeforeShownExit(std::function<void()> wait)
+{
+    if (qEnvironmentVariableIsEmpty("OZVEL_EXIT_WHEN_SHOWN") || !wait)
+        return;
+    std::lock_guard lock(awaitedMutex);
+    awaited().push_back(std::move(wait));
 }
 
 } // namespace process

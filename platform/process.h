@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -53,5 +54,14 @@ void applyState(QWidget* window, WindowState state);
 // of CLOCK_MONOTONIC. Call it before the window is shown; without the
 // variable it does nothing.
 void exitWhenShown(QWidget* window);
+
+// Work that keeps something for the next start and may still run when the
+// window is shown (a cache written once the window has its pictures): the
+// end exitWhenShown makes waits for it, after the clock is read, as the
+// program's own end does. Else every timed start cut it off, and the next
+// one found nothing kept: never the start a user has after the first.
+// `wait` returns once that work is done; it is called on the window thread,
+// and only under OZVEL_EXIT_WHEN_SHOWN.
+void awaitBeforeShownExit(std::function<void()> wait);
 
 } // namespace process

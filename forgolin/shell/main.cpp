@@ -1,4 +1,5 @@
 #include "forgolin/shell/global.h"
+#include "platform/accessibility.h"
 #include "platform/family_fonts.h"
 #include "platform/form.h"
 #include "platform/kepformatumok.h"
@@ -11,8 +12,10 @@ int main(int argc, char** argv)
     form::FontPreload betűk;
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
-    // Qt's font database is read meanwhile the rest of the start goes on.
+    // Qt's font database is read meanwhile the rest of the start goes on,
+    // and the accessibility bridge connects to the session bus meanwhile.
     form::FontPreload::warmUp();
+    form::startAccessibilityBridge();
     form::installFamilyFonts();
     form::installHungarianQtTexts();
     form::keepMenuBarsInWindows();

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 
@@ -103,4 +105,30 @@ TEST(WindowState, TheFirstWindowTakesTheRequestedStateOnce)
     QWidget second;
     process::applyRequestedState(&second);
     EXPECT_FALSE(second.windowState() & Qt::WindowMaximized);
+}
+
+// A start timed to its first drawing ends there, yet what the program keeps
+// for its next start (a cache written in the background) must still be
+// written: else every timed start would be one that found nothing kept.
+using ShownExit = TempDriveTest;
+
+TEST_F(ShownExit, AStartTimedToItsDrawingEndsOnlyOnceItsKeepingIsDone)
+{
+    const QString clock = scratch() + "/shown";
+    const QString kept = scratch() + "/kept";
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("OZVEL_EXIT_WHEN_SHOWN", "1");
+    env.insert("OZVEL_SHOWN_CLOCK_FILE", clock);
+    env.insert("SHOWN_EXIT_PROBE_KEPT", kept);
+    probe.setProcessEnvironment(env);
+    probe.start(SHOWN_EXIT_PROBE_PATH, {});
+    ASSERT_TRUE(probe.waitForFinished(testsupport::eseményHatárMs)) << probe.errorString().toStdString();
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(clock));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("kept"));
 }

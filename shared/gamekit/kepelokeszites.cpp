@@ -5,6 +5,7 @@
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "platform/picture/picture.h"
+#include "platform/process.h"
 #include "platform/regular_file.h"
 
 #include <QBuffer>
@@ -477,8 +478,12 @@ std::future<Képelőkészítés::Méretezve> Képelőkészítés::méretezve(std
 {
     std::promise<Méretezve> ígéret;
     std::future<Méretezve> jönnek = ígéret.get_future();
+    // A start timed to the window's first drawing ends only once the
+    // pictures as drawn are kept, as a user's first start does.
+    std::promise<void> megtartva;
+    process::awaitBeforeShownExit([kész = megtartva.get_future().share()] { kész.wait(); });
     munka_ = std::async(std::launch::async, [this, k = std::move(kérések), m = std::move(méretek),
-                                             ígéret = std::move(ígéret)]() mutable {
+                                             ígéret = std::move(ígéret), megtartva = std::move(megtartva)]() mutable {
         Csomag cs = csomag(k);
         // Known before the window has its pictures: the cache below may be
         // written while the program ends, its application object gone.
@@ -499,6 +504,7 @@ std::future<Képelőkészítés::Méretezve> Képelőkészítés::méretezve(std
         // writing is not on the way to its first paint.
         if (!megvannak)
             méretezett_írás(méretezett_gyorstára(cs.gyorstár), k, m, rajzolva);
+        megtartva.set_value();
         // Handed back, not let go here: the window may have let its own
         // shares go already, and the last one goes where they went.
         return rajzolva;

@@ -1,6 +1,7 @@
 #include "shared/windows/fitted_sizes.h"
 
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/regular_file.h"
 
 #include <QCoreApplication>
@@ -173,6 +174,7 @@ KeptFittedSizes::~KeptFittedSizes()
     static bool waitsAtExit = false;
     if (!waitsAtExit && QCoreApplication::instance()) {
         qAddPostRoutine(waitForWrite);
+        process::awaitBeforeShownExit(waitForWrite);
         waitsAtExit = true;
     }
 }
