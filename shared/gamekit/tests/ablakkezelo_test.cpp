@@ -2326,6 +2326,7 @@ TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
             return kapcsolat_->szinkron() && kapcsolat_->aktív() == más;
         }, testsupport::eseményHatárMs)) << "the other program's window did not come to the front";
         if (út.késve) {
+            próba_.write("tovább\n");
             ASSERT_TRUE(kimenetben(QStringLiteral("ébren"), testsupport::eseményHatárMs));
         }
         const auto rossz = [&] {

@@ -25,8 +25,9 @@
 //   --kesve          with --foablak: the program reads the server's events
 //                    late, as on a busy machine: once the server tells it
 //                    the game was mapped, it announces the game and the
-//                    backdrop and stops for a while before it reads on,
-//                    then says so ("ébren")
+//                    backdrop and stops before it reads on, until the line
+//                    "tovább" comes (five seconds at most), then says so
+//                    ("ébren")
 // A line on the standard input closes the window of that caption;
 // "csend <ms>" is answered with "csend" once the program has run every
 // timer that fell due within <ms> of the question. Timers run in the order
@@ -45,10 +46,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -122,7 +124,15 @@ public:
             return false;
         volt_ = true;
         előtte_();
-        QThread::msleep(1500);
+        QByteArray sor;
+        QElapsedTimer óra;
+        óra.start();
+        pollfd bemenet{STDIN_FILENO, POLLIN, 0};
+        while (sor != "tovább" && óra.elapsed() < 5000) {
+            char c = 0;
+            if (::poll(&bemenet, 1, int(5000 - óra.elapsed())) == 1 && ::read(STDIN_FILENO, &c, 1) == 1)
+                sor = c == '\n' ? QByteArray() : sor + c;
+        }
         kiír(QStringLiteral("ébren"));
         return false;
     }
