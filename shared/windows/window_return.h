@@ -2,6 +2,7 @@
 
 #include "shared/windows/x11_requests.h"
 
+class QObject;
 class QWidget;
 
 // How a window of the program the manager minimised, hid or moved away comes
@@ -15,6 +16,13 @@ QWidget* blockingModal(const QWidget& window);
 // Announces the window to the manager with the extra types its caption
 // buttons need (see extraWindowTypes), before it is mapped.
 void announceExtraTypes(QWidget& window);
+
+// For the whole program, a child of `parent`: what the toolkit asks for on
+// its own as it reads the server's events late (the activation of a modal
+// window once it is mapped, the keys handed on to a modal window as they
+// come to or leave a window it blocks) never takes the keys from another
+// program's window the user chose meanwhile. Off X11, nothing.
+void guardTheUsersChoice(QObject& parent);
 
 #ifdef OZVEL_HAVE_XCB
 

@@ -633,6 +633,8 @@ void keepWindowsWithinReach()
     static QPointer<WithinReach> guard;
     if (guard || !qApp)
         return;
+    // Its filters see the server's events after the keeper's own.
+    guardTheUsersChoice(*qApp);
     guard = new WithinReach(qApp);
     qApp->installEventFilter(guard);
     keepMessagesListed();

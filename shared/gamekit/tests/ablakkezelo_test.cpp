@@ -2309,21 +2309,32 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
 // all its tiles, over the black backdrop and the game. Within a moment the
 // main window stands under the backdrop and the game under the program in
 // front, and they stay so.
+// Chosen as the game opens while the program reads the server's events
+// late (a busy machine): the toolkit, hearing only then that the backdrop
+// and the game were mapped, activated them as it does a modal window, and
+// handed the keys on to the game as they came to and left the windows it
+// blocks; xfwm4 brought the backdrop and the game over the window chosen.
 TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
 {
     struct Út {
         const char* név;
         bool előtte_nyitva;
+        bool késve = false;
     };
     for (const Út út : {Út{"another program opened during the game", false},
-                        Út{"another program chosen from a task bar", true}}) {
+                        Út{"another program chosen from a task bar", true},
+                        Út{"another program chosen as the game opens, the program reading late", true, true}}) {
         SCOPED_TRACE(út.név);
         kimenet_.clear();
         std::map<QString, xcb_window_t> ablakok;
-        if (út.előtte_nyitva)
+        if (út.késve) {
+            ablakok = indítás(másik_, {QStringLiteral("--masik")}, 1);
+            ablakok.merge(indítás({QStringLiteral("--foablak"), QStringLiteral("--kesve")}, 3));
+        } else if (út.előtte_nyitva) {
             ablakok = játék_a_másik_mellett();
-        else
+        } else {
             ablakok = indítás({QStringLiteral("--foablak")}, 3);
+        }
         const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
         ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
                           testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
@@ -2337,6 +2348,10 @@ TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
             kapcsolat_->aktiválás(más);
             return kapcsolat_->szinkron() && kapcsolat_->aktív() == más;
         }, testsupport::eseményHatárMs)) << "the other program's window did not come to the front";
+        if (út.késve) {
+            próba_.write("tovább\n");
+            ASSERT_TRUE(kimenetben(QStringLiteral("ébren"), testsupport::eseményHatárMs));
+        }
         const auto rossz = [&] {
             const std::vector<uint32_t> r = kapcsolat_->rend();
             std::string mi;

@@ -22,6 +22,12 @@
 //                    says what is typed into it
 //                    ("gépelve <text>")
 //   --cetli          a frameless note out of the task bar, kept on top
+//   --kesve          with --foablak: the program reads the server's events
+//                    late, as on a busy machine: once the server tells it
+//                    the game was mapped, it announces the game and the
+//                    backdrop and stops before it reads on, until the line
+//                    "tovább" comes (five seconds at most), then says so
+//                    ("ébren")
 // A line on the standard input closes the window of that caption;
 // "csend <ms>" is answered with "csend" once the program has run every
 // timer that fell due within <ms> of the question. Timers run in the order
@@ -34,15 +40,19 @@
 #include "shared/windows/single_window.h"
 #include "shared/windows/taskbar.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <poll.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -98,6 +108,40 @@ void bejelent(QWidget& w)
 {
     kiír(QStringLiteral("ablak 0x%1 %2").arg(w.winId(), 0, 16).arg(w.windowTitle()));
 }
+
+// Stops the program as the server's word that the window was mapped comes,
+// before anything of the program's has read it: the toolkit, and the
+// keepers of the windows, read it and what came after it only then.
+class Késés : public QAbstractNativeEventFilter {
+public:
+    Késés(QWidget& ablak, std::function<void()> előtte) : ablak_(ablak), előtte_(std::move(előtte)) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if (volt_ || eventType != "xcb_generic_event_t" || (e->response_type & 0x7f) != XCB_MAP_NOTIFY
+            || reinterpret_cast<const xcb_map_notify_event_t*>(e)->window != xcb_window_t(ablak_.internalWinId()))
+            return false;
+        volt_ = true;
+        előtte_();
+        QByteArray sor;
+        QElapsedTimer óra;
+        óra.start();
+        pollfd bemenet{STDIN_FILENO, POLLIN, 0};
+        while (sor != "tovább" && óra.elapsed() < 5000) {
+            char c = 0;
+            if (::poll(&bemenet, 1, int(5000 - óra.elapsed())) == 1 && ::read(STDIN_FILENO, &c, 1) == 1)
+                sor = c == '\n' ? QByteArray() : sor + c;
+        }
+        kiír(QStringLiteral("ébren"));
+        return false;
+    }
+
+private:
+    QWidget& ablak_;
+    std::function<void()> előtte_;
+    bool volt_ = false;
+};
 
 // As the dictionary: a main window without a minimise button, built as a
 // dialog and shown on its own, with a modal dialog or a window of its own
@@ -269,6 +313,12 @@ int main(int argc, char** argv)
     térkép.installEventFilter(&kattintás);
     Megjelenésfigyelő megjelenés;
     második.installEventFilter(&megjelenés);
+    Késés késés(játék, [&] {
+        bejelent(játék);
+        bejelent(windows::window<közös::frmháttér>());
+    });
+    if (args.contains(QStringLiteral("--kesve")))
+        app.installNativeEventFilter(&késés);
     // The game opens once the main window stands, announced before the game.
     QTimer::singleShot(200, &térkép, [&] {
         bejelent(térkép);
