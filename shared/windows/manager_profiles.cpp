@@ -32,8 +32,8 @@ const ManagerProfile kProfiles[] = {
     // A game with a caption bar is announced as a toolbar, for its buttons
     // (see extraWindowTypes); the backdrop stays a tool window.
     row("Openbox", {}, {&P::buttonlessAsToolbar}),
-    row("Xfwm4", {}, {&P::dropsModalFromLists}),
-    row("IceWM", {}, {&P::dropsModalFromLists, &P::listsByOwnOptions}),
+    row("Xfwm4", {}, {&P::dropsModalFromLists, &P::altTabFocusesEachWindow}),
+    row("IceWM", {}, {&P::dropsModalFromLists, &P::listsByOwnOptions, &P::altTabFocusesEachWindow}),
     row("JWM", {}, {}),
     row("Fluxbox", {},
         {&P::gameBelongsToBackdrop, &P::backdropBelongsToNoWindow, &P::framesLagTheList,

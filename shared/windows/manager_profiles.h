@@ -71,9 +71,12 @@ struct ManagerProfile {
     // its tiles. The program puts its frames back in the order listed.
     bool framesLagTheList = false;
     // Whether the manager's Alt+Tab gives the keys to each window it passes
-    // over, letting go of them between its Tabs (Fluxbox): given to a
-    // window a modal one blocks, the toolkit handed them back to the modal
-    // window at once, and the round never got past it. Such a focus is then
+    // over (Fluxbox, letting go of them between its Tabs; IceWM and xfwm4):
+    // given to a window a modal one blocks, the toolkit handed them back to
+    // the modal window at once, and under Fluxbox the round never got past
+    // it; under IceWM and xfwm4, on a busy machine where the program read
+    // the round's focus changes late, the game took the keys back from the
+    // program the round had ended on. Such a focus is then
     // kept from the toolkit, however late the program reads it; once Alt is
     // let go, the modal window is activated should the keys still be there.
     bool altTabFocusesEachWindow = false;

@@ -408,7 +408,7 @@ private:
     }
 
     // A manager's Alt+Tab that gives the keys to each window it passes over
-    // (Fluxbox, see ManagerProfile::altTabFocusesEachWindow): given to a
+    // (see ManagerProfile::altTabFocusesEachWindow): given to a
     // window a modal one blocks (the main window under a game), and taken
     // from it, the toolkit asked the manager at once to activate the modal
     // window instead, the next Tab started from the game again, and another

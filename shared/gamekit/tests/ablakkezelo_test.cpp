@@ -550,12 +550,6 @@ struct NyitottHiba {
     const char* miért;
 };
 const std::vector<NyitottHiba> kNyitottHibák = {
-    {"AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate", "icewm",
-     "on a busy machine the game takes the keys back from the program Alt+Tab reached: the focus the round gave "
-     "the main window on its way, read late, is answered by asking for the game once the manager takes requests again"},
-    {"AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate", "xfwm4",
-     "on a busy machine the game has the keys back from the program Alt+Tab reached once the game's program "
-     "reads the round's focus changes late"},
 };
 
 bool írás(const QString& útvonal, const char* szöveg)
