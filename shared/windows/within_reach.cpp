@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -451,9 +450,7 @@ private:
             roundOver_.start();
             return;
         }
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const bool stillThere = focus && focus->focus == passedOver_;
-        std::free(focus);
+        const bool stillThere = keyboardAt(c) == passedOver_;
         const QWidget* window = stillThere ? ourWindow(passedOver_) : nullptr;
         const QWidget* modal = window ? blockingModal(*window) : nullptr;
         if (modal && modal->internalWinId()) {
@@ -470,13 +467,6 @@ private:
         xcb_connection_t* c = xcbConnection();
         return c && m->format == 32 && m->type == atom(c, "WM_PROTOCOLS")
                && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS") && blocked(m->window);
-    }
-
-    // Whether the window is one of ours that a modal window blocks.
-    static bool blocked(xcb_window_t w)
-    {
-        const QWidget* window = ourWindow(w);
-        return window && blockingModal(*window);
     }
 
     static bool desktopShown(xcb_connection_t* c)
@@ -560,9 +550,7 @@ private:
         // asked: taking the keys back, it would end the showing of the
         // desktop (KWin) and come back by itself.
         const bool onScreen = viewable(c, was) && !underTheDesktop(c, was);
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(focus);
+        const xcb_window_t focused = keyboardAt(c);
         if (!onScreen || oursWindow(focused))
             return;
         // Named active, the window takes the keyboard itself: the manager
