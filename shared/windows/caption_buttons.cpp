@@ -126,7 +126,9 @@ void bringForward(QWidget& window)
                                   || (active != native && oursWindow(active) && !viewable(c, active));
             if ((!nobodyAt && active != native) || !viewable(c, native) || blockingModal(*w))
                 return;
-            const xcb_window_t keysAt = keyboardAt(c);
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const xcb_window_t keyboardAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+            std::free(focus);
             if (!nobodyAt) {
                 takeTheKeyboardBack(c);
                 return;
@@ -135,7 +137,7 @@ void bringForward(QWidget& window)
                 property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
             if (!showing.empty() && showing[0] != 0)
                 askToShowDesktop(c, false);
-            if (keysAt == native)
+            if (keyboardAt == native)
                 askForKeysAgain(c, native);
             else
                 askToActivate(c, native);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace windows {
@@ -129,7 +130,9 @@ private:
     // The window with the keys, where it is another program's; else none.
     static xcb_window_t keysInAnotherProgram(xcb_connection_t* c)
     {
-        const xcb_window_t keysAt = keyboardAt(c);
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t keysAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(focus);
         return keysAt == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(keysAt) ? xcb_window_t(XCB_WINDOW_NONE) : keysAt;
     }
 
@@ -140,7 +143,8 @@ private:
     // there now.
     bool handedOnLate(xcb_connection_t* c, xcb_window_t w, bool offered)
     {
-        if (!blocked(w))
+        const QWidget* ours = ourWindow(w);
+        if (!ours || !blockingModal(*ours))
             return false;
         return keysInAnotherProgram(c) != XCB_WINDOW_NONE && (!offered || !oursWindow(activeWindow(c)));
     }

@@ -17,12 +17,6 @@ QWidget* blockingModal(const QWidget& window)
 }
 
 #ifdef OZVEL_HAVE_XCB
-bool blocked(xcb_window_t w)
-{
-    const QWidget* window = ourWindow(w);
-    return window && blockingModal(*window);
-}
-
 xcb_window_t userAtAnotherProgram(xcb_connection_t* c, xcb_window_t userAt)
 {
     const xcb_window_t active = activeWindow(c);

@@ -26,9 +26,6 @@ void guardTheUsersChoice(QObject& parent);
 
 #ifdef OZVEL_HAVE_XCB
 
-// Whether the X window is one of the program's that a modal window blocks.
-bool blocked(xcb_window_t w);
-
 // A window the manager left hidden is shown again where it stood, by the
 // way a manager shows a window anyway: moving it between desktops. It goes
 // over to every desktop (or, standing on all, to the one in view), and once

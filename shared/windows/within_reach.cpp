@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -450,7 +451,9 @@ private:
             roundOver_.start();
             return;
         }
-        const bool stillThere = keyboardAt(c) == passedOver_;
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool stillThere = focus && focus->focus == passedOver_;
+        std::free(focus);
         const QWidget* window = stillThere ? ourWindow(passedOver_) : nullptr;
         const QWidget* modal = window ? blockingModal(*window) : nullptr;
         if (modal && modal->internalWinId()) {
@@ -467,6 +470,13 @@ private:
         xcb_connection_t* c = xcbConnection();
         return c && m->format == 32 && m->type == atom(c, "WM_PROTOCOLS")
                && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS") && blocked(m->window);
+    }
+
+    // Whether the window is one of ours that a modal window blocks.
+    static bool blocked(xcb_window_t w)
+    {
+        const QWidget* window = ourWindow(w);
+        return window && blockingModal(*window);
     }
 
     static bool desktopShown(xcb_connection_t* c)
@@ -550,7 +560,9 @@ private:
         // asked: taking the keys back, it would end the showing of the
         // desktop (KWin) and come back by itself.
         const bool onScreen = viewable(c, was) && !underTheDesktop(c, was);
-        const xcb_window_t focused = keyboardAt(c);
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(focus);
         if (!onScreen || oursWindow(focused))
             return;
         // Named active, the window takes the keyboard itself: the manager

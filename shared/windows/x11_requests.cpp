@@ -292,14 +292,6 @@ xcb_window_t activeWindow(xcb_connection_t* c)
     return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
 }
 
-xcb_window_t keyboardAt(xcb_connection_t* c)
-{
-    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(focus);
-    return at;
-}
-
 QWidget* ourWindow(xcb_window_t w)
 {
     if (w == XCB_WINDOW_NONE)
@@ -324,7 +316,9 @@ bool viewable(xcb_connection_t* c, xcb_window_t w)
 
 void takeTheKeyboardBack(xcb_connection_t* c)
 {
-    const xcb_window_t at = keyboardAt(c);
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
     const xcb_window_t active = activeWindow(c);
     if ((at != XCB_WINDOW_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT) || !oursWindow(active) || !viewable(c, active))
         return;

@@ -110,10 +110,6 @@ bool altHeld(xcb_connection_t* c);
 
 xcb_window_t activeWindow(xcb_connection_t* c);
 
-// The window with the keyboard (the server's input focus): none without an
-// answer; it may be PointerRoot.
-xcb_window_t keyboardAt(xcb_connection_t* c);
-
 // The program's own top-level window of that X window; null for another
 // program's.
 QWidget* ourWindow(xcb_window_t w);
