@@ -61,6 +61,9 @@ void modálisan(QWidget& ablak)
     hurok.exec();
 }
 
+// How long a game's window waits for the backdrop to be mapped under it.
+constexpr int kMapWaitMs = 1000;
+
 } // namespace
 
 frmháttér::frmháttér()
@@ -132,6 +135,13 @@ void frmháttér::showEvent(QShowEvent* event)
 
 bool frmháttér::eventFilter(QObject* watched, QEvent* event)
 {
+    // The game's own window is about to be mapped, the game shown already:
+    // the backdrop's activation, which the toolkit holds back until it reads
+    // the backdrop mapped, reaches the manager first. After the game's, it
+    // made the backdrop the active window for a moment at every opening
+    // (IceWM, JWM), and an Alt+Tab begun then stepped onto it.
+    if (event->type() == QEvent::Show && frm && watched == frm->windowHandle() && windowHandle())
+        windows::letHeldActivationGoFirst(*windowHandle(), *frm, kMapWaitMs);
     if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         QWindow* ablak = w->isWindow() ? w->windowHandle() : nullptr;

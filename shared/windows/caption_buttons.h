@@ -8,6 +8,7 @@
 
 class QObject;
 class QWidget;
+class QWindow;
 
 // The buttons on a window's caption bar, and keeping a window the child
 // cannot minimise on the screen. The games and their dialogs have no
@@ -67,6 +68,20 @@ void leaveEveryDesktop(QWidget& window);
 // nothing of the program's comes over the window the user chose. Null off
 // X11.
 QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
+
+// On X11 the toolkit holds back its request to activate a modal window
+// shown (and any other asked for meanwhile) until it has read that the
+// window is mapped, which it reads only in the event loop: the request then
+// reaches the manager after the windows shown in the meantime are mapped,
+// and a manager that names a window active as it maps it (IceWM, JWM) names
+// `held` active after them, a manager's Alt+Tab begun then stepping onto
+// it. Called as `over` is about to be mapped over `held`, `over` shown
+// already (its toolkit window's show event): runs the event loop, user input
+// held back, until the toolkit has read `held` mapped and sent that request,
+// at most `mostMs`; a close of `over` asked for meanwhile is carried out
+// once the event loop is back. Nothing off X11, or where `held` is on the
+// screen already.
+void letHeldActivationGoFirst(QWindow& held, QWidget& over, int mostMs);
 
 // Announces a window of a game (the game, the backdrop, a window over the
 // game) with the types the running manager's profile names for them,

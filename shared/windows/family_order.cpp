@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -261,6 +264,78 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
     (void)bottom;
 #endif
     return nullptr;
+}
+
+#ifdef OZVEL_HAVE_XCB
+namespace {
+
+// Ends a local loop once the held window is on the screen, as the toolkit
+// hears after reading it mapped, or once the window going over it is hidden
+// after all. Meanwhile a close of the window going over it waits until its
+// showing is done: closed in the middle of being shown, it would be left
+// hidden but blocking every other window of the program, and mapped.
+class HeldActivation : public QObject {
+public:
+    HeldActivation(QWindow& held, QWidget& over, QEventLoop& loop) : over_(&over), loop_(loop)
+    {
+        held.installEventFilter(this);
+        over.installEventFilter(this);
+    }
+    ~HeldActivation() override
+    {
+        if (!closeAsked_ || !over_)
+            return;
+        QTimer::singleShot(0, over_.data(), [over = over_] {
+            if (over)
+                over->close();
+        });
+    }
+    HeldActivation(const HeldActivation&) = delete;
+    HeldActivation& operator=(const HeldActivation&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == over_) {
+            if (event->type() == QEvent::Close) {
+                closeAsked_ = true;
+                event->ignore();
+                return true;
+            }
+            if (event->type() == QEvent::Hide)
+                loop_.quit();
+        } else if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            loop_.quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> over_;
+    QEventLoop& loop_;
+    bool closeAsked_ = false;
+};
+
+} // namespace
+#endif
+
+void letHeldActivationGoFirst(QWindow& held, QWidget& over, int mostMs)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (!xcbConnection() || !held.isVisible() || held.isExposed())
+        return;
+    QEventLoop loop;
+    // Gone from the filters of both windows with it.
+    HeldActivation waiting(held, over, loop);
+    QObject::connect(&held, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(&over, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(mostMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+#else
+    (void)held;
+    (void)over;
+    (void)mostMs;
+#endif
 }
 
 } // namespace windows

@@ -2215,6 +2215,14 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
+    // Every window named active from the opening on. The toolkit held its
+    // request to activate the backdrop back until it read the backdrop
+    // mapped, which it read after the game was shown: IceWM and JWM, which
+    // name a window active as they map it, named the backdrop active after
+    // the game at every opening, on a quiet machine too (on a busy one
+    // within the user's first Alt+Tab).
+    Aktívnapló nyitás(kijelző_);
+    ASSERT_TRUE(nyitás.él());
     auto ablakok = játék_a_másik_mellett();
     ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t háttér = ablakok[kHáttér], játék = ablakok[kJáték];
@@ -2247,6 +2255,10 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         kapcsolat_->aktiválás(játék);
         ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék; }, kEgyPillanatMs));
     }
+    const std::vector<xcb_window_t> sor = nyitás.sorban();
+    EXPECT_EQ(std::find(std::find(sor.begin(), sor.end(), játék), sor.end(), háttér), sor.end())
+        << "the backdrop was named active after the game; in turn " << ::testing::PrintToString(sor)
+        << " (backdrop " << háttér << ", game " << játék << ")";
 }
 
 // During a game the user goes to another program's window with Alt+Tab,
