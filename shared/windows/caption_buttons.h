@@ -76,11 +76,11 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
 // and a manager that names a window active as it maps it (IceWM, JWM) names
 // `held` active after them, a manager's Alt+Tab begun then stepping onto
 // it. Called as `over` is about to be mapped over `held`, `over` shown
-// already (its toolkit window's show event): runs the event loop, user input
-// held back, until the toolkit has read `held` mapped and sent that request,
-// at most `mostMs`; a close of `over` asked for meanwhile is carried out
-// once the event loop is back. Nothing off X11, or where `held` is on the
-// screen already.
+// already (its toolkit window's show event): runs what the program had
+// queued (no user input, no timer) until the toolkit has read `held` mapped
+// and sent that request, at most `mostMs`; a close of `over` asked for
+// meanwhile is carried out once the event loop is back. Nothing off X11, or
+// where `held` is on the screen already.
 void letHeldActivationGoFirst(QWindow& held, QWidget& over, int mostMs);
 
 // Announces a window of a game (the game, the backdrop, a window over the

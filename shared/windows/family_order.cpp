@@ -5,9 +5,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -269,14 +271,15 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom)
 #ifdef OZVEL_HAVE_XCB
 namespace {
 
-// Ends a local loop once the held window is on the screen, as the toolkit
-// hears after reading it mapped, or once the window going over it is hidden
-// after all. Meanwhile a close of the window going over it waits until its
-// showing is done: closed in the middle of being shown, it would be left
-// hidden but blocking every other window of the program, and mapped.
+// Done once the held window is on the screen, as the toolkit hears after
+// reading it mapped, or once either window is gone or the window going over
+// it hidden after all. Meanwhile a close of the window going over it waits
+// until its showing is done: closed in the middle of being shown, it was
+// left hidden but blocking every other window of the program, and a dialog
+// shown modally never returned.
 class HeldActivation : public QObject {
 public:
-    HeldActivation(QWindow& held, QWidget& over, QEventLoop& loop) : over_(&over), loop_(loop)
+    HeldActivation(QWindow& held, QWidget& over) : held_(&held), over_(&over)
     {
         held.installEventFilter(this);
         over.installEventFilter(this);
@@ -293,6 +296,8 @@ public:
     HeldActivation(const HeldActivation&) = delete;
     HeldActivation& operator=(const HeldActivation&) = delete;
 
+    bool done() const { return done_ || !held_ || !over_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -303,17 +308,18 @@ protected:
                 return true;
             }
             if (event->type() == QEvent::Hide)
-                loop_.quit();
-        } else if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            loop_.quit();
+                done_ = true;
+        } else if (event->type() == QEvent::Expose && held_ && held_->isExposed()) {
+            done_ = true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QPointer<QWindow> held_;
     QPointer<QWidget> over_;
-    QEventLoop& loop_;
     bool closeAsked_ = false;
+    bool done_ = false;
 };
 
 } // namespace
@@ -324,13 +330,17 @@ void letHeldActivationGoFirst(QWindow& held, QWidget& over, int mostMs)
 #ifdef OZVEL_HAVE_XCB
     if (!xcbConnection() || !held.isVisible() || held.isExposed())
         return;
-    QEventLoop loop;
+    // Only what the program had queued runs meanwhile: neither the user's
+    // input nor timers nor other programs' messages.
+    constexpr QEventLoop::ProcessEventsFlags kOnly =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+    const QDeadlineTimer most(mostMs);
     // Gone from the filters of both windows with it.
-    HeldActivation waiting(held, over, loop);
-    QObject::connect(&held, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QObject::connect(&over, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(mostMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    HeldActivation waiting(held, over);
+    QEventLoop loop;
+    while (!waiting.done() && !most.hasExpired())
+        if (!loop.processEvents(kOnly))
+            QThread::msleep(1);
 #else
     (void)held;
     (void)over;

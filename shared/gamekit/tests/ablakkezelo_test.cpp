@@ -2261,6 +2261,24 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
         << " (backdrop " << háttér << ", game " << játék << ")";
 }
 
+// As a game opens, its window waits once shown until the backdrop under it
+// is mapped (see TheBackdropIsInNoList), and work the program had queued
+// runs meanwhile. A close of the game asked for then is carried out once
+// the game is shown: closed in the middle of being shown, the game was left
+// hidden but still blocking every window of the program, its modal loop
+// never ended and the black backdrop stayed.
+TEST_P(Ablakkezelo, AGameClosedAsItOpensLeavesNothingBehind)
+{
+    auto ablakok = indítás({QStringLiteral("--foablak"), QStringLiteral("--bezarva")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    ASSERT_TRUE(kimenetben(QStringLiteral("vége"), testsupport::eseményHatárMs))
+        << "the game never ended: " << qPrintable(kimenet_.join(u'|'));
+    EXPECT_TRUE(kimenetben(QStringLiteral("modális nincs"), 0)) << qPrintable(kimenet_.join(u'|'));
+    EXPECT_TRUE(várva([&] { return !kapcsolat_->látszik(ablakok[kJáték]) && !kapcsolat_->látszik(ablakok[kHáttér]); },
+                      kEgyPillanatMs))
+        << "the game or the backdrop left on the screen";
+}
+
 // During a game the user goes to another program's window with Alt+Tab,
 // then chooses it again (its task entry, a pager): KWin hid a program's
 // tool windows (a utility window on every desktop) while another program

@@ -22,6 +22,10 @@
 //                    says what is typed into it
 //                    ("gépelve <text>")
 //   --cetli          a frameless note out of the task bar, kept on top
+//   --bezarva        with --foablak: a close of the game queued before the
+//                    game opens, as work the program had in hand; once the
+//                    game is over, says which window is still modal
+//                    ("modális <caption>", "modális nincs")
 //   --kesve          with --foablak: the program reads the server's events
 //                    late, as on a busy machine: once the server tells it
 //                    the game was mapped, it announces the game and the
@@ -47,6 +51,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -320,9 +325,15 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--kesve")))
         app.installNativeEventFilter(&késés);
     // The game opens once the main window stands, announced before the game.
+    const bool bezárva = args.contains(QStringLiteral("--bezarva"));
     QTimer::singleShot(200, &térkép, [&] {
         bejelent(térkép);
+        if (bezárva)
+            QTimer::singleShot(0, &játék, [&] { játék.close(); });
         közös::játék_megjelenítés(játék, {}, &térkép);
+        if (bezárva)
+            kiír(QStringLiteral("modális ")
+                 + (QGuiApplication::modalWindow() ? QGuiApplication::modalWindow()->title() : QStringLiteral("nincs")));
         kiír(QStringLiteral("vége"));
     });
     windows::runAsMainWindow(térkép);
