@@ -197,14 +197,10 @@ void waitForWarmUp()
 }
 } // namespace
 
-FontPreload::FontPreload()
+FontPreload::FontPreload(FontScope scope)
 {
-    using FcInit = int (*)();
-    const auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init)
-        return;
     std::lock_guard lock(preloadMutex);
-    preloading = std::async(std::launch::async, [init] { init(); }).share();
+    preloading = std::async(std::launch::async, [scope] { loadFontLibrary(scope); }).share();
 }
 
 FontPreload::~FontPreload()
