@@ -1,6 +1,8 @@
 #include "platform/font_library.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QFile>
 #include <QString>
 #include <dlfcn.h>
 #include <type_traits>
@@ -21,7 +23,8 @@ QStringList familyFontFamilies()
 namespace {
 
 // The library's calls, found in the process: Qt has loaded the library
-// where it draws with it, and a program without it keeps Qt's own way.
+// where it draws with it, and a program without it keeps Qt's own way; the
+// build needs no headers of it.
 struct FcConfig;
 struct FcPattern;
 struct FcObjectSet;
@@ -41,13 +44,67 @@ struct Library {
     int (*init)() = nullptr;
     FcPattern* (*createPattern)() = nullptr;
     int (*addString)(FcPattern*, const char*, const unsigned char*) = nullptr;
+    int (*getString)(const FcPattern*, const char*, int, unsigned char**) = nullptr;
     void (*destroyPattern)(FcPattern*) = nullptr;
     FcObjectSet* (*createObjectSet)() = nullptr;
     int (*addObject)(FcObjectSet*, const char*) = nullptr;
     void (*destroyObjectSet)(FcObjectSet*) = nullptr;
     FcFontSet* (*list)(FcConfig*, FcPattern*, FcObjectSet*) = nullptr;
     void (*destroyFontSet)(FcFontSet*) = nullptr;
+    int (*substitute)(FcConfig*, FcPattern*, int) = nullptr;
+    void (*defaultSubstitute)(FcPattern*) = nullptr;
+    FcPattern* (*match)(FcConfig*, FcPattern*, int*) = nullptr;
 
+    static const Library& inProcess()
+    {
+        static const Library library;
+        return library;
+    }
+
+    bool canList() const
+    {
+        return createPattern && addString && getString && destroyPattern && createObjectSet && addObject
+               && destroyObjectSet && list && destroyFontSet;
+    }
+
+    bool canLoad() const
+    {
+        return canList() && initLoadConfig && parseFromMemory && buildFonts && setRescanInterval && setCurrent
+               && destroyConfig && init;
+    }
+
+    bool canMatch() const { return createPattern && addString && getString && destroyPattern && substitute
+                                   && defaultSubstitute && match; }
+
+    // The values of `object` of every font of `family` in `config` (the
+    // process's own where none).
+    QList<QByteArray> listed(FcConfig* config, const QString& family, const char* object) const
+    {
+        QList<QByteArray> values;
+        if (!canList())
+            return values;
+        FcPattern* pattern = createPattern();
+        FcObjectSet* objects = createObjectSet();
+        const QByteArray name = family.toUtf8();
+        if (pattern && objects && addString(pattern, "family", reinterpret_cast<const unsigned char*>(name.constData()))
+            && addObject(objects, object)) {
+            if (FcFontSet* fonts = list(config, pattern, objects)) {
+                for (int i = 0; i < fonts->nfont; ++i) {
+                    unsigned char* value = nullptr;
+                    if (getString(fonts->fonts[i], object, 0, &value) == 0 && value)
+                        values.append(QByteArray(reinterpret_cast<const char*>(value)));
+                }
+                destroyFontSet(fonts);
+            }
+        }
+        if (objects)
+            destroyObjectSet(objects);
+        if (pattern)
+            destroyPattern(pattern);
+        return values;
+    }
+
+private:
     Library()
     {
         const auto find = [](auto& call, const char* name) {
@@ -62,39 +119,16 @@ struct Library {
         find(init, "FcInit");
         find(createPattern, "FcPatternCreate");
         find(addString, "FcPatternAddString");
+        find(getString, "FcPatternGetString");
         find(destroyPattern, "FcPatternDestroy");
         find(createObjectSet, "FcObjectSetCreate");
         find(addObject, "FcObjectSetAdd");
         find(destroyObjectSet, "FcObjectSetDestroy");
         find(list, "FcFontList");
         find(destroyFontSet, "FcFontSetDestroy");
-    }
-
-    bool complete() const
-    {
-        return initLoadConfig && parseFromMemory && buildFonts && setRescanInterval && setCurrent && destroyConfig
-               && init && createPattern && addString && destroyPattern && createObjectSet && addObject
-               && destroyObjectSet && list && destroyFontSet;
-    }
-
-    bool has(FcConfig* config, const QString& family) const
-    {
-        FcPattern* pattern = createPattern();
-        FcObjectSet* objects = createObjectSet();
-        bool found = false;
-        const QByteArray name = family.toUtf8();
-        if (pattern && objects && addString(pattern, "family", reinterpret_cast<const unsigned char*>(name.constData()))
-            && addObject(objects, "family")) {
-            if (FcFontSet* fonts = list(config, pattern, objects)) {
-                found = fonts->nfont > 0;
-                destroyFontSet(fonts);
-            }
-        }
-        if (objects)
-            destroyObjectSet(objects);
-        if (pattern)
-            destroyPattern(pattern);
-        return found;
+        find(substitute, "FcConfigSubstitute");
+        find(defaultSubstitute, "FcDefaultSubstitute");
+        find(match, "FcFontMatch");
     }
 };
 
@@ -116,26 +150,61 @@ QByteArray familySelection()
 
 bool loadFontLibrary(FontScope scope)
 {
-    static const Library library;
+    const Library& library = Library::inProcess();
     if (!library.init)
         return false;
-    if (scope == FontScope::machine || !library.complete()) {
+    if (scope == FontScope::machine || !library.canLoad()) {
         library.init();
         return false;
     }
     FcConfig* config = library.initLoadConfig();
     const QByteArray selection = familySelection();
+    const auto has = [&](const QString& family) { return !library.listed(config, family, "family").isEmpty(); };
     // The fonts a program reads stay the ones it started with: a rescan
     // would read the machine's configuration again.
     const bool family =
         config && library.parseFromMemory(config, reinterpret_cast<const unsigned char*>(selection.constData()), 1)
-        && library.buildFonts(config) && library.has(config, QStringLiteral("Liberation Sans"))
-        && library.has(config, QStringLiteral("Liberation Serif")) && library.setRescanInterval(config, 0)
+        && library.buildFonts(config) && has(QStringLiteral("Liberation Sans"))
+        && has(QStringLiteral("Liberation Serif")) && library.setRescanInterval(config, 0)
         && library.setCurrent(config);
     if (config)
         library.destroyConfig(config);
     if (!family)
         library.init();
+    return family;
+}
+
+QStringList fontFilesOf(const QString& family)
+{
+    QStringList files;
+    for (const QByteArray& file : Library::inProcess().listed(nullptr, family, "file"))
+        files.append(QFile::decodeName(file));
+    files.sort();
+    return files;
+}
+
+QString matchedFamily(const QString& name)
+{
+    const Library& library = Library::inProcess();
+    if (!library.canMatch())
+        return {};
+    QString family;
+    FcPattern* pattern = library.createPattern();
+    const QByteArray utf8 = name.toUtf8();
+    if (pattern && library.addString(pattern, "family", reinterpret_cast<const unsigned char*>(utf8.constData()))) {
+        constexpr int kMatchPattern = 0;
+        library.substitute(nullptr, pattern, kMatchPattern);
+        library.defaultSubstitute(pattern);
+        int result = 0;
+        if (FcPattern* best = library.match(nullptr, pattern, &result)) {
+            unsigned char* value = nullptr;
+            if (library.getString(best, "family", 0, &value) == 0 && value)
+                family = QString::fromUtf8(reinterpret_cast<const char*>(value));
+            library.destroyPattern(best);
+        }
+    }
+    if (pattern)
+        library.destroyPattern(pattern);
     return family;
 }
 

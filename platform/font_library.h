@@ -31,4 +31,13 @@ QStringList familyFontFamilies();
 // a program without the font library ignores it.
 bool loadFontLibrary(FontScope scope);
 
+// The files of every face of `family` the process's font library reads,
+// sorted; none where the library is not loaded.
+QStringList fontFilesOf(const QString& family);
+
+// The installed family the font library draws for `name`, as Qt comes to
+// draw it after a search of its own: the library's best match, found in one
+// pass over the fonts. Empty where the library is not loaded.
+QString matchedFamily(const QString& name);
+
 } // namespace form
