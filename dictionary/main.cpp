@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // The printout's font is chosen among every one the machine has.
+    form::FontPreload betűk(form::FontScope::machine);
     QApplication app(argc, argv);
     form::installFamilyFonts();
     form::installHungarianQtTexts();

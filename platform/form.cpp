@@ -197,14 +197,10 @@ void waitForWarmUp()
 }
 } // namespace
 
-FontPreload::FontPreload()
+FontPreload::FontPreload(FontScope scope)
 {
-    using FcInit = int (*)();
-    const auto init = reinterpret_cast<FcInit>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init)
-        return;
     std::lock_guard lock(preloadMutex);
-    preloading = std::async(std::launch::async, [init] { init(); }).share();
+    preloading = std::async(std::launch::async, [scope] { loadFontLibrary(scope); }).share();
 }
 
 FontPreload::~FontPreload()
@@ -245,48 +241,6 @@ RegisterAlias registerAlias()
     static const auto call = reinterpret_cast<RegisterAlias>(
         dlsym(RTLD_DEFAULT, "_ZN21QPlatformFontDatabase25registerAliasToFontFamilyERK7QStringS2_"));
     return call;
-}
-
-// The installed family the font library draws for `name`, as Qt would
-// come to draw it after its search: the library's best match, found in
-// one pass over the fonts. Empty where the library is not loaded.
-QString libraryFamilyFor(const QString& name)
-{
-    struct FcPattern;
-    using Create = FcPattern* (*)();
-    using AddString = int (*)(FcPattern*, const char*, const unsigned char*);
-    using Substitute = int (*)(void*, FcPattern*, int);
-    using DefaultSubstitute = void (*)(FcPattern*);
-    using Match = FcPattern* (*)(void*, FcPattern*, int*);
-    using GetString = int (*)(const FcPattern*, const char*, int, unsigned char**);
-    using Destroy = void (*)(FcPattern*);
-    const auto create = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "FcPatternCreate"));
-    const auto addString = reinterpret_cast<AddString>(dlsym(RTLD_DEFAULT, "FcPatternAddString"));
-    const auto substitute = reinterpret_cast<Substitute>(dlsym(RTLD_DEFAULT, "FcConfigSubstitute"));
-    const auto defaults = reinterpret_cast<DefaultSubstitute>(dlsym(RTLD_DEFAULT, "FcDefaultSubstitute"));
-    const auto match = reinterpret_cast<Match>(dlsym(RTLD_DEFAULT, "FcFontMatch"));
-    const auto getString = reinterpret_cast<GetString>(dlsym(RTLD_DEFAULT, "FcPatternGetString"));
-    const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "FcPatternDestroy"));
-    if (!create || !addString || !substitute || !defaults || !match || !getString || !destroy)
-        return {};
-    QString family;
-    FcPattern* pattern = create();
-    const QByteArray utf8 = name.toUtf8();
-    if (pattern && addString(pattern, "family", reinterpret_cast<const unsigned char*>(utf8.constData()))) {
-        constexpr int kMatchPattern = 0;
-        substitute(nullptr, pattern, kMatchPattern);
-        defaults(pattern);
-        int result = 0;
-        if (FcPattern* best = match(nullptr, pattern, &result)) {
-            unsigned char* value = nullptr;
-            if (getString(best, "family", 0, &value) == 0 && value)
-                family = QString::fromUtf8(reinterpret_cast<const char*>(value));
-            destroy(best);
-        }
-    }
-    if (pattern)
-        destroy(pattern);
-    return family;
 }
 
 } // namespace
@@ -348,7 +302,7 @@ void nameInstalledFamilies(const QList<StandIn>& standIns)
         const QList<QString> standingIn = namedFamilies().values();
         if (standingIn.contains(desktop, Qt::CaseInsensitive))
             return;
-        const QString drawn = libraryFamilyFor(desktop);
+        const QString drawn = matchedFamily(desktop);
         if (drawn.compare(desktop, Qt::CaseInsensitive) != 0)
             name(desktop, drawn);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/font_library.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -83,7 +85,8 @@ QString installedFamilyNamed(const QString& name);
 // also waits when it goes out of scope.
 class FontPreload {
 public:
-    FontPreload();
+    // Loads the font library's configuration for `scope` (loadFontLibrary).
+    explicit FontPreload(FontScope scope);
     ~FontPreload();
     FontPreload(const FontPreload&) = delete;
     FontPreload& operator=(const FontPreload&) = delete;

@@ -7,10 +7,11 @@
 
 // The desktops a window of the family is judged on: a screen, and the font
 // the desktop hands to Qt before the family's own start-up runs. A bare
-// machine's "Sans Serif" is whatever fontconfig resolves it to (Noto Sans
-// where Noto is installed, DejaVu Sans elsewhere); a Plasma session sets
-// its own font, Noto Sans 10 points by default, and a teacher may have set a
-// larger one. The windows must look the same, and be whole, on all of them.
+// machine's "Sans Serif" is whatever the font library resolves it to
+// among the fonts the family reads; a Plasma session sets its own font,
+// Noto Sans 10 points by default (a font the family does not read), and a
+// teacher may have set a larger one. The windows must look the same, and be
+// whole, on all of them.
 // In a layout test:
 //     class MyLayout : public ::testing::TestWithParam<testsupport::Desktop> {
 //         void SetUp() override { testsupport::startOn(GetParam()); ... GetParam().screen ... }

@@ -362,7 +362,7 @@ int megnyitás_program(int argc, char** argv, const Module_hasznos::Olvasásmód
         qputenv("XDG_CONFIG_HOME", (mappa.path() + QStringLiteral("/config")).toUtf8());
     }
     // As the programs' own `main` starts.
-    form::FontPreload betűk;
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     form::FontPreload::warmUp();
     form::installFamilyFonts();

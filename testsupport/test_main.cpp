@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     if (gyorstár.isValid())
         qputenv("XDG_CACHE_HOME", gyorstár.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
+    // The fonts the programs read, whatever else the machine has.
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     // The programs' own font start-up, before any test builds a window:
     // a window built on another font would keep it, and Qt keeps what it

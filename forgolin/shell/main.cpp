@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    form::FontPreload betűk;
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
     // Qt's font database is read meanwhile the rest of the start goes on,

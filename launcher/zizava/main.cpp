@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     // The font configuration is read meanwhile the application connects to
     // the display: the captions' first measuring waits for it otherwise.
-    form::FontPreload betűk;
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     form::ImageFormatPreload képformátumok;
     form::installFamilyFonts();

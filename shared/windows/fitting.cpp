@@ -1,5 +1,6 @@
 #include "shared/windows/fitting.h"
 
+#include "platform/font_library.h"
 #include "platform/form.h"
 #include "shared/windows/fitted_sizes.h"
 
@@ -11,9 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
 #include <memory>
-#include <type_traits>
 
 namespace windows {
 
@@ -34,78 +33,8 @@ size_t qHash(const FontKey& k, size_t seed = 0)
     return qHashMulti(seed, k.family, k.points, k.weight, k.italic);
 }
 
-// The few calls of the font configuration library that list the files of
-// a family, found in the process, where Qt has loaded the library: reading
-// them this way costs no font engine and the build no headers of it.
-struct FcPattern;
-struct FcObjectSet;
-struct FcFontSet {
-    int nfont;
-    int sfont;
-    FcPattern** fonts;
-};
-
-class FontFiles {
-public:
-    FontFiles()
-    {
-        const auto find = [](auto& f, const char* name) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(RTLD_DEFAULT, name));
-            return f != nullptr;
-        };
-        usable_ = find(patternCreate_, "FcPatternCreate") && find(patternAddString_, "FcPatternAddString")
-                  && find(patternDestroy_, "FcPatternDestroy") && find(objectSetCreate_, "FcObjectSetCreate")
-                  && find(objectSetAdd_, "FcObjectSetAdd") && find(objectSetDestroy_, "FcObjectSetDestroy")
-                  && find(fontList_, "FcFontList") && find(fontSetDestroy_, "FcFontSetDestroy")
-                  && find(patternGetString_, "FcPatternGetString");
-    }
-
-    bool usable() const { return usable_; }
-
-    // The files the font configuration has for `family`, in any style.
-    QStringList of(const QString& family) const
-    {
-        QStringList files;
-        FcPattern* pattern = patternCreate_();
-        FcObjectSet* objects = objectSetCreate_();
-        const QByteArray name = family.toUtf8();
-        if (pattern && objects && patternAddString_(pattern, "family", reinterpret_cast<const unsigned char*>(name.constData()))
-            && objectSetAdd_(objects, "file")) {
-            if (FcFontSet* set = fontList_(nullptr, pattern, objects)) {
-                for (int i = 0; i < set->nfont; ++i) {
-                    unsigned char* file = nullptr;
-                    if (patternGetString_(set->fonts[i], "file", 0, &file) == 0 && file)
-                        files.append(QFile::decodeName(reinterpret_cast<const char*>(file)));
-                }
-                fontSetDestroy_(set);
-            }
-        }
-        if (objects)
-            objectSetDestroy_(objects);
-        if (pattern)
-            patternDestroy_(pattern);
-        files.sort();
-        return files;
-    }
-
-private:
-    bool usable_ = false;
-    FcPattern* (*patternCreate_)() = nullptr;
-    int (*patternAddString_)(FcPattern*, const char*, const unsigned char*) = nullptr;
-    void (*patternDestroy_)(FcPattern*) = nullptr;
-    FcObjectSet* (*objectSetCreate_)() = nullptr;
-    int (*objectSetAdd_)(FcObjectSet*, const char*) = nullptr;
-    void (*objectSetDestroy_)(FcObjectSet*) = nullptr;
-    FcFontSet* (*fontList_)(void*, FcPattern*, FcObjectSet*) = nullptr;
-    void (*fontSetDestroy_)(FcFontSet*) = nullptr;
-    int (*patternGetString_)(const FcPattern*, const char*, int, unsigned char**) = nullptr;
-};
-
 QByteArray fingerprintOf(const QString& family)
 {
-    static const FontFiles fontFiles;
-    if (!fontFiles.usable())
-        return {};
     // Qt draws a family from its own files when it has any, else from the
     // first of its stand-ins that has (or the installed family it is a
     // name of): all of them are told, so that a family installed later
@@ -117,7 +46,7 @@ QByteArray fingerprintOf(const QString& family)
         names.append(named);
     for (const QString& name : std::as_const(names)) {
         hash.addData(name.toUtf8() + '\0');
-        for (const QString& file : fontFiles.of(name)) {
+        for (const QString& file : form::fontFilesOf(name)) {
             const QFileInfo info(file);
             anyFile = true;
             hash.addData(QFile::encodeName(file) + '\0' + QByteArray::number(info.size()) + '\0'

@@ -67,18 +67,23 @@ public:
     }
 
 protected:
-    // The window the user is at as a window of the program is shown, before
-    // the toolkit asks the server to map it; forgotten if it hides first.
+    // The other program's window the user is at as a window of the program
+    // is shown, before the toolkit asks the server to map it; forgotten if
+    // it hides first. Judged as at the mapping: a window the manager has
+    // given the keys but not yet named active (one just opened) is where
+    // the user was, not one chosen since. Menus and tips are left out: the
+    // manager never gives them the keys.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(watched);
             xcb_connection_t* c = xcbConnection();
-            if (c && w->isWindow() && w->internalWinId()) {
+            const Qt::WindowType kind = w->windowType();
+            if (c && w->isWindow() && w->internalWinId() && kind != Qt::Popup && kind != Qt::ToolTip) {
                 const auto id = xcb_window_t(w->internalWinId());
                 if (type == QEvent::Show)
-                    userWasAt_.insert(id, activeWindow(c));
+                    userWasAt_.insert(id, usersOtherWindow(c));
                 else
                     userWasAt_.remove(id);
             }

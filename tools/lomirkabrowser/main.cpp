@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     böngésző::frmBrowser::homokozó_beállítása();
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     form::installFamilyFonts();
     form::installHungarianQtTexts();

@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    form::FontPreload betűk;
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     form::installFamilyFonts();
     form::installHungarianQtTexts();

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     // The font configuration is read meanwhile the application connects to
     // the display: the window's first line edit waits for it otherwise.
-    form::FontPreload betűk;
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     // The picture set is read on threads of their own while the window is
     // built, which takes it over at its loading.

@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // The user chooses the note's font among every one the machine has.
+    form::FontPreload betűk(form::FontScope::machine);
     QApplication app(argc, argv);
     // The note ends only through its own close routine, which asks about
     // unsaved changes first; its message boxes are no reason to end.

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     qputenv("OZVEL_DRIVE_C", QFile::encodeName(c.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    form::FontPreload betűk;
+    form::FontPreload betűk(form::FontScope::family);
     QApplication app(argc, argv);
     form::installFamilyFonts();
     forgolin::Indulás().gyűjtemény_beállítás();
