@@ -67,12 +67,13 @@ public:
     }
 
 protected:
-    // The other program's window the user is at as a window of the program
-    // is shown, before the toolkit asks the server to map it; forgotten if
-    // it hides first. Judged as at the mapping: a window the manager has
-    // given the keys but not yet named active (one just opened) is where
-    // the user was, not one chosen since. Menus and tips are left out: the
-    // manager never gives them the keys.
+    // The window the user is at as a window of the program is shown, before
+    // the toolkit asks the server to map it; forgotten if it hides first.
+    // While the manager still names a window of the program active, another
+    // program's window that has the keys is one the user is choosing now;
+    // else it is where the user was (a program just opened, which the
+    // manager has given the keys but not yet named). Menus and tips are left
+    // out: the manager never gives them the keys.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
@@ -83,7 +84,7 @@ protected:
             if (c && w->isWindow() && w->internalWinId() && kind != Qt::Popup && kind != Qt::ToolTip) {
                 const auto id = xcb_window_t(w->internalWinId());
                 if (type == QEvent::Show)
-                    userWasAt_.insert(id, usersOtherWindow(c));
+                    userWasAt_.insert(id, oursWindow(activeWindow(c)) ? activeWindow(c) : usersOtherWindow(c));
                 else
                     userWasAt_.remove(id);
             }
