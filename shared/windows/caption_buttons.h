@@ -80,7 +80,8 @@ QObject* keepInOrder(QWidget& holder, std::function<QWidgetList()> bottom);
 // queued (no user input, no timer) until the toolkit has read `held` mapped
 // and sent that request, at most `mostMs`; a close of `over` asked for
 // meanwhile is carried out once the event loop is back. Nothing off X11, or
-// where `held` is on the screen already.
+// where `held` is on the screen already, or under a manager that does not
+// name windows active as it maps them.
 void letHeldActivationGoFirst(QWindow& held, QWidget& over, int mostMs);
 
 // Announces a window of a game (the game, the backdrop, a window over the

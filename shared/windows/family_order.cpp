@@ -328,7 +328,7 @@ private:
 void letHeldActivationGoFirst(QWindow& held, QWidget& over, int mostMs)
 {
 #ifdef OZVEL_HAVE_XCB
-    if (!xcbConnection() || !held.isVisible() || held.isExposed())
+    if (!xcbConnection() || !held.isVisible() || held.isExposed() || !runningManagerProfile().namesActiveAsMapped)
         return;
     // Only what the program had queued runs meanwhile: neither the user's
     // input nor timers nor other programs' messages.

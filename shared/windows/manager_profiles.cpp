@@ -33,8 +33,9 @@ const ManagerProfile kProfiles[] = {
     // (see extraWindowTypes); the backdrop stays a tool window.
     row("Openbox", {}, {&P::buttonlessAsToolbar}),
     row("Xfwm4", {}, {&P::dropsModalFromLists, &P::altTabFocusesEachWindow}),
-    row("IceWM", {}, {&P::dropsModalFromLists, &P::listsByOwnOptions, &P::altTabFocusesEachWindow}),
-    row("JWM", {}, {}),
+    row("IceWM", {},
+        {&P::dropsModalFromLists, &P::listsByOwnOptions, &P::altTabFocusesEachWindow, &P::namesActiveAsMapped}),
+    row("JWM", {}, {&P::namesActiveAsMapped}),
     row("Fluxbox", {},
         {&P::gameBelongsToBackdrop, &P::backdropBelongsToNoWindow, &P::framesLagTheList,
          &P::altTabFocusesEachWindow}),

@@ -70,6 +70,15 @@ struct ManagerProfile {
     // bottom, and the main window stood over the black backdrop with all
     // its tiles. The program puts its frames back in the order listed.
     bool framesLagTheList = false;
+    // Whether the manager names a window active as it maps it (IceWM, JWM):
+    // the toolkit's held-back activation of the backdrop, read once the
+    // backdrop is mapped, then reached it after the game was mapped and
+    // named, and made the backdrop active for a moment at every opening, an
+    // Alt+Tab begun then stepping onto it. The game waits for that request
+    // to go out first (letHeldActivationGoFirst). Elsewhere the wait only
+    // delays the game: under openbox on a busy machine a program the user
+    // chose as the game opened lost the front to it.
+    bool namesActiveAsMapped = false;
     // Whether the manager's Alt+Tab gives the keys to each window it passes
     // over (Fluxbox, letting go of them between its Tabs; IceWM and xfwm4):
     // given to a window a modal one blocks, the toolkit handed them back to

@@ -540,7 +540,8 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
-                                      "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog"};
+                                      "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog",
+                                      "AGameClosedAsItOpensLeavesNothingBehind"};
 
 // Faults of a manager that are known and not mended yet: each case runs
 // under every other manager, and is skipped here with what the user meets.
