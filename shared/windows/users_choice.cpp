@@ -69,11 +69,13 @@ public:
 protected:
     // The window the user is at as a window of the program is shown, before
     // the toolkit asks the server to map it; forgotten if it hides first.
-    // While the manager still names a window of the program active, another
-    // program's window that has the keys is one the user is choosing now;
-    // else it is where the user was (a program just opened, which the
-    // manager has given the keys but not yet named). Menus and tips are left
-    // out: the manager never gives them the keys.
+    // While the manager still names a window of the program on the screen
+    // active, another program's window that has the keys is one the user is
+    // choosing now. Else it is where the user was: a program just opened,
+    // which the manager has given the keys but not yet named, or the window
+    // the manager hands the keys back to as the program hides the one it
+    // named (the dictionary hides its own as a game opens). Menus and tips
+    // are left out: the manager never gives them the keys.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
@@ -84,7 +86,7 @@ protected:
             if (c && w->isWindow() && w->internalWinId() && kind != Qt::Popup && kind != Qt::ToolTip) {
                 const auto id = xcb_window_t(w->internalWinId());
                 if (type == QEvent::Show)
-                    userWasAt_.insert(id, oursWindow(activeWindow(c)) ? activeWindow(c) : usersOtherWindow(c));
+                    userWasAt_.insert(id, atOurs(c) ? activeWindow(c) : usersOtherWindow(c));
                 else
                     userWasAt_.remove(id);
             }
@@ -104,7 +106,9 @@ private:
         const xcb_window_t before = *noted;
         userWasAt_.erase(noted);
         const xcb_window_t chosen = usersOtherWindow(c);
-        if (chosen == XCB_WINDOW_NONE || chosen == before)
+        // A window that came to the front with the user at no window is the
+        // manager's choice, not the user's.
+        if (before == XCB_WINDOW_NONE || chosen == XCB_WINDOW_NONE || chosen == before)
             return;
         QTimer::singleShot(0, this, [chosen] {
             xcb_connection_t* c = xcbConnection();
@@ -131,6 +135,14 @@ private:
             property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
         return std::find(listed.begin(), listed.end(), keysAt) != listed.end() ? keysAt
                                                                               : xcb_window_t(XCB_WINDOW_NONE);
+    }
+
+    // Whether the manager names a window of the program on the screen
+    // active.
+    static bool atOurs(xcb_connection_t* c)
+    {
+        const QWidget* named = ourWindow(activeWindow(c));
+        return named && named->isVisible();
     }
 
     // The window with the keys, where it is another program's; else none.
