@@ -138,11 +138,19 @@ private:
     }
 
     // Whether the manager names a window of the program on the screen
-    // active.
+    // active, or has given it the keys and not yet named it.
     static bool atOurs(xcb_connection_t* c)
     {
-        const QWidget* named = ourWindow(activeWindow(c));
-        return named && named->isVisible();
+        const auto onScreen = [](xcb_window_t w) {
+            const QWidget* ours = ourWindow(w);
+            return ours && ours->isVisible();
+        };
+        if (onScreen(activeWindow(c)))
+            return true;
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool keys = focus && onScreen(focus->focus);
+        std::free(focus);
+        return keys;
     }
 
     // The window with the keys, where it is another program's; else none.
