@@ -435,6 +435,7 @@ private:
             return false;
         if (focusIn) {
             passedOver_ = f->event;
+            waitedForManager_ = 0;
             roundOver_.start();
         }
         return true;
@@ -454,6 +455,20 @@ private:
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         const bool stillThere = focus && focus->focus == passedOver_;
         std::free(focus);
+        // Alt let go, the manager may not have read the whole round yet:
+        // Fluxbox on a busy machine had read only the first Tab, which gave
+        // the keys to the main window, when the program saw Alt let go; it
+        // then read the next Tab, moved the keys on to the other program's
+        // window the user went to, and only then carried out the request
+        // for the game sent meanwhile. The round is over once the manager
+        // has let go of the keyboard and names the window with the keys; a
+        // manager that never does is not waited for long.
+        if (stillThere && (managerHoldsKeys_ || activeWindow(c) != passedOver_)
+            && waitedForManager_ < kMostWaitsForManager) {
+            ++waitedForManager_;
+            roundOver_.start();
+            return;
+        }
         const QWidget* window = stillThere ? ourWindow(passedOver_) : nullptr;
         const QWidget* modal = window ? blockingModal(*window) : nullptr;
         if (modal && modal->internalWinId()) {
@@ -609,6 +624,10 @@ private:
     // look at whether the round has ended there.
     xcb_window_t passedOver_ = XCB_WINDOW_NONE;
     QTimer roundOver_;
+    // How many looks at the round's end have found the manager still
+    // holding the keyboard or not yet naming the window with the keys.
+    int waitedForManager_ = 0;
+    static constexpr int kMostWaitsForManager = 10;
     // The latest windows named active, with the server's time of each.
     std::vector<std::pair<xcb_timestamp_t, xcb_window_t>> activations_;
     static constexpr xcb_timestamp_t kPassedOnWithinMs = 30;

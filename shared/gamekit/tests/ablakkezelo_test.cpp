@@ -537,6 +537,7 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop",
                                       "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
                                       "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate",
+                                      "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate",
                                       "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
@@ -2516,6 +2517,49 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsO
     EXPECT_TRUE(nyugalomban(a_másiké, 500) && a_másiké())
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
         << " game " << ablakok[kJáték];
+}
+
+// On a busy machine Fluxbox reads an Alt+Tab round late: the user has let
+// go of Alt on another program's window while the manager has read only
+// the first Tab, which gave the keys to the main window under the game.
+// The game's program took Alt let go for the round's end there and asked
+// for the game; the manager carried that out after the rest of the round,
+// and took the keys from the program the user chose. The manager stands
+// still here while the rest of the round is typed and the program runs
+// what it sets itself to do as Alt is let go.
+TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate)
+{
+    if (std::strcmp(GetParam().név, "fluxbox") != 0)
+        GTEST_SKIP() << "a case for Fluxbox, whose Alt+Tab gives the keys to each window it passes over";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték], más = ablakok[kMásik];
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    ASSERT_EQ(kapcsolat_->aktív(), játék);
+    // The first Tab goes to the window the user was at before the game.
+    const bool elsőre = xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+                                 QStringLiteral("Tab")})
+                        && várva([&] { return kapcsolat_->aktív() == térkép && kapcsolat_->fókusz() == térkép; },
+                                 kEgyPillanatMs);
+    if (!elsőre)
+        xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+    ASSERT_TRUE(elsőre) << "the first Tab did not reach the main window: active " << kapcsolat_->aktív();
+    const auto pid = pid_t(kezelő_.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    // Going on however the case ends, or the display would stay held.
+    struct Folytatás {
+        pid_t pid;
+        ~Folytatás() { ::kill(pid, SIGCONT); }
+    } const folytatás{pid};
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")}));
+    ASSERT_TRUE(csend(300));
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
+    EXPECT_TRUE(várva(a_másiké, kEgyPillanatMs) && nyugalomban(a_másiké, 500) && a_másiké())
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
+        << " game " << játék;
 }
 
 // Every program's main window, started alone, is an ordinary top-level
