@@ -2484,6 +2484,23 @@ std::string nem_rendes(Kijelző& k, xcb_window_t w)
     return hiba;
 }
 
+// A process stopped for as long as this lives, as a busy machine leaves a
+// program or a manager without a turn; it goes on however the case ends, or
+// it would never close nor let go of the display.
+class Megállítva {
+public:
+    explicit Megállítva(const QProcess& p) : pid_(pid_t(p.processId())), megállt_(::kill(pid_, SIGSTOP) == 0) {}
+    ~Megállítva() { tovább(); }
+    Megállítva(const Megállítva&) = delete;
+    Megállítva& operator=(const Megállítva&) = delete;
+    bool megállt() const { return megállt_; }
+    bool tovább() { return ::kill(pid_, SIGCONT) == 0; }
+
+private:
+    pid_t pid_;
+    bool megállt_;
+};
+
 // On a busy machine a program reads the manager's focus changes late, after
 // the user has let go of Alt on another program's window. Fluxbox gives the
 // keys to each window its Alt+Tab passes, the main window under the game
@@ -2502,17 +2519,12 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsO
     // only what it hears of the round comes late.
     ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
     ASSERT_EQ(kapcsolat_->aktív(), ablakok[kJáték]);
-    const auto pid = pid_t(próba_.processId());
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    // Going on however the case ends, or the probe would never close.
-    struct Folytatás {
-        pid_t pid;
-        ~Folytatás() { ::kill(pid, SIGCONT); }
-    } const folytatás{pid};
+    Megállítva próba(próba_);
+    ASSERT_TRUE(próba.megállt());
     for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != más; ++n)
         ASSERT_TRUE(altTab(n));
     ASSERT_EQ(kapcsolat_->aktív(), más) << "Alt+Tab did not reach the other program's window";
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(próba.tovább());
     const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
     EXPECT_TRUE(nyugalomban(a_másiké, 500) && a_másiké())
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
@@ -2546,16 +2558,11 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerRea
     if (!elsőre)
         xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
     ASSERT_TRUE(elsőre) << "the first Tab did not reach the main window: active " << kapcsolat_->aktív();
-    const auto pid = pid_t(kezelő_.processId());
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    // Going on however the case ends, or the display would stay held.
-    struct Folytatás {
-        pid_t pid;
-        ~Folytatás() { ::kill(pid, SIGCONT); }
-    } const folytatás{pid};
+    Megállítva kezelő(kezelő_);
+    ASSERT_TRUE(kezelő.megállt());
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")}));
     ASSERT_TRUE(csend(300));
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(kezelő.tovább());
     const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
     EXPECT_TRUE(várva(a_másiké, kEgyPillanatMs) && nyugalomban(a_másiké, 500) && a_másiké())
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
