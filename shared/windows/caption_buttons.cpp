@@ -126,9 +126,7 @@ void bringForward(QWidget& window)
                                   || (active != native && oursWindow(active) && !viewable(c, active));
             if ((!nobodyAt && active != native) || !viewable(c, native) || blockingModal(*w))
                 return;
-            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-            const xcb_window_t keyboardAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-            std::free(focus);
+            const xcb_window_t keyboardAt = keysAt(c);
             if (!nobodyAt) {
                 takeTheKeyboardBack(c);
                 return;

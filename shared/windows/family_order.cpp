@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -146,9 +145,7 @@ private:
             // while the keyboard is on the game: the game looks inactive
             // and the manager's next move starts from nowhere. It is asked
             // for as a pager asks, the keys being the family's already.
-            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-            const bool keysHere = focus && std::find(ids.begin(), ids.end(), focus->focus) != ids.end();
-            std::free(focus);
+            const bool keysHere = std::find(ids.begin(), ids.end(), keysAt(c)) != ids.end();
             if (active == XCB_WINDOW_NONE && keysHere) {
                 askForKeysAgain(c, ids.back());
                 xcb_flush(c);

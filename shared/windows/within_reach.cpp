@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -451,9 +450,7 @@ private:
             roundOver_.start();
             return;
         }
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const bool stillThere = focus && focus->focus == passedOver_;
-        std::free(focus);
+        const bool stillThere = keysAt(c) == passedOver_;
         const QWidget* window = stillThere ? ourWindow(passedOver_) : nullptr;
         const QWidget* modal = window ? blockingModal(*window) : nullptr;
         if (modal && modal->internalWinId()) {
@@ -560,10 +557,7 @@ private:
         // asked: taking the keys back, it would end the showing of the
         // desktop (KWin) and come back by itself.
         const bool onScreen = viewable(c, was) && !underTheDesktop(c, was);
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(focus);
-        if (!onScreen || oursWindow(focused))
+        if (!onScreen || oursWindow(keysAt(c)))
             return;
         // Named active, the window takes the keyboard itself: the manager
         // would take a request to activate it as done already.
