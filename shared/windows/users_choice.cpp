@@ -105,6 +105,9 @@ private:
         xcb_window_t keys;
     };
 
+    // Whether the user was at a window of the program on the screen, and
+    // the other program's window the user was at or the manager still
+    // named as the keys came to a window of the program's.
     struct Noted {
         bool atOurs;
         xcb_window_t other;
@@ -127,8 +130,8 @@ private:
         // is the manager's choice, not the user's: a program just opened,
         // or the window the manager hands the keys back to as the program
         // hides the one it named (the dictionary hides its own as a game
-        // opens). Nor is one the manager still named as the keys came to
-        // a window of ours.
+        // opens). Nor is the window noted as the window was shown: the user
+        // chose nothing since.
         if ((!before.atOurs && before.other == XCB_WINDOW_NONE) || chosen == XCB_WINDOW_NONE
             || chosen == before.other)
             return;
