@@ -62,8 +62,11 @@ public:
             const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
             if (m->format != 32)
                 return false;
-            if (m->type == atom(c, "_NET_ACTIVE_WINDOW"))
+            if (m->type == atom(c, "_NET_ACTIVE_WINDOW")) {
+                if (m->data.data32[0] == kFromTheProgram)
+                    askedFor(c, m->window);
                 return modalHasTheKeys(c, m->window);
+            }
             return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
                    && handedOnLate(c, m->window, true);
         }
@@ -87,7 +90,7 @@ protected:
                 const auto id = xcb_window_t(w->internalWinId());
                 if (type == QEvent::Show) {
                     const UserAt at = userAt(c);
-                    userWasAt_.insert(id, {atOurs(at), usersOtherWindow(c, at)});
+                    userWasAt_.insert(id, {atOurs(at), usersOtherWindow(c, at), false});
                 } else {
                     userWasAt_.remove(id);
                 }
@@ -109,22 +112,48 @@ private:
     // the other program's window the user was at or the manager still
     // named as the keys came to a window of the program's.
     struct Noted {
-        bool atOurs;
-        xcb_window_t other;
+        bool atOurs = false;
+        xcb_window_t other = XCB_WINDOW_NONE;
+        // Heard mapped; judged once more at the program's own request.
+        bool mapped = false;
     };
+
+    // The source a request to activate a window names: the program's own,
+    // not a task bar's or a pager's.
+    static constexpr uint32_t kFromTheProgram = 1;
 
     static UserAt userAt(xcb_connection_t* c) { return {activeWindow(c), keysAt(c)}; }
 
     // Once the toolkit has heard of the mapping it asks for the window it
     // meant to activate; a window of another program the user went to
-    // meanwhile is asked for again right after, as a pager asks.
+    // meanwhile is asked for again right after, as a pager asks. Chosen
+    // once the mapping was heard, the window may still be chosen before the
+    // manager carries out that request: the program hears its own request
+    // in turn with the manager's changes, and the first one it hears after
+    // the mapping is judged as the mapping was (a child chose another
+    // program as a game opened, and Fluxbox brought the game back over it).
     void mapped(xcb_connection_t* c, xcb_window_t w)
     {
+        const auto noted = userWasAt_.find(w);
+        if (noted == userWasAt_.end() || noted->mapped)
+            return;
+        noted->mapped = true;
+        if (usersChoiceAskedForAgain(c, *noted))
+            userWasAt_.erase(noted);
+    }
+
+    void askedFor(xcb_connection_t* c, xcb_window_t w)
+    {
         const auto noted = userWasAt_.constFind(w);
-        if (noted == userWasAt_.constEnd())
+        if (noted == userWasAt_.constEnd() || !noted->mapped)
             return;
         const Noted before = *noted;
         userWasAt_.erase(noted);
+        usersChoiceAskedForAgain(c, before);
+    }
+
+    bool usersChoiceAskedForAgain(xcb_connection_t* c, const Noted& before)
+    {
         const xcb_window_t chosen = usersOtherWindow(c, userAt(c));
         // A window that comes to the front while the user is at no window
         // is the manager's choice, not the user's: a program just opened,
@@ -134,7 +163,7 @@ private:
         // chose nothing since.
         if ((!before.atOurs && before.other == XCB_WINDOW_NONE) || chosen == XCB_WINDOW_NONE
             || chosen == before.other)
-            return;
+            return false;
         QTimer::singleShot(0, this, [chosen] {
             xcb_connection_t* c = xcbConnection();
             const xcb_window_t active = c ? activeWindow(c) : xcb_window_t(XCB_WINDOW_NONE);
@@ -144,6 +173,7 @@ private:
             askToActivate(c, chosen);
             xcb_flush(c);
         });
+        return true;
     }
 
     // The other program's window the user is at: the one the manager names
