@@ -134,10 +134,17 @@ private:
         if (ids.size() < 2 || !std::all_of(ids.begin(), ids.end(), [c](xcb_window_t w) { return viewable(c, w); }))
             return;
         const xcb_window_t active = activeWindow(c);
-        const auto at = std::find(ids.begin(), ids.end(), active);
+        // The manager gives a window the keys first and names it after:
+        // Fluxbox, asked by a task bar for another program's window, raised
+        // it and gave it the keys while it still named the game, and the
+        // family was raised back over the window the user had chosen.
+        const xcb_window_t keys = keysAt(c);
+        const xcb_window_t userAt =
+            keys != XCB_WINDOW_NONE && keys != XCB_INPUT_FOCUS_POINTER_ROOT && !oursWindow(keys) ? keys : active;
+        const auto at = std::find(ids.begin(), ids.end(), userAt);
         // Another program's window has the keys: the family stays under
         // it, in the order the manager itself lists, nothing raised.
-        if (at == ids.end() && active != XCB_WINDOW_NONE && !oursWindow(active)
+        if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt)
             && runningManagerProfile().framesLagTheList && framesAsListed(c, ids))
             xcb_flush(c);
         if (at == ids.end()) {
@@ -145,7 +152,7 @@ private:
             // while the keyboard is on the game: the game looks inactive
             // and the manager's next move starts from nowhere. It is asked
             // for as a pager asks, the keys being the family's already.
-            const bool keysHere = std::find(ids.begin(), ids.end(), keysAt(c)) != ids.end();
+            const bool keysHere = std::find(ids.begin(), ids.end(), keys) != ids.end();
             if (active == XCB_WINDOW_NONE && keysHere) {
                 askForKeysAgain(c, ids.back());
                 xcb_flush(c);
