@@ -852,6 +852,10 @@ protected:
         return xdotool(lépések) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
     }
 
+    // What the programs do as a manager's Alt+Tab round ends is done within
+    // this much of their own time.
+    static constexpr int kKörVégeMs = 300;
+
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
     // wanted. Each try goes one window further down the manager's list,
@@ -860,9 +864,6 @@ protected:
     // opened by then.
     bool váltás(xcb_window_t cél)
     {
-        // What the programs do as a round ends is done within this much of
-        // their own time.
-        constexpr int kKörVégeMs = 300;
         const auto aktív = [&] { return kapcsolat_->aktív(); };
         for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
             // Where the probe runs, once it has done what it does as the
@@ -1924,7 +1925,15 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGam
             ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(alulról.back()); }, testsupport::eseményHatárMs));
             ASSERT_TRUE(asztal_mutatása());
             ASSERT_TRUE(út.lépés(térkép));
-            ASSERT_TRUE(kapcsolat_->szinkron());
+            // Judged once the screen stands as the manager and the program
+            // leave it: xfwm4 on a busy machine ended its Alt+Tab round on
+            // the main window only after it had answered, leaving the
+            // desktop then, and the program handed the keys on to the game
+            // right after. Read before, the desktop still showed, and the
+            // game, active at that moment, was not a moment later: a moment
+            // the user never sees.
+            ASSERT_TRUE(nyugalomban([&] { return std::pair(kapcsolat_->asztal_látszik(), kapcsolat_->aktív()); },
+                                    kKörVégeMs));
             // Openbox shows the desktop until the user goes back to a window.
             if (kapcsolat_->asztal_látszik()) {
                 ASSERT_TRUE(váltás(alulról.back()));
