@@ -191,6 +191,16 @@ public:
         xcb_flush(c_);
     }
 
+    // No window named active, as a manager names none for a moment while
+    // it hands the keys to a window it is about to name.
+    void senki_sem_aktív()
+    {
+        const xcb_window_t senki = XCB_WINDOW_NONE;
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                            &senki);
+        xcb_flush(c_);
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -2750,6 +2760,45 @@ TEST_P(Asztalparancsok, AfterAGameTheMainWindowHasItsStatesAgainAndTheNextProgra
         leállítás(másik_);
         leállítás(próba_);
     }
+}
+
+// After a game the main window is asked for again for a few seconds, as
+// xfwm4 may name no window active once the game is gone. The next program
+// the user opens meanwhile gets the keys from the manager before it is named
+// active: that moment, held here by stopping the manager for as long as the
+// main window's requests go on, is the program's, and the main window came
+// over it with the keys (xfwm4 on a busy machine).
+TEST_P(Asztalparancsok, AProgramGivenTheKeysAfterAGameBeforeItIsNamedActiveStaysInFront)
+{
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                      testsupport::eseményHatárMs));
+    bezárás(kJáték);
+    ASSERT_TRUE(kimenetben(QStringLiteral("vége"), testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    const xcb_window_t új = másik[kMásik];
+    const auto elöl = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return kapcsolat_->látszik(új) && helye(r, új) > helye(r, térkép) && kapcsolat_->fókusz() == új;
+    };
+    ASSERT_TRUE(várva([&] { return elöl() && kapcsolat_->aktív() == új; }, kEgyPillanatMs));
+    const pid_t kezelő = pid_t(kezelő_.processId());
+    ASSERT_EQ(::kill(kezelő, SIGSTOP), 0);
+    kapcsolat_->senki_sem_aktív();
+    // Every request the main window makes after the game is made by now
+    // (they go on for four seconds after it: the other program shows well
+    // within them).
+    const bool csendben = csend(5000);
+    ::kill(kezelő, SIGCONT);
+    ASSERT_TRUE(csendben);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    // The manager has handled what the main window asked meanwhile.
+    EXPECT_FALSE(várva([&] { return !elöl(); }, 1000))
+        << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " keys at " << kapcsolat_->fókusz()
+        << " main window " << térkép << " the other program " << új;
 }
 
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(mindenKezelő()),
