@@ -131,6 +131,16 @@ void bringForward(QWidget& window)
                 takeTheKeyboardBack(c);
                 return;
             }
+            // A manager gives a window it activates the keys before it names
+            // it: another program's window over this one that has them while
+            // none is named is coming to the front now (the next program the
+            // user opened after the game), and stays there.
+            if (keyboardAt != native && !oursWindow(keyboardAt)) {
+                const std::vector<uint32_t> order = stacking(c);
+                const auto keys = std::find(order.begin(), order.end(), keyboardAt);
+                if (keys != order.end() && std::find(order.begin(), keys, native) != keys)
+                    return;
+            }
             const std::vector<uint32_t> showing =
                 property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
             if (!showing.empty() && showing[0] != 0)
