@@ -619,9 +619,12 @@ protected:
         // A display the server finds free itself, and names once it listens:
         // a number chosen here could be chosen by another test program at the
         // same moment, and both would then share one server and one manager.
-        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+        // Without OpenGL, which nothing here draws with: the server's OpenGL
+        // loads a software renderer as it starts, which took seconds on a
+        // busy machine and now and then more than the case waits.
+        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"),
+                        QStringLiteral("GLX"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (x_.waitForStarted(5000)
             && várva([&] {
                    x_.waitForReadyRead(20);
