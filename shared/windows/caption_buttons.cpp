@@ -126,12 +126,20 @@ void bringForward(QWidget& window)
                                   || (active != native && oursWindow(active) && !viewable(c, active));
             if ((!nobodyAt && active != native) || !viewable(c, native) || blockingModal(*w))
                 return;
-            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-            const xcb_window_t keyboardAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-            std::free(focus);
+            const xcb_window_t keyboardAt = keysAt(c);
             if (!nobodyAt) {
                 takeTheKeyboardBack(c);
                 return;
+            }
+            // A manager gives a window it activates the keys before it names
+            // it: another program's window over this one that has them while
+            // none is named is coming to the front now (the next program the
+            // user opened after the game), and stays there.
+            if (keyboardAt != native && !oursWindow(keyboardAt)) {
+                const std::vector<uint32_t> order = stacking(c);
+                const auto keys = std::find(order.begin(), order.end(), keyboardAt);
+                if (keys != order.end() && std::find(order.begin(), keys, native) != keys)
+                    return;
             }
             const std::vector<uint32_t> showing =
                 property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);

@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -22,19 +21,6 @@ namespace windows {
 
 #ifdef OZVEL_HAVE_XCB
 namespace {
-
-// Whether another program's window, one the manager lists, has the keys
-// while the manager names another window active.
-bool keysUnnamed(xcb_connection_t* c, xcb_window_t named)
-{
-    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const xcb_window_t keys = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(focus);
-    if (keys == named || keys == XCB_WINDOW_NONE || keys == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(keys))
-        return false;
-    const std::vector<uint32_t> listed = property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    return std::find(listed.begin(), listed.end(), keys) != listed.end();
-}
 
 // Puts a family of the program's windows back in its order whenever a
 // manager changed it: a manager raises the window it activates (a pager's
@@ -141,31 +127,24 @@ private:
             look_.start();
             return;
         }
-        // The manager names the window it gave the keys to only once it
-        // has heard they came: until then it is still moving. Fluxbox on a
-        // busy machine, ending an Alt+Tab round after Alt was let go, gave
-        // the keys to the other program's window the round ended on while
-        // it still named the main window it had passed over, and the game,
-        // activated as the family's top, took the keys back. The family is
-        // looked at once the manager names where the keys are; one that
-        // never does is not waited for long.
-        const xcb_window_t active = activeWindow(c);
-        if (keysUnnamed(c, active) && waitedForManager_ < kMostWaitsForManager) {
-            ++waitedForManager_;
-            look_.start();
-            return;
-        }
-        waitedForManager_ = 0;
         const std::vector<xcb_window_t> ids = family(c);
         // What the desktop hid is the other keepers' to bring back. A
         // manager may still say it shows the desktop with the windows back
         // (JWM, once one is activated): they are on the screen.
         if (ids.size() < 2 || !std::all_of(ids.begin(), ids.end(), [c](xcb_window_t w) { return viewable(c, w); }))
             return;
-        const auto at = std::find(ids.begin(), ids.end(), active);
+        const xcb_window_t active = activeWindow(c);
+        // The manager gives a window the keys first and names it after:
+        // Fluxbox, asked by a task bar for another program's window, raised
+        // it and gave it the keys while it still named the game, and the
+        // family was raised back over the window the user had chosen.
+        const xcb_window_t keys = keysAt(c);
+        const xcb_window_t userAt =
+            keys != XCB_WINDOW_NONE && keys != XCB_INPUT_FOCUS_POINTER_ROOT && !oursWindow(keys) ? keys : active;
+        const auto at = std::find(ids.begin(), ids.end(), userAt);
         // Another program's window has the keys: the family stays under
         // it, in the order the manager itself lists, nothing raised.
-        if (at == ids.end() && active != XCB_WINDOW_NONE && !oursWindow(active)
+        if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt)
             && runningManagerProfile().framesLagTheList && framesAsListed(c, ids))
             xcb_flush(c);
         if (at == ids.end()) {
@@ -173,9 +152,7 @@ private:
             // while the keyboard is on the game: the game looks inactive
             // and the manager's next move starts from nowhere. It is asked
             // for as a pager asks, the keys being the family's already.
-            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-            const bool keysHere = focus && std::find(ids.begin(), ids.end(), focus->focus) != ids.end();
-            std::free(focus);
+            const bool keysHere = std::find(ids.begin(), ids.end(), keys) != ids.end();
             if (active == XCB_WINDOW_NONE && keysHere) {
                 askForKeysAgain(c, ids.back());
                 xcb_flush(c);
@@ -270,10 +247,6 @@ private:
     QTimer look_;
     bool managerHoldsKeys_ = false;
     int tries_ = 0;
-    // How many looks in a row found the keys in another program's window
-    // the manager does not name active.
-    int waitedForManager_ = 0;
-    static constexpr int kMostWaitsForManager = 5;
     // Since the last requests.
     QElapsedTimer asked_;
     // Since the manager last changed the order, the active window or a

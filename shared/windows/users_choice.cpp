@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace windows {
@@ -56,10 +55,20 @@ public:
             return f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_POINTER
                    && handedOnLate(c, f->event, false);
         }
+        // The toolkit hears a request to activate a window of its own (its
+        // own request among them, sent to every window that listens at the
+        // root) as the keys coming to it.
         case XCB_CLIENT_MESSAGE: {
             const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
-            return m->format == 32 && m->type == atom(c, "WM_PROTOCOLS")
-                   && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS") && handedOnLate(c, m->window, true);
+            if (m->format != 32)
+                return false;
+            if (m->type == atom(c, "_NET_ACTIVE_WINDOW")) {
+                if (m->data.data32[0] == kFromTheProgram)
+                    askedFor(c, m->window);
+                return modalHasTheKeys(c, m->window);
+            }
+            return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
+                   && handedOnLate(c, m->window, true);
         }
         default:
             return false;
@@ -67,15 +76,9 @@ public:
     }
 
 protected:
-    // The window the user is at as a window of the program is shown, before
-    // the toolkit asks the server to map it; forgotten if it hides first.
-    // While the manager still names a window of the program on the screen
-    // active, another program's window that has the keys is one the user is
-    // choosing now. Else it is where the user was: a program just opened,
-    // which the manager has given the keys but not yet named, or the window
-    // the manager hands the keys back to as the program hides the one it
-    // named (the dictionary hides its own as a game opens). Menus and tips
-    // are left out: the manager never gives them the keys.
+    // Where the user is as a window of the program is shown, before the
+    // toolkit asks the server to map it; forgotten if it hides first. Menus
+    // and tips are left out: the manager never gives them the keys.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
@@ -85,31 +88,82 @@ protected:
             const Qt::WindowType kind = w->windowType();
             if (c && w->isWindow() && w->internalWinId() && kind != Qt::Popup && kind != Qt::ToolTip) {
                 const auto id = xcb_window_t(w->internalWinId());
-                if (type == QEvent::Show)
-                    userWasAt_.insert(id, atOurs(c) ? activeWindow(c) : usersOtherWindow(c));
-                else
+                if (type == QEvent::Show) {
+                    const UserAt at = userAt(c);
+                    userWasAt_.insert(id, {atOurs(at), usersOtherWindow(c, at), false});
+                } else {
                     userWasAt_.remove(id);
+                }
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Where the user is, as the server says now: the manager gives a window
+    // the keys first and names it active after, so for a moment the two
+    // differ.
+    struct UserAt {
+        xcb_window_t named;
+        xcb_window_t keys;
+    };
+
+    // Whether the user was at a window of the program on the screen, and
+    // the other program's window the user was at or the manager still
+    // named as the keys came to a window of the program's.
+    struct Noted {
+        bool atOurs = false;
+        xcb_window_t other = XCB_WINDOW_NONE;
+        // Heard mapped; judged once more at the program's own request.
+        bool mapped = false;
+    };
+
+    // The source a request to activate a window names: the program's own,
+    // not a task bar's or a pager's.
+    static constexpr uint32_t kFromTheProgram = 1;
+
+    static UserAt userAt(xcb_connection_t* c) { return {activeWindow(c), keysAt(c)}; }
+
     // Once the toolkit has heard of the mapping it asks for the window it
     // meant to activate; a window of another program the user went to
-    // meanwhile is asked for again right after, as a pager asks.
+    // meanwhile is asked for again right after, as a pager asks. Chosen
+    // once the mapping was heard, the window may still be chosen before the
+    // manager carries out that request: the program hears its own request
+    // in turn with the manager's changes, and the first one it hears after
+    // the mapping is judged as the mapping was (a child chose another
+    // program as a game opened, and Fluxbox brought the game back over it).
     void mapped(xcb_connection_t* c, xcb_window_t w)
     {
+        const auto noted = userWasAt_.find(w);
+        if (noted == userWasAt_.end() || noted->mapped)
+            return;
+        noted->mapped = true;
+        if (usersChoiceAskedForAgain(c, *noted))
+            userWasAt_.erase(noted);
+    }
+
+    void askedFor(xcb_connection_t* c, xcb_window_t w)
+    {
         const auto noted = userWasAt_.constFind(w);
-        if (noted == userWasAt_.constEnd())
+        if (noted == userWasAt_.constEnd() || !noted->mapped)
             return;
-        const xcb_window_t before = *noted;
+        const Noted before = *noted;
         userWasAt_.erase(noted);
-        const xcb_window_t chosen = usersOtherWindow(c);
-        // A window that came to the front with the user at no window is the
-        // manager's choice, not the user's.
-        if (before == XCB_WINDOW_NONE || chosen == XCB_WINDOW_NONE || chosen == before)
-            return;
+        usersChoiceAskedForAgain(c, before);
+    }
+
+    bool usersChoiceAskedForAgain(xcb_connection_t* c, const Noted& before)
+    {
+        const xcb_window_t chosen = usersOtherWindow(c, userAt(c));
+        // A window that comes to the front while the user is at no window
+        // is the manager's choice, not the user's: a program just opened,
+        // or the window the manager hands the keys back to as the program
+        // hides the one it named (the dictionary hides its own as a game
+        // opens). Nor is the window noted as the window was shown: the user
+        // chose nothing since.
+        if ((!before.atOurs && before.other == XCB_WINDOW_NONE) || chosen == XCB_WINDOW_NONE
+            || chosen == before.other)
+            return false;
         QTimer::singleShot(0, this, [chosen] {
             xcb_connection_t* c = xcbConnection();
             const xcb_window_t active = c ? activeWindow(c) : xcb_window_t(XCB_WINDOW_NONE);
@@ -119,47 +173,36 @@ private:
             askToActivate(c, chosen);
             xcb_flush(c);
         });
+        return true;
     }
 
     // The other program's window the user is at: the one the manager names
-    // active, or, while it still names the one before, the one the keys
-    // went to (the manager gives them first); none while they are at a
-    // window of the program's.
-    static xcb_window_t usersOtherWindow(xcb_connection_t* c)
+    // active, or, while it still names one of the program's, the one the
+    // keys went to; none while they are at a window of the program's.
+    static xcb_window_t usersOtherWindow(xcb_connection_t* c, const UserAt& at)
     {
-        const xcb_window_t active = activeWindow(c);
-        if (active != XCB_WINDOW_NONE && !oursWindow(active))
-            return active;
-        const xcb_window_t keysAt = keysInAnotherProgram(c);
+        if (at.named != XCB_WINDOW_NONE && !oursWindow(at.named))
+            return at.named;
+        const xcb_window_t keys = anotherProgramsWindow(at.keys);
         const std::vector<uint32_t> listed =
             property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-        return std::find(listed.begin(), listed.end(), keysAt) != listed.end() ? keysAt
-                                                                              : xcb_window_t(XCB_WINDOW_NONE);
+        return std::find(listed.begin(), listed.end(), keys) != listed.end() ? keys : xcb_window_t(XCB_WINDOW_NONE);
     }
 
     // Whether the manager names a window of the program on the screen
     // active, or has given it the keys and not yet named it.
-    static bool atOurs(xcb_connection_t* c)
+    static bool atOurs(const UserAt& at)
     {
         const auto onScreen = [](xcb_window_t w) {
             const QWidget* ours = ourWindow(w);
             return ours && ours->isVisible();
         };
-        if (onScreen(activeWindow(c)))
-            return true;
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const bool keys = focus && onScreen(focus->focus);
-        std::free(focus);
-        return keys;
+        return onScreen(at.named) || onScreen(at.keys);
     }
 
-    // The window with the keys, where it is another program's; else none.
-    static xcb_window_t keysInAnotherProgram(xcb_connection_t* c)
+    static xcb_window_t anotherProgramsWindow(xcb_window_t w)
     {
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const xcb_window_t keysAt = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(focus);
-        return keysAt == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(keysAt) ? xcb_window_t(XCB_WINDOW_NONE) : keysAt;
+        return w == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(w) ? xcb_window_t(XCB_WINDOW_NONE) : w;
     }
 
     // The keys came to a window a modal one blocks, or left it, or the
@@ -172,10 +215,21 @@ private:
         const QWidget* ours = ourWindow(w);
         if (!ours || !blockingModal(*ours))
             return false;
-        return keysInAnotherProgram(c) != XCB_WINDOW_NONE && (!offered || !oursWindow(activeWindow(c)));
+        return (anotherProgramsWindow(keysAt(c)) != XCB_WINDOW_NONE && (!offered || !oursWindow(activeWindow(c))))
+               || modalHasTheKeys(c, w);
     }
 
-    QHash<xcb_window_t, xcb_window_t> userWasAt_;
+    // Nor once the modal window has the keys already: the request would
+    // change nothing, but read late it went out after the user had chosen
+    // another program's window, and Fluxbox brought the game back over it.
+    static bool modalHasTheKeys(xcb_connection_t* c, xcb_window_t w)
+    {
+        const QWidget* ours = ourWindow(w);
+        const QWidget* modal = ours ? blockingModal(*ours) : nullptr;
+        return modal && modal->internalWinId() && keysAt(c) == xcb_window_t(modal->internalWinId());
+    }
+
+    QHash<xcb_window_t, Noted> userWasAt_;
 };
 
 } // namespace

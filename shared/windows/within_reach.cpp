@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -452,9 +451,7 @@ private:
             roundOver_.start();
             return;
         }
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const bool stillThere = focus && focus->focus == passedOver_;
-        std::free(focus);
+        const bool stillThere = keysAt(c) == passedOver_;
         // Alt let go, the manager may not have read the whole round yet:
         // Fluxbox on a busy machine had read only the first Tab, which gave
         // the keys to the main window, when the program saw Alt let go; it
@@ -575,10 +572,7 @@ private:
         // asked: taking the keys back, it would end the showing of the
         // desktop (KWin) and come back by itself.
         const bool onScreen = viewable(c, was) && !underTheDesktop(c, was);
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const xcb_window_t focused = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(focus);
-        if (!onScreen || oursWindow(focused))
+        if (!onScreen || oursWindow(keysAt(c)))
             return;
         // Named active, the window takes the keyboard itself: the manager
         // would take a request to activate it as done already.

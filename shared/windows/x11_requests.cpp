@@ -314,11 +314,17 @@ bool viewable(xcb_connection_t* c, xcb_window_t w)
     return mapped;
 }
 
-void takeTheKeyboardBack(xcb_connection_t* c)
+xcb_window_t keysAt(xcb_connection_t* c)
 {
     xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
     const xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
     std::free(focus);
+    return at;
+}
+
+void takeTheKeyboardBack(xcb_connection_t* c)
+{
+    const xcb_window_t at = keysAt(c);
     const xcb_window_t active = activeWindow(c);
     if ((at != XCB_WINDOW_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT) || !oursWindow(active) || !viewable(c, active))
         return;

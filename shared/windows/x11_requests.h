@@ -110,6 +110,10 @@ bool altHeld(xcb_connection_t* c);
 
 xcb_window_t activeWindow(xcb_connection_t* c);
 
+// The window with the keys: XCB_WINDOW_NONE where none has them, or
+// XCB_INPUT_FOCUS_POINTER_ROOT where they follow the pointer.
+xcb_window_t keysAt(xcb_connection_t* c);
+
 // The program's own top-level window of that X window; null for another
 // program's.
 QWidget* ourWindow(xcb_window_t w);

@@ -191,6 +191,16 @@ public:
         xcb_flush(c_);
     }
 
+    // No window named active, as a manager names none for a moment while
+    // it hands the keys to a window it is about to name.
+    void senki_sem_aktív()
+    {
+        const xcb_window_t senki = XCB_WINDOW_NONE;
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                            &senki);
+        xcb_flush(c_);
+    }
+
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
     // On the screen: mapped, and in the normal state the manager keeps.
@@ -610,9 +620,12 @@ protected:
         // A display the server finds free itself, and names once it listens:
         // a number chosen here could be chosen by another test program at the
         // same moment, and both would then share one server and one manager.
-        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+        // Without OpenGL, which nothing here draws with: the server's OpenGL
+        // loads a software renderer as it starts, which took seconds on a
+        // busy machine and now and then more than the case waits.
+        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"),
+                        QStringLiteral("GLX"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (x_.waitForStarted(5000)
             && várva([&] {
                    x_.waitForReadyRead(20);
@@ -853,6 +866,10 @@ protected:
         return xdotool(lépések) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
     }
 
+    // What the programs do as a manager's Alt+Tab round ends is done within
+    // this much of their own time.
+    static constexpr int kKörVégeMs = 300;
+
     // Alt held, Tab pressed once, then twice, and so on until the window is
     // the active one, as the user goes through the windows to the one
     // wanted. Each try goes one window further down the manager's list,
@@ -861,9 +878,6 @@ protected:
     // opened by then.
     bool váltás(xcb_window_t cél)
     {
-        // What the programs do as a round ends is done within this much of
-        // their own time.
-        constexpr int kKörVégeMs = 300;
         const auto aktív = [&] { return kapcsolat_->aktív(); };
         for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
             // Where the probe runs, once it has done what it does as the
@@ -1925,7 +1939,15 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopNoWayBackBringsTheMainWindowOverTheGam
             ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(alulról.back()); }, testsupport::eseményHatárMs));
             ASSERT_TRUE(asztal_mutatása());
             ASSERT_TRUE(út.lépés(térkép));
-            ASSERT_TRUE(kapcsolat_->szinkron());
+            // Judged once the screen stands as the manager and the program
+            // leave it: xfwm4 on a busy machine ended its Alt+Tab round on
+            // the main window only after it had answered, leaving the
+            // desktop then, and the program handed the keys on to the game
+            // right after. Read before, the desktop still showed, and the
+            // game, active at that moment, was not a moment later: a moment
+            // the user never sees.
+            ASSERT_TRUE(nyugalomban([&] { return std::pair(kapcsolat_->asztal_látszik(), kapcsolat_->aktív()); },
+                                    kKörVégeMs));
             // Openbox shows the desktop until the user goes back to a window.
             if (kapcsolat_->asztal_látszik()) {
                 ASSERT_TRUE(váltás(alulról.back()));
@@ -2792,6 +2814,45 @@ TEST_P(Asztalparancsok, AfterAGameTheMainWindowHasItsStatesAgainAndTheNextProgra
         leállítás(másik_);
         leállítás(próba_);
     }
+}
+
+// After a game the main window is asked for again for a few seconds, as
+// xfwm4 may name no window active once the game is gone. The next program
+// the user opens meanwhile gets the keys from the manager before it is named
+// active: that moment, held here by stopping the manager for as long as the
+// main window's requests go on, is the program's, and the main window came
+// over it with the keys (xfwm4 on a busy machine).
+TEST_P(Asztalparancsok, AProgramGivenTheKeysAfterAGameBeforeItIsNamedActiveStaysInFront)
+{
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; },
+                      testsupport::eseményHatárMs));
+    bezárás(kJáték);
+    ASSERT_TRUE(kimenetben(QStringLiteral("vége"), testsupport::eseményHatárMs)) << qPrintable(kimenet_.join(u'|'));
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    const xcb_window_t új = másik[kMásik];
+    const auto elöl = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return kapcsolat_->látszik(új) && helye(r, új) > helye(r, térkép) && kapcsolat_->fókusz() == új;
+    };
+    ASSERT_TRUE(várva([&] { return elöl() && kapcsolat_->aktív() == új; }, kEgyPillanatMs));
+    const pid_t kezelő = pid_t(kezelő_.processId());
+    ASSERT_EQ(::kill(kezelő, SIGSTOP), 0);
+    kapcsolat_->senki_sem_aktív();
+    // Every request the main window makes after the game is made by now
+    // (they go on for four seconds after it: the other program shows well
+    // within them).
+    const bool csendben = csend(5000);
+    ::kill(kezelő, SIGCONT);
+    ASSERT_TRUE(csendben);
+    ASSERT_TRUE(kapcsolat_->szinkron());
+    // The manager has handled what the main window asked meanwhile.
+    EXPECT_FALSE(várva([&] { return !elöl(); }, 1000))
+        << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " keys at " << kapcsolat_->fókusz()
+        << " main window " << térkép << " the other program " << új;
 }
 
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(mindenKezelő()),
