@@ -126,12 +126,12 @@ private:
 
     // Once the toolkit has heard of the mapping it asks for the window it
     // meant to activate; a window of another program the user went to
-    // meanwhile is asked for again right after, as a pager asks. Chosen
-    // once the mapping was heard, the window may still be chosen before the
-    // manager carries out that request: the program hears its own request
-    // in turn with the manager's changes, and the first one it hears after
-    // the mapping is judged as the mapping was (a child chose another
-    // program as a game opened, and Fluxbox brought the game back over it).
+    // meanwhile is asked for again right after, as a pager asks. The user
+    // may also choose it after the mapping was heard, before the manager
+    // carries out that request: the program hears its own request in turn
+    // with the manager's changes, and the first one it hears after the
+    // mapping is judged as the mapping was (a child chose another program
+    // as a game opened, and Fluxbox brought the game back over it).
     void mapped(xcb_connection_t* c, xcb_window_t w)
     {
         const auto noted = userWasAt_.find(w);
