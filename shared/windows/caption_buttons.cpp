@@ -135,7 +135,7 @@ void bringForward(QWidget& window)
             // it: another program's window over this one that has them while
             // none is named is coming to the front now (the next program the
             // user opened after the game), and stays there.
-            if (keyboardAt != native && !oursWindow(keyboardAt)) {
+            if (anotherProgramsWindow(keyboardAt) != XCB_WINDOW_NONE) {
                 const std::vector<uint32_t> order = stacking(c);
                 const auto keys = std::find(order.begin(), order.end(), keyboardAt);
                 if (keys != order.end() && std::find(order.begin(), keys, native) != keys)

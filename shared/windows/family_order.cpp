@@ -139,8 +139,8 @@ private:
         // it and gave it the keys while it still named the game, and the
         // family was raised back over the window the user had chosen.
         const xcb_window_t keys = keysAt(c);
-        const xcb_window_t userAt =
-            keys != XCB_WINDOW_NONE && keys != XCB_INPUT_FOCUS_POINTER_ROOT && !oursWindow(keys) ? keys : active;
+        const xcb_window_t keysElsewhere = anotherProgramsWindow(keys);
+        const xcb_window_t userAt = keysElsewhere != XCB_WINDOW_NONE ? keysElsewhere : active;
         const auto at = std::find(ids.begin(), ids.end(), userAt);
         // Another program's window has the keys: the family stays under
         // it, in the order the manager itself lists, nothing raised.

@@ -200,11 +200,6 @@ private:
         return onScreen(at.named) || onScreen(at.keys);
     }
 
-    static xcb_window_t anotherProgramsWindow(xcb_window_t w)
-    {
-        return w == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(w) ? xcb_window_t(XCB_WINDOW_NONE) : w;
-    }
-
     // The keys came to a window a modal one blocks, or left it, or the
     // manager offered them (`offered`): the toolkit asks for the modal
     // window in turn. Not once the keys are in another program's window:

@@ -322,6 +322,11 @@ xcb_window_t keysAt(xcb_connection_t* c)
     return at;
 }
 
+xcb_window_t anotherProgramsWindow(xcb_window_t w)
+{
+    return w == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(w) ? xcb_window_t(XCB_WINDOW_NONE) : w;
+}
+
 void takeTheKeyboardBack(xcb_connection_t* c)
 {
     const xcb_window_t at = keysAt(c);

@@ -114,6 +114,10 @@ xcb_window_t activeWindow(xcb_connection_t* c);
 // XCB_INPUT_FOCUS_POINTER_ROOT where they follow the pointer.
 xcb_window_t keysAt(xcb_connection_t* c);
 
+// `w` where it is another program's window; none where it is the
+// program's own, none at all, or the pointer root (see keysAt).
+xcb_window_t anotherProgramsWindow(xcb_window_t w);
+
 // The program's own top-level window of that X window; null for another
 // program's.
 QWidget* ourWindow(xcb_window_t w);
