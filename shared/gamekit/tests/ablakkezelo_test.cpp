@@ -2839,15 +2839,14 @@ TEST_P(Asztalparancsok, AProgramGivenTheKeysAfterAGameBeforeItIsNamedActiveStays
         return kapcsolat_->látszik(új) && helye(r, új) > helye(r, térkép) && kapcsolat_->fókusz() == új;
     };
     ASSERT_TRUE(várva([&] { return elöl() && kapcsolat_->aktív() == új; }, kEgyPillanatMs));
-    const pid_t kezelő = pid_t(kezelő_.processId());
-    ASSERT_EQ(::kill(kezelő, SIGSTOP), 0);
+    Megállítva kezelő(kezelő_);
+    ASSERT_TRUE(kezelő.megállt());
     kapcsolat_->senki_sem_aktív();
     // Every request the main window makes after the game is made by now
     // (they go on for four seconds after it: the other program shows well
     // within them).
-    const bool csendben = csend(5000);
-    ::kill(kezelő, SIGCONT);
-    ASSERT_TRUE(csendben);
+    ASSERT_TRUE(csend(5000));
+    ASSERT_TRUE(kezelő.tovább());
     ASSERT_TRUE(kapcsolat_->szinkron());
     // The manager has handled what the main window asked meanwhile.
     EXPECT_FALSE(várva([&] { return !elöl(); }, 1000))
