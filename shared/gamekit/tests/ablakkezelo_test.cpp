@@ -528,10 +528,18 @@ struct Kezelő {
     // Plasma's shell), all but those kept above the others, whoever's they
     // are: the cases that show the desktop with no game on give it one.
     bool asztalablakkal = false;
+    // Once an Alt+Tab round whose window list came up under the pointer
+    // is over, the manager keeps the keyboard until the pointer enters a
+    // window (xfwm4): a user's hand moves the mouse, the test's pointer
+    // stands still, and where no window stood under it once the list was
+    // gone (the desktop shown, one small window brought back), every key
+    // after went to the manager alone. The rounds begin with the pointer
+    // in a corner, out of the list's way.
+    bool listaEgérreVár = false;
 };
 
 const Kezelő kKezelők[] = {{"openbox", "super+d", true},
-                           {"xfwm4", "ctrl+alt+d", true},
+                           {"xfwm4", "ctrl+alt+d", true, false, true},
                            {"icewm", "ctrl+alt+d", false},
                            {"jwm", "ctrl+alt+d", false},
                            {"fluxbox", "ctrl+alt+d", false},
@@ -859,7 +867,10 @@ protected:
     // server that the focus came, which is when it names the active window.
     bool altTab(int n)
     {
-        QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
+        QStringList lépések;
+        if (GetParam().listaEgérreVár)
+            lépések << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0");
+        lépések << QStringLiteral("keydown") << QStringLiteral("alt");
         for (int i = 0; i < n; ++i)
             lépések << QStringLiteral("key") << QStringLiteral("Tab");
         lépések << QStringLiteral("keyup") << QStringLiteral("alt");
@@ -2262,7 +2273,10 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
     ASSERT_TRUE(napló.él());
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
+        QStringList lépések;
+        if (GetParam().listaEgérreVár)
+            lépések << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0");
+        lépések << QStringLiteral("keydown") << QStringLiteral("alt");
         for (int i = 0; i < n; ++i)
             lépések << QStringLiteral("key") << QStringLiteral("Tab");
         lépések << QStringLiteral("keyup") << QStringLiteral("alt");
