@@ -862,10 +862,9 @@ protected:
         return ablakok;
     }
 
-    // Alt held, Tab pressed `n` times, Alt let go; true once the manager
-    // has taken the keys and given the focus, and then heard from the
-    // server that the focus came, which is when it names the active window.
-    bool altTab(int n)
+    // The keys of a round of Alt+Tab for xdotool: Alt held, Tab pressed `n`
+    // times, Alt let go.
+    QStringList altTabBillentyűk(int n) const
     {
         QStringList lépések;
         if (GetParam().listaEgérreVár)
@@ -874,7 +873,15 @@ protected:
         for (int i = 0; i < n; ++i)
             lépések << QStringLiteral("key") << QStringLiteral("Tab");
         lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-        return xdotool(lépések) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
+        return lépések;
+    }
+
+    // Alt held, Tab pressed `n` times, Alt let go; true once the manager
+    // has taken the keys and given the focus, and then heard from the
+    // server that the focus came, which is when it names the active window.
+    bool altTab(int n)
+    {
+        return xdotool(altTabBillentyűk(n)) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
     }
 
     // What the programs do as a manager's Alt+Tab round ends is done within
@@ -2273,14 +2280,7 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
     ASSERT_TRUE(napló.él());
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        QStringList lépések;
-        if (GetParam().listaEgérreVár)
-            lépések << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0");
-        lépések << QStringLiteral("keydown") << QStringLiteral("alt");
-        for (int i = 0; i < n; ++i)
-            lépések << QStringLiteral("key") << QStringLiteral("Tab");
-        lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-        ASSERT_TRUE(xdotool(lépések));
+        ASSERT_TRUE(xdotool(altTabBillentyűk(n)));
         ASSERT_TRUE(kapcsolat_->szinkron());
         EXPECT_NE(kapcsolat_->aktív(), háttér) << "Alt+Tab went to the backdrop";
         // Whether the backdrop came before the manager had gone anywhere
