@@ -648,6 +648,7 @@ void keepWindowsWithinReach()
         return;
     // Its filters see the server's events after the keeper's own.
     guardTheUsersChoice(*qApp);
+    keepTheKeysLeavingTheDesktop(*qApp);
     guard = new WithinReach(qApp);
     qApp->installEventFilter(guard);
     keepMessagesListed();

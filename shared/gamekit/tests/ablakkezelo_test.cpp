@@ -1205,6 +1205,38 @@ TEST_P(Ablakkezelo, EveryProgramsWindowsAreBackAfterTheDesktopIsLeftForAnotherPr
         leállítás(*f);
 }
 
+// vevad's note, kept above the other windows, is where the user was as the
+// desktop was shown; the first Alt+Tab goes back to it. xfwm4 gave it the
+// keys and took them back at once, naming no window active: the note stood
+// on the screen, and what was typed went nowhere.
+TEST_P(Ablakkezelo, ANoteReachedByAltTabFromTheDesktopHasTheKeys)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QString vevad = QDir(QStringLiteral(OZVEL_PROGRAMS)).filePath(QStringLiteral("vevad"));
+    if (!QFileInfo(vevad).isExecutable())
+        GTEST_SKIP() << "vevad is not built";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    QProcess program;
+    program.setProcessEnvironment(próba_.processEnvironment());
+    program.start(vevad, {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    xcb_window_t cetli = 0;
+    ASSERT_TRUE(várva([&] { return (cetli = kapcsolat_->ablaka(program.processId(), QStringLiteral("Vevad"))) != 0; },
+                      testsupport::eseményHatárMs))
+        << qPrintable(QString::fromUtf8(program.readAllStandardError()).right(300));
+    kapcsolat_->aktiválás(cetli);
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == cetli && kapcsolat_->fókusz() == cetli; },
+                      testsupport::eseményHatárMs));
+    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(altTab(1));
+    EXPECT_TRUE(várva([&] { return kapcsolat_->aktív() == cetli && kapcsolat_->fókusz() == cetli; },
+                      testsupport::eseményHatárMs))
+        << "active " << kapcsolat_->aktív() << ", keys at " << kapcsolat_->fókusz() << ", the note " << cetli;
+    leállítás(program);
+}
+
 // Showing the desktop during a game: xfwm4 minimises the main window alone,
 // which comes back. It comes back under the backdrop and the game, not
 // active over them: else a click on it opens a second game over the first.
