@@ -63,13 +63,6 @@ public:
     }
 
 private:
-    static bool desktopShown(xcb_connection_t* c)
-    {
-        const std::vector<uint32_t> showing =
-            property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-        return !showing.empty() && showing[0] != 0;
-    }
-
     // No window named active, and the keys with none the user can see (the
     // manager's own window, or the pointer): the window given the keys last
     // asks for them, should it still be on the screen.
