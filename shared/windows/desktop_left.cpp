@@ -1,3 +1,4 @@
+#include "shared/windows/manager_profiles.h"
 #include "shared/windows/window_return.h"
 
 #include <QAbstractNativeEventFilter>
@@ -13,11 +14,11 @@ namespace {
 
 // Going from the shown desktop to a window of the program the user chose
 // (Alt+Tab, a task-bar button), a manager may give it the keys and take
-// them back at once, naming no window active (xfwm4, for a window kept
-// above the others: vevad's note came back with the keys nowhere, and the
-// manager's next Alt+Tab began from no window). Once the manager has left
-// the desktop so, the window it gave the keys to last asks for them again,
-// as a pager would.
+// them back at once, naming no window active (see
+// ManagerProfile::dropsTheKeysLeavingTheDesktop: vevad's note came back
+// with the keys nowhere, and the manager's next Alt+Tab began from no
+// window). Once such a manager has left the desktop so, the window it gave
+// the keys to last asks for them again, as a pager would.
 class DesktopLeft : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit DesktopLeft(QObject* parent) : QObject(parent)
@@ -55,7 +56,7 @@ public:
             const bool shown = desktopShown(c);
             if (shown && !shown_)
                 given_ = XCB_WINDOW_NONE;
-            else if (!shown && shown_)
+            else if (!shown && shown_ && runningManagerProfile().dropsTheKeysLeavingTheDesktop)
                 QTimer::singleShot(kAfterTheManagerMs, this, &DesktopLeft::keysNowhere);
             shown_ = shown;
         }
