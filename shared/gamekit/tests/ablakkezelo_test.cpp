@@ -54,6 +54,22 @@ bool várva(F kész, int ms)
     return true;
 }
 
+// Starts the program and returns the first line it writes, where it says
+// where it listens (a display's number, a bus's address); empty where it
+// ended or said nothing.
+QString első_sora(QProcess& p, const QString& program, const QStringList& args)
+{
+    p.start(program, args);
+    if (!p.waitForStarted(5000)
+        || !várva([&] {
+               p.waitForReadyRead(20);
+               return p.canReadLine() || p.state() == QProcess::NotRunning;
+           }, testsupport::eseményHatárMs)
+        || !p.canReadLine())
+        return {};
+    return QString::fromUtf8(p.readLine().trimmed());
+}
+
 void leállítás(QProcess& p)
 {
     if (p.state() == QProcess::NotRunning)
@@ -654,16 +670,13 @@ protected:
         // Without OpenGL, which nothing here draws with: the server's OpenGL
         // loads a software renderer as it starts, which took seconds on a
         // busy machine and now and then more than the case waits.
-        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"),
-                        QStringLiteral("GLX"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (x_.waitForStarted(5000)
-            && várva([&] {
-                   x_.waitForReadyRead(20);
-                   return x_.canReadLine() || x_.state() == QProcess::NotRunning;
-               }, testsupport::eseményHatárMs)
-            && x_.canReadLine()) {
-            kijelző_ = QLatin1Char(':') + QString::fromLatin1(x_.readLine().trimmed());
+        const QString szám = első_sora(
+            x_, xvfb,
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"), QStringLiteral("GLX"),
+             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!szám.isEmpty()) {
+            kijelző_ = QLatin1Char(':') + szám;
             auto k = std::make_unique<Kijelző>(kijelző_);
             if (k->él())
                 kapcsolat_ = std::move(k);
@@ -694,16 +707,10 @@ protected:
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         if (!dbus.isEmpty()) {
             busz_.setProcessEnvironment(sajátKezelő);
-            busz_.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                               QStringLiteral("--print-address=1")});
-            ASSERT_TRUE(busz_.waitForStarted(5000)
-                        && várva([&] {
-                               busz_.waitForReadyRead(20);
-                               return busz_.canReadLine() || busz_.state() == QProcess::NotRunning;
-                           }, testsupport::eseményHatárMs)
-                        && busz_.canReadLine())
-                << "the session bus did not start";
-            const QString cím = QString::fromUtf8(busz_.readLine().trimmed());
+            const QString cím = első_sora(
+                busz_, dbus,
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+            ASSERT_FALSE(cím.isEmpty()) << "the session bus did not start";
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), cím);
             sajátKezelő.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), cím);
         }
