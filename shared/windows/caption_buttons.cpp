@@ -141,9 +141,7 @@ void bringForward(QWidget& window)
                 if (keys != order.end() && std::find(order.begin(), keys, native) != keys)
                     return;
             }
-            const std::vector<uint32_t> showing =
-                property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-            if (!showing.empty() && showing[0] != 0)
+            if (desktopShown(c))
                 askToShowDesktop(c, false);
             if (keyboardAt == native)
                 askForKeysAgain(c, native);

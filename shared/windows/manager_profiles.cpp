@@ -32,7 +32,7 @@ const ManagerProfile kProfiles[] = {
     // A game with a caption bar is announced as a toolbar, for its buttons
     // (see extraWindowTypes); the backdrop stays a tool window.
     row("Openbox", {}, {&P::buttonlessAsToolbar}),
-    row("Xfwm4", {}, {&P::dropsModalFromLists, &P::altTabFocusesEachWindow}),
+    row("Xfwm4", {}, {&P::dropsModalFromLists, &P::altTabFocusesEachWindow, &P::dropsTheKeysLeavingTheDesktop}),
     row("IceWM", {},
         {&P::dropsModalFromLists, &P::listsByOwnOptions, &P::altTabFocusesEachWindow, &P::namesActiveAsMapped}),
     row("JWM", {}, {&P::namesActiveAsMapped}),

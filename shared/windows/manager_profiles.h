@@ -89,6 +89,11 @@ struct ManagerProfile {
     // kept from the toolkit, however late the program reads it; once Alt is
     // let go, the modal window is activated should the keys still be there.
     bool altTabFocusesEachWindow = false;
+    // Whether the manager, going from the shown desktop to a window kept
+    // above the others (xfwm4, by Alt+Tab to vevad's note), gives it the
+    // keys and takes them back at once, naming no window active: the window
+    // asks for them again (keepTheKeysLeavingTheDesktop).
+    bool dropsTheKeysLeavingTheDesktop = false;
 };
 
 // The row of the manager of that name.

@@ -116,9 +116,7 @@ void showWhereHidden(QWidget& window)
     if (state.empty() || state[0] != normalState || on.empty() || inView.empty()
         || (on[0] != kEveryDesktop && on[0] != inView[0]))
         return;
-    const std::vector<uint32_t> showing =
-        property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-    if (showing.empty() || showing[0] == 0)
+    if (!desktopShown(c))
         askToShowDesktop(c, true);
     askToShowDesktop(c, false);
     xcb_flush(c);

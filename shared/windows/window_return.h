@@ -24,6 +24,11 @@ void announceExtraTypes(QWidget& window);
 // program's window the user chose meanwhile. Off X11, nothing.
 void guardTheUsersChoice(QObject& parent);
 
+// For the whole program, a child of `parent`: a window of the program the
+// manager went to from the shown desktop keeps the keys (see
+// desktop_left.cpp). Off X11, nothing.
+void keepTheKeysLeavingTheDesktop(QObject& parent);
+
 #ifdef OZVEL_HAVE_XCB
 
 // A window the manager left hidden is shown again where it stood, by the

@@ -491,13 +491,6 @@ private:
         return window && blockingModal(*window);
     }
 
-    static bool desktopShown(xcb_connection_t* c)
-    {
-        const std::vector<uint32_t> showing =
-            property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-        return !showing.empty() && showing[0] != 0;
-    }
-
     // Hiding the windows for the desktop, a manager passes the focus on from
     // one to the next before it hides that one too; passed to a window a
     // modal one blocks, the toolkit asks the manager to activate the modal
@@ -558,9 +551,7 @@ private:
     // active already. The window the user was at keeps the keyboard.
     void keepTheKeyboard(xcb_connection_t* c)
     {
-        const std::vector<uint32_t> showing =
-            property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-        if (showing.empty() || showing[0] == 0)
+        if (!desktopShown(c))
             return;
         const xcb_window_t active = activeWindow(c);
         const xcb_window_t was = userAt_ != XCB_WINDOW_NONE ? userAt_
@@ -648,6 +639,7 @@ void keepWindowsWithinReach()
         return;
     // Its filters see the server's events after the keeper's own.
     guardTheUsersChoice(*qApp);
+    keepTheKeysLeavingTheDesktop(*qApp);
     guard = new WithinReach(qApp);
     qApp->installEventFilter(guard);
     keepMessagesListed();

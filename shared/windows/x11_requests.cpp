@@ -268,14 +268,19 @@ bool leftHidden(xcb_connection_t* c, xcb_window_t w)
     constexpr uint32_t normalState = 1;
     if (state.empty() || state[0] != normalState)
         return false;
-    const std::vector<uint32_t> showing =
-        property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
-    if (!showing.empty() && showing[0] != 0)
+    if (desktopShown(c))
         return false;
     const std::vector<uint32_t> on = property32(c, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
     const std::vector<uint32_t> inView =
         property32(c, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
     return on.empty() || inView.empty() || on[0] == kEveryDesktop || on[0] == inView[0];
+}
+
+bool desktopShown(xcb_connection_t* c)
+{
+    const std::vector<uint32_t> showing =
+        property32(c, rootOf(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    return !showing.empty() && showing[0] != 0;
 }
 
 bool altHeld(xcb_connection_t* c)

@@ -104,6 +104,9 @@ void askToDropState(xcb_connection_t* c, xcb_window_t w, const char* state);
 // itself not being shown: nothing the user can do brings it back.
 bool leftHidden(xcb_connection_t* c, xcb_window_t w);
 
+// Whether the manager says it is showing the desktop.
+bool desktopShown(xcb_connection_t* c);
+
 // Whether Alt is held down: a manager's Alt+Tab round is still on, though
 // the manager may hold no grab between its Tabs (Fluxbox).
 bool altHeld(xcb_connection_t* c);

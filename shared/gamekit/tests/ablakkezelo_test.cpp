@@ -575,10 +575,18 @@ struct Kezelő {
     // Plasma's shell), all but those kept above the others, whoever's they
     // are: the cases that show the desktop with no game on give it one.
     bool asztalablakkal = false;
+    // Once an Alt+Tab round whose window list came up under the pointer
+    // is over, the manager keeps the keyboard until the pointer enters a
+    // window (xfwm4): a user's hand moves the mouse, the test's pointer
+    // stands still, and where no window stood under it once the list was
+    // gone (the desktop shown, one small window brought back), every key
+    // after went to the manager alone. The rounds begin with the pointer
+    // in a corner, out of the list's way.
+    bool listaEgérreVár = false;
 };
 
 const Kezelő kKezelők[] = {{"openbox", "super+d", true},
-                           {"xfwm4", "ctrl+alt+d", true},
+                           {"xfwm4", "ctrl+alt+d", true, false, true},
                            {"icewm", "ctrl+alt+d", false},
                            {"jwm", "ctrl+alt+d", false},
                            {"fluxbox", "ctrl+alt+d", false},
@@ -925,16 +933,26 @@ protected:
         return ablakok;
     }
 
+    // The keys of a round of Alt+Tab for xdotool: Alt held, Tab pressed `n`
+    // times, Alt let go.
+    QStringList altTabBillentyűk(int n) const
+    {
+        QStringList lépések;
+        if (GetParam().listaEgérreVár)
+            lépések << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0");
+        lépések << QStringLiteral("keydown") << QStringLiteral("alt");
+        for (int i = 0; i < n; ++i)
+            lépések << QStringLiteral("key") << QStringLiteral("Tab");
+        lépések << QStringLiteral("keyup") << QStringLiteral("alt");
+        return lépések;
+    }
+
     // Alt held, Tab pressed `n` times, Alt let go; true once the manager
     // has taken the keys and given the focus, and then heard from the
     // server that the focus came, which is when it names the active window.
     bool altTab(int n)
     {
-        QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
-        for (int i = 0; i < n; ++i)
-            lépések << QStringLiteral("key") << QStringLiteral("Tab");
-        lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-        return xdotool(lépések) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
+        return xdotool(altTabBillentyűk(n)) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
     }
 
     // What the programs do as a manager's Alt+Tab round ends is done within
@@ -1258,6 +1276,38 @@ TEST_P(Ablakkezelo, EveryProgramsWindowsAreBackAfterTheDesktopIsLeftForAnotherPr
     }
     for (auto& f : futók)
         leállítás(*f);
+}
+
+// vevad's note, kept above the other windows, is where the user was as the
+// desktop was shown; the first Alt+Tab goes back to it. xfwm4 gave it the
+// keys and took them back at once, naming no window active: the note stood
+// on the screen, and what was typed went nowhere.
+TEST_P(Ablakkezelo, ANoteReachedByAltTabFromTheDesktopHasTheKeys)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QString vevad = QDir(QStringLiteral(OZVEL_PROGRAMS)).filePath(QStringLiteral("vevad"));
+    if (!QFileInfo(vevad).isExecutable())
+        GTEST_SKIP() << "vevad is not built";
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    QProcess program;
+    program.setProcessEnvironment(próba_.processEnvironment());
+    program.start(vevad, {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    xcb_window_t cetli = 0;
+    ASSERT_TRUE(várva([&] { return (cetli = kapcsolat_->ablaka(program.processId(), QStringLiteral("Vevad"))) != 0; },
+                      testsupport::eseményHatárMs))
+        << qPrintable(QString::fromUtf8(program.readAllStandardError()).right(300));
+    kapcsolat_->aktiválás(cetli);
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == cetli && kapcsolat_->fókusz() == cetli; },
+                      testsupport::eseményHatárMs));
+    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(altTab(1));
+    EXPECT_TRUE(várva([&] { return kapcsolat_->aktív() == cetli && kapcsolat_->fókusz() == cetli; },
+                      testsupport::eseményHatárMs))
+        << "active " << kapcsolat_->aktív() << ", keys at " << kapcsolat_->fókusz() << ", the note " << cetli;
+    leállítás(program);
 }
 
 // Showing the desktop during a game: xfwm4 minimises the main window alone,
@@ -2338,11 +2388,7 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
     ASSERT_TRUE(napló.él());
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        QStringList lépések{QStringLiteral("keydown"), QStringLiteral("alt")};
-        for (int i = 0; i < n; ++i)
-            lépések << QStringLiteral("key") << QStringLiteral("Tab");
-        lépések << QStringLiteral("keyup") << QStringLiteral("alt");
-        ASSERT_TRUE(xdotool(lépések));
+        ASSERT_TRUE(xdotool(altTabBillentyűk(n)));
         ASSERT_TRUE(kapcsolat_->szinkron());
         EXPECT_NE(kapcsolat_->aktív(), háttér) << "Alt+Tab went to the backdrop";
         // Whether the backdrop came before the manager had gone anywhere

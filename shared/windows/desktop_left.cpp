@@ -1,0 +1,106 @@
+#include "shared/windows/manager_profiles.h"
+#include "shared/windows/window_return.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace windows {
+
+#ifdef OZVEL_HAVE_XCB
+namespace {
+
+// Going from the shown desktop to a window of the program the user chose
+// (Alt+Tab, a task-bar button), a manager may give it the keys and take
+// them back at once, naming no window active (see
+// ManagerProfile::dropsTheKeysLeavingTheDesktop: vevad's note came back
+// with the keys nowhere, and the manager's next Alt+Tab began from no
+// window). Once such a manager has left the desktop so, the window it gave
+// the keys to last asks for them again, as a pager would.
+class DesktopLeft : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit DesktopLeft(QObject* parent) : QObject(parent)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        if (xcb_connection_t* c = xcbConnection())
+            shown_ = desktopShown(c);
+    }
+    ~DesktopLeft() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    DesktopLeft(const DesktopLeft&) = delete;
+    DesktopLeft& operator=(const DesktopLeft&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (eventType != "xcb_generic_event_t" || !c)
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_FOCUS_IN) {
+            // The manager's own giving, not that of a grab it holds (its
+            // Alt+Tab passing over the windows).
+            const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (shown_ && f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_POINTER
+                && oursWindow(f->event))
+                given_ = f->event;
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->window != rootOf(c) || p->atom != atom(c, "_NET_SHOWING_DESKTOP"))
+                return false;
+            const bool shown = desktopShown(c);
+            if (shown && !shown_)
+                given_ = XCB_WINDOW_NONE;
+            else if (!shown && shown_ && runningManagerProfile().dropsTheKeysLeavingTheDesktop)
+                QTimer::singleShot(kAfterTheManagerMs, this, &DesktopLeft::keysNowhere);
+            shown_ = shown;
+        }
+        return false;
+    }
+
+private:
+    // No window named active, and the keys with none the user can see (the
+    // manager's own window, or the pointer): the window given the keys last
+    // asks for them, should it still be on the screen.
+    void keysNowhere()
+    {
+        xcb_connection_t* c = xcbConnection();
+        const xcb_window_t w = given_;
+        given_ = XCB_WINDOW_NONE;
+        if (!c || w == XCB_WINDOW_NONE || shown_ || activeWindow(c) != XCB_WINDOW_NONE || !viewable(c, w))
+            return;
+        const xcb_window_t keys = keysAt(c);
+        const std::vector<uint32_t> listed =
+            property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+        if (oursWindow(keys) || std::find(listed.begin(), listed.end(), keys) != listed.end())
+            return;
+        askToActivate(c, w);
+        xcb_flush(c);
+    }
+
+    bool shown_ = false;
+    // The window of the program the manager gave the keys to last while
+    // the desktop was shown.
+    xcb_window_t given_ = XCB_WINDOW_NONE;
+    static constexpr int kAfterTheManagerMs = 50;
+};
+
+} // namespace
+#endif
+
+void keepTheKeysLeavingTheDesktop(QObject& parent)
+{
+#ifdef OZVEL_HAVE_XCB
+    if (xcbConnection())
+        new DesktopLeft(&parent);
+#else
+    (void)parent;
+#endif
+}
+
+} // namespace windows
