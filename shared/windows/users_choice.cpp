@@ -2,8 +2,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -52,6 +54,8 @@ public:
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT: {
             const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_FOCUS_IN)
+                keysCame(f);
             return f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_POINTER
                    && handedOnLate(c, f->event, false);
         }
@@ -69,6 +73,13 @@ public:
             }
             return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
                    && handedOnLate(c, m->window, true);
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if ((p->atom == atom(c, "_NET_ACTIVE_WINDOW") || p->atom == atom(c, "_NET_CLIENT_LIST_STACKING"))
+                && p->window == rootOf(c))
+                lookAtTheCrossing();
+            return false;
         }
         default:
             return false;
@@ -138,8 +149,19 @@ private:
         if (noted == userWasAt_.end() || noted->mapped)
             return;
         noted->mapped = true;
-        if (usersChoiceAskedForAgain(c, *noted))
+        // Heard of from here on, before the server is asked where the user
+        // is: no choice falls between the two.
+        watchOtherWindows(c);
+        if (usersChoiceAskedForAgain(c, *noted)) {
             userWasAt_.erase(noted);
+            return;
+        }
+        // The keys may have gone to the user's window as an earlier window
+        // of the program's was heard mapped (the backdrop, then the game).
+        if (!watching())
+            keysWentTo_ = XCB_WINDOW_NONE;
+        inFlight_.start();
+        askHeard_.invalidate();
     }
 
     void askedFor(xcb_connection_t* c, xcb_window_t w)
@@ -149,7 +171,99 @@ private:
             return;
         const Noted before = *noted;
         userWasAt_.erase(noted);
-        usersChoiceAskedForAgain(c, before);
+        if (!usersChoiceAskedForAgain(c, before) && inFlight_.isValid())
+            askHeard_.start();
+    }
+
+    // A request of the program's own and the user's choice may cross on
+    // their way to the manager: sent while the manager had yet to carry the
+    // choice out, it was carried out after the choice (JWM, Fluxbox on a
+    // busy machine), and by the time the program heard of either, the game
+    // was in front with the keys again, the window chosen under it. So the
+    // keys coming to another program's window are heard of, in turn with
+    // the program's own request, from the moment the request may go out
+    // until the manager has answered it: should they come back to a window
+    // of the program's after that, the window the user went to is asked for
+    // again, as a pager asks.
+    void watchOtherWindows(xcb_connection_t* c)
+    {
+        const std::vector<uint32_t> listed =
+            property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+        const uint32_t focusChanges = XCB_EVENT_MASK_FOCUS_CHANGE;
+        watched_.clear();
+        for (uint32_t w : listed) {
+            if (oursWindow(w))
+                continue;
+            // A window gone meanwhile is no error of the program's.
+            xcb_discard_reply(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, &focusChanges).sequence);
+            watched_.insert(w);
+        }
+    }
+
+    bool watching()
+    {
+        if (!inFlight_.isValid())
+            return false;
+        // Over a while after the program heard its request, which the
+        // manager may answer without moving the keys, or after the mapping,
+        // where the toolkit held back no request and sends none.
+        if (askHeard_.isValid() ? askHeard_.elapsed() > kAnswerMs : inFlight_.elapsed() > kInFlightMs) {
+            stopWatching();
+            return false;
+        }
+        return true;
+    }
+
+    void stopWatching()
+    {
+        inFlight_.invalidate();
+        askHeard_.invalidate();
+        keysWentTo_ = XCB_WINDOW_NONE;
+    }
+
+    // The keys came to a window: another program's is noted, one of the
+    // program's after it looked at.
+    void keysCame(const xcb_focus_in_event_t* f)
+    {
+        if (f->mode != XCB_NOTIFY_MODE_NORMAL || !watching())
+            return;
+        if (!oursWindow(f->event)) {
+            if (watched_.contains(f->event)
+                && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR))
+                keysWentTo_ = f->event;
+            return;
+        }
+        if (keysWentTo_ != XCB_WINDOW_NONE)
+            lookAtTheCrossing();
+        // The manager has answered the request.
+        else if (askHeard_.isValid())
+            stopWatching();
+    }
+
+    // Once the program has heard what it had in hand: the keys back in a
+    // window of the program's, or the manager naming one active, or a
+    // window of the program's raised over it (xfwm4 left the keys in it),
+    // after the user went to another program's window, which is still on
+    // the screen.
+    void lookAtTheCrossing()
+    {
+        if (!watching() || keysWentTo_ == XCB_WINDOW_NONE)
+            return;
+        const xcb_window_t chosen = keysWentTo_;
+        QTimer::singleShot(0, this, [this, chosen] {
+            xcb_connection_t* c = xcbConnection();
+            if (!c || keysWentTo_ != chosen)
+                return;
+            const UserAt at = userAt(c);
+            const xcb_window_t other = usersOtherWindow(c, at);
+            if ((other != XCB_WINDOW_NONE && other != chosen) || !viewable(c, chosen) || altHeld(c))
+                return;
+            if (other == chosen && !underOurs(c, chosen))
+                return;
+            stopWatching();
+            askToActivate(c, chosen);
+            xcb_flush(c);
+        });
     }
 
     bool usersChoiceAskedForAgain(xcb_connection_t* c, const Noted& before)
@@ -174,6 +288,17 @@ private:
             xcb_flush(c);
         });
         return true;
+    }
+
+    // Whether a window of the program's on the screen stands over `w`.
+    static bool underOurs(xcb_connection_t* c, xcb_window_t w)
+    {
+        const std::vector<uint32_t> order = stacking(c);
+        const auto at = std::find(order.begin(), order.end(), w);
+        return at != order.end() && std::any_of(at + 1, order.end(), [](uint32_t o) {
+                   const QWidget* ours = ourWindow(o);
+                   return ours && ours->isVisible();
+               });
     }
 
     // The other program's window the user is at: the one the manager names
@@ -225,6 +350,18 @@ private:
     }
 
     QHash<xcb_window_t, Noted> userWasAt_;
+    // Other programs' windows listed as the latest window noted was heard
+    // mapped, whose focus the program hears of.
+    QSet<xcb_window_t> watched_;
+    // Since a window noted as shown was heard mapped, while the toolkit's
+    // request for it may be on its way; since the program heard the
+    // request itself.
+    QElapsedTimer inFlight_;
+    QElapsedTimer askHeard_;
+    // The other program's window the keys came to meanwhile.
+    xcb_window_t keysWentTo_ = XCB_WINDOW_NONE;
+    static constexpr qint64 kInFlightMs = 1000;
+    static constexpr qint64 kAnswerMs = 1000;
 };
 
 } // namespace
