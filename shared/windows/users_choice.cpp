@@ -93,6 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        // The user at a window of the program's is where the keys are.
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)
+            stopWatching();
         if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(watched);
             xcb_connection_t* c = xcbConnection();
@@ -156,12 +159,14 @@ private:
             userWasAt_.erase(noted);
             return;
         }
+        if (!noted->atOurs && noted->other == XCB_WINDOW_NONE)
+            return;
         // The keys may have gone to the user's window as an earlier window
         // of the program's was heard mapped (the backdrop, then the game).
         if (!watching())
             keysWentTo_ = XCB_WINDOW_NONE;
         inFlight_.start();
-        askHeard_.invalidate();
+        askHeard_ = false;
     }
 
     void askedFor(xcb_connection_t* c, xcb_window_t w)
@@ -172,7 +177,7 @@ private:
         const Noted before = *noted;
         userWasAt_.erase(noted);
         if (!usersChoiceAskedForAgain(c, before) && inFlight_.isValid())
-            askHeard_.start();
+            askHeard_ = true;
     }
 
     // A request of the program's own and the user's choice may cross on
@@ -182,9 +187,9 @@ private:
     // was in front with the keys again, the window chosen under it. So the
     // keys coming to another program's window are heard of, in turn with
     // the program's own request, from the moment the request may go out
-    // until the manager has answered it: should they come back to a window
-    // of the program's after that, the window the user went to is asked for
-    // again, as a pager asks.
+    // until the manager has answered it, or for a while: should they come
+    // back to a window of the program's right after, the window the user
+    // went to is asked for again, as a pager asks.
     void watchOtherWindows(xcb_connection_t* c)
     {
         const std::vector<uint32_t> listed =
@@ -204,10 +209,10 @@ private:
     {
         if (!inFlight_.isValid())
             return false;
-        // Over a while after the program heard its request, which the
-        // manager may answer without moving the keys, or after the mapping,
-        // where the toolkit held back no request and sends none.
-        if (askHeard_.isValid() ? askHeard_.elapsed() > kAnswerMs : inFlight_.elapsed() > kInFlightMs) {
+        // Over a while after the mapping, however long a busy manager takes
+        // to answer: the toolkit may have held back no request and sent
+        // none, and the manager may answer it without moving the keys.
+        if (inFlight_.elapsed() > kWatchMs) {
             stopWatching();
             return false;
         }
@@ -217,7 +222,7 @@ private:
     void stopWatching()
     {
         inFlight_.invalidate();
-        askHeard_.invalidate();
+        askHeard_ = false;
         keysWentTo_ = XCB_WINDOW_NONE;
     }
 
@@ -228,15 +233,21 @@ private:
         if (f->mode != XCB_NOTIFY_MODE_NORMAL || !watching())
             return;
         if (!oursWindow(f->event)) {
-            if (watched_.contains(f->event)
-                && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR))
+            // Passed over by a manager's Alt+Tab that holds no grab
+            // between its Tabs (Fluxbox), it is no choice yet.
+            xcb_connection_t* c = xcbConnection();
+            if (c && watched_.contains(f->event)
+                && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR)
+                && !altHeld(c)) {
                 keysWentTo_ = f->event;
+                keysWentAt_.start();
+            }
             return;
         }
         if (keysWentTo_ != XCB_WINDOW_NONE)
             lookAtTheCrossing();
         // The manager has answered the request.
-        else if (askHeard_.isValid())
+        else if (askHeard_)
             stopWatching();
     }
 
@@ -249,6 +260,13 @@ private:
     {
         if (!watching() || keysWentTo_ == XCB_WINDOW_NONE)
             return;
+        // The manager carries out the two requests one after the other; a
+        // user who went to the other window and then came back to ours
+        // takes longer than that.
+        if (keysWentAt_.elapsed() > kCrossingMs) {
+            keysWentTo_ = XCB_WINDOW_NONE;
+            return;
+        }
         const xcb_window_t chosen = keysWentTo_;
         QTimer::singleShot(0, this, [this, chosen] {
             xcb_connection_t* c = xcbConnection();
@@ -357,11 +375,12 @@ private:
     // request for it may be on its way; since the program heard the
     // request itself.
     QElapsedTimer inFlight_;
-    QElapsedTimer askHeard_;
-    // The other program's window the keys came to meanwhile.
+    bool askHeard_ = false;
+    // The other program's window the keys came to meanwhile, and since.
     xcb_window_t keysWentTo_ = XCB_WINDOW_NONE;
-    static constexpr qint64 kInFlightMs = 1000;
-    static constexpr qint64 kAnswerMs = 1000;
+    QElapsedTimer keysWentAt_;
+    static constexpr qint64 kCrossingMs = 300;
+    static constexpr qint64 kWatchMs = 5000;
 };
 
 } // namespace
