@@ -78,7 +78,7 @@ public:
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             if ((p->atom == atom(c, "_NET_ACTIVE_WINDOW") || p->atom == atom(c, "_NET_CLIENT_LIST_STACKING"))
                 && p->window == rootOf(c))
-                lookAtTheCrossing();
+                lookAtTheCrossing(p->time);
             return false;
         }
         default:
@@ -240,30 +240,32 @@ private:
                 && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR)
                 && !altHeld(c)) {
                 keysWentTo_ = f->event;
-                keysWentAt_.start();
+                keysWentAt_ = XCB_CURRENT_TIME;
             }
             return;
         }
-        if (keysWentTo_ != XCB_WINDOW_NONE)
-            lookAtTheCrossing();
-        // The manager has answered the request.
-        else if (askHeard_)
+        // The manager has answered the requests without moving the keys:
+        // each heard, none still to go out for a window heard mapped.
+        if (keysWentTo_ == XCB_WINDOW_NONE && askHeard_
+            && std::none_of(userWasAt_.cbegin(), userWasAt_.cend(), [](const Noted& n) { return n.mapped; }))
             stopWatching();
     }
 
-    // Once the program has heard what it had in hand: the keys back in a
-    // window of the program's, or the manager naming one active, or a
-    // window of the program's raised over it (xfwm4 left the keys in it),
-    // after the user went to another program's window, which is still on
-    // the screen.
-    void lookAtTheCrossing()
+    // Once the manager has changed the active window or the order after the
+    // user went to another program's window, which is still on the screen
+    // (`at`, the server's time of the change): the keys back in a window of
+    // the program's, or one named active, or raised over it (xfwm4 left the
+    // keys in it). The manager carries out the two requests one right after
+    // the other, as the server's times of its changes tell however late the
+    // program reads them; a user who went to the other window and came
+    // back to ours takes longer.
+    void lookAtTheCrossing(xcb_timestamp_t at)
     {
         if (!watching() || keysWentTo_ == XCB_WINDOW_NONE)
             return;
-        // The manager carries out the two requests one after the other; a
-        // user who went to the other window and then came back to ours
-        // takes longer than that.
-        if (keysWentAt_.elapsed() > kCrossingMs) {
+        if (keysWentAt_ == XCB_CURRENT_TIME)
+            keysWentAt_ = at;
+        if (at - keysWentAt_ > kCrossingMs) {
             keysWentTo_ = XCB_WINDOW_NONE;
             return;
         }
@@ -376,10 +378,11 @@ private:
     // request itself.
     QElapsedTimer inFlight_;
     bool askHeard_ = false;
-    // The other program's window the keys came to meanwhile, and since.
+    // The other program's window the keys came to meanwhile, and the
+    // server's time of the manager's first change after that.
     xcb_window_t keysWentTo_ = XCB_WINDOW_NONE;
-    QElapsedTimer keysWentAt_;
-    static constexpr qint64 kCrossingMs = 300;
+    xcb_timestamp_t keysWentAt_ = XCB_CURRENT_TIME;
+    static constexpr xcb_timestamp_t kCrossingMs = 300;
     static constexpr qint64 kWatchMs = 5000;
 };
 
