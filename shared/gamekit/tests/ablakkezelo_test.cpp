@@ -1209,8 +1209,11 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopDuringAGameTheMainWindowStaysUnderIt)
                && helye(r, térkép) < helye(r, háttér) && helye(r, háttér) < helye(r, játék)
                && kapcsolat_->aktív() != térkép;
     };
-    EXPECT_TRUE(várva(helyén, testsupport::eseményHatárMs)) << "stacking " << ::testing::PrintToString(kapcsolat_->rend())
-                                     << " active " << kapcsolat_->aktív();
+    EXPECT_TRUE(várva(helyén, testsupport::eseményHatárMs))
+        << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+        << " main window " << térkép << (kapcsolat_->látszik(térkép) ? "" : " hidden") << " backdrop " << háttér
+        << (kapcsolat_->látszik(háttér) ? "" : " hidden") << " game " << játék
+        << (kapcsolat_->látszik(játék) ? "" : " hidden") << (kapcsolat_->asztal_látszik() ? ", desktop shown" : "");
 }
 
 // Rolled up to its caption bar (the wheel on it, or its button), a game
