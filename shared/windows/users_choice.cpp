@@ -74,13 +74,13 @@ public:
             return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
                    && handedOnLate(c, m->window, true);
         }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if ((p->atom == atom(c, "_NET_ACTIVE_WINDOW") || p->atom == atom(c, "_NET_CLIENT_LIST_STACKING"))
-                && p->window == rootOf(c))
-                lookAtTheCrossing(p->time);
+        case XCB_PROPERTY_NOTIFY:
+            heardOfTheManager(c, reinterpret_cast<const xcb_property_notify_event_t*>(e));
             return false;
-        }
+        // The selection's answer to the question is the program's own, not
+        // the toolkit's to read.
+        case XCB_SELECTION_NOTIFY:
+            return reinterpret_cast<const xcb_selection_notify_event_t*>(e)->requestor == question_;
         default:
             return false;
         }
@@ -163,10 +163,18 @@ private:
             return;
         // The keys may have gone to the user's window as an earlier window
         // of the program's was heard mapped (the backdrop, then the game).
-        if (!watching())
+        if (!watching()) {
             keysWentTo_ = XCB_WINDOW_NONE;
+            keysCameBack_ = false;
+        }
         inFlight_.start();
-        askHeard_ = false;
+        questionOwed_ = true;
+        // The toolkit sends its request once the filters have seen the
+        // mapping: the question goes out after it.
+        QTimer::singleShot(0, this, [this] {
+            if (xcb_connection_t* c = xcbConnection(); c && watching())
+                askTheManager(c);
+        });
     }
 
     void askedFor(xcb_connection_t* c, xcb_window_t w)
@@ -176,8 +184,7 @@ private:
             return;
         const Noted before = *noted;
         userWasAt_.erase(noted);
-        if (!usersChoiceAskedForAgain(c, before) && inFlight_.isValid())
-            askHeard_ = true;
+        usersChoiceAskedForAgain(c, before);
     }
 
     // A request of the program's own and the user's choice may cross on
@@ -187,9 +194,10 @@ private:
     // was in front with the keys again, the window chosen under it. So the
     // keys coming to another program's window are heard of, in turn with
     // the program's own request, from the moment the request may go out
-    // until the manager has answered it, or for a while: should they come
-    // back to a window of the program's right after, the window the user
-    // went to is asked for again, as a pager asks.
+    // until the manager has answered a question sent after it: should they
+    // have come back to a window of the program's after that window (or
+    // should one of the program's stand over it), the window the user went
+    // to is asked for again, as a pager asks.
     void watchOtherWindows(xcb_connection_t* c)
     {
         const std::vector<uint32_t> listed =
@@ -209,9 +217,7 @@ private:
     {
         if (!inFlight_.isValid())
             return false;
-        // Over a while after the mapping, however long a busy manager takes
-        // to answer: the toolkit may have held back no request and sent
-        // none, and the manager may answer it without moving the keys.
+        // A manager that answers no question is not waited for long.
         if (inFlight_.elapsed() > kWatchMs) {
             stopWatching();
             return false;
@@ -222,8 +228,78 @@ private:
     void stopWatching()
     {
         inFlight_.invalidate();
-        askHeard_ = false;
         keysWentTo_ = XCB_WINDOW_NONE;
+        keysCameBack_ = false;
+        forget(question_);
+        question_ = XCB_WINDOW_NONE;
+        questionOwed_ = false;
+    }
+
+    // The window of a question is gone once the manager has surely answered
+    // it in every form.
+    void forget(xcb_window_t question)
+    {
+        if (question == XCB_WINDOW_NONE)
+            return;
+        QTimer::singleShot(kAnswersMs, this, [question] {
+            if (xcb_connection_t* c = xcbConnection()) {
+                xcb_destroy_window(c, question);
+                xcb_flush(c);
+            }
+        });
+    }
+
+    // A question every manager answers in turn with the requests sent
+    // before it, as the test of the window managers asks: the forms its
+    // selection takes, and the frame a window would get, which some answer
+    // only for the root window (Fluxbox). Asked about a window of its own,
+    // whose first property change tells that the question has gone out.
+    void askTheManager(xcb_connection_t* c)
+    {
+        forget(question_);
+        question_ = xcb_generate_id(c);
+        questionOwed_ = false;
+        const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, question_, rootOf(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &propertyChanges);
+        xcb_convert_selection(c, question_, atom(c, "WM_S0"), atom(c, "TARGETS"), atom(c, "OZVEL_ANSWER"),
+                              XCB_CURRENT_TIME);
+        askManager(c, question_, "_NET_REQUEST_FRAME_EXTENTS", {});
+        askManager(c, rootOf(c), "_NET_REQUEST_FRAME_EXTENTS", {});
+        xcb_flush(c);
+    }
+
+    // The answer: a property of the question's window, or the root's frame
+    // heard after the question went out (where the root's frame answers
+    // an earlier question, the watch ends early: a crossing may be missed,
+    // never the user's own return taken for one). What the manager did
+    // with the program's request and the user's choice before it has been
+    // heard. A window heard mapped since is still to be asked about.
+    void heardOfTheManager(xcb_connection_t* c, const xcb_property_notify_event_t* p)
+    {
+        if (question_ == XCB_WINDOW_NONE || questionOwed_ || !watching())
+            return;
+        const bool answered = p->window == question_
+                              || (p->window == rootOf(c) && p->atom == atom(c, "_NET_FRAME_EXTENTS"));
+        if (!answered)
+            return;
+        const xcb_window_t chosen = keysWentTo_;
+        const bool cameBack = keysCameBack_;
+        stopWatching();
+        if (chosen == XCB_WINDOW_NONE)
+            return;
+        QTimer::singleShot(0, this, [chosen, cameBack] {
+            xcb_connection_t* c = xcbConnection();
+            if (!c)
+                return;
+            const xcb_window_t other = usersOtherWindow(c, userAt(c));
+            // Unless the user has gone on to yet another program's window.
+            if ((other != XCB_WINDOW_NONE && other != chosen) || !viewable(c, chosen) || altHeld(c)
+                || !(cameBack || underOurs(c, chosen)))
+                return;
+            askToActivate(c, chosen);
+            xcb_flush(c);
+        });
     }
 
     // The keys came to a window: another program's is noted, one of the
@@ -240,50 +316,12 @@ private:
                 && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR)
                 && !altHeld(c)) {
                 keysWentTo_ = f->event;
-                keysWentAt_ = XCB_CURRENT_TIME;
+                keysCameBack_ = false;
             }
             return;
         }
-        // The manager has answered the requests without moving the keys:
-        // each heard, none still to go out for a window heard mapped.
-        if (keysWentTo_ == XCB_WINDOW_NONE && askHeard_
-            && std::none_of(userWasAt_.cbegin(), userWasAt_.cend(), [](const Noted& n) { return n.mapped; }))
-            stopWatching();
-    }
-
-    // Once the manager has changed the active window or the order after the
-    // user went to another program's window, which is still on the screen
-    // (`at`, the server's time of the change): the keys back in a window of
-    // the program's, or one named active, or raised over it (xfwm4 left the
-    // keys in it). The manager carries out the two requests one right after
-    // the other, as the server's times of its changes tell however late the
-    // program reads them; a user who went to the other window and came
-    // back to ours takes longer.
-    void lookAtTheCrossing(xcb_timestamp_t at)
-    {
-        if (!watching() || keysWentTo_ == XCB_WINDOW_NONE)
-            return;
-        if (keysWentAt_ == XCB_CURRENT_TIME)
-            keysWentAt_ = at;
-        if (at - keysWentAt_ > kCrossingMs) {
-            keysWentTo_ = XCB_WINDOW_NONE;
-            return;
-        }
-        const xcb_window_t chosen = keysWentTo_;
-        QTimer::singleShot(0, this, [this, chosen] {
-            xcb_connection_t* c = xcbConnection();
-            if (!c || keysWentTo_ != chosen)
-                return;
-            const UserAt at = userAt(c);
-            const xcb_window_t other = usersOtherWindow(c, at);
-            if ((other != XCB_WINDOW_NONE && other != chosen) || !viewable(c, chosen) || altHeld(c))
-                return;
-            if (other == chosen && !underOurs(c, chosen))
-                return;
-            stopWatching();
-            askToActivate(c, chosen);
-            xcb_flush(c);
-        });
+        if (keysWentTo_ != XCB_WINDOW_NONE)
+            keysCameBack_ = true;
     }
 
     bool usersChoiceAskedForAgain(xcb_connection_t* c, const Noted& before)
@@ -374,16 +412,18 @@ private:
     // mapped, whose focus the program hears of.
     QSet<xcb_window_t> watched_;
     // Since a window noted as shown was heard mapped, while the toolkit's
-    // request for it may be on its way; since the program heard the
-    // request itself.
+    // request for it may be on its way to the manager.
     QElapsedTimer inFlight_;
-    bool askHeard_ = false;
-    // The other program's window the keys came to meanwhile, and the
-    // server's time of the manager's first change after that.
+    // The other program's window the keys came to meanwhile, and whether
+    // they came back to a window of the program's after it.
     xcb_window_t keysWentTo_ = XCB_WINDOW_NONE;
-    xcb_timestamp_t keysWentAt_ = XCB_CURRENT_TIME;
-    static constexpr xcb_timestamp_t kCrossingMs = 300;
+    bool keysCameBack_ = false;
+    // The window the latest question to the manager is about, and whether
+    // a window heard mapped since is still to be asked about.
+    xcb_window_t question_ = XCB_WINDOW_NONE;
+    bool questionOwed_ = false;
     static constexpr qint64 kWatchMs = 5000;
+    static constexpr int kAnswersMs = 5000;
 };
 
 } // namespace
