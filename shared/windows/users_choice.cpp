@@ -253,7 +253,7 @@ private:
     // before it, as the test of the window managers asks: the forms its
     // selection takes, and the frame a window would get, which some answer
     // only for the root window (Fluxbox). Asked about a window of its own,
-    // whose first property change tells that the question has gone out.
+    // on which the manager writes its answer.
     void askTheManager(xcb_connection_t* c)
     {
         forget(question_);
