@@ -1,5 +1,5 @@
-// Windows acted on through a real window manager (openbox, and xfwm4 and
-// KWin each on a session bus of its own, each on a virtual X display of its own with a
+// Windows acted on through a real window manager (openbox, xfwm4, KWin and
+// others, each on a virtual X display and a session bus of its own with a
 // configuration of the test's own): minimised, rolled up, hidden behind the
 // desktop, sent to another desktop, a game, its dialogs and the main windows
 // stay within the child's reach and in their place. Skipped where Xvfb or
@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #if defined(OZVEL_HAVE_XCB) && defined(WM_PROBE)
+#include <pwd.h>
 #include <signal.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -50,6 +52,22 @@ bool várva(F kész, int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+// Starts the program and returns the first line it writes, where it says
+// where it listens (a display's number, a bus's address); empty where it
+// ended or said nothing.
+QString első_sora(QProcess& p, const QString& program, const QStringList& args)
+{
+    p.start(program, args);
+    if (!p.waitForStarted(5000)
+        || !várva([&] {
+               p.waitForReadyRead(20);
+               return p.canReadLine() || p.state() == QProcess::NotRunning;
+           }, testsupport::eseményHatárMs)
+        || !p.canReadLine())
+        return {};
+    return QString::fromUtf8(p.readLine().trimmed());
 }
 
 void leállítás(QProcess& p)
@@ -202,6 +220,35 @@ public:
     }
 
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+    // A bus some program of the display started on its own, named as such;
+    // empty where none. The accessibility bus names itself on the root
+    // window; dbus-launch names the session bus it started for a program
+    // given none by a selection of the display.
+    QString idegen_busz()
+    {
+        auto* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, root_, atom("AT_SPI_BUS"), XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+        const bool akadálymentesítés = r && r->type != XCB_ATOM_NONE;
+        std::free(r);
+        if (akadálymentesítés)
+            return QStringLiteral("the accessibility bus");
+        QFile gép(QStringLiteral("/var/lib/dbus/machine-id"));
+        if (!gép.open(QIODevice::ReadOnly)) {
+            gép.setFileName(QStringLiteral("/etc/machine-id"));
+            if (!gép.open(QIODevice::ReadOnly))
+                return {};
+        }
+        const passwd* felhasználó = getpwuid(getuid());
+        if (!felhasználó)
+            return {};
+        const QByteArray kijelölés = QByteArray("_DBUS_SESSION_BUS_SELECTION_") + felhasználó->pw_name + '_'
+                                     + gép.readAll().trimmed();
+        auto* g = xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom(kijelölés.constData())), nullptr);
+        const bool gazdája = g && g->owner != XCB_WINDOW_NONE;
+        std::free(g);
+        return gazdája ? QStringLiteral("a session bus started through dbus-launch") : QString();
+    }
 
     // On the screen: mapped, and in the normal state the manager keeps.
     bool látszik(xcb_window_t w)
@@ -606,9 +653,9 @@ protected:
         const QString kezelő = QStandardPaths::findExecutable(QString::fromLatin1(GetParam().név));
         const bool xfwm = kezelő.endsWith(QLatin1String("xfwm4"));
         const bool kwin = kezelő.endsWith(QLatin1String("kwin_x11"));
-        const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-launch"));
+        const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (xvfb.isEmpty() || kezelő.isEmpty() || ((xfwm || kwin) && dbus.isEmpty()))
-            GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-launch is not installed";
+            GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-daemon is not installed";
         const char* eset = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         if (!GetParam().minden_eset
             && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
@@ -623,16 +670,13 @@ protected:
         // Without OpenGL, which nothing here draws with: the server's OpenGL
         // loads a software renderer as it starts, which took seconds on a
         // busy machine and now and then more than the case waits.
-        x_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"),
-                        QStringLiteral("GLX"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (x_.waitForStarted(5000)
-            && várva([&] {
-                   x_.waitForReadyRead(20);
-                   return x_.canReadLine() || x_.state() == QProcess::NotRunning;
-               }, testsupport::eseményHatárMs)
-            && x_.canReadLine()) {
-            kijelző_ = QLatin1Char(':') + QString::fromLatin1(x_.readLine().trimmed());
+        const QString szám = első_sora(
+            x_, xvfb,
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"), QStringLiteral("GLX"),
+             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!szám.isEmpty()) {
+            kijelző_ = QLatin1Char(':') + szám;
             auto k = std::make_unique<Kijelző>(kijelző_);
             if (k->él())
                 kapcsolat_ = std::move(k);
@@ -641,31 +685,52 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), kijelző_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        kezelő_.setProcessEnvironment(env);
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        // No screen reader on this desktop: a GTK manager (xfwm4) would
+        // otherwise start the accessibility bus as it comes up and wait on
+        // it, which on a busy machine took up to the bus's 25 s time-out;
+        // once started, it named itself on the root window, and every Qt
+        // program of the display, all the probes, joined it.
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
         // The keys and clicks the tests use bound as the manager binds them
         // by default, whatever the machine's own configuration says.
         ASSERT_TRUE(beállítás_.isValid());
-        // A session bus of its own, which ends with the display.
-        const auto saját_buszon = [&](const QStringList& args) {
-            QProcessEnvironment saját = env;
-            saját.insert(QStringLiteral("XDG_CONFIG_HOME"), beállítás_.path());
-            saját.insert(QStringLiteral("XDG_CONFIG_DIRS"), beállítás_.path());
-            saját.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-            saját.remove(QStringLiteral("SESSION_MANAGER"));
+        QProcessEnvironment sajátKezelő = env;
+        sajátKezelő.insert(QStringLiteral("XDG_CONFIG_HOME"), beállítás_.path());
+        sajátKezelő.insert(QStringLiteral("XDG_CONFIG_DIRS"), beállítás_.path());
+        // One session bus for the display, as a desktop session has, whose
+        // address the manager and every program of the case get: a program
+        // with none started a bus through dbus-launch as it came up, or
+        // found the manager's through the display. The bus starts the
+        // services the manager asks for (its settings, its keys) with the
+        // manager's configuration.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (!dbus.isEmpty()) {
+            busz_.setProcessEnvironment(sajátKezelő);
+            const QString cím = első_sora(
+                busz_, dbus,
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+            ASSERT_FALSE(cím.isEmpty()) << "the session bus did not start";
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), cím);
+            sajátKezelő.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), cím);
+        }
+        kezelő_.setProcessEnvironment(env);
+        const auto beállításával = [&](const QStringList& args) {
+            QProcessEnvironment saját = sajátKezelő;
             if (kwin)
                 saját.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
             kezelő_.setProcessEnvironment(saját);
-            kezelő_.start(dbus, QStringList{QStringLiteral("--exit-with-session"), kezelő} + args);
+            kezelő_.start(kezelő, args);
         };
         if (kwin) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("kwinrc")), kKwinBeállítás));
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("kglobalshortcutsrc")), kKwinBillentyűk));
-            saját_buszon({QStringLiteral("--replace")});
+            beállításával({QStringLiteral("--replace")});
         } else if (xfwm) {
             const QString mappa = beállítás_.filePath(QStringLiteral("xfce4/xfconf/xfce-perchannel-xml/"));
             ASSERT_TRUE(írás(mappa + QStringLiteral("xfce4-keyboard-shortcuts.xml"), kXfwmBillentyűk));
             ASSERT_TRUE(írás(mappa + QStringLiteral("xfwm4.xml"), kXfwmBeállítás));
-            saját_buszon({QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
+            beállításával({QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")});
         } else if (kezelő.endsWith(QLatin1String("icewm"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("icewm/preferences")), kIceWmBeállítás));
             QProcessEnvironment saját = env;
@@ -741,11 +806,17 @@ protected:
             // Heard of only when asked: the test runs no event loop.
             kezelő_.waitForFinished(0);
             EXPECT_EQ(kezelő_.state(), QProcess::Running) << GetParam().név << " ended during the case";
+            // Every program of the case on the display's own bus, and no
+            // screen reader's bus: one started as the manager came up held
+            // it for up to 25 s on a busy machine.
+            const QString busz = kapcsolat_->idegen_busz();
+            EXPECT_TRUE(busz.isEmpty()) << qPrintable(busz) << " came up on the display";
         }
         leállítás(próba_);
         leállítás(másik_);
         kapcsolat_.reset();
         leállítás(kezelő_);
+        leállítás(busz_);
         leállítás(x_);
     }
 
@@ -895,6 +966,8 @@ protected:
     QString kijelző_;
     QProcess x_;
     QProcess kezelő_;
+    // The display's session bus.
+    QProcess busz_;
     // Set once the manager has taken the display.
     bool kezelő_fut_ = false;
     QProcess próba_;
