@@ -2,8 +2,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -52,6 +54,8 @@ public:
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT: {
             const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_FOCUS_IN)
+                keysCame(f);
             return f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_POINTER
                    && handedOnLate(c, f->event, false);
         }
@@ -70,6 +74,13 @@ public:
             return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
                    && handedOnLate(c, m->window, true);
         }
+        case XCB_PROPERTY_NOTIFY:
+            heardOfTheManager(c, reinterpret_cast<const xcb_property_notify_event_t*>(e));
+            return false;
+        // The selection's answer to the question is the program's own, not
+        // the toolkit's to read.
+        case XCB_SELECTION_NOTIFY:
+            return reinterpret_cast<const xcb_selection_notify_event_t*>(e)->requestor == question_;
         default:
             return false;
         }
@@ -82,6 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        // The user at a window of the program's is where the keys are.
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)
+            stopWatching();
         if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(watched);
             xcb_connection_t* c = xcbConnection();
@@ -138,8 +152,29 @@ private:
         if (noted == userWasAt_.end() || noted->mapped)
             return;
         noted->mapped = true;
-        if (usersChoiceAskedForAgain(c, *noted))
+        // Heard of from here on, before the server is asked where the user
+        // is: no choice falls between the two.
+        watchOtherWindows(c);
+        if (usersChoiceAskedForAgain(c, *noted)) {
             userWasAt_.erase(noted);
+            return;
+        }
+        if (!noted->atOurs && noted->other == XCB_WINDOW_NONE)
+            return;
+        // The keys may have gone to the user's window as an earlier window
+        // of the program's was heard mapped (the backdrop, then the game).
+        if (!watching()) {
+            keysWentTo_ = XCB_WINDOW_NONE;
+            keysCameBack_ = false;
+        }
+        inFlight_.start();
+        questionOwed_ = true;
+        // The toolkit sends its request once the filters have seen the
+        // mapping: the question goes out after it.
+        QTimer::singleShot(0, this, [this] {
+            if (xcb_connection_t* c = xcbConnection(); c && watching())
+                askTheManager(c);
+        });
     }
 
     void askedFor(xcb_connection_t* c, xcb_window_t w)
@@ -150,6 +185,143 @@ private:
         const Noted before = *noted;
         userWasAt_.erase(noted);
         usersChoiceAskedForAgain(c, before);
+    }
+
+    // A request of the program's own and the user's choice may cross on
+    // their way to the manager: sent while the manager had yet to carry the
+    // choice out, it was carried out after the choice (JWM, Fluxbox on a
+    // busy machine), and by the time the program heard of either, the game
+    // was in front with the keys again, the window chosen under it. So the
+    // keys coming to another program's window are heard of, in turn with
+    // the program's own request, from the moment the request may go out
+    // until the manager has answered a question sent after it: should they
+    // have come back to a window of the program's after that window (or
+    // should one of the program's stand over it), the window the user went
+    // to is asked for again, as a pager asks.
+    void watchOtherWindows(xcb_connection_t* c)
+    {
+        const std::vector<uint32_t> listed =
+            property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+        const uint32_t focusChanges = XCB_EVENT_MASK_FOCUS_CHANGE;
+        watched_.clear();
+        for (uint32_t w : listed) {
+            if (oursWindow(w))
+                continue;
+            // A window gone meanwhile is no error of the program's.
+            xcb_discard_reply(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, &focusChanges).sequence);
+            watched_.insert(w);
+        }
+    }
+
+    bool watching()
+    {
+        if (!inFlight_.isValid())
+            return false;
+        // A manager that answers no question is not waited for long.
+        if (inFlight_.elapsed() > kWatchMs) {
+            stopWatching();
+            return false;
+        }
+        return true;
+    }
+
+    void stopWatching()
+    {
+        inFlight_.invalidate();
+        keysWentTo_ = XCB_WINDOW_NONE;
+        keysCameBack_ = false;
+        forget(question_);
+        question_ = XCB_WINDOW_NONE;
+        questionOwed_ = false;
+    }
+
+    // The window of a question is gone once the manager has surely answered
+    // it in every form.
+    void forget(xcb_window_t question)
+    {
+        if (question == XCB_WINDOW_NONE)
+            return;
+        QTimer::singleShot(kAnswersMs, this, [question] {
+            if (xcb_connection_t* c = xcbConnection()) {
+                xcb_destroy_window(c, question);
+                xcb_flush(c);
+            }
+        });
+    }
+
+    // A question every manager answers in turn with the requests sent
+    // before it, as the test of the window managers asks: the forms its
+    // selection takes, and the frame a window would get, which some answer
+    // only for the root window (Fluxbox). Asked about a window of its own,
+    // on which the manager writes its answer.
+    void askTheManager(xcb_connection_t* c)
+    {
+        forget(question_);
+        question_ = xcb_generate_id(c);
+        questionOwed_ = false;
+        const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, question_, rootOf(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &propertyChanges);
+        xcb_convert_selection(c, question_, atom(c, "WM_S0"), atom(c, "TARGETS"), atom(c, "OZVEL_ANSWER"),
+                              XCB_CURRENT_TIME);
+        askManager(c, question_, "_NET_REQUEST_FRAME_EXTENTS", {});
+        askManager(c, rootOf(c), "_NET_REQUEST_FRAME_EXTENTS", {});
+        xcb_flush(c);
+    }
+
+    // The answer: a property of the question's window, or the root's frame
+    // heard after the question went out (where the root's frame answers
+    // an earlier question, the watch ends early: a crossing may be missed,
+    // never the user's own return taken for one). What the manager did
+    // with the program's request and the user's choice before it has been
+    // heard. A window heard mapped since is still to be asked about.
+    void heardOfTheManager(xcb_connection_t* c, const xcb_property_notify_event_t* p)
+    {
+        if (question_ == XCB_WINDOW_NONE || questionOwed_ || !watching())
+            return;
+        const bool answered = p->window == question_
+                              || (p->window == rootOf(c) && p->atom == atom(c, "_NET_FRAME_EXTENTS"));
+        if (!answered)
+            return;
+        const xcb_window_t chosen = keysWentTo_;
+        const bool cameBack = keysCameBack_;
+        stopWatching();
+        if (chosen == XCB_WINDOW_NONE)
+            return;
+        QTimer::singleShot(0, this, [chosen, cameBack] {
+            xcb_connection_t* c = xcbConnection();
+            if (!c)
+                return;
+            const xcb_window_t other = usersOtherWindow(c, userAt(c));
+            // Unless the user has gone on to yet another program's window.
+            if ((other != XCB_WINDOW_NONE && other != chosen) || !viewable(c, chosen) || altHeld(c)
+                || !(cameBack || underOurs(c, chosen)))
+                return;
+            askToActivate(c, chosen);
+            xcb_flush(c);
+        });
+    }
+
+    // The keys came to a window: another program's is noted, one of the
+    // program's after it looked at.
+    void keysCame(const xcb_focus_in_event_t* f)
+    {
+        if (f->mode != XCB_NOTIFY_MODE_NORMAL || !watching())
+            return;
+        if (!oursWindow(f->event)) {
+            // Passed over by a manager's Alt+Tab that holds no grab
+            // between its Tabs (Fluxbox), it is no choice yet.
+            xcb_connection_t* c = xcbConnection();
+            if (c && watched_.contains(f->event)
+                && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR)
+                && !altHeld(c)) {
+                keysWentTo_ = f->event;
+                keysCameBack_ = false;
+            }
+            return;
+        }
+        if (keysWentTo_ != XCB_WINDOW_NONE)
+            keysCameBack_ = true;
     }
 
     bool usersChoiceAskedForAgain(xcb_connection_t* c, const Noted& before)
@@ -174,6 +346,17 @@ private:
             xcb_flush(c);
         });
         return true;
+    }
+
+    // Whether a window of the program's on the screen stands over `w`.
+    static bool underOurs(xcb_connection_t* c, xcb_window_t w)
+    {
+        const std::vector<uint32_t> order = stacking(c);
+        const auto at = std::find(order.begin(), order.end(), w);
+        return at != order.end() && std::any_of(at + 1, order.end(), [](uint32_t o) {
+                   const QWidget* ours = ourWindow(o);
+                   return ours && ours->isVisible();
+               });
     }
 
     // The other program's window the user is at: the one the manager names
@@ -225,6 +408,22 @@ private:
     }
 
     QHash<xcb_window_t, Noted> userWasAt_;
+    // Other programs' windows listed as the latest window noted was heard
+    // mapped, whose focus the program hears of.
+    QSet<xcb_window_t> watched_;
+    // Since a window noted as shown was heard mapped, while the toolkit's
+    // request for it may be on its way to the manager.
+    QElapsedTimer inFlight_;
+    // The other program's window the keys came to meanwhile, and whether
+    // they came back to a window of the program's after it.
+    xcb_window_t keysWentTo_ = XCB_WINDOW_NONE;
+    bool keysCameBack_ = false;
+    // The window the latest question to the manager is about, and whether
+    // a window heard mapped since is still to be asked about.
+    xcb_window_t question_ = XCB_WINDOW_NONE;
+    bool questionOwed_ = false;
+    static constexpr qint64 kWatchMs = 5000;
+    static constexpr int kAnswersMs = 5000;
 };
 
 } // namespace

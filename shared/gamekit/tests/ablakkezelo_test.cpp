@@ -2474,6 +2474,23 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
     }, kEgyPillanatMs)) << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz();
 }
 
+// A process stopped for as long as this lives, as a busy machine leaves a
+// program or a manager without a turn; it goes on however the case ends, or
+// it would never close nor let go of the display.
+class Megállítva {
+public:
+    explicit Megállítva(const QProcess& p) : pid_(pid_t(p.processId())), megállt_(::kill(pid_, SIGSTOP) == 0) {}
+    ~Megállítva() { tovább(); }
+    Megállítva(const Megállítva&) = delete;
+    Megállítva& operator=(const Megállítva&) = delete;
+    bool megállt() const { return megállt_; }
+    bool tovább() { return ::kill(pid_, SIGCONT) == 0; }
+
+private:
+    pid_t pid_;
+    bool megállt_;
+};
+
 // During a game another program's window comes to the front, opened then
 // or chosen from a task bar: Fluxbox left the collection's main window, with
 // all its tiles, over the black backdrop and the game. Within a moment the
@@ -2484,16 +2501,25 @@ TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBack
 // and the game were mapped, activated them as it does a modal window, and
 // handed the keys on to the game as they came to and left the windows it
 // blocks; xfwm4 brought the backdrop and the game over the window chosen.
+// The manager reading late as well, the toolkit's request crossed the
+// user's choice: sent before the manager had carried the choice out, it
+// was carried out after it, and by the time the program heard its own
+// request the game was in front again, the window chosen under it.
 TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
 {
     struct Út {
         const char* név;
         bool előtte_nyitva;
         bool késve = false;
+        // The manager stands still from the user's choice until the
+        // program has sent its request and heard it.
+        bool kezelő_késve = false;
     };
     for (const Út út : {Út{"another program opened during the game", false},
                         Út{"another program chosen from a task bar", true},
-                        Út{"another program chosen as the game opens, the program reading late", true, true}}) {
+                        Út{"another program chosen as the game opens, the program reading late", true, true},
+                        Út{"another program chosen as the game opens, the program and the manager reading late", true,
+                           true, true}}) {
         SCOPED_TRACE(út.név);
         kimenet_.clear();
         std::map<QString, xcb_window_t> ablakok;
@@ -2512,15 +2538,28 @@ TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
             ablakok.merge(indítás(másik_, {QStringLiteral("--masik")}, 1));
         const xcb_window_t más = ablakok[kMásik];
         ASSERT_NE(más, 0u) << qPrintable(kimenet_.join(u'|'));
-        ASSERT_TRUE(várva([&] {
-            if (kapcsolat_->aktív() == más)
-                return true;
+        if (út.kezelő_késve) {
+            Megállítva kezelő(kezelő_);
+            ASSERT_TRUE(kezelő.megállt());
             kapcsolat_->aktiválás(más);
-            return kapcsolat_->szinkron() && kapcsolat_->aktív() == más;
-        }, testsupport::eseményHatárMs)) << "the other program's window did not come to the front";
-        if (út.késve) {
+            // Read back from the server: the choice is at the manager before
+            // the program's request.
+            kapcsolat_->fókusz();
             próba_.write("tovább\n");
             ASSERT_TRUE(kimenetben(QStringLiteral("ébren"), testsupport::eseményHatárMs));
+            ASSERT_TRUE(csend(300));
+            ASSERT_TRUE(kezelő.tovább());
+        } else {
+            ASSERT_TRUE(várva([&] {
+                if (kapcsolat_->aktív() == más)
+                    return true;
+                kapcsolat_->aktiválás(más);
+                return kapcsolat_->szinkron() && kapcsolat_->aktív() == más;
+            }, testsupport::eseményHatárMs)) << "the other program's window did not come to the front";
+            if (út.késve) {
+                próba_.write("tovább\n");
+                ASSERT_TRUE(kimenetben(QStringLiteral("ébren"), testsupport::eseményHatárMs));
+            }
         }
         const auto rossz = [&] {
             const std::vector<uint32_t> r = kapcsolat_->rend();
@@ -2627,23 +2666,6 @@ std::string nem_rendes(Kijelző& k, xcb_window_t w)
             hiba += std::string(állapot) + "; ";
     return hiba;
 }
-
-// A process stopped for as long as this lives, as a busy machine leaves a
-// program or a manager without a turn; it goes on however the case ends, or
-// it would never close nor let go of the display.
-class Megállítva {
-public:
-    explicit Megállítva(const QProcess& p) : pid_(pid_t(p.processId())), megállt_(::kill(pid_, SIGSTOP) == 0) {}
-    ~Megállítva() { tovább(); }
-    Megállítva(const Megállítva&) = delete;
-    Megállítva& operator=(const Megállítva&) = delete;
-    bool megállt() const { return megállt_; }
-    bool tovább() { return ::kill(pid_, SIGCONT) == 0; }
-
-private:
-    pid_t pid_;
-    bool megállt_;
-};
 
 // On a busy machine a program reads the manager's focus changes late, after
 // the user has let go of Alt on another program's window. Fluxbox gives the
