@@ -920,6 +920,17 @@ protected:
         return xdotool({QStringLiteral("key"), QString::fromLatin1(GetParam().asztal)}) && kapcsolat_->szinkron();
     }
 
+    // The desktop shown, and the screen holding still after it, for a case
+    // that reads whether the manager shows it: on a busy machine openbox
+    // had yet to hide the windows when the case read it, the case took the
+    // desktop for left, and no one went back to the game.
+    bool asztal_mutatása_nyugalomig()
+    {
+        return asztal_mutatása()
+               && nyugalomban([&] { return std::pair(kapcsolat_->asztal_látszik(), kapcsolat_->aktív()); },
+                              kKörVégeMs);
+    }
+
     // Another program's window, then a game opened from a main window, the
     // game active once shown: the windows by caption, the other program's
     // among them; fewer where they did not all show.
@@ -1321,7 +1332,7 @@ TEST_P(Ablakkezelo, AfterShowingTheDesktopDuringAGameTheMainWindowStaysUnderIt)
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték];
     ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék; }, testsupport::eseményHatárMs));
-    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(asztal_mutatása_nyugalomig());
     // Openbox shows the desktop until the user goes back to a window.
     if (kapcsolat_->asztal_látszik()) {
         ASSERT_TRUE(váltás(játék));
@@ -1412,7 +1423,7 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
         return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), szöveg})
                && kimenetben(QStringLiteral("gépelve ") + várt, testsupport::eseményHatárMs);
     };
-    ASSERT_TRUE(asztal_mutatása());
+    ASSERT_TRUE(asztal_mutatása_nyugalomig());
     // Openbox hides the game with the rest until the user goes back to it.
     if (kapcsolat_->asztal_látszik() && !kapcsolat_->látszik(játék)) {
         ASSERT_TRUE(váltás(játék));
