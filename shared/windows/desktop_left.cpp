@@ -4,8 +4,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QTimer>
-#include <algorithm>
-#include <vector>
 
 namespace windows {
 
@@ -75,9 +73,7 @@ private:
         if (!c || w == XCB_WINDOW_NONE || shown_ || activeWindow(c) != XCB_WINDOW_NONE || !viewable(c, w))
             return;
         const xcb_window_t keys = keysAt(c);
-        const std::vector<uint32_t> listed =
-            property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-        if (oursWindow(keys) || std::find(listed.begin(), listed.end(), keys) != listed.end())
+        if (oursWindow(keys) || managed(c, keys))
             return;
         askToActivate(c, w);
         xcb_flush(c);

@@ -200,11 +200,9 @@ private:
     // to is asked for again, as a pager asks.
     void watchOtherWindows(xcb_connection_t* c)
     {
-        const std::vector<uint32_t> listed =
-            property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
         const uint32_t focusChanges = XCB_EVENT_MASK_FOCUS_CHANGE;
         watched_.clear();
-        for (uint32_t w : listed) {
+        for (uint32_t w : managedWindows(c)) {
             if (oursWindow(w))
                 continue;
             // A window gone meanwhile is no error of the program's.
@@ -367,9 +365,7 @@ private:
         if (at.named != XCB_WINDOW_NONE && !oursWindow(at.named))
             return at.named;
         const xcb_window_t keys = anotherProgramsWindow(at.keys);
-        const std::vector<uint32_t> listed =
-            property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-        return std::find(listed.begin(), listed.end(), keys) != listed.end() ? keys : xcb_window_t(XCB_WINDOW_NONE);
+        return managed(c, keys) ? keys : xcb_window_t(XCB_WINDOW_NONE);
     }
 
     // Whether the manager names a window of the program on the screen

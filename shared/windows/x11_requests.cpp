@@ -180,6 +180,17 @@ xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root)
 
 } // namespace
 
+std::vector<uint32_t> managedWindows(xcb_connection_t* c)
+{
+    return property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+}
+
+bool managed(xcb_connection_t* c, xcb_window_t w)
+{
+    const std::vector<uint32_t> listed = managedWindows(c);
+    return std::find(listed.begin(), listed.end(), w) != listed.end();
+}
+
 std::vector<uint32_t> stacking(xcb_connection_t* c)
 {
     std::vector<uint32_t> listed = property32(c, rootOf(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);

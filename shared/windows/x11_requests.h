@@ -78,6 +78,12 @@ void askForKeysAgain(xcb_connection_t* c, xcb_window_t w);
 // first (JWM).
 std::vector<uint32_t> stacking(xcb_connection_t* c);
 
+// The windows the manager lists as managed, in the order it keeps them.
+std::vector<uint32_t> managedWindows(xcb_connection_t* c);
+
+// Whether the manager lists `w` as one it manages.
+bool managed(xcb_connection_t* c, xcb_window_t w);
+
 // Puts the frames of a family of windows, bottom first, back in the order
 // the manager lists the windows, where the server's order fell behind it
 // (see ManagerProfile::framesLagTheList): from the top down, a window whose
