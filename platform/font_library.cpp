@@ -36,8 +36,8 @@ struct FcFontSet {
 
 struct Library {
     FcConfig* (*initLoadConfig)() = nullptr;
-    int (*parseFromMemory)(FcConfig*, const unsigned char*, int) = nullptr;
     int (*buildFonts)(FcConfig*) = nullptr;
+    FcFontSet* (*configFonts)(FcConfig*, int) = nullptr;
     int (*setRescanInterval)(FcConfig*, int) = nullptr;
     int (*setCurrent)(FcConfig*) = nullptr;
     void (*destroyConfig)(FcConfig*) = nullptr;
@@ -69,7 +69,7 @@ struct Library {
 
     bool canLoad() const
     {
-        return canList() && initLoadConfig && parseFromMemory && buildFonts && setRescanInterval && setCurrent
+        return canList() && initLoadConfig && buildFonts && configFonts && setRescanInterval && setCurrent
                && destroyConfig && init;
     }
 
@@ -111,8 +111,8 @@ private:
             call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(RTLD_DEFAULT, name));
         };
         find(initLoadConfig, "FcInitLoadConfig");
-        find(parseFromMemory, "FcConfigParseAndLoadFromMemory");
         find(buildFonts, "FcConfigBuildFonts");
+        find(configFonts, "FcConfigGetFonts");
         find(setRescanInterval, "FcConfigSetRescanInterval");
         find(setCurrent, "FcConfigSetCurrent");
         find(destroyConfig, "FcConfigDestroy");
@@ -132,18 +132,48 @@ private:
     }
 };
 
-// The machine's configuration with every font but the family's turned
-// away as the library reads its lists of fonts: the rules stay the
-// machine's, and no font file is opened.
-QByteArray familySelection()
+// A family name as the library compares them: letter case and blanks aside.
+QString comparable(QString family)
 {
-    QByteArray xml = "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont>";
+    family.remove(u' ');
+    return family.toCaseFolded();
+}
+
+// Leaves in `config`'s installed fonts only those with a name among the
+// family's. Done on the fonts read, not with the library's own rules for
+// turning fonts away: a rule of the machine's that accepts a font (a
+// bitmap font's package accepts it by name, past the rules against bitmap
+// fonts) wins over any rule that rejects it, so the machine could bring in
+// whatever it accepts.
+void keepTheFamilys(const Library& library, FcConfig* config)
+{
+    constexpr int kSystemFonts = 0; // FcSetSystem
+    FcFontSet* installed = library.configFonts(config, kSystemFonts);
+    if (!installed)
+        return;
+    QStringList wanted;
     for (const QString& family : familyFontFamilies())
-        xml += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8()
-               + "</string></patelt></pattern>";
-    // An empty pattern is every font; the accepted ones are kept first.
-    xml += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
-    return xml;
+        wanted.append(comparable(family));
+    const auto ofTheFamily = [&](FcPattern* font) {
+        unsigned char* name = nullptr;
+        // A font has a name in each of its languages, or a face's longer
+        // one (DejaVu Sans Condensed) beside its family's.
+        for (int i = 0; library.getString(font, "family", i, &name) == 0 && name; ++i)
+            if (wanted.contains(comparable(QString::fromUtf8(reinterpret_cast<const char*>(name)))))
+                return true;
+        return false;
+    };
+    // The set is the library's public structure, which owns a reference to
+    // each font it holds: a font let go is released as the set's own
+    // destruction would, and the rest close up.
+    int kept = 0;
+    for (int i = 0; i < installed->nfont; ++i) {
+        if (ofTheFamily(installed->fonts[i]))
+            installed->fonts[kept++] = installed->fonts[i];
+        else
+            library.destroyPattern(installed->fonts[i]);
+    }
+    installed->nfont = kept;
 }
 
 } // namespace
@@ -158,15 +188,14 @@ bool loadFontLibrary(FontScope scope)
         return false;
     }
     FcConfig* config = library.initLoadConfig();
-    const QByteArray selection = familySelection();
     const auto has = [&](const QString& family) { return !library.listed(config, family, "family").isEmpty(); };
+    const bool built = config && library.buildFonts(config);
+    if (built)
+        keepTheFamilys(library, config);
     // The fonts a program reads stay the ones it started with: a rescan
-    // would read the machine's configuration again.
-    const bool family =
-        config && library.parseFromMemory(config, reinterpret_cast<const unsigned char*>(selection.constData()), 1)
-        && library.buildFonts(config) && has(QStringLiteral("Liberation Sans"))
-        && has(QStringLiteral("Liberation Serif")) && library.setRescanInterval(config, 0)
-        && library.setCurrent(config);
+    // would read the machine's fonts again.
+    const bool family = built && has(QStringLiteral("Liberation Sans")) && has(QStringLiteral("Liberation Serif"))
+                        && library.setRescanInterval(config, 0) && library.setCurrent(config);
     if (config)
         library.destroyConfig(config);
     if (!family)

@@ -53,23 +53,59 @@ bool theFamilys(const QString& listed)
 
 } // namespace
 
+// A configuration of the machine's own, with `rules` after its usual ones.
+QString machineConfiguration(const QTemporaryDir& dir, const QByteArray& rules)
+{
+    const QString configuration = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("<?xml version=\"1.0\"?><fontconfig>"
+               "<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>"
+               + rules + "</fontconfig>");
+    return configuration;
+}
+
 // However many fonts the machine has (a desktop with the Noto family has
 // thousands), a program of the family reads its own, and a program in
-// which the user chooses a font reads them all.
+// which the user chooses a font reads them all. Whatever the machine's
+// configuration accepts stays out of the family's scope too: a font
+// package's rule that accepts its font by name (Terminus's, which Fluxbox
+// brings) wins over every rule that rejects fonts.
 TEST(FontLibrary, AProgramReadsTheFamilysFontsOrTheMachinesAsItsScopeSays)
 {
-    const Read family = startedWith("family");
-    EXPECT_EQ(family.scope, QStringLiteral("family"));
-    EXPECT_TRUE(family.families.contains(QStringLiteral("Liberation Sans")));
-    EXPECT_TRUE(family.families.contains(QStringLiteral("Liberation Serif")));
-    for (const QString& listed : family.families)
-        EXPECT_TRUE(theFamilys(listed)) << qPrintable(listed) << " is read too";
-
     const Read machine = startedWith("machine");
     EXPECT_EQ(machine.scope, QStringLiteral("machine"));
-    EXPECT_GE(machine.families.size(), family.families.size());
-    for (const QString& listed : family.families)
-        EXPECT_TRUE(machine.families.contains(listed)) << qPrintable(listed);
+    const auto other = std::find_if(machine.families.begin(), machine.families.end(),
+                                    [](const QString& f) { return !theFamilys(f); });
+    if (other == machine.families.end())
+        GTEST_SKIP() << "the machine has no font but the family's";
+    // Qt adds the foundry to a name that more than one has made.
+    const QByteArray accepted = other->section(QStringLiteral(" ["), 0, 0).toHtmlEscaped().toUtf8();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* machine;
+        QByteArray rules;
+    } machines[] = {
+        {"the machine's own rules", {}},
+        {"a font accepted by name",
+         "<selectfont><acceptfont><pattern><patelt name=\"family\"><string>" + accepted
+             + "</string></patelt></pattern></acceptfont></selectfont>"},
+    };
+    for (const auto& c : machines) {
+        SCOPED_TRACE(c.machine);
+        const Read family = startedWith("family", c.rules.isEmpty() ? QString() : machineConfiguration(dir, c.rules));
+        EXPECT_EQ(family.scope, QStringLiteral("family"));
+        EXPECT_TRUE(family.families.contains(QStringLiteral("Liberation Sans")));
+        EXPECT_TRUE(family.families.contains(QStringLiteral("Liberation Serif")));
+        for (const QString& listed : family.families)
+            EXPECT_TRUE(theFamilys(listed)) << qPrintable(listed) << " is read too";
+        EXPECT_GE(machine.families.size(), family.families.size());
+        for (const QString& listed : family.families)
+            EXPECT_TRUE(machine.families.contains(listed)) << qPrintable(listed);
+    }
 }
 
 // A machine without the Liberation fonts would leave the family's scope
@@ -78,13 +114,9 @@ TEST(FontLibrary, WithoutTheLiberationFontsEveryInstalledFontIsRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString configuration = dir.filePath(QStringLiteral("fonts.conf"));
-    QFile file(configuration);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?><fontconfig>"
-               "<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>"
-               "<selectfont><rejectfont><glob>*Liberation*</glob></rejectfont></selectfont></fontconfig>");
-    file.close();
+    const QString configuration =
+        machineConfiguration(dir, "<selectfont><rejectfont><glob>*Liberation*</glob></rejectfont></selectfont>");
+    ASSERT_FALSE(configuration.isEmpty());
 
     const Read read = startedWith("family", configuration);
     EXPECT_EQ(read.scope, QStringLiteral("machine"));

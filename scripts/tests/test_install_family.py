@@ -4,7 +4,8 @@ The built family here is a handful of stand-in programs that write down how
 they were started, beside the launcher's real icon. Each test runs the step
 for a home folder of its own, with the environment a user's terminal has,
 and looks at what lands there: the family in drive C, and the menu entries
-that start it as a menu would.
+that start it as a menu would. Besides, the README's removal of the Debian
+packages is held against what scripts/setup installs.
 """
 
 import os
@@ -67,6 +68,36 @@ def readme_removal_commands():
     section = text.split("### Removing it", 1)[1]
     block = re.search(r"\n\n((?: {4}.*\n)+)", section).group(1)
     return "\n".join(line[4:] for line in block.splitlines())
+
+
+def setup_packages():
+    """The packages scripts/setup installs for the programs, and those it
+    adds for the tests."""
+    text = (TOP / "scripts" / "setup").read_text(encoding="utf-8")
+    programs = re.search(r"^packages=\(([^)]*)\)", text, re.M).group(1).split()
+    tests = re.search(r"packages\+=\(([^)]*)\)", text).group(1).split()
+    return programs, tests
+
+
+def readme_package_removal():
+    """The packages the README's "Removing it" marks for removal after
+    scripts/run, those it adds after scripts/test, and its text."""
+    section = (TOP / "README.md").read_text(encoding="utf-8").split("### Removing it", 1)[1].split("\n## ", 1)[0]
+    marked = re.search(r"sudo apt-mark auto((?:.|\n)*?)\n\s*sudo apt-get autoremove", section).group(1)
+    after_test = re.search(r"add its packages to the first command \(`([^`]*)`\)", section).group(1)
+    return marked.replace("\\", " ").split(), after_test.split(), section
+
+
+class PackageRemoval(unittest.TestCase):
+    def test_the_readme_removes_what_setup_installs_and_says_why_it_leaves_the_rest(self):
+        programs, tests = setup_packages()
+        marked, after_test, section = readme_package_removal()
+        self.assertLessEqual(set(marked), set(programs))
+        self.assertEqual(sorted(after_test), sorted(tests))
+        # What every desktop has already is left, and said so.
+        for package in sorted(set(programs) - set(marked)):
+            self.assertIn(f"`{package}`", section)
+            self.assertIn(package, ("dbus", "x11-utils"))
 
 
 class InstallFamily(unittest.TestCase):

@@ -89,6 +89,16 @@ Cél cél(const QString& cím)
     // other characters a URL would escape stand as they are, and an
     // escaped one ("%20") is read as the character.
     const QUrl url(t, QUrl::TolerantMode);
+
+    // A path relative to the working folder, as a shell hands it over
+    // (`bin/lomirkabrowser zendro/help/helpindex.mht` in the family's
+    // folder): that file where one stands there, before a page's name
+    // ("helpindex.mht") could be taken for a host's.
+    if (url.scheme().isEmpty()) {
+        const QString helyi = QDir::current().absoluteFilePath(t);
+        if (QFileInfo::exists(helyi))
+            return {fájl(helyi)};
+    }
     if (url.isValid() && url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
         return {fájlcím(url)};
     if (url.isValid() && webcím(url))

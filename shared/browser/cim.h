@@ -36,6 +36,8 @@ bool helyben_nyitható(const QString& helyiÚt);
 //   what stands there without being a regular file (a folder, a pipe, a
 //   link to a device) is refused too, as the engine would list a folder,
 //   wait on a pipe for ever or read a device on;
+// - a path relative to the working folder ("zendro/help/helpindex.mht"),
+//   where a file stands there: that file, judged as above;
 // - an http or https address, or a bare host name ("www.example.org/…"),
 //   which goes out as http;
 // - in an address, blanks and other characters a URL escapes may be typed

@@ -4,6 +4,7 @@
 #include "testsupport/nem_rendes_fajl.h"
 #include "testsupport/temp_drive.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,37 @@ TEST_F(Címek, LocalPagesOpenOnlyFromDriveCAndTheDataRoot)
             EXPECT_EQ(böngésző::követhető(url), !e.út.isEmpty()) << e.cím.toStdString();
         }
     }
+}
+
+// A page named from the family's folder, as a shell hands it over, opens
+// where it stands; what does not stand there is read as before, and ".."
+// climbs out of the family's folders no more than in a whole path.
+TEST_F(Címek, APathFromTheWorkingFolderIsThePageThatStandsThere)
+{
+    writeFile(gyökér() + "/zendro/help/helpindex.mht", "x");
+    writeFile(scratch() + "/máshol/saját.html", "x");
+    const struct Visszaállít {
+        QString mappa = QDir::currentPath();
+        ~Visszaállít() { QDir::setCurrent(mappa); }
+    } munkamappa;
+    ASSERT_TRUE(QDir::setCurrent(gyökér()));
+    const struct {
+        const char* cím;
+        const char* url;  // empty: refused
+    } esetek[] = {
+        {"zendro/help/helpindex.mht", "file://<G>/zendro/help/helpindex.mht"},
+        {"./zendro/help/../help/helpindex.mht", "file://<G>/zendro/help/helpindex.mht"},
+        {"zendro/help", ""},
+        {"../máshol/saját.html", ""},
+        {"zendro/help/nincs.mht", ""},
+        {"www.example.org/oldal.html", "http://www.example.org/oldal.html"},
+        {"javascript:alert(1)", ""},
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(cél(kifejtve(e.cím)).url.toString(), kifejtve(e.url)) << e.cím;
+    // A page's bare name, from its own folder, is no host's name.
+    ASSERT_TRUE(QDir::setCurrent(gyökér() + "/zendro/help"));
+    EXPECT_EQ(cél("helpindex.mht").url.toString(), "file://" + gyökér() + "/zendro/help/helpindex.mht");
 }
 
 // A data root that is the whole file system opens nothing by itself.
