@@ -136,7 +136,7 @@ void soundLists(const QString& folder, const Parts& parts)
     std::array<bool, 5> switches{};
     for (std::size_t i = 0; i < switches.size(); ++i)
         switches[i] = (*first.kapcsolók)[i].value_or(false);
-    if (!check(közös::hanglisták_írása(root, switches, *first.gratula, *first.helyes, *first.hiba),
+    if (!check(közös::hanglisták_írása(root, switches, *first.gratula, *first.helyes, *first.hiba).isEmpty(),
                "the sound lists can be written"))
         return;
     const közös::Hanglista_olvasás second = közös::hanglisták_olvasása(root);

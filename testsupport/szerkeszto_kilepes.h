@@ -1,12 +1,19 @@
 #pragma once
 
+#include "testsupport/irasvedett_mappa.h"
+#include "testsupport/qt_printers.h"
 #include "testsupport/szerkeszto_fixture.h"
 #include "testsupport/tele_lemez.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace testsupport {
@@ -14,17 +21,19 @@ namespace testsupport {
 // Both picture-set editors on the way away from a picture whose changes are
 // not saved yet: the window closed by its close box or by Esc, another
 // picture of the set chosen, a file chosen in the new-picture browser, and
-// "Új" where the editor has it. Each way asks "Menti a változásokat?";
-// Igen saves and goes, Nem goes and drops the changes, Mégse stays; a save
-// that fails (a full disk) says what was not saved and stays, with the
-// changes in their boxes and still unsaved.
+// "Új" where the editor has it, the other picture's name typed in the
+// picture list's box and Enter. Each way asks "Menti a változásokat?";
+// Igen saves and goes, Nem goes and drops the changes, Mégse stays, and so
+// does Esc on the question, once; a save that fails (a full disk) says what
+// was not saved and stays, with the changes in their boxes and still
+// unsaved. No way writes a picture it was not asked to.
 template <class Ablak>
 class SzerkesztőKilépésTeszt : public SzerkesztőTeszt<Ablak> {
 protected:
     using Alap = SzerkesztőTeszt<Ablak>;
     using Válasz = szerkesztő_párbeszéd::Válasz;
 
-    enum class Út { Bezárógomb, Esc, MásikKép, BöngészettFájl, Új };
+    enum class Út { Bezárógomb, Esc, MásikKép, BöngészettFájl, Új, Keresés };
 
     static constexpr bool kVanÚj = requires(Ablak& w) { w.cmd_új; };
 
@@ -47,6 +56,7 @@ protected:
         case Út::MásikKép: return "another picture";
         case Út::BöngészettFájl: return "a browser file";
         case Út::Új: return "Új";
+        case Út::Keresés: return "a name searched and Enter";
         }
         return "";
     }
@@ -70,12 +80,21 @@ protected:
             QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(elem).center());
             break;
         }
-        case Út::BöngészettFájl:
-            w.Filelist.setCurrentRow(0);
+        case Út::BöngészettFájl: {
+            QListWidget& l = w.Filelist;
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(0)).center());
+            // What the click left the list to do is done before the user
+            // looks at it.
+            QCoreApplication::sendPostedEvents(&l);
             break;
+        }
         case Út::Új:
             if constexpr (kVanÚj)
                 QTest::mouseClick(&w.cmd_új, Qt::LeftButton);
+            break;
+        case Út::Keresés:
+            begépel(w.Cmb_képkészlet.szövegmező, másik);
+            QTest::keyClick(&w.Cmb_képkészlet.szövegmező, Qt::Key_Return);
             break;
         }
     }
@@ -87,7 +106,8 @@ protected:
         switch (út) {
         case Út::Bezárógomb:
         case Út::Esc: return !w.isVisible();
-        case Út::MásikKép: return w.txt_képnév.text() == másik;
+        case Út::MásikKép:
+        case Út::Keresés: return w.txt_képnév.text() == másik;
         case Út::BöngészettFájl: return w.Filelist.currentRow() == 0 && w.cmd_képetfelvesz.isEnabled();
         case Út::Új: return w.txt_képnév.text().isEmpty() && w.Cmb_képkészlet.listIndex() == -1;
         }
@@ -105,6 +125,8 @@ protected:
         bool szövegMentve, képMentve;
         QString üzenet;
         bool elmegy;
+        // Answered with Esc on the question box itself, as people cancel.
+        bool escével = false;
     };
 
     // The user does `tett` and gives `válasz` to the question it brings,
@@ -119,6 +141,92 @@ protected:
         if (tele)
             lemez.emplace(*tele);
         tett();
+    }
+
+    // The user does `tett` and answers each question it brings with Esc on
+    // the question box itself, as people cancel a question: the key goes
+    // down in the question and comes up after the question has closed, in
+    // the window behind it, where the focus is then.
+    void escével_válaszolva(const std::function<void()>& tett)
+    {
+        this->kérdések.clear();
+        this->üzenetek.clear();
+        const auto kérdező = std::exchange(szerkesztő_párbeszéd::kérdező(), nullptr);
+        QPointer<QMessageBox> megválaszolt;
+        QTimer figyelő;
+        figyelő.setInterval(5);
+        QObject::connect(&figyelő, &QTimer::timeout, [&] {
+            auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!doboz || doboz == megválaszolt)
+                return;
+            megválaszolt = doboz;
+            this->kérdések.push_back(
+                doboz->windowTitle() + " | " + doboz->text() +
+                (doboz->defaultButton() == static_cast<QAbstractButton*>(doboz->button(QMessageBox::No)) ? " | Nem" : "") +
+                (doboz->button(QMessageBox::Cancel) ? " | Mégse" : ""));
+            QTest::keyPress(doboz->focusWidget() ? doboz->focusWidget() : doboz, Qt::Key_Escape);
+        });
+        figyelő.start();
+        tett();
+        if (QWidget* ablak = this->ablak.data()) {
+            // The window takes the focus back where it left it.
+            QWidget* fókusz = ablak->focusWidget();
+            QTest::keyRelease(fókusz ? fókusz : ablak, Qt::Key_Escape);
+        }
+        figyelő.stop();
+        szerkesztő_párbeszéd::kérdező() = kérdező;
+    }
+
+    // Every picture file of the set but `kivéve`, dated long ago, so that
+    // a file written again with the same bytes shows: the dates as set.
+    std::map<QString, QString> régi_dátumok(int kivéve = -1) const
+    {
+        std::map<QString, QString> d;
+        const QDateTime régen(QDate(2001, 1, 1), QTime(12, 0));
+        for (const QFileInfo& f : QDir(this->kepek).entryInfoList(QDir::Files)) {
+            if (f.baseName() == QString::number(kivéve))
+                continue;
+            QFile fájl(f.filePath());
+            if (fájl.open(QIODevice::ReadWrite) && fájl.setFileTime(régen, QFileDevice::FileModificationTime))
+                d[f.fileName()] = régen.toString(Qt::ISODate);
+        }
+        return d;
+    }
+    std::map<QString, QString> dátumok(const std::map<QString, QString>& melyek) const
+    {
+        std::map<QString, QString> d;
+        for (auto i = melyek.begin(); i != melyek.end(); ++i)
+            d[i->first] = QFileInfo(this->kepek + "/" + i->first).lastModified().toString(Qt::ISODate);
+        return d;
+    }
+
+    // "Képet töröl" on picture `kép` (number `szám`) in a write-protected
+    // folder: nothing is deleted, the message names the picture file on a
+    // line of its own, and the editor stays on the picture as it was, to be
+    // changed, with nothing to add a second time.
+    void sikertelen_törlés(const QString& kép, int szám, const std::function<void()>& nyit)
+    {
+        nyit();
+        Ablak& w = *this->ablak;
+        this->választ(kép);
+        const QStringList előtte = QDir(this->kepek).entryList(QDir::Files);
+        {
+            const ÍrásvédettMappa védett(this->kepek);
+            válaszolva(Válasz::Igen, {}, [&] { QTest::mouseClick(&w.cmd_képet_töröl, Qt::LeftButton); });
+        }
+        EXPECT_EQ(this->kérdések, std::vector<QString>{"Képszerkesztés | Biztosan törli a képet és adatait? | Nem"});
+        EXPECT_EQ(this->üzenetek,
+                  std::vector<QString>{QStringLiteral("Képkészlet-szerkesztő | A képet nem sikerült törölni:\n"
+                                                      "c:\\ozvel\\kepek\\%1.wmf")
+                                           .arg(szám)});
+        EXPECT_EQ(QDir(this->kepek).entryList(QDir::Files), előtte);
+        EXPECT_EQ(w.txt_képnév.text(), kép);
+        EXPECT_EQ(w.Cmb_képkészlet.listIndex(), this->sor(kép));
+        EXPECT_TRUE(w.cmd_képmódosítás.isEnabled());
+        EXPECT_TRUE(w.cmd_képet_töröl.isEnabled());
+        EXPECT_FALSE(w.cmd_képetfelvesz.isEnabled());
+        QTest::mouseClick(&w.cmd_képetfelvesz, Qt::LeftButton);
+        EXPECT_EQ(QDir(this->kepek).entryList(QDir::Files), előtte);
     }
 
     // Types over a box's text key by key, as the user does.
@@ -152,6 +260,7 @@ protected:
             {Válasz::Igen, false, {}, true, false, {}, true},
             {Válasz::Nem, false, {}, false, false, {}, true},
             {Válasz::Mégse, false, {}, false, false, {}, false},
+            {Válasz::Mégse, false, {}, false, false, {}, false, true},
             {Válasz::Igen, false, 0, false, false, szövegek, false},
             {Válasz::Igen, true, {}, true, true, {}, true},
             {Válasz::Nem, true, {}, false, false, {}, true},
@@ -164,13 +273,14 @@ protected:
              "Képkészlet-szerkesztő | A képet nem sikerült menteni (a szövegeit igen):\n" + c + ".wmf" + maradtak,
              false},
         };
-        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl};
+        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl, Út::Keresés};
         if (kVanÚj)
             utak.push_back(Út::Új);
 
         for (Út út : utak) {
             for (const Eset& e : válaszok) {
                 SCOPED_TRACE(std::string(név(út)) + ", answer " + std::to_string(int(e.válasz)) +
+                             (e.escével ? " by Esc" : "") +
                              (e.beillesztve ? ", pasted picture" : "") +
                              (e.tele ? ", disk full past " + std::to_string(*e.tele) : ""));
                 Alap::writeFile(wms, leírásElőtte);
@@ -185,9 +295,14 @@ protected:
                     QApplication::clipboard()->setImage(beillesztett);
                     w.cmd_képbeillesztésevágólapról_Click();
                 }
-                válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
+                const auto többi = régi_dátumok(szám);
+                if (e.escével)
+                    escével_válaszolva([&] { kilép(út, másik); });
+                else
+                    válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
 
                 EXPECT_EQ(this->kérdések, std::vector<QString>{kMenti});
+                EXPECT_EQ(dátumok(többi), többi);
                 if (e.szövegMentve)
                     EXPECT_EQ(this->sorai(szám).value(6), "Új állítás.");
                 else
@@ -204,7 +319,9 @@ protected:
                     EXPECT_EQ(w.txt_képnév.text(), kép);
                     EXPECT_EQ(w.txt_igaz.text(), "Új állítás.");
                     EXPECT_EQ(w.Cmb_képkészlet.listIndex(), this->sor(kép));
+                    EXPECT_EQ(w.Cmb_képkészlet.text(), kép);
                     EXPECT_EQ(w.Filelist.currentRow(), -1);
+                    EXPECT_TRUE(w.Filelist.selectedItems().isEmpty());
                     EXPECT_TRUE(w.cmd_képmódosítás.isEnabled());
                     EXPECT_TRUE(w.változott);
                     EXPECT_TRUE(w.pic_kép.hasPicture());
@@ -219,10 +336,11 @@ protected:
             nyit();
             this->ablak->mappa_beállítás(böngészett);
             this->választ(kép);
-            this->kérdések.clear();
-            kilép(út, másik);
+            const auto mind = régi_dátumok();
+            válaszolva(Válasz::Igen, {}, [&] { kilép(út, másik); });
             EXPECT_TRUE(this->kérdések.empty());
             EXPECT_TRUE(elment(út, másik));
+            EXPECT_EQ(dátumok(mind), mind);
             delete this->ablak.data();
         }
     }
@@ -255,21 +373,24 @@ protected:
             std::optional<rlim_t> tele;
             QString kérdés, üzenet;
             bool felvéve, elmegy;
+            bool escével = false;
         };
         const Eset esetek[] = {
             {1, "zebra", Válasz::Igen, {}, felvesz, {}, true, true},
             {1, "zebra", Válasz::Nem, {}, felvesz, {}, false, true},
             {1, "zebra", Válasz::Mégse, {}, felvesz, {}, false, false},
+            {1, "zebra", Válasz::Mégse, {}, felvesz, {}, false, false, true},
             {1, "zebra", Válasz::Igen, 0, felvesz,
              "Képkészlet-szerkesztő | Sem a képet, sem a szövegeit nem sikerült menteni:\n" + c + ".wmf\n" + c +
                  ".wms\n\nA kép nem került a készletbe.",
              false, false},
             {1, "", Válasz::Igen, {}, elveti(üres), {}, false, true},
             {1, "", Válasz::Nem, {}, elveti(üres), {}, false, false},
+            {1, "", Válasz::Nem, {}, elveti(üres), {}, false, false, true},
             {2, "zebra", Válasz::Nem, {}, elveti(képtelen), {}, false, false},
             {2, "", Válasz::Igen, {}, elveti(képtelen + ",\nés " + üres), {}, false, true},
         };
-        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl};
+        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl, Út::Keresés};
         if (kVanÚj)
             utak.push_back(Út::Új);
 
@@ -279,7 +400,8 @@ protected:
             switch (út) {
             case Út::Bezárógomb:
             case Út::Esc: return !w.isVisible();
-            case Út::MásikKép: return w.txt_képnév.text() == másik;
+            case Út::MásikKép:
+            case Út::Keresés: return w.txt_képnév.text() == másik;
             case Út::BöngészettFájl: return w.Filelist.currentRow() == 0;
             case Út::Új: return w.txt_igaz.text().isEmpty();
             }
@@ -298,7 +420,7 @@ protected:
             for (const Eset& e : esetek) {
                 SCOPED_TRACE(std::string(név(út)) + ", row " + std::to_string(e.fájlsor) + ", name \"" +
                              e.név.toStdString() + "\", answer " + std::to_string(int(e.válasz)) +
-                             (e.tele ? ", disk full" : ""));
+                             (e.escével ? " by Esc" : "") + (e.tele ? ", disk full" : ""));
                 QFile::remove(wms);
                 QFile::remove(wmf);
                 kezdés(e.fájlsor);
@@ -306,9 +428,14 @@ protected:
                 if (!e.név.isEmpty())
                     begépel(w.txt_képnév, e.név);
                 begépel(w.txt_igaz, "Új állítás.");
-                válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
+                const auto set = régi_dátumok();
+                if (e.escével)
+                    escével_válaszolva([&] { kilép(út, másik); });
+                else
+                    válaszolva(e.válasz, e.tele, [&] { kilép(út, másik); });
 
                 EXPECT_EQ(this->kérdések, std::vector<QString>{e.kérdés});
+                EXPECT_EQ(dátumok(set), set);
                 EXPECT_EQ(this->üzenetek, e.üzenet.isEmpty() ? std::vector<QString>{}
                                                              : std::vector<QString>{e.üzenet});
                 EXPECT_EQ(QFile::exists(wmf), e.felvéve);
@@ -331,6 +458,7 @@ protected:
                     EXPECT_EQ(w.txt_képnév.text(), e.név);
                     EXPECT_EQ(w.txt_igaz.text(), "Új állítás.");
                     EXPECT_EQ(w.Filelist.currentRow(), e.fájlsor);
+                    EXPECT_EQ(w.Filelist.selectedItems(), QList<QListWidgetItem*>{w.Filelist.item(e.fájlsor)});
                     EXPECT_NE(w.Cmb_képkészlet.listIndex(), this->sor(másik));
                     EXPECT_TRUE(w.cmd_képetfelvesz.isEnabled());
                     EXPECT_FALSE(w.cmd_képmódosítás.isEnabled());
@@ -348,6 +476,27 @@ protected:
             EXPECT_TRUE(this->kérdések.empty());
             EXPECT_TRUE(elment(út));
             EXPECT_FALSE(QFile::exists(wms));
+            delete this->ablak.data();
+        }
+
+        // A picture pasted over the file and nothing typed: the pasted
+        // picture is the user's, as typed text is, and is asked about.
+        QImage beillesztett(10, 7, QImage::Format_RGB32);
+        beillesztett.fill(qRgb(0, 255, 0));
+        for (Út út : utak) {
+            SCOPED_TRACE(std::string(név(út)) + ", a pasted picture");
+            kezdés(1);
+            Ablak& w = *this->ablak;
+            QApplication::clipboard()->setImage(beillesztett);
+            w.cmd_képbeillesztésevágólapról_Click();
+            válaszolva(Válasz::Nem, {}, [&] { kilép(út, másik); });
+            EXPECT_EQ(this->kérdések, std::vector<QString>{elveti(üres)});
+            // Where it was: the new picture, pasted, still to be added.
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.Filelist.currentRow(), 1);
+            EXPECT_TRUE(w.pic_kép.hasPicture());
+            EXPECT_TRUE(w.txt_képnév.text().isEmpty());
+            EXPECT_TRUE(w.cmd_képetfelvesz.isEnabled());
             delete this->ablak.data();
         }
     }

@@ -429,7 +429,9 @@ void frm_ozvel_képek::cmd_képet_töröl_Click()
     const szerkesztő_képadat* r = index ? rekord(*index) : nullptr;
     if (!r)
         return;
-    szerkesztő_segéd::képfájlok_törlése(*r);
+    // A picture that stays in the set stays on show, as it was.
+    if (!szerkesztő_segéd::képfájlok_törlése(*r))
+        return;
     képkészlet_betöltés();
     // The table is renumbered: no record is loaded any more, and the boxes
     // keep the deleted picture's data only to be added again.
@@ -463,6 +465,9 @@ void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
         return;
     kép_beállítás(std::move(kép));
     kép_változott_ = true;
+    // Pasted, the picture is the user's change as typed text is: a new
+    // picture is not dropped without a question.
+    változott = true;
 }
 
 void frm_ozvel_képek::pic_kép_Click()

@@ -428,9 +428,12 @@ void frm_hangbeáll::cmd_ok_Click()
     for (int i = 0; i < 5; ++i)
         értékek[i] = dobozok[i]->isChecked();
     // What could not be written stays in force for the run.
-    if (!hanglisták_írása(adatgyökér(), értékek, bejegyzések(lst_gratulahang), bejegyzések(lst_helyeshang),
-                          bejegyzések(Lst_hibahang)))
-        windows::beállítás_nem_menthető(this, paths::withSeparator(adatgyökér()) + QStringLiteral("forgol"));
+    // The message names a file, as every settings dialog's does: the first
+    // that was not written.
+    const QStringList íratlan = hanglisták_írása(adatgyökér(), értékek, bejegyzések(lst_gratulahang),
+                                                 bejegyzések(lst_helyeshang), bejegyzések(Lst_hibahang));
+    if (!íratlan.isEmpty())
+        windows::beállítás_nem_menthető(this, íratlan.first());
     kapcsolók_megjegyzése();
     hide();
 }

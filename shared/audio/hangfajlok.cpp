@@ -93,9 +93,8 @@ Hanglista_olvasás hanglisták_olvasása(const QString& adatgyökér)
     return r;
 }
 
-bool hanglisták_írása(const QString& adatgyökér, const std::array<bool, 5>& kapcsolók,
-                      const QStringList& gratula, const QStringList& helyes,
-                      const QStringList& hiba)
+QStringList hanglisták_írása(const QString& adatgyökér, const std::array<bool, 5>& kapcsolók,
+                             const QStringList& gratula, const QStringList& helyes, const QStringList& hiba)
 {
     textfile::Writer grat;
     for (bool k : kapcsolók)
@@ -107,10 +106,13 @@ bool hanglisták_írása(const QString& adatgyökér, const std::array<bool, 5>&
         h.line(név);
     for (const QString& név : hiba)
         e.line(név);
-    bool ok = grat.save(paths::local(forgol(adatgyökér, "grathang.ini")));
-    ok = h.save(paths::local(forgol(adatgyökér, "helyeshang.ini"))) && ok;
-    ok = e.save(paths::local(forgol(adatgyökér, "hibahang.ini"))) && ok;
-    return ok;
+    QStringList íratlan;
+    for (const auto& [író, fájl] : {std::pair{&grat, "grathang.ini"}, {&h, "helyeshang.ini"}, {&e, "hibahang.ini"}}) {
+        const QString út = forgol(adatgyökér, fájl);
+        if (!író->save(paths::local(út)))
+            íratlan << út;
+    }
+    return íratlan;
 }
 
 QString zenebeállítás_fájl() { return QStringLiteral("c:\\ozvel\\forgol\\zenebeáll.ini"); }

@@ -43,10 +43,10 @@ Hanglista_olvasás hanglisták_olvasása(const QString& adatgyökér);
 std::optional<Hangkapcsolók> hangkapcsolók_olvasása(const QString& adatgyökér);
 
 // Writes the three files whole; a file that cannot be written is skipped
-// and the others are still written. True when all three were written.
-bool hanglisták_írása(const QString& adatgyökér, const std::array<bool, 5>& kapcsolók,
-                      const QStringList& gratula, const QStringList& helyes,
-                      const QStringList& hiba);
+// and the others are still written. Returns the files that were not
+// written; empty when all three were.
+QStringList hanglisták_írása(const QString& adatgyökér, const std::array<bool, 5>& kapcsolók,
+                             const QStringList& gratula, const QStringList& helyes, const QStringList& hiba);
 
 // `zenebeáll.ini`: the switch of line 1 (unset when the line is missing or
 // damaged) and the playlist, when a file was found.

@@ -36,8 +36,12 @@ bool billentyű_előnézet(Ablak& w, QObject* watched, QEvent* e)
             w.txt_képnév.setFocus();
             return true;
         }
-        // Enter in a box presses the default button.
+        // Enter in a box presses the default button. The picture list's box
+        // is a search: the typing has found the picture, and Enter there
+        // neither saves it nor moves on.
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
+            if (watched == &w.Cmb_képkészlet.szövegmező)
+                return true;
             if (w.cmd_képmódosítás.isDefault() && w.cmd_képmódosítás.isEnabled())
                 w.cmd_képmódosítás_Click();
             else if (w.cmd_képetfelvesz.isDefault() && w.cmd_képetfelvesz.isEnabled())

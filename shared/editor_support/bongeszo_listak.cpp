@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace böngésző {
 
@@ -80,11 +81,20 @@ void Listák::fájllista_frissítés()
 
 void Listák::vissza_az_átvett_fájlhoz()
 {
-    const QSignalBlocker blokk(&Filelist_);
-    if (átvett_sor_ >= 0 && átvett_sor_ < Filelist_.count())
-        Filelist_.setCurrentRow(átvett_sor_);
-    else
-        Filelist_.setCurrentIndex(QModelIndex());
+    const auto vissza = [this] {
+        const QSignalBlocker blokk(&Filelist_);
+        if (átvett_sor_ >= 0 && átvett_sor_ < Filelist_.count()) {
+            Filelist_.setCurrentRow(átvett_sor_);
+        } else {
+            Filelist_.setCurrentIndex(QModelIndex());
+            Filelist_.clearSelection();
+        }
+    };
+    vissza();
+    // A click asks while the list is still taking it, and goes on to
+    // highlight the file it chose once the question is answered: the list
+    // goes back again when the click is done.
+    QTimer::singleShot(0, &Filelist_, vissza);
 }
 
 QString Listák::kijelölt_fájl() const

@@ -1,6 +1,7 @@
 #include "shared/editor_support/module1.h"
 
 #include "shared/editor_support/frm_uzenet.h"
+#include "shared/editor_support/kerdes_billentyui.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/single_window.h"
 
@@ -20,6 +21,8 @@ void üzenet_kiírás(QString& felirat, QString& üzenet, std::int32_t& betűmé
         f.setPointSize(betűméret);
         ablak.Label_üzenet.setFont(f);
     }
+    // The key that closes the message ends with it, as a question's does.
+    const KérdésBillentyűi billentyűk(ablak);
     ablak.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "shared/editor_support/parbeszed.h"
 
 #include "shared/editor_support/frm_uzenet.h"
+#include "shared/editor_support/kerdes_billentyui.h"
 #include "shared/editor_support/module1.h"
 #include "shared/windows/single_window.h"
 
@@ -33,6 +34,9 @@ Válasz kérdez(QWidget* szülő, const QString& cím, const QString& szöveg, b
     QMessageBox doboz(QMessageBox::Question, cím, szöveg, gombok, szülő);
     doboz.setDefaultButton(alapNem ? QMessageBox::No : QMessageBox::Yes);
     doboz.setEscapeButton(mégsével ? QMessageBox::Cancel : QMessageBox::No);
+    // The answer's key is the question's: let go after the question, it
+    // must not act on the editor behind it.
+    const KérdésBillentyűi billentyűk(doboz);
     switch (doboz.exec()) {
     case QMessageBox::Yes: return Válasz::Igen;
     case QMessageBox::No: return Válasz::Nem;

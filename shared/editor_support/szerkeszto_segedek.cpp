@@ -178,12 +178,22 @@ void mentési_hiba(const képkészlet::képleírás_alap& adat, Mentetlen mi, co
     szerkesztő_párbeszéd::üzenet(QString(), szöveg + QStringLiteral("\n\n") + következmény);
 }
 
-void képfájlok_törlése(const képkészlet::képleírás_alap& adat)
+bool képfájlok_törlése(const képkészlet::képleírás_alap& adat)
 {
+    // The picture file first: while it stays, so does the picture, whole.
+    // The path on a line of its own, so that the message window never
+    // breaks it in two.
     const QString kép = paths::local(adat.képútvonal);
+    if (QFile::exists(kép) && !QFile::remove(kép)) {
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült törölni:\n") +
+                                                    paths::shownPath(adat.képútvonal));
+        return false;
+    }
     const QString leírás = paths::local(adat.leírásútvonal);
-    if ((QFile::exists(kép) && !QFile::remove(kép)) || (QFile::exists(leírás) && !QFile::remove(leírás)))
-        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A képet nem sikerült törölni: ") + adat.képútvonal);
+    if (QFile::exists(leírás) && !QFile::remove(leírás))
+        szerkesztő_párbeszéd::üzenet(QString(), QStringLiteral("A kép szövegeit nem sikerült törölni:\n") +
+                                                    paths::shownPath(adat.leírásútvonal));
+    return true;
 }
 
 void javaslat_jelölés(QWidget& mező, bool javasolt)

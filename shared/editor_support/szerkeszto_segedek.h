@@ -94,8 +94,9 @@ Mentetlen képmentés(const picture::Picture& kép, bool képpel, const képkés
 // (`következmény`, a sentence).
 void mentési_hiba(const képkészlet::képleírás_alap& adat, Mentetlen mi, const QString& következmény);
 
-// Deletes a picture's two files; a file that stays is reported.
-void képfájlok_törlése(const képkészlet::képleírás_alap& adat);
+// Deletes a picture's two files; a file that stays is reported. False when
+// the picture file stays, and with it the picture in the set, untouched.
+bool képfájlok_törlése(const képkészlet::képleírás_alap& adat);
 
 // A text the program proposes shows in bold italics until it is typed over;
 // false shows it plain again.

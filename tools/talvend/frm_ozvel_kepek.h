@@ -84,7 +84,8 @@ public:
 
     // ---- Window state -----------------------------------------------------
     bool f2_keresés = false;
-    // A box was typed in since the shown picture was loaded or saved.
+    // A box was typed in, or a picture pasted, since the shown picture was
+    // loaded or saved.
     bool változott = false;
     int kiválasztott_sor = 0;
     // The table index of the picture whose data the fields show; -1 while

@@ -139,7 +139,9 @@ void frm_ozvel_képek::cmd_képet_töröl_Click()
     const auto n = szerkesztő_segéd::törlés_jóváhagyva(this, Cmb_képkészlet);
     if (!n || *n < 0 || *n >= static_cast<int>(képtábla.size()))
         return;
-    szerkesztő_segéd::képfájlok_törlése(képtábla[static_cast<std::size_t>(*n)]);
+    // A picture that stays in the set stays on show, as it was.
+    if (!szerkesztő_segéd::képfájlok_törlése(képtábla[static_cast<std::size_t>(*n)]))
+        return;
     képkészlet_betöltés();
     // The table is renumbered: the fields keep their texts, but belong to
     // no entry any more, so only adding them again is possible.
@@ -159,6 +161,9 @@ void frm_ozvel_képek::cmd_képbeillesztésevágólapról_Click()
         return;
     kép_beállítás(std::move(kép));
     kép_változott_ = true;
+    // Pasted, the picture is the user's change as typed text is: a new
+    // picture is not dropped without a question.
+    változott = true;
 }
 
 void frm_ozvel_képek::pic_kép_Click()

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "testsupport/forgolin_jatekteszt.h"
 #include "testsupport/jatekteszt.h"
+#include "testsupport/kezi_beallitas.h"
 #include "testsupport/layout_guard.h"
 #include "testsupport/modalis.h"
 #include "testsupport/qt_printers.h"
@@ -283,6 +284,34 @@ TEST_F(VeremAblak, SettingsWrittenByEveryWayOutAndReadBack)
     EXPECT_EQ(beállító().udfokozat.Value(), 5);
     EXPECT_EQ(beállító().udváridmegfejt.Value(), 2);
     EXPECT_EQ(beállító().nyelv(), 2);
+}
+
+// The settings are kept only when the game closes: on a write-protected
+// folder or a full disk the game says so, naming the file, and the old file
+// stays, read at the next start.
+TEST_F(VeremAblak, SettingsThatCannotBeKeptAreToldAndTheOldFileStays)
+{
+    testsupport::kézi_beállítások_próbája({
+        {.neve = "Ravodoz",
+         .fájl = iniútvonal(),
+         .megnevezés = QStringLiteral("c:\\ozvel\\forgol\\verem.ini"),
+         .előzmény = [this] { ini({" 6 ", " 10 ", " 5 ", " 2 ", " 4 ", " 0 ", " 0 "}); },
+         .változtatás =
+             [] {
+                 frmverem& w = látható_játék();
+                 beállító().udszóhossz.setValue(4);
+                 w.kilép_Click();
+             },
+         .utána =
+             [] {
+                 windows::unload<frmverem>();
+                 windows::unload<frmverembeállítások>();
+                 játék();
+                 EXPECT_EQ(beállító().udszóhossz.Value(), 6);
+                 windows::unload<frmverem>();
+                 windows::unload<frmverembeállítások>();
+             }},
+    });
 }
 
 TEST_F(VeremAblak, DialogOkCancelAndOtherClosing)

@@ -26,3 +26,10 @@ TEST_F(EditorLeaving, F2LeavesTheEditorAsItWasWhenTheUserStays)
     kép({2, "alma", "gyümölcs", qRgb(0, 200, 0)}, kitöltve("al-ma", ""));
     f2_kilépései("macska", "alma", [this] { nyitás(); });
 }
+
+// A delete the write-protected folder refuses leaves the editor on the picture.
+TEST_F(EditorLeaving, AFailedDeleteStaysOnThePicture)
+{
+    alapkészlet();
+    sikertelen_törlés("alma", 2, [this] { nyitás(); });
+}

@@ -107,7 +107,7 @@ TEST_F(HangBeallitasok, AFileThatCannotBeWrittenDoesNotStopTheOthers)
     w().cmd_hibahang_add_Click();
     {
         // The user hears that not all was kept.
-        Modálisok m{testsupport::beállítási_hibaüzenet(QDir::cleanPath(root + "forgol"))};
+        Modálisok m{testsupport::beállítási_hibaüzenet(QDir::cleanPath(root + "forgol/helyeshang.ini"))};
         w().cmd_ok_Click();
     }
     EXPECT_TRUE(file("grathang.ini").startsWith(" 0 \r\n 1 \r\n 1 \r\n"));

@@ -187,7 +187,9 @@ TEST_F(AblakTest, AFileThatCannotBeDeletedIsReported)
     válaszok = {Válasz::Igen};
     w.cmd_képet_töröl_Click();
     ASSERT_EQ(üzenetek.size(), 1u);
-    EXPECT_EQ(üzenetek[0], "Képkészlet-szerkesztő | A képet nem sikerült törölni: c:\\ozvel\\kepek\\2.wmf");
+    // The picture went; its texts are named, on a line of their own.
+    EXPECT_EQ(üzenetek[0], "Képkészlet-szerkesztő | A kép szövegeit nem sikerült törölni:\nc:\\ozvel\\kepek\\2.wms");
+    EXPECT_FALSE(QFile::exists(kepek + "/2.wmf"));
     EXPECT_TRUE(QFileInfo(kepek + "/2.wms").isDir());
 }
 

@@ -26,3 +26,10 @@ TEST_F(TalvendLeaving, F2LeavesTheEditorAsItWasWhenTheUserStays)
     kép(2, {"almát", "alma", "almából", "", "al-ma", "gyümölcs", "piros", "kék"});
     f2_kilépései("macska", "alma", [this] { nyitás(); });
 }
+
+// A delete the write-protected folder refuses leaves the editor on the picture.
+TEST_F(TalvendLeaving, AFailedDeleteStaysOnThePicture)
+{
+    alapkészlet();
+    sikertelen_törlés("alma", 2, [this] { nyitás(); });
+}

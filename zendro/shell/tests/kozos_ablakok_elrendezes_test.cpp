@@ -36,7 +36,7 @@ void hosszú_hangnevek(const QString& root)
         QFile f(root + "hangok/" + név);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    ASSERT_TRUE(közös::hanglisták_írása(root, {true, true, true, true, true}, nevek, nevek, nevek));
+    ASSERT_TRUE(közös::hanglisták_írása(root, {true, true, true, true, true}, nevek, nevek, nevek).isEmpty());
 }
 
 // The dialogs both collections share, in the look each collection gives
