@@ -460,7 +460,18 @@ void frmcetli::vevad_bezárás()
     if (változott) {
         QMessageBox kérdés(QMessageBox::Question, QStringLiteral("Lomirka  - Vevad"),
                            QStringLiteral("Menti a változásokat?"), QMessageBox::Yes | QMessageBox::No, this);
-        if (kérdés.exec() == QMessageBox::Yes) {
+        // Esc and the question's close box take the user back to the note:
+        // as No they would end it and drop what she wrote. The question
+        // keeps its two buttons; the way back needs none of its own.
+        QAbstractButton* vissza = kérdés.addButton(QMessageBox::Cancel);
+        vissza->hide();
+        kérdés.setEscapeButton(vissza);
+        const int válasz = kérdés.exec();
+        if (válasz == QMessageBox::Cancel) {
+            show();
+            return;
+        }
+        if (válasz == QMessageBox::Yes) {
             const bool sikerült = vevad_fájlnév.isEmpty() ? mentés_másként(*this) != Mentés::hiba
                                                           : filement(*this, vevad_fájlnév);
             if (!sikerült) {

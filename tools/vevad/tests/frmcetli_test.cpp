@@ -491,6 +491,38 @@ TEST_F(Cetli, AChangedNoteAnsweredNoEndsWithoutWriting)
     EXPECT_TRUE(QDir(driveC()).entryList(QDir::Files).isEmpty());
 }
 
+// Esc, and the question's own close box, are the way back to the note: as
+// No they would end it with what she wrote lost.
+TEST_F(Cetli, EscOnTheClosingQuestionKeepsTheNoteOpen)
+{
+    const std::function<void(QMessageBox*)> visszautak[] = {
+        [](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Escape); },
+        [](QMessageBox* m) { m->close(); },
+    };
+    for (const auto& vissza : visszautak) {
+        végek = 0;
+        frmcetli c;
+        c.show();
+        c.Txt_feljegyzés.setPlainText(QStringLiteral("tej"));
+        QString kérdés;
+        {
+            Modálisok m{[&](QWidget* w) {
+                auto* mb = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(mb, nullptr);
+                kérdés = mb->text();
+                vissza(mb);
+            }};
+            c.vevad_bezárás();
+        }
+        EXPECT_EQ(kérdés, QStringLiteral("Menti a változásokat?"));
+        EXPECT_EQ(végek, 0);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_TRUE(változott);
+        EXPECT_EQ(c.szöveg(), QStringLiteral("tej"));
+        EXPECT_TRUE(QDir(driveC()).entryList(QDir::Files).isEmpty());
+    }
+}
+
 TEST_F(Cetli, AChangedNoteWithAFileIsWrittenThere)
 {
     ASSERT_TRUE(cetlifájl_írás(út("j.vevad"), jegyzet(3000, 2000, 2200, 2600)));
