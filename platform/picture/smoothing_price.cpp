@@ -103,6 +103,12 @@ void SmoothingPrice::strokePath(const QPainterPath& logical, double pen)
         strokeSegment(last, start, pen);
 }
 
+void SmoothingPrice::dashes(double count, QPointF from, QPointF to, double pen)
+{
+    cells_ += 2 * cellsBetween(toDevice_.map(from), toDevice_.map(to)) + 4 * pen * count;
+    edges_ += (2 + kEdgesPerCurve) * count;
+}
+
 void SmoothingPrice::deviceHigh(double rows)
 {
     cells_ += rows;

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -174,6 +176,71 @@ void OneRecordInAPaint(benchmark::State& state)
 }
 BENCHMARK(OneRecordInAPaint)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {400, 1200}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The kinds of one record that Qt would draw in one call: a dashed pen on
+// a long polyline, a long run of turned and unevenly stretched text. Drawn
+// as a window draws in its own paint, against picture::kPaintBound, timing
+// the longest step between two questions to the watch (the drawing's start
+// and end count as questions): it should stay within a part of a frame, the
+// whole within the bound and a frame. The peak memory of one of them is
+// read with /usr/bin/time -v and --benchmark_filter.
+const std::vector<OneRecord>& splitRecords()
+{
+    static const std::vector<OneRecord> files = [] {
+        using namespace picture::testing;
+        std::vector<OneRecord> f;
+        f.push_back({"dashed polyline of 7000 points", dashedZigzag(7000, 1)});
+        f.push_back({"dash-dot-dot polyline of 32000 points", dashedZigzag(32000, 4)});
+        f.push_back({"32767 glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767)});
+        f.push_back({"32767 small glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767, 8)});
+        f.push_back({"dotted polyline of 500 points", dashedZigzag(500, 2)});
+        return f;
+    }();
+    return files;
+}
+
+// Arguments: which of splitRecords(), and the box's side.
+void LongestStepInAPaint(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const OneRecord& file = splitRecords()[size_t(state.range(0))];
+    const picture::Picture picture = picture::fromBytes(file.bytes);
+    if (picture.isNull()) {
+        state.SkipWithError("the metafile did not load");
+        return;
+    }
+    const int side = int(state.range(1));
+    QImage image(side, side, QImage::Format_RGB32);
+    Clock::duration longest{};
+    std::chrono::nanoseconds dearest{};   // the dearest price the player gave a step
+    int questions = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(picture::kShownHints);
+        const picture::Watch bound = picture::within(picture::kPaintBound);
+        Clock::time_point last = Clock::now();
+        picture.draw(painter, QRectF(image.rect()), [&](std::chrono::nanoseconds next) {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++questions;
+            dearest = std::max(dearest, next);
+            return bound(next);
+        });
+        painter.end();
+        longest = std::max(longest, Clock::now() - last);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["longest_step_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+    state.counters["dearest_price_ms"] = std::chrono::duration<double, std::milli>(dearest).count();
+    state.counters["questions"] = questions;
+    state.SetLabel(file.name);
+}
+BENCHMARK(LongestStepInAPaint)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {300, 640, 1000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

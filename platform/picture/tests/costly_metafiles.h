@@ -118,6 +118,35 @@ inline QByteArray glyphsAtOneSpot(int glyphs, int height = 600)
     return w.bytes();
 }
 
+// One Polyline of `points` points zig-zagging through a 200-unit frame
+// from 27,000 units left of it to 27,000 right, drawn with a dashed pen one unit wide
+// (`style` 1 dashes, 2 dots, 4 dashes and two dots): in a box a little
+// larger than the frame the pen is a pixel or two wide, and every line
+// tens of thousands of dashes long. Some 4 bytes a point.
+inline QByteArray dashedZigzag(int points, int style = 1)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    std::vector<QPoint> line;
+    line.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        line.emplace_back(i % 2 ? 27100 : -26900, (i * 53) % 200);
+    }
+    w.pen(style, 1, 0xFF000000).select(0).polyline(line);
+    return w.bytes();
+}
+
+// One ExtTextOut of `glyphs` letters without advances, in a font `height`
+// units high turned by `escapement` tenths of a degree, in a window
+// stretched twice as high as wide: the letters turned and stretched
+// unevenly at once.
+inline QByteArray turnedTextInAStretchedWindow(int glyphs, int height = 20, int escapement = 450)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.windowExt(200, 100).font(-height, "Liberation Serif", 400, escapement).select(0);
+    w.extTextOut(20, 20, QByteArray(glyphs, 'W'));
+    return w.bytes();
+}
+
 // The five at the sizes that cost a picture box tens of seconds.
 inline std::vector<CostlyMetafile> costlyMetafiles()
 {

@@ -1,0 +1,574 @@
+#include "platform/picture/wmf_price.h"
+
+#include "platform/picture/smoothing_price.h"
+#include "platform/picture/watch.h"
+#include "platform/picture/wmf_text.h"
+
+#include <QFontMetricsF>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace picture::wmf {
+
+namespace {
+
+// A unit of work is about one edge traced, or this many pixels filled.
+constexpr qint64 kPixelsPerUnit = 128;
+// Edges of one outline that cross a row of the device before sorting them
+// costs more than tracing them.
+constexpr int kCrowdedEdges = 256;
+constexpr double kCrowdedWidth = 400;
+// What a unit of work and a cell of smoothing take, about, on a desktop of
+// today: the budgets are a second or two of each. A watch is told what the
+// next step should take at these rates.
+constexpr std::chrono::nanoseconds kUnitTime{50};
+constexpr double kCellNanoseconds = 1.5;
+// A glyph drawn from the font engine's cache of small glyphs costs about a
+// few dozen edges and its pixels; one filled from its outline, each time it
+// is drawn, reads that outline from the font, and each of its pixels is as
+// dear as a dozen filled.
+constexpr qint64 kGlyphUnits = 64;
+constexpr qint64 kOutlinePixelsPerUnit = 8;
+constexpr qint64 kOutlineGlyphUnits = 256;
+// A bitmap enlarged with smoothing costs this many times its pixels filled.
+constexpr qint64 kSmoothScaling = 8;
+// A dash of a pen wider than a device pixel is an outline of its own, its
+// two ends capped, which the filler takes in: timed at about two and a half
+// microseconds a dash with smoothed edges, whatever part of it shows.
+constexpr double kDashUnits = 48;
+
+// What `rect` covers of the device, in pixels.
+double devicePixels(const QRectF& rect, const QTransform& toDevice, const QRectF& device)
+{
+    if (rect.isEmpty())
+        return 0;
+    const QRectF onDevice = toDevice.mapRect(rect).intersected(device);
+    const double pixels = onDevice.width() * onDevice.height();
+    return pixels > 0 && std::isfinite(pixels) ? pixels : 0;
+}
+
+qint64 clampedWork(double work, qint64 past)
+{
+    return !std::isfinite(work) ? past : work <= 0 ? 0 : qint64(std::min(work, 1e15));
+}
+
+QRectF pointBounds(const QPoint* points, std::uint32_t count)
+{
+    if (count == 0)
+        return {};
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (std::uint32_t i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+double smoothingOf(const SmoothingPrice& price, const Canvas& canvas)
+{
+    return canvas.smooths ? price.price(canvas.device.width() * canvas.device.height()) : 0;
+}
+
+// A filled outline is sorted row by row across the device, with hard edges
+// too; thousands of edges that cross the same rows, as no drawing needs,
+// cost that many times each. What goes past a few hundred a row is paid for.
+qint64 crossingWork(const QPainterPath& path, const QTransform& toDevice, const QRectF& device)
+{
+    if (path.elementCount() < kCrowdedEdges)
+        return 0;
+    const double width = device.width(), height = device.height();
+    double crossings = 0;
+    forEachClosedEdge(path, [&](QPointF a, QPointF b, bool) {
+        a = toDevice.map(a);
+        b = toDevice.map(b);
+        if (std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) > width)
+            return;
+        crossings += std::max(0.0, std::min(std::max(a.y(), b.y()), height) - std::max(std::min(a.y(), b.y()), 0.0));
+    });
+    // Timed: past half that many crossings a row the filler slows, and the
+    // more so the wider the device's rows.
+    const double excess = crossings / std::max(1.0, height) / (kCrowdedEdges / 2) - 1;
+    const double wide = std::max(1.0, width / kCrowdedWidth);
+    return clampedWork(crossings * excess * wide, qint64(1e15));
+}
+
+// Prices the records of one drawing state.
+class Pricer {
+public:
+    Pricer(const Document& doc, const State& state, const Canvas& canvas)
+        : doc_(doc), s_(state), canvas_(canvas), map_(mappingOf(state, canvas)), toDevice_(map_ * canvas.base),
+          pen_(penOf(doc, state, map_)), brush_(brushOf(doc, state, map_))
+    {
+    }
+
+    Price price(const Record& r) const;
+
+private:
+    // A pay of `edges` and the pixels `logical` covers on the device.
+    Cost cost(double edges, const QRectF& logical = {}, double cells = 0) const
+    {
+        const double pixels = devicePixels(logical, toDevice_, canvas_.device);
+        return {1 + clampedWork(edges, qint64(1e15)) + qint64(pixels) / kPixelsPerUnit, cells};
+    }
+    double smoothing(const SmoothingPrice& price) const { return smoothingOf(price, canvas_); }
+    Price whole(Cost c) const { return Price{c, {}, false}; }
+    double penPixels() const;
+    bool dashed() const;
+    double patternPeriod() const
+    {
+        double period = 0;
+        for (qreal d : pen_.dashPattern())
+            period += d;
+        return period;
+    }
+    double dashes(QPointF from, QPointF to) const;
+    double penCrossings(const QPoint* points, quint32 count, bool closed) const;
+    double penCrossing(QPointF from, QPointF to, double pen) const;
+    qint64 penWork(double crossings) const;
+    qint64 penWork(const QPoint* points, quint32 count, bool closed) const;
+    qint64 penWork(const QPainterPath& path) const;
+    qint64 penWork(const QRectF& box) const;
+    double dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price) const;
+    qint64 crowding(const QPainterPath& path) const;
+    qint64 blitWork(const Blit& b) const;
+    Price points(const Record& r, bool closed, bool filled) const;
+    Price shape(const QRectF& box, double edges, bool filled) const;
+    Price text(const TextRun& run) const;
+
+    const Document& doc_;
+    const State& s_;
+    const Canvas& canvas_;
+    QTransform map_, toDevice_;
+    QPen pen_;
+    QBrush brush_;
+};
+
+// The pen's width on the device; 0 for a line of a pixel, -1 for no pen.
+double Pricer::penPixels() const
+{
+    if (pen_.style() == Qt::NoPen)
+        return -1;
+    if (pen_.isCosmetic())
+        return 0;
+    return pen_.widthF()
+           * std::max(std::hypot(toDevice_.m11(), toDevice_.m12()), std::hypot(toDevice_.m21(), toDevice_.m22()));
+}
+
+// A broken line of a pen of some width is cut into dashes each drawn as a
+// shape of its own, off the device too; a line of a pixel is broken as
+// its pixels are drawn, on the device only.
+bool Pricer::dashed() const
+{
+    return pen_.style() > Qt::SolidLine && pen_.style() <= Qt::CustomDashLine && !pen_.isCosmetic();
+}
+
+// The dashes along a line: its length over the pattern's period, both in
+// pen widths.
+double Pricer::dashes(QPointF from, QPointF to) const
+{
+    const QList<qreal> pattern = pen_.dashPattern();
+    const double period = patternPeriod();
+    const double width = std::max(1.0, penPixels());
+    const QPointF a = toDevice_.map(from), b = toDevice_.map(to);
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y()) / width;
+    if (!(period > 0) || !std::isfinite(length))
+        return std::isfinite(length) ? 0 : HUGE_VAL;
+    return std::ceil(length / period * std::max<qsizetype>(1, pattern.size() / 2));
+}
+
+// A pen wider than a pixel is drawn as an outline of its own, filled even
+// with hard edges: its two sides and a join for each line cross the
+// device's rows, and the filler sorts the crossings of each row, lines
+// that cross each other over and over the slowest.
+double Pricer::penCrossing(QPointF from, QPointF to, double pen) const
+{
+    const double rows = std::max(1.0, canvas_.device.height());
+    const double high = std::abs(toDevice_.map(to).y() - toDevice_.map(from).y());
+    return 2 * std::min(high + pen, rows);
+}
+
+double Pricer::penCrossings(const QPoint* points, quint32 count, bool closed) const
+{
+    const double pen = penPixels();
+    if (pen <= 1.5 || count == 0)
+        return 0;
+    double crossings = 0;
+    const quint32 lines = closed ? count : count - 1;
+    for (quint32 i = 0; i < lines; ++i)
+        crossings += penCrossing(points[i], points[(i + 1) % count], pen);
+    return crossings;
+}
+
+qint64 Pricer::penWork(double crossings) const
+{
+    constexpr double kUnitsPerCrossing = 4, kCrossingsSortedFast = 32;
+    const double perRow = crossings / std::max(1.0, canvas_.device.height());
+    const double work = crossings * kUnitsPerCrossing * std::max(1.0, perRow / kCrossingsSortedFast);
+    return clampedWork(work, qint64(1e15));
+}
+
+qint64 Pricer::penWork(const QPoint* points, quint32 count, bool closed) const
+{
+    return penWork(penCrossings(points, count, closed));
+}
+
+qint64 Pricer::penWork(const QPainterPath& path) const
+{
+    if (penPixels() <= 1.5)
+        return 0;
+    double crossings = 0;
+    for (const QPolygonF& figure : path.toSubpathPolygons()) {
+        const QPolygon points = figure.toPolygon();
+        crossings += penCrossings(points.constData(), quint32(points.size()), true);
+    }
+    return penWork(crossings);
+}
+
+qint64 Pricer::penWork(const QRectF& box) const
+{
+    const QPolygon corners = QPolygonF(box).toPolygon();
+    return penWork(corners.constData(), 4, true);
+}
+
+// The dashes of a dashed pen along an outline, in units, their smoothing
+// added to `price` where given.
+double Pricer::dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price) const
+{
+    if (!dashed() || outline.size() < 2)
+        return 0;
+    const double pen = std::max(1.0, penPixels());
+    double count = 0;
+    const qsizetype lines = closed ? outline.size() : outline.size() - 1;
+    for (qsizetype i = 0; i < lines; ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        const double n = dashes(a, b);
+        count += n;
+        if (price)
+            price->dashes(n, a, b, pen);
+    }
+    return count * kDashUnits;
+}
+
+qint64 Pricer::crowding(const QPainterPath& path) const
+{
+    return brush_.style() == Qt::NoBrush ? 0 : crossingWork(path, toDevice_, canvas_.device);
+}
+
+// A bitmap of a bit a pixel is copied whole into colours before it is
+// drawn; a bitmap enlarged with smoothing costs many times what a fill of
+// its pixels does.
+qint64 Pricer::blitWork(const Blit& b) const
+{
+    qint64 work = 1;
+    if (b.image < 0)
+        return work;
+    const double source = double(b.source.width()) * b.source.height();
+    if (b.monochrome)
+        work += qint64(source) / kPixelsPerUnit;
+    const double pixels = devicePixels(QRectF(b.target).normalized(), toDevice_, canvas_.device);
+    if (canvas_.smoothPixmaps && pixels > source)
+        work += qint64(pixels) * (kSmoothScaling - 1) / kPixelsPerUnit;
+    return work;
+}
+
+// A line of many points, or a dashed one, is drawn in parts, each within a
+// part of a frame at its dashes' price or of at most kPointsPerPart points;
+// a shape's fill goes first, whole. A line that fits in one part is drawn
+// whole, as one call.
+Price Pricer::points(const Record& r, bool closed, bool filled) const
+{
+    const QPoint* points = doc_.points.data() + r.ref;
+    const quint32 count = r.count;
+    const bool fills = filled && brush_.style() != Qt::NoBrush;
+    const double pen = penPixels();
+    auto at = [&](quint32 i) { return QPointF(points[i % count]); };
+
+    // The fill, as a whole shape is priced with it.
+    QPainterPath outline;
+    if (filled && count >= quint32(kCrowdedEdges))
+        outline.addPolygon(QPolygonF(QPolygon(QList<QPoint>(points, points + count))));
+    SmoothingPrice fillPrice(toDevice_);
+    if (fills && canvas_.smooths)
+        fillPrice.polygon(points, count);
+    const double fillEdges = filled ? double(crowding(outline)) : 0;
+    const QRectF fillBox = filled ? pointBounds(points, count) : QRectF();
+
+    // The outline, part by part.
+    std::vector<Part> parts;
+    if (pen >= 0 && count > 0) {
+        const quint32 lines = closed && count > 2 ? count : count - 1;
+        Part part;
+        SmoothingPrice partPrice(toDevice_);
+        double crossings = 0, dashUnits = 0;
+        auto partCost = [&](const SmoothingPrice& price, double crossings, double dashUnits, quint32 points) {
+            return cost(double(points) + double(penWork(crossings)) + dashUnits, {}, smoothing(price));
+        };
+        double travelled = 0;   // in pen widths, for the pattern to go on from part to part
+        const double width = std::max(1e-9, pen_.widthF());
+        const double period = patternPeriod();
+        for (quint32 i = 0; i < lines; ++i) {
+            SmoothingPrice withLine = partPrice;
+            const QPointF a = at(i), b = at(i + 1);
+            if (canvas_.smooths) {
+                const QPoint line[2] = {a.toPoint(), b.toPoint()};
+                if (dashed())
+                    withLine.dashes(dashes(a, b), a, b, std::max(1.0, pen));
+                else
+                    withLine.stroke(line, 2, false, pen);
+            }
+            const double lineCrossings = pen > 1.5 ? penCrossing(a, b, pen) : 0;
+            const double lineDashes = dashWork(QPolygonF({a, b}), false, nullptr);
+            const quint32 held = i - part.from + 1;
+            const bool full = held > kPointsPerPart
+                              || (dashed() && i > part.from
+                                  && timeOf(partCost(withLine, crossings + lineCrossings, dashUnits + lineDashes,
+                                                     held + 1).units,
+                                            smoothing(withLine))
+                                         > kPart);
+            if (full) {
+                part.to = i;
+                part.cost = partCost(partPrice, crossings, dashUnits, held);
+                parts.push_back(part);
+                part = Part{{}, i, i, period > 0 ? std::fmod(travelled, period) : 0};
+                partPrice = SmoothingPrice(toDevice_);
+                if (canvas_.smooths) {
+                    const QPoint line[2] = {a.toPoint(), b.toPoint()};
+                    if (dashed())
+                        partPrice.dashes(dashes(a, b), a, b, std::max(1.0, pen));
+                    else
+                        partPrice.stroke(line, 2, false, pen);
+                }
+                crossings = lineCrossings;
+                dashUnits = lineDashes;
+            } else {
+                partPrice = withLine;
+                crossings += lineCrossings;
+                dashUnits += lineDashes;
+            }
+            travelled += std::hypot(b.x() - a.x(), b.y() - a.y()) / width;
+        }
+        part.to = lines;
+        part.cost = partCost(partPrice, crossings, dashUnits, part.to - part.from + 1);
+        parts.push_back(part);
+    }
+    if (parts.size() <= 1) {
+        // Drawn whole: one price for the fill and the outline, as one call.
+        SmoothingPrice price = fillPrice;
+        double dashUnits = 0;
+        if (pen >= 0 && dashed())
+            dashUnits = dashWork(QPolygonF(QPolygon(QList<QPoint>(points, points + count))), closed,
+                                 canvas_.smooths ? &price : nullptr);
+        else if (pen >= 0 && canvas_.smooths)
+            price.stroke(points, count, closed, pen);
+        return whole(cost(double(count) + double(penWork(points, count, closed)) + fillEdges + dashUnits,
+                          fillBox, smoothing(price)));
+    }
+    Price price{{}, std::move(parts), false};
+    if (fills)
+        price.first = cost(double(count) + fillEdges, fillBox, smoothing(fillPrice));
+    return price;
+}
+
+// Ellipses, arcs and rounded corners cost about what their box does.
+Price Pricer::shape(const QRectF& box, double edges, bool filled) const
+{
+    SmoothingPrice price(toDevice_);
+    if (canvas_.smooths && filled && brush_.style() != Qt::NoBrush)
+        price.rectangle(box);
+    const double pen = penPixels();
+    double dashUnits = 0;
+    if (pen >= 0) {
+        if (dashed())
+            dashUnits = dashWork(QPolygonF(box), true, canvas_.smooths ? &price : nullptr);
+        else if (canvas_.smooths)
+            price.strokeRectangle(box, pen);
+    }
+    return whole(cost(edges + double(penWork(box)) + dashUnits, box, smoothing(price)));
+}
+
+} // namespace
+
+Cost regionFillCost(const QRegion& region, const QTransform& toDevice, const Canvas& canvas)
+{
+    // A region filled as pixel rectangles costs about a unit a rectangle;
+    // as an outline, with smoothed edges, many times that.
+    const bool outline = turns(toDevice);
+    SmoothingPrice price(toDevice);
+    if (outline && canvas.smooths)
+        for (const QRect& r : region)
+            price.rectangle(QRectF(r.topLeft(), QSizeF(r.width(), r.height())));
+    const double pixels = devicePixels(QRectF(region.boundingRect()), toDevice, canvas.device);
+    return {1 + (outline ? 16 : 1) * qint64(region.rectCount()) + qint64(pixels) / kPixelsPerUnit,
+            outline ? smoothingOf(price, canvas) : 0};
+}
+
+Cost outlineFillCost(const QPainterPath& outlines, const QTransform& onDevice, const Canvas& canvas)
+{
+    SmoothingPrice price(onDevice);
+    if (canvas.smooths)
+        price.path(outlines);
+    const double pixels = devicePixels(outlines.controlPointRect(), onDevice, canvas.device);
+    return {1 + outlines.elementCount() + crossingWork(outlines, onDevice, canvas.device)
+                + qint64(pixels) / kPixelsPerUnit,
+            smoothingOf(price, canvas)};
+}
+
+namespace {
+
+// Each glyph, or a piece of a run that has no advances, is paid for before
+// it is drawn: a run of thousands of glyphs is drawn in parts, and stops
+// between two of them.
+Price Pricer::text(const TextRun& run) const
+{
+    Price price = whole(cost(1, run.opaque ? QRectF(run.rect) : QRectF()));
+    const TextLayout t = layoutOf(doc_, run, s_, canvas_);
+    if (!t.drawable)
+        return price;
+    auto glyphs = [&](double x, double advance, qsizetype count) {
+        Cost c{1, 0};
+        if (!t.ordinary) {
+            c.units += kOutlineGlyphUnits * count;
+            return c;
+        }
+        const QRectF cell(x, t.baseline - t.ascent, advance, t.ascent + t.descent);
+        const double pixels = devicePixels(cell.normalized(), t.onDevice, canvas_.device);
+        c.units += t.cached ? kGlyphUnits * count + qint64(pixels / kPixelsPerUnit)
+                            : kOutlineGlyphUnits * count + qint64(pixels / kOutlinePixelsPerUnit);
+        return c;
+    };
+    const auto length = std::uint32_t(run.text.size());
+    if (run.dx.empty()) {
+        const QFontMetricsF metrics(t.font);
+        double x = t.x0;
+        for (std::uint32_t from = 0; from < length; from += kGlyphsPerPart) {
+            const std::uint32_t to = std::min(length, from + kGlyphsPerPart);
+            const double advance = length <= kGlyphsPerPart ? t.width
+                                                            : metrics.horizontalAdvance(run.text.mid(from, to - from));
+            price.parts.push_back({glyphs(x, advance, to - from), from, to, x});
+            x += advance;
+        }
+    } else {
+        const double glyphWidth = QFontMetricsF(t.font).maxWidth();
+        const double ay = std::abs(map_.m22());
+        double x = t.x0;
+        for (std::uint32_t i = 0; i < length; ++i) {
+            price.parts.push_back({glyphs(x, glyphWidth, 1), i, i + 1, x});
+            if (i < run.dx.size())
+                x += run.dx[i] * ay;
+        }
+    }
+    return price;
+}
+
+Price Pricer::price(const Record& r) const
+{
+    const QRectF box = QRectF(QPointF(r.a[0], r.a[1]), QPointF(r.a[2], r.a[3])).normalized();
+    switch (r.op) {
+    case Op::IntersectClip: return whole(cost(4));
+    case Op::ExcludeClip: {
+        // A clip of a hole is made anew row by row over the device.
+        SmoothingPrice price(toDevice_);
+        if (canvas_.smooths) {
+            price.rectangle(box);
+            price.deviceHigh(2 * canvas_.device.height());
+        }
+        return whole(cost(4 + std::floor(canvas_.device.height() / 8), {}, smoothing(price)));
+    }
+    case Op::SelectClipRegion:
+        if (!r.a[0])
+            return {};
+        {
+            // Selected as an outline, whatever the mapping.
+            const QRegion& region = doc_.regions[r.ref];
+            SmoothingPrice price(toDevice_);
+            if (canvas_.smooths)
+                for (const QRect& rect : region)
+                    price.rectangle(QRectF(rect.topLeft(), QSizeF(rect.width(), rect.height())));
+            return whole(cost(16 * double(region.rectCount()), QRectF(region.boundingRect()), smoothing(price)));
+        }
+    case Op::Text: return text(doc_.texts[r.ref]);
+    default: break;
+    }
+    // The rest draw in the pen and brush, and draw nothing in the mix mode
+    // that draws nothing.
+    if (s_.rop2 == 11)
+        return {};
+    switch (r.op) {
+    case Op::LineTo: {
+        const QPoint line[2] = {s_.position.toPoint(), QPoint(r.a[0], r.a[1])};
+        SmoothingPrice price(toDevice_);
+        double dashUnits = 0;
+        if (penPixels() >= 0) {
+            if (dashed())
+                dashUnits = dashWork(QPolygonF({QPointF(line[0]), QPointF(line[1])}), false,
+                                     canvas_.smooths ? &price : nullptr);
+            else if (canvas_.smooths)
+                price.stroke(line, 2, false, penPixels());
+        }
+        return whole(cost(1 + double(penWork(line, 2, false)) + dashUnits, {}, smoothing(price)));
+    }
+    case Op::Polyline: return points(r, false, false);
+    case Op::Polygon: return points(r, true, true);
+    case Op::PolyPolygon: {
+        const QPainterPath& path = doc_.paths[r.ref];
+        SmoothingPrice price(toDevice_);
+        if (canvas_.smooths && brush_.style() != Qt::NoBrush)
+            price.path(path);
+        double dashUnits = 0;
+        if (const double pen = penPixels(); pen >= 0) {
+            if (dashed()) {
+                for (const QPolygonF& figure : path.toSubpathPolygons())
+                    dashUnits += dashWork(figure, true, canvas_.smooths ? &price : nullptr);
+            } else if (canvas_.smooths) {
+                price.strokePath(path, pen);
+            }
+        }
+        return whole(cost(path.elementCount() + double(penWork(path)) + double(crowding(path)) + dashUnits,
+                          path.controlPointRect(), smoothing(price)));
+    }
+    case Op::Rectangle: return shape(box, 4, true);
+    case Op::Ellipse:
+    case Op::RoundRect: return shape(box, 8, true);
+    case Op::Arc: return shape(box, 8, false);
+    case Op::Chord:
+    case Op::Pie: return shape(box, 8, true);
+    case Op::SetPixel: return whole(cost(1));
+    case Op::Blit: {
+        const Blit& b = doc_.blits[r.ref];
+        return whole(cost(double(blitWork(b)), QRectF(b.target).normalized()));
+    }
+    case Op::PaintRegion:
+    case Op::FillRegion:
+    case Op::InvertRegion:
+        if (doc_.regions[r.ref].isEmpty())
+            return {};
+        return whole(regionFillCost(doc_.regions[r.ref], toDevice_, canvas_));
+    // What is left of the region when it shrinks by the frame's width and
+    // height is cut out of it: five passes over it, then its fill.
+    case Op::FrameRegion: return whole(cost(5 * double(doc_.regions[r.ref].rectCount())));
+    case Op::FloodFill: return whole(cost(1));
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::chrono::nanoseconds timeOf(qint64 units, double cells)
+{
+    return kUnitTime * units + std::chrono::nanoseconds(qint64(cells * kCellNanoseconds));
+}
+
+bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
+
+Price priceOf(const Document& doc, const Record& record, const State& state, const Canvas& canvas)
+{
+    // The records that change the state alone cost nothing.
+    if (record.op < Op::LineTo)
+        return {};
+    return Pricer(doc, state, canvas).price(record);
+}
+
+} // namespace picture::wmf
