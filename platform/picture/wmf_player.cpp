@@ -244,8 +244,18 @@ void Player::text(const TextRun& run, const Price& price)
         painter_.setClipRect(run.rect, Qt::IntersectClip);
     painter_.setWorldTransform(t.local * base_);
     painter_.setFont(t.font);
-    if (s_.opaque && !run.opaque)
-        painter_.fillRect(QRectF(t.x0, t.baseline - t.ascent, t.width, t.ascent + t.descent), s_.background);
+    if (s_.opaque && !run.opaque) {
+        // The box behind the glyphs is as long as the run: cut to the
+        // device first, or the smoothing rasteriser walks all of it, off
+        // the device too, turned text the slowest.
+        const QRectF behind(t.x0, t.baseline - t.ascent, t.width, t.ascent + t.descent);
+        const QPolygonF shown = t.onDevice.map(QPolygonF(behind)).intersected(QPolygonF(deviceRect_));
+        painter_.setWorldTransform(QTransform());
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(s_.background);
+        painter_.drawPolygon(shown);
+        painter_.setWorldTransform(t.local * base_);
+    }
     QPainterPath outlines;
     painter_.setPen(s_.textColour);
     bool whole = true;

@@ -196,6 +196,8 @@ const std::vector<OneRecord>& splitRecords()
         f.push_back({"32767 glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767)});
         f.push_back({"32767 small glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767, 8)});
         f.push_back({"dotted polyline of 500 points", dashedZigzag(500, 2)});
+        f.push_back({"256 glyphs turned in a stretched window", turnedTextInAStretchedWindow(256)});
+        f.push_back({"2560 glyphs turned in a stretched window", turnedTextInAStretchedWindow(2560)});
         return f;
     }();
     return files;
@@ -240,7 +242,7 @@ void LongestStepInAPaint(benchmark::State& state)
     state.SetLabel(file.name);
 }
 BENCHMARK(LongestStepInAPaint)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {300, 640, 1000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {300, 640, 1000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
