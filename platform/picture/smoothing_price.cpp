@@ -105,8 +105,9 @@ void SmoothingPrice::strokePath(const QPainterPath& logical, double pen)
 
 void SmoothingPrice::dashes(double count, QPointF from, QPointF to, double pen)
 {
-    cells_ += 2 * cellsBetween(toDevice_.map(from), toDevice_.map(to)) + 4 * pen * count;
-    edges_ += (2 + kEdgesPerCurve) * count;
+    // Each dash is small beside a band: what its cells cost grows with
+    // their count alone, as a thin line's does.
+    thin_ += 2 * cellsBetween(toDevice_.map(from), toDevice_.map(to)) + 4 * pen * count;
 }
 
 void SmoothingPrice::deviceHigh(double rows)

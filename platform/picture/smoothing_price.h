@@ -68,7 +68,7 @@ private:
     QTransform toDevice_;
     double cells_ = 0;   // walked by the smoothing rasteriser
     double edges_ = 0;   // each read once a band
-    double thin_ = 0;    // walked by the thin-line stroker
+    double thin_ = 0;    // walked by the thin-line stroker, or around small dashes
 };
 
 } // namespace picture::wmf
