@@ -114,11 +114,8 @@ Player::Player(const Document& doc, QPainter& painter, const QRectF& target, qin
 {
     if (const QPaintDevice* device = painter.device())
         deviceRect_ = QRectF(0, 0, device->width(), device->height());
-    // The frame maps onto the natural size; the target then scales that.
-    // Viewport records in the file thus speak in the picture's own pixels.
-    s_.windowOrg = doc.frameOrigin;
-    s_.windowExt = QPointF(doc.frameExtent.width(), doc.frameExtent.height());
-    s_.viewportExt = QPointF(doc.naturalSize.width(), doc.naturalSize.height());
+    // The target then scales the natural size.
+    s_ = initialState(doc);
 }
 
 void Player::applyTransform()

@@ -5,6 +5,15 @@
 
 namespace picture::wmf {
 
+State initialState(const Document& doc)
+{
+    State s;
+    s.windowOrg = doc.frameOrigin;
+    s.windowExt = QPointF(doc.frameExtent.width(), doc.frameExtent.height());
+    s.viewportExt = QPointF(doc.naturalSize.width(), doc.naturalSize.height());
+    return s;
+}
+
 QTransform mappingOf(const State& s, const Canvas& canvas)
 {
     double rx = s.viewportExt.x() / s.windowExt.x();

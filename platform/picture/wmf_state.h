@@ -25,6 +25,10 @@ struct State {
     QPointF position;
 };
 
+// The state a drawing begins in: the frame maps onto the natural size, so
+// that viewport records in the file speak in the picture's own pixels.
+State initialState(const Document& doc);
+
 // What a drawing is put on, as the caller's painter held it when the
 // drawing began: it does not change record by record, but for the smoothing
 // of edges, which a drawing may give up on its way.
