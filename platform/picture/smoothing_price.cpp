@@ -103,11 +103,13 @@ void SmoothingPrice::strokePath(const QPainterPath& logical, double pen)
         strokeSegment(last, start, pen);
 }
 
-void SmoothingPrice::dashes(double count, QPointF from, QPointF to, double pen)
+void SmoothingPrice::dashes(double count, double pen)
 {
-    // Each dash is small beside a band: what its cells cost grows with
-    // their count alone, as a thin line's does.
-    thin_ += 2 * cellsBetween(toDevice_.map(from), toDevice_.map(to)) + 4 * pen * count;
+    // Each dash is small beside a band, and walked whole, off the device
+    // too: timed at some 0.5 microseconds a dash of a pixel or two, 50 of
+    // a pen 50 pixels wide.
+    constexpr double kCellsPerDash = 300, kCellsPerSquarePen = 16;
+    thin_ += count * (kCellsPerDash + kCellsPerSquarePen * pen * pen);
 }
 
 void SmoothingPrice::deviceHigh(double rows)

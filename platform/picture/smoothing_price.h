@@ -52,9 +52,9 @@ public:
     void stroke(const QPoint* points, quint32 count, bool closed, double pen);
     void strokeRectangle(const QRectF& logical, double pen);
     void strokePath(const QPainterPath& logical, double pen);
-    // `count` dashes of a pen `pen` device pixels wide along a line, each
-    // an outline of its own, capped at both ends.
-    void dashes(double count, QPointF from, QPointF to, double pen);
+    // `count` dashes of a pen `pen` device pixels wide, each an outline of
+    // its own, capped at both ends.
+    void dashes(double count, double pen);
     // A vertical edge the height of the device, which the rasteriser walks
     // within the device only.
     void deviceHigh(double rows);

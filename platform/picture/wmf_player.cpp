@@ -1,5 +1,6 @@
 #include "platform/picture/wmf_player.h"
 
+#include "platform/picture/wmf_arc.h"
 #include "platform/picture/wmf_price.h"
 #include "platform/picture/wmf_state.h"
 #include "platform/picture/wmf_text.h"
@@ -14,8 +15,6 @@
 namespace picture::wmf {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A region's rectangles on the device under one mapping.
 struct RegionPixels {
@@ -40,7 +39,7 @@ private:
     void restoreTo(int saved);
     void draw(const Record& r, const Price& price);
     void drawLine(const Record& r, const Price& price, bool closed);
-    void arc(const Record& r, Op op);
+    void curve(const Record& r, const Price& price);
     void text(const TextRun& run, const Price& price);
     void blit(const Blit& b);
     void pattern(int code, const QRectF& area);
@@ -194,36 +193,53 @@ void Player::restoreTo(int wanted)
     applyAll();
 }
 
-void Player::arc(const Record& r, Op op)
+// An Ellipse, Arc, Chord or Pie: whole, or its fill and then its curve
+// piece by piece, a chord's or a pie's straight sides with the last piece.
+void Player::curve(const Record& r, const Price& price)
 {
-    const QRectF rect = box(r);
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return;
-    const QPointF c = rect.center();
-    // Angles where the radial lines through the two points meet the ellipse,
-    // in the ellipse's own parameter, as the painter's arcs take them.
-    auto angle = [&](double x, double y) {
-        return std::atan2(-(y - c.y()) / (rect.height() / 2), (x - c.x()) / (rect.width() / 2)) * 180.0 / kPi;
-    };
-    const double start = angle(r.a[4], r.a[5]);
-    double sweep = angle(r.a[6], r.a[7]) - start;
-    if (sweep <= 0)
-        sweep += 360;   // counter-clockwise; equal points give the whole ellipse
-    QPainterPath path;
-    if (op == Op::Pie) {
-        path.moveTo(c);
-        path.arcTo(rect, start, sweep);
-        path.closeSubpath();
-    } else {
-        path.arcMoveTo(rect, start);
-        path.arcTo(rect, start, sweep);
-        if (op == Op::Chord)
-            path.closeSubpath();
+    const ArcSpan span = arcOf(r);
+    const bool inParts = !price.parts.empty();
+    if (!inParts || (r.op != Op::Arc && painter_.brush().style() != Qt::NoBrush)) {
+        if (!pay(price.first))
+            return;
+        if (inParts)
+            painter_.setPen(Qt::NoPen);
+        if (r.op == Op::Ellipse) {
+            painter_.drawEllipse(span.rect);
+        } else if (!span.isEmpty()) {
+            QPainterPath path;
+            if (r.op == Op::Pie) {
+                path.moveTo(span.rect.center());
+                path.arcTo(span.rect, span.start, span.sweep);
+                path.closeSubpath();
+            } else {
+                path.arcMoveTo(span.rect, span.start);
+                path.arcTo(span.rect, span.start, span.sweep);
+                if (r.op == Op::Chord)
+                    path.closeSubpath();
+            }
+            if (r.op == Op::Arc)
+                painter_.strokePath(path, painter_.pen());
+            else
+                painter_.drawPath(path);
+        }
+        applyPen();
+        if (!inParts)
+            return;
     }
-    if (op == Op::Arc)
-        painter_.strokePath(path, painter_.pen());
-    else
-        painter_.drawPath(path);
+    QPen pen = painter_.pen();
+    const QPointF start = span.piece(0, 1).elementAt(0);
+    for (const Part& part : price.parts) {
+        if (!pay(part.cost))
+            break;
+        QPainterPath piece = span.piece(int(part.from), int(part.to));
+        if (part.from + 1 == part.to && r.op == Op::Pie)
+            piece.lineTo(span.rect.center());
+        if (part.from + 1 == part.to && (r.op == Op::Pie || r.op == Op::Chord))
+            piece.lineTo(start);
+        pen.setDashOffset(part.offset);
+        painter_.strokePath(piece, pen);
+    }
 }
 
 void Player::text(const TextRun& run, const Price& price)
@@ -670,6 +686,11 @@ void Player::draw(const Record& r, const Price& price)
         drawLine(r, price, r.op == Op::Polygon);
         return;
     }
+    if (r.op == Op::Ellipse || r.op == Op::Arc || r.op == Op::Chord || r.op == Op::Pie) {
+        if (!price.free)
+            curve(r, price);
+        return;
+    }
     if (r.op == Op::Text) {
         // Its glyphs are paid for as they are drawn.
         if (pay(price.first))
@@ -703,11 +724,7 @@ void Player::draw(const Record& r, const Price& price)
         break;
     }
     case Op::Rectangle: painter_.drawRect(box(r)); break;
-    case Op::Ellipse: painter_.drawEllipse(box(r)); break;
     case Op::RoundRect: painter_.drawRoundedRect(box(r), std::abs(r.a[4]) / 2.0, std::abs(r.a[5]) / 2.0); break;
-    case Op::Arc:
-    case Op::Chord:
-    case Op::Pie: arc(r, r.op); break;
     case Op::SetPixel: {
         const QPointF p = map_.map(QPointF(r.a[0], r.a[1]));
         painter_.save();

@@ -1,10 +1,12 @@
 #include "platform/picture/wmf_price.h"
 
 #include "platform/picture/smoothing_price.h"
+#include "platform/picture/wmf_arc.h"
 #include "platform/picture/watch.h"
 #include "platform/picture/wmf_text.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -33,10 +35,17 @@ constexpr qint64 kOutlinePixelsPerUnit = 8;
 constexpr qint64 kOutlineGlyphUnits = 256;
 // A bitmap enlarged with smoothing costs this many times its pixels filled.
 constexpr qint64 kSmoothScaling = 8;
-// A dash of a pen wider than a device pixel is an outline of its own, its
-// two ends capped, which the filler takes in: timed at about two and a half
-// microseconds a dash with smoothed edges, whatever part of it shows.
-constexpr double kDashUnits = 48;
+// A dash of a pen of some width is an outline of its own, its two ends
+// capped, which the dasher makes and the filler takes in: timed at a few
+// tenths of a microsecond a dash with hard edges, whatever part of it
+// shows, on a line that meets the device (smoothing, which costs far more,
+// is priced apart). Along a curve each dash is made of several pieces. A
+// line of a pixel is broken by its stroker, a few nanoseconds a dash.
+constexpr double kDashUnits = 8;
+constexpr double kCurveDashes = 3;
+constexpr double kPixelDashesPerUnit = 8;
+// The most parts a curve is cut into.
+constexpr int kMostArcParts = 1024;
 
 // What `rect` covers of the device, in pixels.
 double devicePixels(const QRectF& rect, const QTransform& toDevice, const QRectF& device)
@@ -46,6 +55,19 @@ double devicePixels(const QRectF& rect, const QTransform& toDevice, const QRectF
     const QRectF onDevice = toDevice.mapRect(rect).intersected(device);
     const double pixels = onDevice.width() * onDevice.height();
     return pixels > 0 && std::isfinite(pixels) ? pixels : 0;
+}
+
+// Whether the line from `a` to `b` meets `rect`.
+bool meets(QPointF a, QPointF b, const QRectF& rect)
+{
+    if (rect.contains(a) || rect.contains(b))
+        return true;
+    const QLineF line(a, b);
+    const QPointF corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    for (int i = 0; i < 4; ++i)
+        if (line.intersects(QLineF(corners[i], corners[(i + 1) % 4])) == QLineF::BoundedIntersection)
+            return true;
+    return false;
 }
 
 qint64 clampedWork(double work, qint64 past)
@@ -116,7 +138,8 @@ private:
     double smoothing(const SmoothingPrice& price) const { return smoothingOf(price, canvas_); }
     Price whole(Cost c) const { return Price{c, {}, false}; }
     double penPixels() const;
-    bool dashed() const;
+    bool broken() const;
+    bool dashed() const { return broken() && !pen_.isCosmetic(); }
     double patternPeriod() const
     {
         double period = 0;
@@ -124,18 +147,22 @@ private:
             period += d;
         return period;
     }
-    double dashes(QPointF from, QPointF to) const;
+    double dashes(QPointF from, QPointF to, bool anywhere) const;
+    double dashesAlong(double length) const;
+    double dashWork(double count, bool curved, SmoothingPrice* price) const;
     double penCrossings(const QPoint* points, quint32 count, bool closed) const;
     double penCrossing(QPointF from, QPointF to, double pen) const;
     qint64 penWork(double crossings) const;
     qint64 penWork(const QPoint* points, quint32 count, bool closed) const;
     qint64 penWork(const QPainterPath& path) const;
     qint64 penWork(const QRectF& box) const;
-    double dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price) const;
+    double dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price, bool curved = false) const;
+    double dashWork(const QPainterPath& curve, SmoothingPrice* price) const;
     qint64 crowding(const QPainterPath& path) const;
     qint64 blitWork(const Blit& b) const;
     Price points(const Record& r, bool closed, bool filled) const;
     Price shape(const QRectF& box, double edges, bool filled) const;
+    Price curve(const Record& r, bool filled) const;
     Price text(const TextRun& run) const;
 
     const Document& doc_;
@@ -157,26 +184,34 @@ double Pricer::penPixels() const
            * std::max(std::hypot(toDevice_.m11(), toDevice_.m12()), std::hypot(toDevice_.m21(), toDevice_.m22()));
 }
 
-// A broken line of a pen of some width is cut into dashes each drawn as a
-// shape of its own, off the device too; a line of a pixel is broken as
-// its pixels are drawn, on the device only.
-bool Pricer::dashed() const
+bool Pricer::broken() const
 {
-    return pen_.style() > Qt::SolidLine && pen_.style() <= Qt::CustomDashLine && !pen_.isCosmetic();
+    return pen_.style() > Qt::SolidLine && pen_.style() <= Qt::CustomDashLine;
 }
 
 // The dashes along a line: its length over the pattern's period, both in
-// pen widths.
-double Pricer::dashes(QPointF from, QPointF to) const
+// pen widths. The dasher skips a line that misses the device whole, unless
+// `anywhere`: a curve's dashes are counted along a box's sides that need
+// not meet the device where the curve does.
+double Pricer::dashes(QPointF from, QPointF to, bool anywhere) const
 {
-    const QList<qreal> pattern = pen_.dashPattern();
-    const double period = patternPeriod();
     const double width = std::max(1.0, penPixels());
     const QPointF a = toDevice_.map(from), b = toDevice_.map(to);
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y()) / width;
-    if (!(period > 0) || !std::isfinite(length))
-        return std::isfinite(length) ? 0 : HUGE_VAL;
-    return std::ceil(length / period * std::max<qsizetype>(1, pattern.size() / 2));
+    if (!anywhere && !meets(a, b, canvas_.device.adjusted(-width, -width, width, width)))
+        return 0;
+    return dashesAlong(std::hypot(b.x() - a.x(), b.y() - a.y()));
+}
+
+// The dashes along `length` device pixels.
+double Pricer::dashesAlong(double length) const
+{
+    const double period = patternPeriod();
+    const double widths = length / std::max(1.0, penPixels());
+    if (!std::isfinite(widths))
+        return HUGE_VAL;
+    if (!(period > 0))
+        return 0;
+    return std::ceil(widths / period * std::max<qsizetype>(1, pen_.dashPattern().size() / 2));
 }
 
 // A pen wider than a pixel is drawn as an outline of its own, filled even
@@ -233,22 +268,34 @@ qint64 Pricer::penWork(const QRectF& box) const
     return penWork(corners.constData(), 4, true);
 }
 
-// The dashes of a dashed pen along an outline, in units, their smoothing
+// The dashes of a broken pen along an outline, in units, their smoothing
 // added to `price` where given.
-double Pricer::dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price) const
+double Pricer::dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price, bool curved) const
 {
-    if (!dashed() || outline.size() < 2)
+    if (!broken() || outline.size() < 2)
         return 0;
-    const double pen = std::max(1.0, penPixels());
     double count = 0;
     const qsizetype lines = closed ? outline.size() : outline.size() - 1;
-    for (qsizetype i = 0; i < lines; ++i) {
-        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
-        const double n = dashes(a, b);
-        count += n;
-        if (price)
-            price->dashes(n, a, b, pen);
-    }
+    for (qsizetype i = 0; i < lines; ++i)
+        count += dashes(outline[i], outline[(i + 1) % outline.size()], curved);
+    return dashWork(count, curved, price);
+}
+
+// Along a curve, all of it: the dasher cuts it into lines too short to
+// miss the device whole.
+double Pricer::dashWork(const QPainterPath& curve, SmoothingPrice* price) const
+{
+    return broken() ? dashWork(dashesAlong(toDevice_.map(curve).length()), true, price) : 0;
+}
+
+double Pricer::dashWork(double count, bool curved, SmoothingPrice* price) const
+{
+    if (pen_.isCosmetic())
+        return count / kPixelDashesPerUnit;
+    if (curved)
+        count *= kCurveDashes;
+    if (price)
+        price->dashes(count, std::max(1.0, penPixels()));
     return count * kDashUnits;
 }
 
@@ -296,72 +343,70 @@ Price Pricer::points(const Record& r, bool closed, bool filled) const
     const double fillEdges = filled ? double(crowding(outline)) : 0;
     const QRectF fillBox = filled ? pointBounds(points, count) : QRectF();
 
-    // The outline, part by part.
-    std::vector<Part> parts;
-    if (pen >= 0 && count > 0) {
-        const quint32 lines = closed && count > 2 ? count : count - 1;
-        Part part;
-        SmoothingPrice partPrice(toDevice_);
+    // The outline, part by part: each part's smoothing, the crossings of a
+    // wide pen and its dashes, the lines it holds.
+    struct Share {
+        SmoothingPrice smoothing;
         double crossings = 0, dashUnits = 0;
-        auto partCost = [&](const SmoothingPrice& price, double crossings, double dashUnits, quint32 points) {
-            return cost(double(points) + double(penWork(crossings)) + dashUnits, {}, smoothing(price));
-        };
-        double travelled = 0;   // in pen widths, for the pattern to go on from part to part
-        const double width = std::max(1e-9, pen_.widthF());
+        quint32 lines = 0;
+    };
+    auto add = [&](Share& share, QPointF a, QPointF b) {
+        if (canvas_.smooths && !dashed()) {
+            const QPoint line[2] = {a.toPoint(), b.toPoint()};
+            share.smoothing.stroke(line, 2, false, pen);
+        }
+        if (pen > 1.5)
+            share.crossings += penCrossing(a, b, pen);
+        share.dashUnits += dashWork(QPolygonF({a, b}), false, canvas_.smooths ? &share.smoothing : nullptr);
+        ++share.lines;
+    };
+    auto costOf = [&](const Share& share) {
+        return cost(double(share.lines + 1) + double(penWork(share.crossings)) + share.dashUnits, {},
+                    smoothing(share.smoothing));
+    };
+    std::vector<Part> parts;
+    if (pen >= 0 && count > 1) {
+        const quint32 lines = closed && count > 2 ? count : count - 1;
+        // Where the pattern stands, in pen widths (a line of a pixel's in
+        // device pixels), for the next part to go on from it.
         const double period = patternPeriod();
+        const double width = pen_.isCosmetic() ? 1 : std::max(1e-9, pen_.widthF());
+        const QTransform measure = pen_.isCosmetic() ? toDevice_ : QTransform();
+        double travelled = 0;
+        Share share{SmoothingPrice(toDevice_)};
+        Part part;
         for (quint32 i = 0; i < lines; ++i) {
-            SmoothingPrice withLine = partPrice;
             const QPointF a = at(i), b = at(i + 1);
-            if (canvas_.smooths) {
-                const QPoint line[2] = {a.toPoint(), b.toPoint()};
-                if (dashed())
-                    withLine.dashes(dashes(a, b), a, b, std::max(1.0, pen));
-                else
-                    withLine.stroke(line, 2, false, pen);
-            }
-            const double lineCrossings = pen > 1.5 ? penCrossing(a, b, pen) : 0;
-            const double lineDashes = dashWork(QPolygonF({a, b}), false, nullptr);
-            const quint32 held = i - part.from + 1;
-            const bool full = held > kPointsPerPart
-                              || (dashed() && i > part.from
-                                  && timeOf(partCost(withLine, crossings + lineCrossings, dashUnits + lineDashes,
-                                                     held + 1).units,
-                                            smoothing(withLine))
-                                         > kPart);
+            Share with = share;
+            add(with, a, b);
+            const bool full = share.lines > 0
+                              && (share.lines >= kPointsPerPart
+                                  || (broken() && timeOf(costOf(with).units, costOf(with).cells) > kPart));
             if (full) {
                 part.to = i;
-                part.cost = partCost(partPrice, crossings, dashUnits, held);
+                part.cost = costOf(share);
                 parts.push_back(part);
                 part = Part{{}, i, i, period > 0 ? std::fmod(travelled, period) : 0};
-                partPrice = SmoothingPrice(toDevice_);
-                if (canvas_.smooths) {
-                    const QPoint line[2] = {a.toPoint(), b.toPoint()};
-                    if (dashed())
-                        partPrice.dashes(dashes(a, b), a, b, std::max(1.0, pen));
-                    else
-                        partPrice.stroke(line, 2, false, pen);
-                }
-                crossings = lineCrossings;
-                dashUnits = lineDashes;
+                share = Share{SmoothingPrice(toDevice_)};
+                add(share, a, b);
             } else {
-                partPrice = withLine;
-                crossings += lineCrossings;
-                dashUnits += lineDashes;
+                share = std::move(with);
             }
-            travelled += std::hypot(b.x() - a.x(), b.y() - a.y()) / width;
+            const QPointF d = measure.map(b) - measure.map(a);
+            travelled += std::hypot(d.x(), d.y()) / width;
         }
         part.to = lines;
-        part.cost = partCost(partPrice, crossings, dashUnits, part.to - part.from + 1);
+        part.cost = costOf(share);
         parts.push_back(part);
     }
     if (parts.size() <= 1) {
         // Drawn whole: one price for the fill and the outline, as one call.
         SmoothingPrice price = fillPrice;
         double dashUnits = 0;
-        if (pen >= 0 && dashed())
+        if (pen >= 0)
             dashUnits = dashWork(QPolygonF(QPolygon(QList<QPoint>(points, points + count))), closed,
                                  canvas_.smooths ? &price : nullptr);
-        else if (pen >= 0 && canvas_.smooths)
+        if (pen >= 0 && canvas_.smooths && !dashed())
             price.stroke(points, count, closed, pen);
         return whole(cost(double(count) + double(penWork(points, count, closed)) + fillEdges + dashUnits,
                           fillBox, smoothing(price)));
@@ -381,12 +426,49 @@ Price Pricer::shape(const QRectF& box, double edges, bool filled) const
     const double pen = penPixels();
     double dashUnits = 0;
     if (pen >= 0) {
-        if (dashed())
-            dashUnits = dashWork(QPolygonF(box), true, canvas_.smooths ? &price : nullptr);
-        else if (canvas_.smooths)
+        dashUnits = dashWork(QPolygonF(box), true, canvas_.smooths ? &price : nullptr, true);
+        if (canvas_.smooths && !dashed())
             price.strokeRectangle(box, pen);
     }
     return whole(cost(edges + double(penWork(box)) + dashUnits, box, smoothing(price)));
+}
+
+// A curve of a broken pen, of thousands of dashes, is drawn in pieces of
+// equal length, each within a part of a frame: its fill first, whole, then
+// piece k of n as part k, the pattern going on from the piece before. A
+// chord's or a pie's straight sides go with the last piece.
+Price Pricer::curve(const Record& r, bool filled) const
+{
+    const Price whole = shape(arcOf(r).rect, 8, filled);
+    const ArcSpan span = arcOf(r);
+    if (!broken() || span.isEmpty() || timeOf(whole.first.units, whole.first.cells) <= kPart)
+        return whole;
+    SmoothingPrice all(toDevice_);
+    const double dashUnits = dashWork(span.piece(0, 1), canvas_.smooths ? &all : nullptr);
+    const double parts = std::ceil(timeOf(qint64(dashUnits), smoothing(all)) / std::chrono::nanoseconds(kPart));
+    const int n = int(std::clamp(parts, 1.0, double(kMostArcParts)));
+    if (n <= 1)
+        return whole;
+    Price price{{}, {}, false};
+    if (filled && brush_.style() != Qt::NoBrush) {
+        SmoothingPrice fill(toDevice_);
+        if (canvas_.smooths)
+            fill.rectangle(span.rect);
+        price.first = cost(8, span.rect, smoothing(fill));
+    }
+    const double period = patternPeriod();
+    const double width = pen_.isCosmetic() ? 1 : std::max(1e-9, pen_.widthF());
+    const QTransform measure = pen_.isCosmetic() ? toDevice_ : QTransform();
+    double travelled = 0;
+    for (int k = 0; k < n; ++k) {
+        const QPainterPath piece = span.piece(k, n);
+        SmoothingPrice smoothed(toDevice_);
+        const double units = dashWork(piece, canvas_.smooths ? &smoothed : nullptr);
+        price.parts.push_back({cost(units, {}, smoothing(smoothed)), std::uint32_t(k), std::uint32_t(n),
+                               period > 0 ? std::fmod(travelled, period) : 0});
+        travelled += measure.map(piece).length() / width;
+    }
+    return price;
 }
 
 } // namespace
@@ -502,10 +584,9 @@ Price Pricer::price(const Record& r) const
         SmoothingPrice price(toDevice_);
         double dashUnits = 0;
         if (penPixels() >= 0) {
-            if (dashed())
-                dashUnits = dashWork(QPolygonF({QPointF(line[0]), QPointF(line[1])}), false,
-                                     canvas_.smooths ? &price : nullptr);
-            else if (canvas_.smooths)
+            dashUnits = dashWork(QPolygonF({QPointF(line[0]), QPointF(line[1])}), false,
+                                 canvas_.smooths ? &price : nullptr);
+            if (canvas_.smooths && !dashed())
                 price.stroke(line, 2, false, penPixels());
         }
         return whole(cost(1 + double(penWork(line, 2, false)) + dashUnits, {}, smoothing(price)));
@@ -519,22 +600,21 @@ Price Pricer::price(const Record& r) const
             price.path(path);
         double dashUnits = 0;
         if (const double pen = penPixels(); pen >= 0) {
-            if (dashed()) {
+            if (broken())
                 for (const QPolygonF& figure : path.toSubpathPolygons())
                     dashUnits += dashWork(figure, true, canvas_.smooths ? &price : nullptr);
-            } else if (canvas_.smooths) {
+            if (canvas_.smooths && !dashed())
                 price.strokePath(path, pen);
-            }
         }
         return whole(cost(path.elementCount() + double(penWork(path)) + double(crowding(path)) + dashUnits,
                           path.controlPointRect(), smoothing(price)));
     }
     case Op::Rectangle: return shape(box, 4, true);
-    case Op::Ellipse:
     case Op::RoundRect: return shape(box, 8, true);
-    case Op::Arc: return shape(box, 8, false);
+    case Op::Ellipse:
     case Op::Chord:
-    case Op::Pie: return shape(box, 8, true);
+    case Op::Pie: return curve(r, true);
+    case Op::Arc: return curve(r, false);
     case Op::SetPixel: return whole(cost(1));
     case Op::Blit: {
         const Blit& b = doc_.blits[r.ref];

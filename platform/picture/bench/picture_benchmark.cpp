@@ -198,6 +198,13 @@ const std::vector<OneRecord>& splitRecords()
         f.push_back({"dotted polyline of 500 points", dashedZigzag(500, 2)});
         f.push_back({"256 glyphs turned in a stretched window", turnedTextInAStretchedWindow(256)});
         f.push_back({"2560 glyphs turned in a stretched window", turnedTextInAStretchedWindow(2560)});
+        f.push_back({"dashed polygon of 7000 points", dashedShapes(DashedKind::Polygon, 1, 7000)});
+        f.push_back({"dashed polypolygon of 4 x 2000 points", dashedShapes(DashedKind::PolyPolygon, 1, 2000)});
+        f.push_back({"40 dashed arcs", dashedShapes(DashedKind::Arc, 40, 0)});
+        f.push_back({"40 dash-dot-dot ellipses", dashedShapes(DashedKind::Ellipse, 40, 0, 4)});
+        f.push_back({"dashed polyline of a pixel, 7000 points", dashedShapes(DashedKind::Polyline, 1, 7000, 1, 0)});
+        f.push_back({"dotted polyline of a wide pen, 7000 points",
+                     dashedShapes(DashedKind::Polyline, 1, 7000, 2, 1, 20)});
         return f;
     }();
     return files;
@@ -242,7 +249,7 @@ void LongestStepInAPaint(benchmark::State& state)
     state.SetLabel(file.name);
 }
 BENCHMARK(LongestStepInAPaint)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {300, 640, 1000}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {300, 640, 1000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

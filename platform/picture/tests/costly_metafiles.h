@@ -135,6 +135,33 @@ inline QByteArray dashedZigzag(int points, int style = 1)
     return w.bytes();
 }
 
+// The same kind of lines through a frame `frame` units wide, as `records`
+// records of one kind: Polyline, Polygon, a PolyPolygon of `points`-point
+// polygons, or Arc and Ellipse over a box 54,000 units wide. A pen of
+// `width` 0 is a line of a pixel, whose dashes Qt draws on the device only.
+enum class DashedKind { Polyline, Polygon, PolyPolygon, Arc, Ellipse };
+inline QByteArray dashedShapes(DashedKind kind, int records, int points, int style = 1, int width = 1,
+                               int frame = 200)
+{
+    Wmf w(QRect(0, 0, frame, frame));
+    w.pen(style, width, 0xFF000000).select(0).brush(1, 0).select(1);
+    std::vector<QPoint> line;
+    for (int i = 0; i < points; ++i)
+        line.emplace_back(i % 2 ? 27000 + frame : -27000, (i * 53) % frame);
+    for (int r = 0; r < records; ++r) {
+        switch (kind) {
+        case DashedKind::Polyline: w.polyline(line); break;
+        case DashedKind::Polygon: w.polygon(line); break;
+        case DashedKind::PolyPolygon: w.polyPolygon({line, line, line, line}); break;
+        case DashedKind::Arc:
+            w.arcLike(0x0817, QRect(-27000, -27000, 54000, 54000), QPoint(0, -27000), QPoint(-27000, 0));
+            break;
+        case DashedKind::Ellipse: w.ellipse(-27000, -27000, 27000, 27000); break;
+        }
+    }
+    return w.bytes();
+}
+
 // One ExtTextOut of `glyphs` letters without advances, in a font `height`
 // units high turned by `escapement` tenths of a degree, in a window
 // stretched twice as high as wide: the letters turned and stretched
