@@ -38,7 +38,7 @@ private:
     void applyAll();
     void restoreTo(int saved);
     void draw(const Record& r, const Price& price);
-    void drawLine(const Record& r, const Price& price, bool closed);
+    void drawLine(const QPoint* points, std::uint32_t count, const Price& price, bool closed);
     void curve(const Record& r, const Price& price);
     void text(const TextRun& run, const Price& price);
     void blit(const Blit& b);
@@ -232,10 +232,11 @@ void Player::curve(const Record& r, const Price& price)
     for (const Part& part : price.parts) {
         if (!pay(part.cost))
             break;
-        QPainterPath piece = span.piece(int(part.from), int(part.to));
-        if (part.from + 1 == part.to && r.op == Op::Pie)
+        QPainterPath piece = span.piece(part.piece, part.pieces);
+        const bool last = part.piece + 1 == part.pieces;
+        if (last && r.op == Op::Pie)
             piece.lineTo(span.rect.center());
-        if (part.from + 1 == part.to && (r.op == Op::Pie || r.op == Op::Chord))
+        if (last && (r.op == Op::Pie || r.op == Op::Chord))
             piece.lineTo(start);
         pen.setDashOffset(part.offset);
         painter_.strokePath(piece, pen);
@@ -683,7 +684,7 @@ void Player::floodFill(const Record& r)
 void Player::draw(const Record& r, const Price& price)
 {
     if (r.op == Op::Polyline || r.op == Op::Polygon) {
-        drawLine(r, price, r.op == Op::Polygon);
+        drawLine(doc_.points.data() + r.ref, r.count, price, r.op == Op::Polygon);
         return;
     }
     if (r.op == Op::Ellipse || r.op == Op::Arc || r.op == Op::Chord || r.op == Op::Pie) {
@@ -699,7 +700,10 @@ void Player::draw(const Record& r, const Price& price)
     }
     if (r.op == Op::LineTo) {
         const QPointF to(r.a[0], r.a[1]);
-        if (!price.free && pay(price.first))
+        const QPoint line[2] = {s_.position.toPoint(), to.toPoint()};
+        if (!price.parts.empty())
+            drawLine(line, 2, price, false);
+        else if (!price.free && pay(price.first))
             painter_.drawLine(s_.position, to);
         s_.position = to;
         return;
@@ -759,37 +763,41 @@ void Player::draw(const Record& r, const Price& price)
 
 // A line drawn in parts goes on with its dashes where the part before
 // left them; a shape's fill goes first, whole.
-void Player::drawLine(const Record& r, const Price& price, bool closed)
+void Player::drawLine(const QPoint* points, std::uint32_t count, const Price& price, bool closed)
 {
-    const QPoint* points = doc_.points.data() + r.ref;
     if (price.free)
         return;
     if (price.parts.empty()) {
         if (!pay(price.first))
             return;
         if (closed)
-            painter_.drawPolygon(points, int(r.count), s_.fillRule);
+            painter_.drawPolygon(points, int(count), s_.fillRule);
         else
-            painter_.drawPolyline(points, int(r.count));
+            painter_.drawPolyline(points, int(count));
         return;
     }
     if (closed && painter_.brush().style() != Qt::NoBrush) {
         if (!pay(price.first))
             return;
         painter_.setPen(Qt::NoPen);
-        painter_.drawPolygon(points, int(r.count), s_.fillRule);
+        painter_.drawPolygon(points, int(count), s_.fillRule);
         applyPen();
     }
     const QBrush brush = painter_.brush();
     painter_.setBrush(Qt::NoBrush);
     QPen pen = painter_.pen();
-    QPolygon line;
+    QPolygonF line;
     for (const Part& part : price.parts) {
         if (!pay(part.cost))
             break;
         line.clear();
-        for (std::uint32_t i = part.from; i <= part.to; ++i)
-            line << points[i % r.count];
+        if (part.pieces > 1) {
+            const QPointF a = points[part.from % count], b = points[part.to % count];
+            line << a + (b - a) * part.piece / part.pieces << a + (b - a) * (part.piece + 1) / part.pieces;
+        } else {
+            for (std::uint32_t i = part.from; i <= part.to; ++i)
+                line << points[i % count];
+        }
         pen.setDashOffset(part.offset);
         painter_.setPen(pen);
         painter_.drawPolyline(line);

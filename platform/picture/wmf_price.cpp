@@ -44,8 +44,8 @@ constexpr qint64 kSmoothScaling = 8;
 constexpr double kDashUnits = 8;
 constexpr double kCurveDashes = 3;
 constexpr double kPixelDashesPerUnit = 8;
-// The most parts a curve is cut into.
-constexpr int kMostArcParts = 1024;
+// The most pieces a line or a curve is cut into.
+constexpr int kMostPieces = 1024;
 
 // What `rect` covers of the device, in pixels.
 double devicePixels(const QRectF& rect, const QTransform& toDevice, const QRectF& device)
@@ -160,7 +160,7 @@ private:
     double dashWork(const QPainterPath& curve, SmoothingPrice* price) const;
     qint64 crowding(const QPainterPath& path) const;
     qint64 blitWork(const Blit& b) const;
-    Price points(const Record& r, bool closed, bool filled) const;
+    Price points(const QPoint* points, quint32 count, bool closed, bool filled) const;
     Price shape(const QRectF& box, double edges, bool filled) const;
     Price curve(const Record& r, bool filled) const;
     Price text(const TextRun& run) const;
@@ -325,10 +325,8 @@ qint64 Pricer::blitWork(const Blit& b) const
 // part of a frame at its dashes' price or of at most kPointsPerPart points;
 // a shape's fill goes first, whole. A line that fits in one part is drawn
 // whole, as one call.
-Price Pricer::points(const Record& r, bool closed, bool filled) const
+Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool filled) const
 {
-    const QPoint* points = doc_.points.data() + r.ref;
-    const quint32 count = r.count;
     const bool fills = filled && brush_.style() != Qt::NoBrush;
     const double pen = penPixels();
     auto at = [&](quint32 i) { return QPointF(points[i % count]); };
@@ -377,27 +375,44 @@ Price Pricer::points(const Record& r, bool closed, bool filled) const
         Part part;
         for (quint32 i = 0; i < lines; ++i) {
             const QPointF a = at(i), b = at(i + 1);
+            const QPointF d = measure.map(b) - measure.map(a);
+            const double length = std::hypot(d.x(), d.y()) / width;
+            auto offset = [&](double along) { return period > 0 ? std::fmod(travelled + along, period) : 0; };
             Share with = share;
             add(with, a, b);
-            const bool full = share.lines > 0
-                              && (share.lines >= kPointsPerPart
-                                  || (broken() && timeOf(costOf(with).units, costOf(with).cells) > kPart));
-            if (full) {
+            auto dear = [&](const Share& s) {
+                return broken() && timeOf(costOf(s).units, costOf(s).cells) > kPart;
+            };
+            if (share.lines > 0 && (share.lines >= kPointsPerPart || dear(with))) {
                 part.to = i;
                 part.cost = costOf(share);
                 parts.push_back(part);
-                part = Part{{}, i, i, period > 0 ? std::fmod(travelled, period) : 0};
+                part = Part{{}, i, i, offset(0)};
                 share = Share{SmoothingPrice(toDevice_)};
-                add(share, a, b);
+                with = share;
+                add(with, a, b);
+            }
+            if (share.lines == 0 && dear(with)) {
+                // A lone line too dear for one part: in equal pieces.
+                const double time = double(timeOf(costOf(with).units, costOf(with).cells).count());
+                const int n = int(std::clamp(std::ceil(time / double(std::chrono::nanoseconds(kPart).count())), 1.0,
+                                             double(kMostPieces)));
+                for (int k = 0; k < n; ++k) {
+                    Share piece{SmoothingPrice(toDevice_)};
+                    add(piece, a + (b - a) * k / n, a + (b - a) * (k + 1) / n);
+                    parts.push_back({costOf(piece), i, i + 1, offset(length * k / n), k, n});
+                }
+                part = Part{{}, i + 1, i + 1, offset(length)};
             } else {
                 share = std::move(with);
             }
-            const QPointF d = measure.map(b) - measure.map(a);
-            travelled += std::hypot(d.x(), d.y()) / width;
+            travelled += length;
         }
-        part.to = lines;
-        part.cost = costOf(share);
-        parts.push_back(part);
+        if (share.lines > 0) {   // else the last line went in pieces
+            part.to = lines;
+            part.cost = costOf(share);
+            parts.push_back(part);
+        }
     }
     if (parts.size() <= 1) {
         // Drawn whole: one price for the fill and the outline, as one call.
@@ -446,7 +461,7 @@ Price Pricer::curve(const Record& r, bool filled) const
     SmoothingPrice all(toDevice_);
     const double dashUnits = dashWork(span.piece(0, 1), canvas_.smooths ? &all : nullptr);
     const double parts = std::ceil(timeOf(qint64(dashUnits), smoothing(all)) / std::chrono::nanoseconds(kPart));
-    const int n = int(std::clamp(parts, 1.0, double(kMostArcParts)));
+    const int n = int(std::clamp(parts, 1.0, double(kMostPieces)));
     if (n <= 1)
         return whole;
     Price price{{}, {}, false};
@@ -464,8 +479,8 @@ Price Pricer::curve(const Record& r, bool filled) const
         const QPainterPath piece = span.piece(k, n);
         SmoothingPrice smoothed(toDevice_);
         const double units = dashWork(piece, canvas_.smooths ? &smoothed : nullptr);
-        price.parts.push_back({cost(units, {}, smoothing(smoothed)), std::uint32_t(k), std::uint32_t(n),
-                               period > 0 ? std::fmod(travelled, period) : 0});
+        price.parts.push_back({cost(units, {}, smoothing(smoothed)), 0, 0,
+                               period > 0 ? std::fmod(travelled, period) : 0, k, n});
         travelled += measure.map(piece).length() / width;
     }
     return price;
@@ -581,6 +596,8 @@ Price Pricer::price(const Record& r) const
     switch (r.op) {
     case Op::LineTo: {
         const QPoint line[2] = {s_.position.toPoint(), QPoint(r.a[0], r.a[1])};
+        if (Price inParts = points(line, 2, false, false); !inParts.parts.empty())
+            return inParts;
         SmoothingPrice price(toDevice_);
         double dashUnits = 0;
         if (penPixels() >= 0) {
@@ -591,8 +608,8 @@ Price Pricer::price(const Record& r) const
         }
         return whole(cost(1 + double(penWork(line, 2, false)) + dashUnits, {}, smoothing(price)));
     }
-    case Op::Polyline: return points(r, false, false);
-    case Op::Polygon: return points(r, true, true);
+    case Op::Polyline: return points(doc_.points.data() + r.ref, r.count, false, false);
+    case Op::Polygon: return points(doc_.points.data() + r.ref, r.count, true, true);
     case Op::PolyPolygon: {
         const QPainterPath& path = doc_.paths[r.ref];
         SmoothingPrice price(toDevice_);

@@ -25,12 +25,15 @@ struct Cost {
 std::chrono::nanoseconds timeOf(qint64 units, double cells);
 
 // One call of the painter of a record drawn in parts: points [from, to] of
-// its line, with the dash pattern begun `offset` pen widths in; or glyphs
-// [from, to) of its text, the first `offset` along the run.
+// its line, or piece `piece` of `pieces` equal pieces of them (a lone line,
+// or a curve, too dear for one part), with the dash pattern begun `offset`
+// pen widths in; or glyphs [from, to) of its text, the first `offset` along
+// the run.
 struct Part {
     Cost cost;
     std::uint32_t from = 0, to = 0;
     double offset = 0;
+    int piece = 0, pieces = 1;
 };
 
 // What a record costs before it is drawn, and how it is cut into calls of

@@ -65,43 +65,86 @@ QByteArray line(int style, int points = 40)
 
 TEST(WmfPrice, ADashedPenPaysForItsDashes)
 {
-    const qint64 solid = unitsOf(priceOfFirst(line(0), Op::Polyline).price);
-    const qint64 dashes = unitsOf(priceOfFirst(line(1), Op::Polyline).price);    // 4 on, 2 off
-    const qint64 dots = unitsOf(priceOfFirst(line(2), Op::Polyline).price);      // 1 on, 2 off
-    const qint64 dashDotDot = unitsOf(priceOfFirst(line(4), Op::Polyline).price); // three in 12
-    // Each line is some 54,000 pen widths long: thousands of dashes.
-    EXPECT_GT(dashes, 100 * solid);
-    // Length over the pattern's period, times the dashes in a period.
-    EXPECT_NEAR(double(dots) / dashes, 2.0, 0.1);
-    EXPECT_NEAR(double(dashDotDot) / dashes, 1.5, 0.1);
-    // Smoothed or not, the filler takes in every dash.
-    EXPECT_GE(unitsOf(priceOfFirst(line(1), Op::Polyline, 300, false).price), dashes);
+    // One line of 2,000 units across a frame of 2,000 drawn 3,000 pixels
+    // wide, its pen a pixel and a half: hundreds of dashes, all on the
+    // device, priced whole.
+    auto across = [](int style, bool smooths = true) {
+        Wmf w(QRect(0, 0, 2000, 2000));
+        w.pen(style, 1, 0xFF000000).select(0).moveTo(0, 1000).lineTo(2000, 1000);
+        const Price price = priceOfFirst(w.bytes(), Op::LineTo, 3000, smooths).price;
+        EXPECT_TRUE(price.parts.empty());
+        return price.first;
+    };
+    const Cost solid = across(0), dashes = across(1), dots = across(2), dashDotDot = across(4);
+    EXPECT_GT(dashes.units, 100 * solid.units);
+    EXPECT_GT(dashes.cells, 100 * solid.cells) << "each dash an outline of its own for the smoothing rasteriser";
+    // Length over the pattern's period, times the dashes in a period: 4 on
+    // and 2 off; 1 on and 2 off; three dashes in 12.
+    EXPECT_NEAR(double(dots.units) / dashes.units, 2.0, 0.1);
+    EXPECT_NEAR(double(dashDotDot.units) / dashes.units, 1.5, 0.1);
+    // With hard edges the dasher's work stays.
+    const Cost hard = across(1, false);
+    EXPECT_EQ(hard.units, dashes.units);
+    EXPECT_EQ(hard.cells, 0);
+}
+
+// Each part of a line ends where the next begins, a lone line of
+// thousands of dashes cut in pieces along it; each within a part of a
+// frame, the pattern going on where the part before left it.
+void expectPartsFollowOn(const std::vector<Part>& parts, std::uint32_t last, double period)
+{
+    ASSERT_FALSE(parts.empty());
+    EXPECT_EQ(parts.front().from, 0u);
+    EXPECT_EQ(parts.front().offset, 0);
+    EXPECT_EQ(parts.back().to, last);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Part& part = parts[i];
+        EXPECT_LT(part.from, part.to);
+        EXPECT_LT(part.piece, part.pieces);
+        EXPECT_TRUE(part.pieces == 1 || part.to == part.from + 1) << "pieces of one line";
+        if (i > 0) {
+            const Part& before = parts[i - 1];
+            if (before.piece + 1 < before.pieces) {
+                EXPECT_EQ(part.from, before.from);
+                EXPECT_EQ(part.piece, before.piece + 1);
+            } else {
+                EXPECT_EQ(part.from, before.to);
+                EXPECT_EQ(part.piece, 0);
+            }
+        }
+        EXPECT_GE(part.offset, 0);
+        EXPECT_LT(part.offset, period);
+        EXPECT_LE(timeOf(part.cost.units, part.cost.cells), picture::kPart);
+    }
 }
 
 TEST(WmfPrice, ADashedLineIsCutIntoPartsThatGoOnWithTheirPattern)
 {
-    constexpr int kPoints = 40;
-    const Priced p = priceOfFirst(line(1, kPoints), Op::Polyline);
-    const std::vector<Part>& parts = p.price.parts;
-    ASSERT_GT(parts.size(), 3u);
-    EXPECT_EQ(parts.front().from, 0u);
-    EXPECT_EQ(parts.back().to, std::uint32_t(kPoints - 1));
-    EXPECT_EQ(parts.front().offset, 0);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_LT(parts[i].from, parts[i].to);
-        if (i > 0) {
-            EXPECT_EQ(parts[i].from, parts[i - 1].to) << "each part begins where the one before ended";
-        }
-        EXPECT_GE(parts[i].offset, 0);
-        EXPECT_LT(parts[i].offset, 6) << "within the pattern of 4 on and 2 off";
-        // One line of thousands of dashes is a part of its own, whatever it
-        // costs; two are cut apart where they would pass a part.
-        if (parts[i].to - parts[i].from > 1) {
-            EXPECT_LE(timeOf(parts[i].cost.units, parts[i].cost.cells), picture::kPart);
-        }
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int side;
+        std::uint32_t last;
+        double period;
+    } cases[] = {
+        // Lines 54,000 units long, a pen of a pixel and a half or a few.
+        {"dashes", line(1, 40), 300, 39, 6},
+        {"dots in a larger box", line(2, 40), 1000, 39, 3},
+        // Lines of tens of dashes, many to a part.
+        {"dash-dot-dots along short lines", [] {
+             Wmf w(QRect(0, 0, 200, 200));
+             w.pen(4, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
+             return w.bytes();
+         }(), 400, 2999, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Priced p = priceOfFirst(c.file, Op::Polyline, c.side);
+        EXPECT_GT(p.price.parts.size(), 3u);
+        expectPartsFollowOn(p.price.parts, c.last, c.period);
+        EXPECT_EQ(p.price.first.units, 0) << "a bare line pays nothing before its parts";
     }
-    EXPECT_EQ(p.price.first.units, 0) << "a bare line pays nothing before its parts";
 }
 
 TEST(WmfPrice, ALongLineIsCutIntoPartsAShortOneIsDrawnWhole)
