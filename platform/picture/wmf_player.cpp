@@ -790,14 +790,14 @@ void Player::drawLine(const QPoint* points, std::uint32_t count, const Price& pr
     for (const Part& part : price.parts) {
         if (!pay(part.cost))
             break;
+        if (part.from == part.to)
+            continue;
+        auto at = [&](std::uint32_t i) { return QPointF(points[i % count]); };
         line.clear();
-        if (part.pieces > 1) {
-            const QPointF a = points[part.from % count], b = points[part.to % count];
-            line << a + (b - a) * part.piece / part.pieces << a + (b - a) * (part.piece + 1) / part.pieces;
-        } else {
-            for (std::uint32_t i = part.from; i <= part.to; ++i)
-                line << points[i % count];
-        }
+        line << at(part.from) + (at(part.from + 1) - at(part.from)) * part.head;
+        for (std::uint32_t i = part.from + 1; i < part.to; ++i)
+            line << at(i);
+        line << at(part.to - 1) + (at(part.to) - at(part.to - 1)) * part.tail;
         pen.setDashOffset(part.offset);
         painter_.setPen(pen);
         painter_.drawPolyline(line);

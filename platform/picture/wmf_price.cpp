@@ -57,17 +57,26 @@ double devicePixels(const QRectF& rect, const QTransform& toDevice, const QRectF
     return pixels > 0 && std::isfinite(pixels) ? pixels : 0;
 }
 
-// Whether the line from `a` to `b` meets `rect`.
-bool meets(QPointF a, QPointF b, const QRectF& rect)
+// The span [t0, t1] of the line from `a` to `b` that lies within `rect`;
+// false when the line misses it.
+bool clipSpan(QPointF a, QPointF b, const QRectF& rect, double& t0, double& t1)
 {
-    if (rect.contains(a) || rect.contains(b))
-        return true;
-    const QLineF line(a, b);
-    const QPointF corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
-    for (int i = 0; i < 4; ++i)
-        if (line.intersects(QLineF(corners[i], corners[(i + 1) % 4])) == QLineF::BoundedIntersection)
-            return true;
-    return false;
+    t0 = 0;
+    t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+        } else if (p[k] < 0) {
+            t0 = std::max(t0, q[k] / p[k]);
+        } else {
+            t1 = std::min(t1, q[k] / p[k]);
+        }
+    }
+    return t0 <= t1 && std::isfinite(t0) && std::isfinite(t1);
 }
 
 qint64 clampedWork(double work, qint64 past)
@@ -197,7 +206,8 @@ double Pricer::dashes(QPointF from, QPointF to, bool anywhere) const
 {
     const double width = std::max(1.0, penPixels());
     const QPointF a = toDevice_.map(from), b = toDevice_.map(to);
-    if (!anywhere && !meets(a, b, canvas_.device.adjusted(-width, -width, width, width)))
+    double t0, t1;
+    if (!anywhere && !clipSpan(a, b, canvas_.device.adjusted(-width, -width, width, width), t0, t1))
         return 0;
     return dashesAlong(std::hypot(b.x() - a.x(), b.y() - a.y()));
 }
@@ -371,48 +381,65 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
         const double width = pen_.isCosmetic() ? 1 : std::max(1e-9, pen_.widthF());
         const QTransform measure = pen_.isCosmetic() ? toDevice_ : QTransform();
         double travelled = 0;
+        // A dashed pen's line is cut to the device, and a line that misses
+        // it left out: the dasher walks only what is drawn.
+        const double grow = std::max(1.0, pen) + 1;
+        const QRectF shown = canvas_.device.adjusted(-grow, -grow, grow, grow);
+        const bool cut = dashed() && toDevice_.isInvertible();
+        bool trimmed = false;   // some line cut or left out
         Share share{SmoothingPrice(toDevice_)};
         Part part;
+        auto close = [&](std::uint32_t to, double tail) {
+            if (share.lines == 0)
+                return;
+            part.to = to;
+            part.tail = tail;
+            part.cost = costOf(share);
+            parts.push_back(part);
+            share = Share{SmoothingPrice(toDevice_)};
+        };
+        auto open = [&](std::uint32_t from, double head, double along) {
+            part = Part{{}, from, from, period > 0 ? std::fmod(travelled + along, period) : 0, head};
+        };
         for (quint32 i = 0; i < lines; ++i) {
             const QPointF a = at(i), b = at(i + 1);
             const QPointF d = measure.map(b) - measure.map(a);
             const double length = std::hypot(d.x(), d.y()) / width;
-            auto offset = [&](double along) { return period > 0 ? std::fmod(travelled + along, period) : 0; };
-            Share with = share;
-            add(with, a, b);
-            auto dear = [&](const Share& s) {
-                return broken() && timeOf(costOf(s).units, costOf(s).cells) > kPart;
-            };
-            if (share.lines > 0 && (share.lines >= kPointsPerPart || dear(with))) {
-                part.to = i;
-                part.cost = costOf(share);
-                parts.push_back(part);
-                part = Part{{}, i, i, offset(0)};
-                share = Share{SmoothingPrice(toDevice_)};
-                with = share;
-                add(with, a, b);
+            double t0 = 0, t1 = 1;
+            if (cut && !clipSpan(toDevice_.map(a), toDevice_.map(b), shown, t0, t1)) {
+                close(i, 1);
+                trimmed = true;
+                travelled += length;
+                continue;
             }
-            if (share.lines == 0 && dear(with)) {
-                // A lone line too dear for one part: in equal pieces.
-                const double time = double(timeOf(costOf(with).units, costOf(with).cells).count());
-                const int n = int(std::clamp(std::ceil(time / double(std::chrono::nanoseconds(kPart).count())), 1.0,
-                                             double(kMostPieces)));
-                for (int k = 0; k < n; ++k) {
-                    Share piece{SmoothingPrice(toDevice_)};
-                    add(piece, a + (b - a) * k / n, a + (b - a) * (k + 1) / n);
-                    parts.push_back({costOf(piece), i, i + 1, offset(length * k / n), k, n});
-                }
-                part = Part{{}, i + 1, i + 1, offset(length)};
-            } else {
-                share = std::move(with);
+            if (t0 > 0) {
+                close(i, 1);
+                trimmed = true;
+            }
+            if (share.lines == 0)
+                open(i, t0, t0 * length);
+            const QPointF from = a + (b - a) * t0, to = a + (b - a) * t1;
+            Share with = share;
+            add(with, from, to);
+            if (share.lines >= kPointsPerPart
+                || (broken() && share.lines > 0 && timeOf(costOf(with).units, costOf(with).cells) > kPart)) {
+                close(i, 1);
+                open(i, t0, t0 * length);
+                with = share;
+                add(with, from, to);
+            }
+            share = std::move(with);
+            if (t1 < 1) {
+                close(i + 1, t1);
+                trimmed = true;
             }
             travelled += length;
         }
-        if (share.lines > 0) {   // else the last line went in pieces
-            part.to = lines;
-            part.cost = costOf(share);
-            parts.push_back(part);
-        }
+        close(lines, 1);
+        // A line cut is drawn as parts, if only one of them, or none: an
+        // empty part draws nothing.
+        while (trimmed && parts.size() < 2)
+            parts.push_back(Part{{}, lines, lines});
     }
     if (parts.size() <= 1) {
         // Drawn whole: one price for the fill and the outline, as one call.
@@ -480,7 +507,7 @@ Price Pricer::curve(const Record& r, bool filled) const
         SmoothingPrice smoothed(toDevice_);
         const double units = dashWork(piece, canvas_.smooths ? &smoothed : nullptr);
         price.parts.push_back({cost(units, {}, smoothing(smoothed)), 0, 0,
-                               period > 0 ? std::fmod(travelled, period) : 0, k, n});
+                               period > 0 ? std::fmod(travelled, period) : 0, 0, 1, k, n});
         travelled += measure.map(piece).length() / width;
     }
     return price;

@@ -25,14 +25,15 @@ struct Cost {
 std::chrono::nanoseconds timeOf(qint64 units, double cells);
 
 // One call of the painter of a record drawn in parts: points [from, to] of
-// its line, or piece `piece` of `pieces` equal pieces of them (a lone line,
-// or a curve, too dear for one part), with the dash pattern begun `offset`
-// pen widths in; or glyphs [from, to) of its text, the first `offset` along
-// the run.
+// its line, the first line cut to begin `head` of its way along and the
+// last to end `tail` of its way, with the dash pattern begun `offset` pen
+// widths in; or piece `piece` of `pieces` equal pieces of its curve; or
+// glyphs [from, to) of its text, the first `offset` along the run.
 struct Part {
     Cost cost;
     std::uint32_t from = 0, to = 0;
     double offset = 0;
+    double head = 0, tail = 1;
     int piece = 0, pieces = 1;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace wmf_price {
 
@@ -88,62 +89,53 @@ TEST(WmfPrice, ADashedPenPaysForItsDashes)
     EXPECT_EQ(hard.cells, 0);
 }
 
-// Each part of a line ends where the next begins, a lone line of
-// thousands of dashes cut in pieces along it; each within a part of a
-// frame, the pattern going on where the part before left it.
-void expectPartsFollowOn(const std::vector<Part>& parts, std::uint32_t last, double period)
+// A dashed line's parts, each within a part of a frame, the pattern going
+// on where the part before left it.
+void expectWithinAPart(const std::vector<Part>& parts, double period)
 {
-    ASSERT_FALSE(parts.empty());
-    EXPECT_EQ(parts.front().from, 0u);
-    EXPECT_EQ(parts.front().offset, 0);
-    EXPECT_EQ(parts.back().to, last);
     for (size_t i = 0; i < parts.size(); ++i) {
         SCOPED_TRACE(i);
-        const Part& part = parts[i];
-        EXPECT_LT(part.from, part.to);
-        EXPECT_LT(part.piece, part.pieces);
-        EXPECT_TRUE(part.pieces == 1 || part.to == part.from + 1) << "pieces of one line";
+        EXPECT_LT(parts[i].from, parts[i].to);
         if (i > 0) {
-            const Part& before = parts[i - 1];
-            if (before.piece + 1 < before.pieces) {
-                EXPECT_EQ(part.from, before.from);
-                EXPECT_EQ(part.piece, before.piece + 1);
-            } else {
-                EXPECT_EQ(part.from, before.to);
-                EXPECT_EQ(part.piece, 0);
-            }
+            EXPECT_GE(parts[i].from, parts[i - 1].to);
         }
-        EXPECT_GE(part.offset, 0);
-        EXPECT_LT(part.offset, period);
-        EXPECT_LE(timeOf(part.cost.units, part.cost.cells), picture::kPart);
+        EXPECT_GE(parts[i].offset, 0);
+        EXPECT_LT(parts[i].offset, period);
+        EXPECT_LE(timeOf(parts[i].cost.units, parts[i].cost.cells), picture::kPart);
     }
 }
 
-TEST(WmfPrice, ADashedLineIsCutIntoPartsThatGoOnWithTheirPattern)
+TEST(WmfPrice, ADashedLineIsCutToTheDeviceAndIntoParts)
 {
-    struct Case {
-        const char* what;
-        QByteArray file;
-        int side;
-        std::uint32_t last;
-        double period;
-    } cases[] = {
-        // Lines 54,000 units long, a pen of a pixel and a half or a few.
-        {"dashes", line(1, 40), 300, 39, 6},
-        {"dots in a larger box", line(2, 40), 1000, 39, 3},
-        // Lines of tens of dashes, many to a part.
-        {"dash-dot-dots along short lines", [] {
-             Wmf w(QRect(0, 0, 200, 200));
-             w.pen(4, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
-             return w.bytes();
-         }(), 400, 2999, 12},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Priced p = priceOfFirst(c.file, Op::Polyline, c.side);
-        EXPECT_GT(p.price.parts.size(), 3u);
-        expectPartsFollowOn(p.price.parts, c.last, c.period);
+    // Lines 54,000 units long through a frame of 200, a pen of a pixel and
+    // a half or a few: each drawn only where it crosses the device, some
+    // 200 units in its middle.
+    for (const auto& [style, side, period] : {std::tuple{1, 300, 6.0}, std::tuple{2, 1000, 3.0}}) {
+        SCOPED_TRACE(side);
+        const Priced p = priceOfFirst(line(style, 40), Op::Polyline, side);
+        const std::vector<Part>& parts = p.price.parts;
+        ASSERT_EQ(parts.size(), 39u) << "a part a line";
+        expectWithinAPart(parts, period);
+        for (const Part& part : parts) {
+            EXPECT_EQ(part.to, part.from + 1);
+            EXPECT_GT(part.head, 0.49);
+            EXPECT_LT(part.tail, 0.51);
+        }
         EXPECT_EQ(p.price.first.units, 0) << "a bare line pays nothing before its parts";
+    }
+    // Lines of tens of dashes, all on the device: many to a part, each part
+    // beginning where the one before ended.
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(4, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
+    const std::vector<Part> parts = priceOfFirst(w.bytes(), Op::Polyline, 400).price.parts;
+    ASSERT_GT(parts.size(), 3u);
+    expectWithinAPart(parts, 12);
+    EXPECT_EQ(parts.front().from, 0u);
+    EXPECT_EQ(parts.back().to, 2999u);
+    for (size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].from, parts[i - 1].to);
+        EXPECT_EQ(parts[i].head, 0);
+        EXPECT_EQ(parts[i - 1].tail, 1);
     }
 }
 

@@ -103,16 +103,17 @@ TEST(WmfRecordBound, ACostlyRecordIsPricedOrDrawnInPartsWithinTheBound)
         {"a polyline of a wide pen", picture::testing::polylineOfAWidePen(300, 60), 100ms, {400, 400}, 0, 1, false},
         {"a region painted under a turned painter", paintedCheckerboard(), 20ms, {400, 400}, 30, 1, false},
         {"a bitmap stretched with smoothing", stretchedBitmap(), 2ms, {1200, 1200}, 0, 1, false},
-        // A pen of a pixel and a half, each line thousands of dashes long.
-        {"a dashed pen on a long polyline", picture::testing::dashedZigzag(100, 1), 100ms, {300, 300}, 0, 3, true},
-        {"a dash-dot-dot pen round a polygon", [] {
+        // A pen of a pixel and a half, every dash an outline of its own.
+        {"a dashed pen on a long polyline", [&] {
              Wmf w(QRect(0, 0, 200, 200));
-             std::vector<QPoint> star;
-             for (int i = 0; i < 60; ++i)
-                 star.emplace_back(i % 2 ? 27100 : -26900, (i * 53) % 200);
-             w.pen(4, 1, 0xFF000000).select(0).brush(1, 0).select(1).polygon(star);
+             w.pen(1, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
              return w.bytes();
-         }(), 100ms, {300, 300}, 0, 3, true},
+         }(), 20ms, {300, 300}, 0, 3, true},
+        {"a dash-dot-dot pen round a polygon", [&] {
+             Wmf w(QRect(0, 0, 200, 200));
+             w.pen(4, 1, 0xFF000000).select(0).brush(1, 0).select(1).polygon(picture::testing::zigzag(3000, 5));
+             return w.bytes();
+         }(), 20ms, {300, 300}, 0, 3, true},
         // Each letter filled from its outline, priced as such, not as a
         // glyph from the cache.
         {"a long run of text turned in an unevenly stretched window",
