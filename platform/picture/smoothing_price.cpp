@@ -105,10 +105,10 @@ void SmoothingPrice::strokePath(const QPainterPath& logical, double pen)
 
 void SmoothingPrice::dashes(double count, double pen)
 {
-    // Each dash is small beside a band, and walked whole, off the device
-    // too: timed at some 2 to 5 microseconds a dash of a pen of a pixel or
-    // a few on a line of many, 50 of a pen 50 pixels wide.
-    constexpr double kCellsPerDash = 1200, kCellsPerSquarePen = 32;
+    // Each dash is small beside a band, and walked whole: timed at some 7
+    // microseconds a dash of a pen of a pixel or two on the device, 50 of
+    // a pen 50 pixels wide.
+    constexpr double kCellsPerDash = 5000, kCellsPerSquarePen = 16;
     thin_ += count * (kCellsPerDash + kCellsPerSquarePen * pen * pen);
 }
 

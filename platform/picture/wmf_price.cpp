@@ -6,7 +6,6 @@
 #include "platform/picture/wmf_text.h"
 
 #include <QFontMetricsF>
-#include <QLineF>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -36,15 +35,14 @@ constexpr qint64 kOutlineGlyphUnits = 256;
 // A bitmap enlarged with smoothing costs this many times its pixels filled.
 constexpr qint64 kSmoothScaling = 8;
 // A dash of a pen of some width is an outline of its own, its two ends
-// capped, which the dasher makes and the filler takes in: timed at a few
-// tenths of a microsecond a dash with hard edges, whatever part of it
-// shows, on a line that meets the device (smoothing, which costs far more,
-// is priced apart). Along a curve each dash is made of several pieces. A
-// line of a pixel is broken by its stroker, a few nanoseconds a dash.
-constexpr double kDashUnits = 8;
-constexpr double kCurveDashes = 3;
+// capped, which the dasher makes and the filler takes in: timed at some
+// 2.5 microseconds a dash on the device with hard edges (smoothing, which
+// costs three times that more, is priced apart). The dasher skips a line,
+// or a piece of a curve, that misses the device whole. A line of a pixel
+// is broken by its stroker, a few nanoseconds a dash.
+constexpr double kDashUnits = 48;
 constexpr double kPixelDashesPerUnit = 8;
-// The most pieces a line or a curve is cut into.
+// The most pieces a curve is cut into.
 constexpr int kMostPieces = 1024;
 
 // What `rect` covers of the device, in pixels.
@@ -158,14 +156,14 @@ private:
     }
     double dashes(QPointF from, QPointF to, bool anywhere) const;
     double dashesAlong(double length) const;
-    double dashWork(double count, bool curved, SmoothingPrice* price) const;
+    double dashWork(double count, SmoothingPrice* price) const;
     double penCrossings(const QPoint* points, quint32 count, bool closed) const;
     double penCrossing(QPointF from, QPointF to, double pen) const;
     qint64 penWork(double crossings) const;
     qint64 penWork(const QPoint* points, quint32 count, bool closed) const;
     qint64 penWork(const QPainterPath& path) const;
     qint64 penWork(const QRectF& box) const;
-    double dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price, bool curved = false) const;
+    double dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price, bool anywhere = false) const;
     double dashWork(const QPainterPath& curve, SmoothingPrice* price) const;
     qint64 crowding(const QPainterPath& path) const;
     qint64 blitWork(const Blit& b) const;
@@ -280,30 +278,31 @@ qint64 Pricer::penWork(const QRectF& box) const
 
 // The dashes of a broken pen along an outline, in units, their smoothing
 // added to `price` where given.
-double Pricer::dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price, bool curved) const
+double Pricer::dashWork(const QPolygonF& outline, bool closed, SmoothingPrice* price, bool anywhere) const
 {
     if (!broken() || outline.size() < 2)
         return 0;
     double count = 0;
     const qsizetype lines = closed ? outline.size() : outline.size() - 1;
     for (qsizetype i = 0; i < lines; ++i)
-        count += dashes(outline[i], outline[(i + 1) % outline.size()], curved);
-    return dashWork(count, curved, price);
+        count += dashes(outline[i], outline[(i + 1) % outline.size()], anywhere);
+    return dashWork(count, price);
 }
 
-// Along a curve, all of it: the dasher cuts it into lines too short to
-// miss the device whole.
+// Along a curve, all of it where some of it meets the device.
 double Pricer::dashWork(const QPainterPath& curve, SmoothingPrice* price) const
 {
-    return broken() ? dashWork(dashesAlong(toDevice_.map(curve).length()), true, price) : 0;
+    const QPainterPath onDevice = toDevice_.map(curve);
+    const double grow = std::max(1.0, penPixels()) + 1;
+    if (!broken() || !onDevice.controlPointRect().intersects(canvas_.device.adjusted(-grow, -grow, grow, grow)))
+        return 0;
+    return dashWork(dashesAlong(onDevice.length()), price);
 }
 
-double Pricer::dashWork(double count, bool curved, SmoothingPrice* price) const
+double Pricer::dashWork(double count, SmoothingPrice* price) const
 {
     if (pen_.isCosmetic())
         return count / kPixelDashesPerUnit;
-    if (curved)
-        count *= kCurveDashes;
     if (price)
         price->dashes(count, std::max(1.0, penPixels()));
     return count * kDashUnits;
@@ -332,9 +331,9 @@ qint64 Pricer::blitWork(const Blit& b) const
 }
 
 // A line of many points, or a dashed one, is drawn in parts, each within a
-// part of a frame at its dashes' price or of at most kPointsPerPart points;
-// a shape's fill goes first, whole. A line that fits in one part is drawn
-// whole, as one call.
+// part of a frame at its dashes' price or of at most kPointsPerPart points,
+// a dashed pen's cut to the device; a shape's fill goes first, whole. A
+// line that fits in one part, uncut, is drawn whole, as one call.
 Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool filled) const
 {
     const bool fills = filled && brush_.style() != Qt::NoBrush;
