@@ -364,7 +364,8 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
         }
         if (pen > 1.5)
             share.crossings += penCrossing(a, b, pen);
-        share.dashUnits += dashWork(QPolygonF({a, b}), false, canvas_.smooths ? &share.smoothing : nullptr);
+        if (broken())
+            share.dashUnits += dashWork(dashes(a, b, false), canvas_.smooths ? &share.smoothing : nullptr);
         ++share.lines;
     };
     auto costOf = [&](const Share& share) {
@@ -420,8 +421,11 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
             const QPointF from = a + (b - a) * t0, to = a + (b - a) * t1;
             Share with = share;
             add(with, from, to);
-            if (share.lines >= kPointsPerPart
-                || (broken() && share.lines > 0 && timeOf(costOf(with).units, costOf(with).cells) > kPart)) {
+            auto dear = [&] {
+                const Cost c = costOf(with);
+                return timeOf(c.units, c.cells) > kPart;
+            };
+            if (share.lines >= kPointsPerPart || (broken() && share.lines > 0 && dear())) {
                 close(i, 1);
                 open(i, t0, t0 * length);
                 with = share;
