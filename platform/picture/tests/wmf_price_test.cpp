@@ -175,10 +175,11 @@ TEST(WmfPrice, ALongLineIsCutIntoPartsAShortOneIsDrawnWhole)
 TEST(WmfPrice, TurnedTextInAnUnevenlyStretchedWindowIsPricedAsOutlines)
 {
     // The same run, turned, in a window stretched twice as high as wide
-    // and in one that is not.
+    // and in one that is not: letters of 51 and 26 pixels, both small
+    // enough for the cache.
     auto text = [](int windowHeight, int glyphs) {
         Wmf w(QRect(0, 0, 200, 200));
-        w.windowExt(200, windowHeight).font(-20, "Liberation Serif", 400, 450).select(0);
+        w.windowExt(200, windowHeight).font(-8, "Liberation Serif", 400, 450).select(0);
         w.extTextOut(20, 20, QByteArray(glyphs, 'W'));
         return priceOfFirst(w.bytes(), Op::Text, 640).price;
     };
