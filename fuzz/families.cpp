@@ -65,6 +65,17 @@ bool check(bool ok, const char* what)
 
 void setCheckHandler(std::function<void(const char* what)> h) { handler() = std::move(h); }
 
+namespace {
+std::chrono::milliseconds& stepBound()
+{
+    static std::chrono::milliseconds bound{0};
+    return bound;
+}
+} // namespace
+
+void setLongestStep(std::chrono::milliseconds bound) { stepBound() = bound; }
+std::chrono::milliseconds longestStep() { return stepBound(); }
+
 QString wordOf(const QByteArray& part)
 {
     QByteArray bytes = part;

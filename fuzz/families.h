@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,12 @@ const Family* family(const QString& name);
 // the body goes on past a false answer only where that is safe.
 bool check(bool ok, const char* what);
 void setCheckHandler(std::function<void(const char* what)> handler);
+
+// The longest a picture's drawing may hold its thread between two questions
+// to its watch: a bound of time, so only the libFuzzer program sets it; the
+// tests, which time nothing, leave it off (zero).
+void setLongestStep(std::chrono::milliseconds bound);
+std::chrono::milliseconds longestStep();
 
 // Several files from one input: the parts between the markers "%%%%".
 // A part that the input does not have is empty.

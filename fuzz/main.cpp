@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qInstallMessageHandler(quiet);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
+    // A window drawing a picture must answer within a tenth of a second;
+    // a busy machine fuzzing two families at a time gets some slack.
+    fuzz::setLongestStep(std::chrono::milliseconds(250));
     chosen = fuzz::family(QStringLiteral(OZVEL_FUZZ_FAMILY));
     if (!chosen) {
         std::fprintf(stderr, "no fuzz family %s\n", OZVEL_FUZZ_FAMILY);

@@ -1,9 +1,12 @@
 #include "fuzz/families.h"
+#include "platform/picture/deadline.h"
 #include "platform/picture/picture.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace fuzz {
@@ -53,22 +56,36 @@ constexpr qint64 kMemoryForNothing = 32LL * 1024 * 1024;
 constexpr qint64 kMemoryPerByte = 64LL * 1024;
 
 // As a picture box of a window's size draws it: smoothed, where a drawing
-// can cost far more than without, so that a slow one shows in the fuzzing.
-void drawnAsShown(const ::picture::Picture& p)
+// can cost far more than without, so that a slow one shows in the fuzzing;
+// and within a window's bound, as a window's paint draws it. Gives the
+// longest step between two questions to the watch (the drawing's start and
+// end count as questions): what the whole takes says nothing of how long
+// the window stood still.
+std::chrono::steady_clock::duration drawnAsShown(const ::picture::Picture& p)
 {
+    using Clock = std::chrono::steady_clock;
     QImage box(640, 480, QImage::Format_RGB32);
     box.fill(Qt::white);
     QPainter painter(&box);
     painter.setRenderHints(::picture::kShownHints);
-    p.draw(painter, QRectF(box.rect()));
+    const ::picture::Watch bound = ::picture::within(::picture::kPaintBound);
+    Clock::duration longest{};
+    Clock::time_point last = Clock::now();
+    p.draw(painter, QRectF(box.rect()), [&](std::chrono::nanoseconds next) {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+        return bound(next);
+    });
+    return std::max(longest, Clock::now() - last);
 }
 
 // Loads and draws the picture; whether the memory it touched stays within
 // what its bytes can make, or within what the family lets a picture hold
 // once it loaded (a GIF's background beyond its images, a picture's pixels
 // at the 8 bytes a 16-bit PNG decodes at); true where the kernel keeps no
-// count.
-bool withinMemory(const QByteArray& input)
+// count. `steps` gets the longest step of its drawing as a box shows it.
+bool withinMemory(const QByteArray& input, std::chrono::steady_clock::duration& steps)
 {
     const std::optional<Resident> before = resetPeak() ? resident() : std::nullopt;
     qint64 pixels = 0;
@@ -79,7 +96,7 @@ bool withinMemory(const QByteArray& input)
             // Small targets of two shapes: the player's scaling runs both ways.
             p.toImage(QSize(48, 32));
             p.toImage(QSize(5, 70), Qt::white);
-            drawnAsShown(p);
+            steps = drawnAsShown(p);
         }
     }
     const std::optional<Resident> after = resident();
@@ -96,8 +113,16 @@ bool withinMemory(const QByteArray& input)
 // again, and only one over it both times is a finding.
 void picture(const QByteArray& input)
 {
-    if (!withinMemory(input))
-        check(withinMemory(input), "a picture costs memory in proportion to its bytes");
+    std::chrono::steady_clock::duration steps{};
+    if (!withinMemory(input, steps))
+        check(withinMemory(input, steps), "a picture costs memory in proportion to its bytes");
+    // The same for time, where a bound is set: a step over it is drawn once
+    // more, and only a step over it both times is a finding.
+    const std::chrono::milliseconds bound = longestStep();
+    if (bound.count() > 0 && steps > bound) {
+        withinMemory(input, steps);
+        check(steps <= bound, "no step of a picture's drawing holds its thread past the bound");
+    }
 }
 
 } // namespace fuzz

@@ -103,6 +103,15 @@ void SmoothingPrice::strokePath(const QPainterPath& logical, double pen)
         strokeSegment(last, start, pen);
 }
 
+void SmoothingPrice::dashes(double count, double pen)
+{
+    // Each dash is small beside a band, and walked whole: timed at some 7
+    // microseconds a dash of a pen of a pixel or two on the device, 50 of
+    // a pen 50 pixels wide.
+    constexpr double kCellsPerDash = 5000, kCellsPerSquarePen = 16;
+    thin_ += count * (kCellsPerDash + kCellsPerSquarePen * pen * pen);
+}
+
 void SmoothingPrice::deviceHigh(double rows)
 {
     cells_ += rows;

@@ -52,6 +52,9 @@ public:
     void stroke(const QPoint* points, quint32 count, bool closed, double pen);
     void strokeRectangle(const QRectF& logical, double pen);
     void strokePath(const QPainterPath& logical, double pen);
+    // `count` dashes of a pen `pen` device pixels wide, each an outline of
+    // its own, capped at both ends.
+    void dashes(double count, double pen);
     // A vertical edge the height of the device, which the rasteriser walks
     // within the device only.
     void deviceHigh(double rows);
@@ -65,7 +68,7 @@ private:
     QTransform toDevice_;
     double cells_ = 0;   // walked by the smoothing rasteriser
     double edges_ = 0;   // each read once a band
-    double thin_ = 0;    // walked by the thin-line stroker
+    double thin_ = 0;    // walked by the thin-line stroker, or around small dashes
 };
 
 } // namespace picture::wmf

@@ -1,8 +1,10 @@
 #include "platform/picture/wmf_player.h"
 
-#include "platform/picture/smoothing_price.h"
+#include "platform/picture/wmf_arc.h"
+#include "platform/picture/wmf_price.h"
+#include "platform/picture/wmf_state.h"
+#include "platform/picture/wmf_text.h"
 
-#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <algorithm>
 #include <chrono>
@@ -13,47 +15,6 @@
 namespace picture::wmf {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// The drawing state a metafile changes record by record, as a device
-// context holds it; SaveDC and RestoreDC copy it whole.
-struct State {
-    int mapMode = 8;
-    QPointF windowOrg, windowExt{1, 1}, viewportOrg, viewportExt{1, 1};
-    int pen = -1, brush = -1, font = -1;   // -1: the stock object
-    QColor background = Qt::white, textColour = Qt::black;
-    bool opaque = true;
-    int textAlign = 0;
-    Qt::FillRule fillRule = Qt::OddEvenFill;
-    int rop2 = 13;
-    QPointF position;
-};
-
-std::chrono::nanoseconds timeOf(qint64 units, double cells);
-
-// A unit of work is about one edge traced, or this many pixels filled.
-constexpr qint64 kPixelsPerUnit = 128;
-// Edges of one outline that cross a row of the device before sorting them
-// costs more than tracing them.
-constexpr int kCrowdedEdges = 256;
-constexpr double kCrowdedWidth = 400;
-// What a unit of work and a cell of smoothing take, about, on a desktop of
-// today: the budgets are a second or two of each. A watch is told what the
-// next step should take at these rates.
-constexpr std::chrono::nanoseconds kUnitTime{50};
-constexpr double kCellNanoseconds = 1.5;
-// A glyph drawn from the font engine's cache of small glyphs costs about a
-// few dozen edges and its pixels; a larger one is filled from its outline
-// each time it is drawn, each pixel as dear as a dozen filled. Glyphs
-// bigger than this many device pixels are not cached.
-constexpr double kCachedGlyphPixels = 64;
-constexpr qint64 kGlyphUnits = 64;
-constexpr qint64 kOutlinePixelsPerUnit = 8;
-// Adding a glyph's outline to a path reads it from the font each time.
-constexpr qint64 kOutlineGlyphUnits = 256;
-// A bitmap enlarged with smoothing costs this many times its pixels filled.
-constexpr qint64 kSmoothScaling = 8;
 
 // A region's rectangles on the device under one mapping.
 struct RegionPixels {
@@ -76,32 +37,19 @@ private:
     void applyBackground();
     void applyAll();
     void restoreTo(int saved);
-    void arc(const Record& r, Op op);
-    void text(const TextRun& run);
+    void draw(const Record& r, const Price& price);
+    void drawLine(const QPoint* points, std::uint32_t count, const Price& price, bool closed);
+    void curve(const Record& r, const Price& price);
+    void text(const TextRun& run, const Price& price);
     void blit(const Blit& b);
     void pattern(int code, const QRectF& area);
     QRectF drawBitmap(QImage piece, const QRectF& target);
-    void selectClip(const Record& r);
-    double devicePixels(const QRectF& rect, const QTransform& toDevice) const;
-    qint64 blitWork(const Blit& b) const;
-    bool afford(qint64 edges, const QRectF& logical = {});
+    void selectClip(const Record& r, const Price& price);
+    Canvas canvas() const;
+    bool pay(const Cost& cost);
     bool goesOn(qint64 units = 0, double cells = 0);
     bool smooths() const;
-    double penPixels() const;
-    double penCrossings(const QPoint* points, quint32 count, bool closed) const;
-    qint64 penWork(double crossings) const;
-    qint64 penWork(const QPoint* points, quint32 count, bool closed) const;
-    qint64 penWork(const QPainterPath& path) const;
-    qint64 penWork(const QRectF& box) const;
-    qint64 crowding(const QPainterPath& path) const;
-    qint64 crossingWork(const QPainterPath& path, const QTransform& toDevice) const;
-    void paySmoothing(const SmoothingPrice& price);
     void restorePainter();
-    void pricePoints(const QPoint* points, quint32 count, bool closed, bool filled);
-    void pricePath(const QPainterPath& path);
-    void priceShape(const QRectF& box, bool filled);
-    void priceRegion(const QRegion& region);
-    bool affordRegion(const QRegion& region, bool asOutline);
     RegionPixels pixelsOf(const QRegion& region) const;
     const RegionPixels& regionPixels(std::uint32_t index);
     const QPainterPath& regionOutline(std::uint32_t index);
@@ -109,12 +57,10 @@ private:
     void fillRegion(std::uint32_t index, const QBrush& brush);
     void fillRegion(const QRegion& region, const QBrush& brush);
     void floodFill(const Record& r);
-    QBrush brushOf(const BrushSpec& desc) const;
     QRectF box(const Record& r) const
     {
         return QRectF(QPointF(r.a[0], r.a[1]), QPointF(r.a[2], r.a[3])).normalized();
     }
-    QFont fontFor(const FontSpec& desc, double deviceHeight) const;
 
     const Document& doc_;
     QPainter& painter_;
@@ -146,8 +92,8 @@ private:
     // past a part's worth the watch is asked before the next step.
     qint64 unasked_ = 0;
     double unaskedCells_ = 0;
-    double stepCells_ = 0;      // paid for the step about to be afforded
     QRectF deviceRect_;         // in the caller's coordinates
+    bool smoothPixmaps_;
     // A region's shape, made the first time it is drawn, and its pixels the
     // first time under a mapping: a file may fill one large region
     // thousands of times.
@@ -161,68 +107,33 @@ Player::Player(const Document& doc, QPainter& painter, const QRectF& target, qin
     : doc_(doc), painter_(painter), base_(painter.worldTransform()), callerClips_(painter.hasClipping()),
       callerClip_(callerClips_ ? painter.clipPath() : QPainterPath()), targetOrigin_(target.topLeft()),
       kx_(target.width() / doc.naturalSize.width()), ky_(target.height() / doc.naturalSize.height()),
-      budget_(budget), smoothingBudget_(smoothingBudget), watch_(watch), outlines_(doc.regions.size()),
+      budget_(budget), smoothingBudget_(smoothingBudget), watch_(watch),
+      smoothPixmaps_(painter.testRenderHint(QPainter::SmoothPixmapTransform)), outlines_(doc.regions.size()),
       pixels_(doc.regions.size())
 {
     if (const QPaintDevice* device = painter.device())
         deviceRect_ = QRectF(0, 0, device->width(), device->height());
-    // The frame maps onto the natural size; the target then scales that.
-    // Viewport records in the file thus speak in the picture's own pixels.
-    s_.windowOrg = doc.frameOrigin;
-    s_.windowExt = QPointF(doc.frameExtent.width(), doc.frameExtent.height());
-    s_.viewportExt = QPointF(doc.naturalSize.width(), doc.naturalSize.height());
+    // The target then scales the natural size.
+    s_ = initialState(doc);
 }
 
 void Player::applyTransform()
 {
-    double rx = s_.viewportExt.x() / s_.windowExt.x();
-    double ry = s_.viewportExt.y() / s_.windowExt.y();
-    if (s_.mapMode == 7 && std::abs(rx) != std::abs(ry)) {
-        const double m = std::min(std::abs(rx), std::abs(ry));
-        rx = std::copysign(m, rx);
-        ry = std::copysign(m, ry);
-    }
-    sx_ = rx * kx_;
-    sy_ = ry * ky_;
-    const double dx = targetOrigin_.x() + (s_.viewportOrg.x() - s_.windowOrg.x() * rx) * kx_;
-    const double dy = targetOrigin_.y() + (s_.viewportOrg.y() - s_.windowOrg.y() * ry) * ky_;
-    map_ = QTransform(sx_, 0, 0, sy_, dx, dy);
+    map_ = mappingOf(s_, canvas());
+    sx_ = map_.m11();
+    sy_ = map_.m22();
     painter_.setWorldTransform(map_ * base_);
     applyPen();
     applyBrush();
 }
 
-void Player::applyPen()
-{
-    QPen pen = s_.pen >= 0 ? doc_.pens[s_.pen].pen : QPen(Qt::black, 0);
-    const int width = s_.pen >= 0 ? doc_.pens[s_.pen].width : 0;
-    // Windows never draws a line thinner than one pixel.
-    if (width > 0 && width * std::min(std::abs(sx_), std::abs(sy_)) < 1.0)
-        pen.setWidth(0);
-    if (s_.rop2 == 1)
-        pen.setColor(Qt::black);
-    else if (s_.rop2 == 16)
-        pen.setColor(Qt::white);
-    painter_.setPen(pen);
-}
+void Player::applyPen() { painter_.setPen(penOf(doc_, s_, map_)); }
 
-void Player::applyBrush()
-{
-    if (s_.brush < 0) {
-        painter_.setBrush(s_.rop2 == 1 ? Qt::black : Qt::white);
-        return;
-    }
-    painter_.setBrush(brushOf(doc_.brushes[s_.brush]));
-}
+void Player::applyBrush() { painter_.setBrush(brushOf(doc_, s_, map_)); }
 
-QBrush Player::brushOf(const BrushSpec& desc) const
+Canvas Player::canvas() const
 {
-    QBrush brush = desc.brush;
-    if (brush.style() != Qt::NoBrush && (s_.rop2 == 1 || s_.rop2 == 16))
-        brush = QBrush(s_.rop2 == 1 ? Qt::black : Qt::white);
-    else if (desc.isPattern && sx_ != 0 && sy_ != 0)
-        brush.setTransform(QTransform::fromScale(1 / sx_, 1 / sy_));   // patterns stay in device pixels
-    return brush;
+    return {base_, deviceRect_, targetOrigin_, kx_, ky_, smooths(), smoothPixmaps_};
 }
 
 void Player::applyRop()
@@ -282,70 +193,62 @@ void Player::restoreTo(int wanted)
     applyAll();
 }
 
-void Player::arc(const Record& r, Op op)
+// An Ellipse, Arc, Chord or Pie: whole, or its fill and then its curve
+// piece by piece, a chord's or a pie's straight sides with the last piece.
+void Player::curve(const Record& r, const Price& price)
 {
-    const QRectF rect = box(r);
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return;
-    const QPointF c = rect.center();
-    // Angles where the radial lines through the two points meet the ellipse,
-    // in the ellipse's own parameter, as the painter's arcs take them.
-    auto angle = [&](double x, double y) {
-        return std::atan2(-(y - c.y()) / (rect.height() / 2), (x - c.x()) / (rect.width() / 2)) * 180.0 / kPi;
-    };
-    const double start = angle(r.a[4], r.a[5]);
-    double sweep = angle(r.a[6], r.a[7]) - start;
-    if (sweep <= 0)
-        sweep += 360;   // counter-clockwise; equal points give the whole ellipse
-    QPainterPath path;
-    if (op == Op::Pie) {
-        path.moveTo(c);
-        path.arcTo(rect, start, sweep);
-        path.closeSubpath();
-    } else {
-        path.arcMoveTo(rect, start);
-        path.arcTo(rect, start, sweep);
-        if (op == Op::Chord)
-            path.closeSubpath();
+    const ArcSpan span = arcOf(r);
+    const bool inParts = !price.parts.empty();
+    if (!inParts || (r.op != Op::Arc && painter_.brush().style() != Qt::NoBrush)) {
+        if (!pay(price.first))
+            return;
+        if (inParts)
+            painter_.setPen(Qt::NoPen);
+        if (r.op == Op::Ellipse) {
+            painter_.drawEllipse(span.rect);
+        } else if (!span.isEmpty()) {
+            QPainterPath path;
+            if (r.op == Op::Pie) {
+                path.moveTo(span.rect.center());
+                path.arcTo(span.rect, span.start, span.sweep);
+                path.closeSubpath();
+            } else {
+                path.arcMoveTo(span.rect, span.start);
+                path.arcTo(span.rect, span.start, span.sweep);
+                if (r.op == Op::Chord)
+                    path.closeSubpath();
+            }
+            if (r.op == Op::Arc)
+                painter_.strokePath(path, painter_.pen());
+            else
+                painter_.drawPath(path);
+        }
+        applyPen();
+        if (!inParts)
+            return;
     }
-    if (op == Op::Arc)
-        painter_.strokePath(path, painter_.pen());
-    else
-        painter_.drawPath(path);
+    QPen pen = painter_.pen();
+    const QPointF start = span.piece(0, 1).elementAt(0);
+    for (const Part& part : price.parts) {
+        if (!pay(part.cost))
+            break;
+        QPainterPath piece = span.piece(part.piece, part.pieces);
+        const bool last = part.piece + 1 == part.pieces;
+        if (last && r.op == Op::Pie)
+            piece.lineTo(span.rect.center());
+        if (last && (r.op == Op::Pie || r.op == Op::Chord))
+            piece.lineTo(start);
+        pen.setDashOffset(part.offset);
+        painter_.strokePath(piece, pen);
+    }
 }
 
-QFont Player::fontFor(const FontSpec& desc, double deviceHeight) const
+void Player::text(const TextRun& run, const Price& price)
 {
-    QFont font;
-    if (!desc.face.isEmpty())
-        font.setFamily(desc.face);
-    if (desc.weight > 0)
-        font.setWeight(QFont::Weight(std::clamp(desc.weight, 100, 900)));
-    font.setItalic(desc.italic);
-    font.setUnderline(desc.underline);
-    font.setStrikeOut(desc.strikeOut);
-    double pixels = deviceHeight;
-    if (desc.height > 0) {
-        // A positive height is the cell, internal leading included.
-        QFont probe = font;
-        probe.setPixelSize(100);
-        const QFontMetricsF m(probe);
-        if (m.height() > 0)
-            pixels = deviceHeight * 100.0 / (m.ascent() + m.descent());
-    }
-    font.setPixelSize(std::clamp(int(std::lround(pixels)), 1, 2000));
-    return font;
-}
-
-void Player::text(const TextRun& run)
-{
-    const FontSpec stock{};
-    const FontSpec& desc = s_.font >= 0 ? doc_.fonts[s_.font] : stock;
-    const double ax = std::abs(sx_), ay = std::abs(sy_);
-    if (ax == 0 || ay == 0)
+    const TextLayout t = layoutOf(doc_, run, s_, canvas());
+    if (!t.drawable)
         return;
     const bool updateCp = s_.textAlign & 1;
-    const QPointF at = updateCp ? s_.position : QPointF(run.at);
 
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -353,98 +256,41 @@ void Player::text(const TextRun& run)
         painter_.fillRect(run.rect, s_.background);
     if (run.clipped)
         painter_.setClipRect(run.rect, Qt::IntersectClip);
-
-    const double height = desc.height == 0 ? 16.0 : std::abs(desc.height) * ay;
-    const QFont font = fontFor(desc, height);
-    const QFontMetricsF metrics(font);
-    const double stretch = ax / ay;
-    double width = 0;
-    if (!run.dx.empty()) {
-        for (int d : run.dx)
-            width += d * ay;
-    } else {
-        width = metrics.horizontalAdvance(run.text);
+    painter_.setWorldTransform(t.local * base_);
+    painter_.setFont(t.font);
+    if (s_.opaque && !run.opaque) {
+        // The box behind the glyphs is as long as the run: cut to the
+        // device first, or the smoothing rasteriser walks all of it, off
+        // the device too, turned text the slowest.
+        const QRectF behind(t.x0, t.baseline - t.ascent, t.width, t.ascent + t.descent);
+        const QPolygonF shown = t.onDevice.map(QPolygonF(behind)).intersected(QPolygonF(deviceRect_));
+        painter_.setWorldTransform(QTransform());
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(s_.background);
+        painter_.drawPolygon(shown);
+        painter_.setWorldTransform(t.local * base_);
     }
-
-    QTransform local;
-    const QPointF device = map_.map(at);
-    local.translate(device.x(), device.y());
-    local.rotate(-desc.escapement / 10.0);
-    local.scale(stretch, 1);
-    painter_.setWorldTransform(local * base_);
-    painter_.setFont(font);
-
-    const int horizontal = s_.textAlign & 6;
-    const int vertical = s_.textAlign & 24;
-    const double x0 = horizontal == 2 ? -width : horizontal == 6 ? -width / 2 : 0;
-    const double baseline = vertical == 8 ? -metrics.descent() : vertical == 24 ? 0 : metrics.ascent();
-    if (s_.opaque && !run.opaque)
-        painter_.fillRect(QRectF(x0, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-                          s_.background);
-    // The font engine renders glyphs under ordinary transforms only: a
-    // glyph stretched a thousand times over, or a whole screen high, can
-    // crash it. Such text is filled as outlines instead.
-    const QTransform onDevice = painter_.combinedTransform();
-    const double xScale = std::hypot(onDevice.m11(), onDevice.m12());
-    const double yScale = std::hypot(onDevice.m21(), onDevice.m22());
-    const double glyphPixels = font.pixelSize() * yScale;
-    const bool ordinary = yScale > 0 && xScale / yScale >= 0.5 && xScale / yScale <= 2.0
-                          && glyphPixels >= 2 && glyphPixels <= 600;
     QPainterPath outlines;
-    auto put = [&](double x, const QString& piece) {
-        if (ordinary)
-            painter_.drawText(QPointF(x, baseline), piece);
-        else
-            outlines.addText(QPointF(x, baseline), font, piece);
-    };
     painter_.setPen(s_.textColour);
-    // Each glyph, or the whole run where it has no advances, is paid for
-    // before it is drawn: a run of thousands of large glyphs at one spot is
-    // drawn in parts, and stops between two of them.
-    const double pixelsPerUnit = glyphPixels > kCachedGlyphPixels ? kOutlinePixelsPerUnit : kPixelsPerUnit;
-    auto price = [&](double x, double advance, qsizetype glyphs) {
-        if (!ordinary)
-            return kOutlineGlyphUnits * glyphs;
-        const QRectF cell(x, baseline - metrics.ascent(), advance, metrics.ascent() + metrics.descent());
-        return kGlyphUnits * glyphs + qint64(devicePixels(cell.normalized(), onDevice) / pixelsPerUnit);
-    };
     bool whole = true;
-    if (run.dx.empty()) {
-        whole = afford(price(x0, width, run.text.size()));
-        if (whole)
-            put(x0, run.text);
-    } else {
-        const double glyphWidth = metrics.maxWidth();
-        double x = x0;
-        for (qsizetype i = 0; i < run.text.size() && whole; ++i) {
-            whole = afford(price(x, glyphWidth, 1));
-            if (whole)
-                put(x, QString(run.text[i]));
-            if (size_t(i) < run.dx.size())
-                x += run.dx[size_t(i)] * ay;
-        }
+    for (const Part& part : price.parts) {
+        whole = pay(part.cost);
+        if (!whole)
+            break;
+        const QString piece = run.text.mid(part.from, part.to - part.from);
+        if (t.ordinary)
+            painter_.drawText(QPointF(part.offset, t.baseline), piece);
+        else
+            outlines.addText(QPointF(part.offset, t.baseline), t.font, piece);
     }
-    if (!ordinary && whole) {
-        if (smooths()) {
-            SmoothingPrice price(onDevice);
-            price.path(outlines);
-            paySmoothing(price);
-        }
-        const double pixels = devicePixels(outlines.controlPointRect(), onDevice);
-        if (afford(outlines.elementCount() + crossingWork(outlines, onDevice) + qint64(pixels) / kPixelsPerUnit))
-            painter_.fillPath(outlines, s_.textColour);
-    }
+    if (!t.ordinary && whole && pay(outlineFillCost(outlines, t.onDevice, canvas())))
+        painter_.fillPath(outlines, s_.textColour);
     restorePainter();
 
     if (updateCp) {
-        const double logical = width * stretch / sx_;
-        s_.position.rx() += horizontal == 2 ? -logical : logical;
+        const double logical = t.width * t.stretch / sx_;
+        s_.position.rx() += (s_.textAlign & 6) == 2 ? -logical : logical;
     }
-}
-
-std::chrono::nanoseconds timeOf(qint64 units, double cells)
-{
-    return kUnitTime * units + std::chrono::nanoseconds(qint64(cells * kCellNanoseconds));
 }
 
 // Whether a raster operation reads its source at all.
@@ -567,20 +413,6 @@ QRectF Player::drawBitmap(QImage piece, const QRectF& target)
     return QRectF(area);
 }
 
-QRectF pointBounds(const QPoint* points, std::uint32_t count)
-{
-    if (count == 0)
-        return {};
-    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
-    for (std::uint32_t i = 1; i < count; ++i) {
-        left = std::min(left, points[i].x());
-        right = std::max(right, points[i].x());
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
-    }
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
 QPainterPath pathOf(const QRegion& region)
 {
     QPainterPath path;
@@ -590,7 +422,7 @@ QPainterPath pathOf(const QRegion& region)
 
 // A selected region takes the place of every clip the metafile set before;
 // the caller's own clip stays.
-void Player::selectClip(const Record& r)
+void Player::selectClip(const Record& r, const Price& price)
 {
     painter_.setWorldTransform(base_);
     if (callerClips_)
@@ -598,65 +430,46 @@ void Player::selectClip(const Record& r)
     else
         painter_.setClipping(false);
     painter_.setWorldTransform(map_ * base_);
-    if (!r.a[0])
-        return;
-    priceRegion(doc_.regions[r.ref]);
-    if (affordRegion(doc_.regions[r.ref], true))
+    if (!price.free && pay(price.first))
         painter_.setClipPath(regionOutline(r.ref), Qt::IntersectClip);
 }
 
-// Pays for a drawing out of the budget: `edges` for the outline, and the
-// pixels `logical` covers on the device. Once a drawing cannot be paid for,
-// the picture stops there. A step that takes the work since the watch was
-// last asked past a part is shown to the watch first, at what it should
-// take, smoothing included: a watch with a deadline stops the picture
+// Pays for a step out of the budgets, before it is drawn: its smoothing
+// first, and where that cannot be paid for the rest of the picture is drawn
+// with hard edges, which the budget of work bounds; then its work, and once
+// that cannot be paid for the picture stops there. A step that takes the
+// work since the watch was last asked past a part is shown to the watch
+// first, at what it should take: a watch with a deadline stops the picture
 // before a step that would end past it.
-bool Player::afford(qint64 edges, const QRectF& logical)
+bool Player::pay(const Cost& cost)
 {
-    const qint64 cost = 1 + edges + qint64(devicePixels(logical, map_ * base_)) / kPixelsPerUnit;
-    const double cells = std::exchange(stepCells_, 0.0);
-    if (cost > budget_ - spent_) {
+    double cells = cost.cells;
+    if (cells > 0 && smooths()) {
+        if (cells <= double(smoothingBudget_ - smoothed_)) {
+            smoothed_ += qint64(std::ceil(cells));
+        } else {
+            hardEdges_ = true;
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            cells = 0;
+        }
+    } else {
+        cells = 0;
+    }
+    if (cost.units > budget_ - spent_) {
         cutShort_ = true;
         return false;
     }
-    if (watch_ && timeOf(unasked_ + cost, unaskedCells_ + cells) >= kPart && !goesOn(cost, cells))
+    if (watch_ && timeOf(unasked_ + cost.units, unaskedCells_ + cells) >= kPart && !goesOn(cost.units, cells))
         return false;
-    spent_ += cost;
-    unasked_ += cost;
+    spent_ += cost.units;
+    unasked_ += cost.units;
     unaskedCells_ += cells;
     return true;
 }
 
-// What `rect` covers of the device, in pixels.
-double Player::devicePixels(const QRectF& rect, const QTransform& toDevice) const
-{
-    if (rect.isEmpty())
-        return 0;
-    const QRectF onDevice = toDevice.mapRect(rect).intersected(deviceRect_);
-    const double pixels = onDevice.width() * onDevice.height();
-    return pixels > 0 && std::isfinite(pixels) ? pixels : 0;
-}
-
-// A bitmap of a bit a pixel is copied whole into colours before it is
-// drawn; a bitmap enlarged with smoothing costs many times what a fill of
-// its pixels does.
-qint64 Player::blitWork(const Blit& b) const
-{
-    qint64 work = 1;
-    if (b.image < 0)
-        return work;
-    const double source = double(b.source.width()) * b.source.height();
-    if (b.monochrome)
-        work += qint64(source) / kPixelsPerUnit;
-    const double pixels = devicePixels(QRectF(b.target).normalized(), map_ * base_);
-    if (painter_.testRenderHint(QPainter::SmoothPixmapTransform) && pixels > source)
-        work += qint64(pixels) * (kSmoothScaling - 1) / kPixelsPerUnit;
-    return work;
-}
-
-// The watch bounds what the prices above missed: every kind of record,
-// whatever it costs, is one step between two of its questions, and a
-// costly one is shown to it at its price first.
+// The watch bounds what the prices missed: every kind of record, whatever
+// it costs, is one step between two of its questions, and a costly one is
+// shown to it at its price first.
 bool Player::goesOn(qint64 units, double cells)
 {
     unasked_ = 0;
@@ -682,175 +495,12 @@ bool Player::smooths() const
     return !hardEdges_ && painter_.testRenderHint(QPainter::Antialiasing);
 }
 
-// The pen's width on the device; 0 for a line of a pixel, -1 for no pen.
-double Player::penPixels() const
-{
-    const QPen& pen = painter_.pen();
-    if (pen.style() == Qt::NoPen)
-        return -1;
-    if (pen.isCosmetic())
-        return 0;
-    const QTransform toDevice = map_ * base_;
-    return pen.widthF()
-           * std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-}
-
-// A pen wider than a pixel is drawn as an outline of its own, filled even
-// with hard edges: its two sides and a join for each line cross the
-// device's rows, and the filler sorts the crossings of each row, lines
-// that cross each other over and over the slowest.
-double Player::penCrossings(const QPoint* points, quint32 count, bool closed) const
-{
-    const double pen = penPixels();
-    if (pen <= 1.5 || count == 0)
-        return 0;
-    const QTransform toDevice = map_ * base_;
-    const double rows = std::max(1.0, deviceRect_.height());
-    double crossings = 0;
-    const quint32 lines = closed ? count : count - 1;
-    for (quint32 i = 0; i < lines; ++i) {
-        const double high = std::abs(toDevice.map(QPointF(points[(i + 1) % count])).y()
-                                     - toDevice.map(QPointF(points[i])).y());
-        crossings += 2 * std::min(high + pen, rows);
-    }
-    return crossings;
-}
-
-qint64 Player::penWork(double crossings) const
-{
-    constexpr double kUnitsPerCrossing = 4, kCrossingsSortedFast = 32;
-    const double perRow = crossings / std::max(1.0, deviceRect_.height());
-    const double work = crossings * kUnitsPerCrossing * std::max(1.0, perRow / kCrossingsSortedFast);
-    return std::isfinite(work) ? qint64(std::min(work, 1e15)) : budget_ + 1;
-}
-
-qint64 Player::penWork(const QPoint* points, quint32 count, bool closed) const
-{
-    return penWork(penCrossings(points, count, closed));
-}
-
-qint64 Player::penWork(const QPainterPath& path) const
-{
-    if (penPixels() <= 1.5)
-        return 0;
-    double crossings = 0;
-    for (const QPolygonF& figure : path.toSubpathPolygons()) {
-        const QPolygon points = figure.toPolygon();
-        crossings += penCrossings(points.constData(), quint32(points.size()), true);
-    }
-    return penWork(crossings);
-}
-
-qint64 Player::penWork(const QRectF& box) const
-{
-    const QPolygon corners = QPolygonF(box).toPolygon();
-    return penWork(corners.constData(), 4, true);
-}
-
-// A filled outline is sorted row by row across the device, with hard edges
-// too; thousands of edges that cross the same rows, as no drawing needs,
-// cost that many times each. What goes past a few hundred a row is paid for.
-qint64 Player::crowding(const QPainterPath& path) const
-{
-    return painter_.brush().style() == Qt::NoBrush ? 0 : crossingWork(path, map_ * base_);
-}
-
-qint64 Player::crossingWork(const QPainterPath& path, const QTransform& toDevice) const
-{
-    if (path.elementCount() < kCrowdedEdges)
-        return 0;
-    const double width = deviceRect_.width(), height = deviceRect_.height();
-    double crossings = 0;
-    forEachClosedEdge(path, [&](QPointF a, QPointF b, bool) {
-        a = toDevice.map(a);
-        b = toDevice.map(b);
-        if (std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) > width)
-            return;
-        crossings += std::max(0.0, std::min(std::max(a.y(), b.y()), height) - std::max(std::min(a.y(), b.y()), 0.0));
-    });
-    // Timed: past half that many crossings a row the filler slows, and the
-    // more so the wider the device's rows.
-    const double excess = crossings / std::max(1.0, height) / (kCrowdedEdges / 2) - 1;
-    const double wide = std::max(1.0, width / kCrowdedWidth);
-    const double work = crossings * excess * wide;
-    return !std::isfinite(work) ? budget_ + 1 : work <= 0 ? 0 : qint64(std::min(work, 1e15));
-}
-
-// Once smoothing the drawing cannot be paid for, the rest of the picture
-// is drawn with hard edges: all of it still shows, at a cost the budget of
-// work bounds.
-void Player::paySmoothing(const SmoothingPrice& price)
-{
-    const double cells = price.price(deviceRect_.width() * deviceRect_.height());
-    if (cells <= double(smoothingBudget_ - smoothed_)) {
-        smoothed_ += qint64(std::ceil(cells));
-        stepCells_ += cells;
-        return;
-    }
-    hardEdges_ = true;
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-}
-
 // A state saved before the smoothing ran out smooths again once restored.
 void Player::restorePainter()
 {
     painter_.restore();
     if (hardEdges_)
         painter_.setRenderHint(QPainter::Antialiasing, false);
-}
-
-void Player::pricePoints(const QPoint* points, quint32 count, bool closed, bool filled)
-{
-    if (!smooths())
-        return;
-    SmoothingPrice price(map_ * base_);
-    if (filled && painter_.brush().style() != Qt::NoBrush)
-        price.polygon(points, count);
-    if (const double pen = penPixels(); pen >= 0)
-        price.stroke(points, count, closed, pen);
-    paySmoothing(price);
-}
-
-void Player::pricePath(const QPainterPath& path)
-{
-    if (!smooths())
-        return;
-    SmoothingPrice price(map_ * base_);
-    if (painter_.brush().style() != Qt::NoBrush)
-        price.path(path);
-    if (const double pen = penPixels(); pen >= 0)
-        price.strokePath(path, pen);
-    paySmoothing(price);
-}
-
-// Ellipses, arcs and rounded corners cost about what their box does.
-void Player::priceShape(const QRectF& box, bool filled)
-{
-    if (!smooths())
-        return;
-    SmoothingPrice price(map_ * base_);
-    if (filled && painter_.brush().style() != Qt::NoBrush)
-        price.rectangle(box);
-    if (const double pen = penPixels(); pen >= 0)
-        price.strokeRectangle(box, pen);
-    paySmoothing(price);
-}
-
-void Player::priceRegion(const QRegion& region)
-{
-    if (!smooths())
-        return;
-    SmoothingPrice price(map_ * base_);
-    for (const QRect& r : region)
-        price.rectangle(QRectF(r.topLeft(), QSizeF(r.width(), r.height())));
-    paySmoothing(price);
-}
-
-// A region filled as pixel rectangles costs about a unit a rectangle; as an
-// outline, with smoothed edges, many times that.
-bool Player::affordRegion(const QRegion& region, bool asOutline)
-{
-    return afford((asOutline ? 16 : 1) * qint64(region.rectCount()), QRectF(region.boundingRect()));
 }
 
 // Windows keeps a region as whole device pixels: under a mapping that
@@ -913,40 +563,21 @@ void Player::fillPixels(const RegionPixels& pixels, const QBrush& brush)
     painter_.restore();
 }
 
-bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
-
+// Both after their price is paid.
 void Player::fillRegion(std::uint32_t index, const QBrush& brush)
 {
-    const QRegion& region = doc_.regions[index];
-    const bool outline = turns(map_ * base_);
-    if (region.isEmpty())
-        return;
-    // Its smoothing is priced first, so that the watch sees all it costs.
-    if (outline)
-        priceRegion(region);
-    if (!affordRegion(region, outline))
-        return;
-    if (outline) {
+    if (turns(map_ * base_))
         painter_.fillPath(regionOutline(index), brush);
-    } else {
+    else
         fillPixels(regionPixels(index), brush);
-    }
 }
 
 void Player::fillRegion(const QRegion& region, const QBrush& brush)
 {
-    const bool outline = turns(map_ * base_);
-    if (region.isEmpty())
-        return;
-    if (outline)
-        priceRegion(region);
-    if (!affordRegion(region, outline))
-        return;
-    if (outline) {
+    if (turns(map_ * base_))
         painter_.fillPath(pathOf(region), brush);
-    } else {
+    else
         fillPixels(pixelsOf(region), brush);
-    }
 }
 
 // Fills outward from a point over the pixels already drawn, so it works on
@@ -1048,6 +679,133 @@ void Player::floodFill(const Record& r)
     painter_.restore();
 }
 
+// Draws a record once its price is paid: whole, or part by part, each
+// part paid for before it is drawn.
+void Player::draw(const Record& r, const Price& price)
+{
+    if (r.op == Op::Polyline || r.op == Op::Polygon) {
+        drawLine(doc_.points.data() + r.ref, r.count, price, r.op == Op::Polygon);
+        return;
+    }
+    if (r.op == Op::Ellipse || r.op == Op::Arc || r.op == Op::Chord || r.op == Op::Pie) {
+        if (!price.free)
+            curve(r, price);
+        return;
+    }
+    if (r.op == Op::Text) {
+        // Its glyphs are paid for as they are drawn.
+        if (pay(price.first))
+            text(doc_.texts[r.ref], price);
+        return;
+    }
+    if (r.op == Op::LineTo) {
+        const QPointF to(r.a[0], r.a[1]);
+        const QPoint line[2] = {s_.position.toPoint(), to.toPoint()};
+        if (!price.parts.empty())
+            drawLine(line, 2, price, false);
+        else if (!price.free && pay(price.first))
+            painter_.drawLine(s_.position, to);
+        s_.position = to;
+        return;
+    }
+    if (price.free || !pay(price.first))
+        return;
+    switch (r.op) {
+    // Clipping and text do not mix with the line and fill colours.
+    case Op::IntersectClip: painter_.setClipRect(box(r), Qt::IntersectClip); break;
+    case Op::ExcludeClip: {
+        QPainterPath outside;
+        outside.addRect(QRectF(-100000, -100000, 200000, 200000));
+        outside.addRect(box(r));
+        outside.setFillRule(Qt::OddEvenFill);
+        painter_.setClipPath(outside, Qt::IntersectClip);
+        break;
+    }
+    case Op::PolyPolygon: {
+        QPainterPath path = doc_.paths[r.ref];
+        path.setFillRule(s_.fillRule);
+        painter_.drawPath(path);
+        break;
+    }
+    case Op::Rectangle: painter_.drawRect(box(r)); break;
+    case Op::RoundRect: painter_.drawRoundedRect(box(r), std::abs(r.a[4]) / 2.0, std::abs(r.a[5]) / 2.0); break;
+    case Op::SetPixel: {
+        const QPointF p = map_.map(QPointF(r.a[0], r.a[1]));
+        painter_.save();
+        painter_.setWorldTransform(base_);
+        painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), colourOf(r.ref));
+        painter_.restore();
+        break;
+    }
+    case Op::Blit: blit(doc_.blits[r.ref]); break;
+    case Op::PaintRegion: fillRegion(r.ref, painter_.brush()); break;
+    case Op::FillRegion: fillRegion(r.ref, brushOf(doc_.brushes[r.count], s_, map_)); break;
+    case Op::FrameRegion: {
+        const QRegion& whole = doc_.regions[r.ref];
+        const int w = std::abs(int(r.a[0])), h = std::abs(int(r.a[1]));
+        const QRegion inner = whole & whole.translated(w, 0) & whole.translated(-w, 0)
+                              & whole.translated(0, h) & whole.translated(0, -h);
+        const QRegion frame = whole - inner;
+        if (!frame.isEmpty() && pay(regionFillCost(frame, map_ * base_, canvas())))
+            fillRegion(frame, brushOf(doc_.brushes[r.count], s_, map_));
+        break;
+    }
+    case Op::InvertRegion:
+        painter_.save();
+        painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+        fillRegion(r.ref, Qt::black);
+        restorePainter();
+        break;
+    case Op::FloodFill: floodFill(r); break;
+    default: break;
+    }
+}
+
+// A line drawn in parts goes on with its dashes where the part before
+// left them; a shape's fill goes first, whole.
+void Player::drawLine(const QPoint* points, std::uint32_t count, const Price& price, bool closed)
+{
+    if (price.free)
+        return;
+    if (price.parts.empty()) {
+        if (!pay(price.first))
+            return;
+        if (closed)
+            painter_.drawPolygon(points, int(count), s_.fillRule);
+        else
+            painter_.drawPolyline(points, int(count));
+        return;
+    }
+    if (closed && painter_.brush().style() != Qt::NoBrush) {
+        if (!pay(price.first))
+            return;
+        painter_.setPen(Qt::NoPen);
+        painter_.drawPolygon(points, int(count), s_.fillRule);
+        applyPen();
+    }
+    const QBrush brush = painter_.brush();
+    painter_.setBrush(Qt::NoBrush);
+    QPen pen = painter_.pen();
+    QPolygonF line;
+    for (const Part& part : price.parts) {
+        if (!pay(part.cost))
+            break;
+        if (part.from == part.to)
+            continue;
+        auto at = [&](std::uint32_t i) { return QPointF(points[i % count]); };
+        line.clear();
+        line << at(part.from) + (at(part.from + 1) - at(part.from)) * part.head;
+        for (std::uint32_t i = part.from + 1; i < part.to; ++i)
+            line << at(i);
+        line << at(part.to - 1) + (at(part.to) - at(part.to - 1)) * part.tail;
+        pen.setDashOffset(part.offset);
+        painter_.setPen(pen);
+        painter_.drawPolyline(line);
+    }
+    painter_.setBrush(brush);
+    applyPen();
+}
+
 void Player::run()
 {
     if (doc_.naturalSize.isEmpty() || !std::isfinite(kx_) || !std::isfinite(ky_) || kx_ == 0 || ky_ == 0)
@@ -1057,7 +815,6 @@ void Player::run()
         painter_.setRenderHint(QPainter::Antialiasing, false);
     applyAll();
     for (const Record& r : doc_.records) {
-        stepCells_ = 0;
         if (!goesOn())
             break;
         if (!doc_.followsWindow && r.op <= Op::SetMapMode)
@@ -1107,140 +864,8 @@ void Player::run()
         case Op::SetPolyFillMode: s_.fillRule = r.a[0] == 2 ? Qt::WindingFill : Qt::OddEvenFill; break;
         case Op::SetRop2: s_.rop2 = r.a[0]; applyRop(); applyPen(); applyBrush(); break;
         case Op::MoveTo: s_.position = QPointF(r.a[0], r.a[1]); break;
-        case Op::LineTo: {
-            const QPointF to(r.a[0], r.a[1]);
-            const QPoint line[2] = {s_.position.toPoint(), to.toPoint()};
-            if (!drawNothing_)
-                pricePoints(line, 2, false, false);
-            if (!drawNothing_ && afford(1 + penWork(line, 2, false)))
-                painter_.drawLine(s_.position, to);
-            s_.position = to;
-            break;
-        }
-        // Clipping and text do not mix with the line and fill colours.
-        case Op::IntersectClip:
-            if (afford(4))
-                painter_.setClipRect(box(r), Qt::IntersectClip);
-            break;
-        case Op::ExcludeClip: {
-            // A clip of a hole is made anew row by row over the device.
-            if (smooths()) {
-                SmoothingPrice price(map_ * base_);
-                price.rectangle(box(r));
-                price.deviceHigh(2 * deviceRect_.height());
-                paySmoothing(price);
-            }
-            if (!afford(4 + qint64(deviceRect_.height()) / 8))
-                break;
-            QPainterPath outside;
-            outside.addRect(QRectF(-100000, -100000, 200000, 200000));
-            outside.addRect(box(r));
-            outside.setFillRule(Qt::OddEvenFill);
-            painter_.setClipPath(outside, Qt::IntersectClip);
-            break;
-        }
-        case Op::SelectClipRegion: selectClip(r); break;
-        case Op::Text: {
-            const TextRun& run = doc_.texts[r.ref];
-            // Its glyphs are paid for as they are drawn.
-            if (afford(1, run.opaque ? QRectF(run.rect) : QRectF()))
-                text(run);
-            break;
-        }
-        default:
-            if (drawNothing_)
-                break;
-            switch (r.op) {
-            case Op::Polygon: {
-                const QPoint* points = doc_.points.data() + r.ref;
-                pricePoints(points, r.count, true, true);
-                QPainterPath outline;
-                if (r.count >= kCrowdedEdges)
-                    outline.addPolygon(QPolygonF(QPolygon(QList<QPoint>(points, points + r.count))));
-                if (afford(r.count + penWork(points, r.count, true) + crowding(outline), pointBounds(points, r.count)))
-                    painter_.drawPolygon(points, int(r.count), s_.fillRule);
-                break;
-            }
-            case Op::Polyline: {
-                const QPoint* points = doc_.points.data() + r.ref;
-                pricePoints(points, r.count, false, false);
-                if (afford(r.count + penWork(points, r.count, false)))
-                    painter_.drawPolyline(points, int(r.count));
-                break;
-            }
-            case Op::PolyPolygon: {
-                QPainterPath path = doc_.paths[r.ref];
-                pricePath(path);
-                if (!afford(path.elementCount() + penWork(path) + crowding(path), path.controlPointRect()))
-                    break;
-                path.setFillRule(s_.fillRule);
-                painter_.drawPath(path);
-                break;
-            }
-            case Op::Rectangle:
-                priceShape(box(r), true);
-                if (afford(4 + penWork(box(r)), box(r)))
-                    painter_.drawRect(box(r));
-                break;
-            case Op::Ellipse:
-                priceShape(box(r), true);
-                if (afford(8 + penWork(box(r)), box(r)))
-                    painter_.drawEllipse(box(r));
-                break;
-            case Op::RoundRect:
-                priceShape(box(r), true);
-                if (afford(8 + penWork(box(r)), box(r)))
-                    painter_.drawRoundedRect(box(r), std::abs(r.a[4]) / 2.0, std::abs(r.a[5]) / 2.0);
-                break;
-            case Op::Arc:
-            case Op::Chord:
-            case Op::Pie:
-                priceShape(box(r), r.op != Op::Arc);
-                if (afford(8 + penWork(box(r)), box(r)))
-                    arc(r, r.op);
-                break;
-            case Op::SetPixel: {
-                if (!afford(1))
-                    break;
-                const QPointF p = map_.map(QPointF(r.a[0], r.a[1]));
-                painter_.save();
-                painter_.setWorldTransform(base_);
-                painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), colourOf(r.ref));
-                painter_.restore();
-                break;
-            }
-            case Op::Blit: {
-                const Blit& b = doc_.blits[r.ref];
-                if (afford(blitWork(b), QRectF(b.target).normalized()))
-                    blit(b);
-                break;
-            }
-            case Op::PaintRegion: fillRegion(r.ref, painter_.brush()); break;
-            case Op::FillRegion: fillRegion(r.ref, brushOf(doc_.brushes[r.count])); break;
-            case Op::FrameRegion: {
-                // What is left of the region when it shrinks by the frame's
-                // width and height is cut out of it: five passes over it.
-                const QRegion& whole = doc_.regions[r.ref];
-                if (!afford(5 * qint64(whole.rectCount())))
-                    break;
-                const int w = std::abs(int(r.a[0])), h = std::abs(int(r.a[1]));
-                const QRegion inner = whole & whole.translated(w, 0) & whole.translated(-w, 0)
-                                      & whole.translated(0, h) & whole.translated(0, -h);
-                fillRegion(whole - inner, brushOf(doc_.brushes[r.count]));
-                break;
-            }
-            case Op::InvertRegion:
-                painter_.save();
-                painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-                fillRegion(r.ref, Qt::black);
-                restorePainter();
-                break;
-            case Op::FloodFill:
-                if (afford(1))
-                    floodFill(r);
-                break;
-            default: break;
-            }
+        case Op::SelectClipRegion: selectClip(r, priceOf(doc_, r, s_, canvas())); break;
+        default: draw(r, priceOf(doc_, r, s_, canvas())); break;
         }
         if (cutShort_ || stopped_)
             break;

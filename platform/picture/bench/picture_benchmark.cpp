@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -123,8 +125,11 @@ BENCHMARK(CostlyMetafileInABox)
 
 // One record whose cost grows with what it holds, drawn as a window draws
 // in its own paint: against picture::kPaintBound. Each should end within
-// the bound and a frame; the label says how long it took at most and how
-// much the player had drawn of it (work units, a part of the budget).
+// the bound and a frame, and no step between two questions to the watch
+// (the drawing's start and end count as questions) should take more than
+// a part of a frame: the counters give the longest step, the dearest price
+// the player gave one, and how many questions it asked. The peak memory of
+// one of them is read with /usr/bin/time -v and --benchmark_filter.
 struct OneRecord {
     const char* name;
     QByteArray bytes;
@@ -146,6 +151,19 @@ const std::vector<OneRecord>& oneRecords()
         f.push_back({"polygon of 8000 crowded points", polygon.bytes()});
         f.push_back({"polypolygon of 4000 points", edgesSpanningTheHeight(4000)});
         f.push_back({"polyline of a wide pen", polylineOfAWidePen(2000, 60)});
+        // Drawn in parts, the watch asked between them.
+        f.push_back({"dashed polyline of 7000 points", dashedZigzag(7000, 1)});
+        f.push_back({"dash-dot-dot polyline of 32000 points", dashedZigzag(32000, 4)});
+        f.push_back({"dotted polyline of 500 points", dashedZigzag(500, 2)});
+        f.push_back({"dashed polygon of 7000 points", dashedShapes(DashedKind::Polygon, 1, 7000)});
+        f.push_back({"dashed polypolygon of 4 x 2000 points", dashedShapes(DashedKind::PolyPolygon, 1, 2000)});
+        f.push_back({"40 dashed arcs", dashedShapes(DashedKind::Arc, 40, 0)});
+        f.push_back({"40 dash-dot-dot ellipses", dashedShapes(DashedKind::Ellipse, 40, 0, 4)});
+        f.push_back({"dashed polyline of a pixel, 7000 points", dashedShapes(DashedKind::Polyline, 1, 7000, 1, 0)});
+        f.push_back({"dotted polyline of a wide pen, 7000 points",
+                     dashedShapes(DashedKind::Polyline, 1, 7000, 2, 1, 20)});
+        f.push_back({"32767 glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767)});
+        f.push_back({"32767 small glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767, 8)});
         return f;
     }();
     return files;
@@ -154,6 +172,7 @@ const std::vector<OneRecord>& oneRecords()
 // Arguments: which of oneRecords(), the box's side, and smoothed edges.
 void OneRecordInAPaint(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     const OneRecord& file = oneRecords()[size_t(state.range(0))];
     const picture::Picture picture = picture::fromBytes(file.bytes);
     if (picture.isNull()) {
@@ -162,18 +181,34 @@ void OneRecordInAPaint(benchmark::State& state)
     }
     const int side = int(state.range(1));
     QImage image(side, side, QImage::Format_RGB32);
+    Clock::duration longest{};
+    std::chrono::nanoseconds dearest{};
+    int questions = 0;
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHints(picture::kShownHints, state.range(2) != 0);
-        picture.draw(painter, QRectF(image.rect()), picture::within(picture::kPaintBound));
+        const picture::Watch bound = picture::within(picture::kPaintBound);
+        Clock::time_point last = Clock::now();
+        picture.draw(painter, QRectF(image.rect()), [&](std::chrono::nanoseconds next) {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++questions;
+            dearest = std::max(dearest, next);
+            return bound(next);
+        });
         painter.end();
+        longest = std::max(longest, Clock::now() - last);
         benchmark::DoNotOptimize(image.constBits());
     }
+    state.counters["longest_step_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+    state.counters["dearest_price_ms"] = std::chrono::duration<double, std::milli>(dearest).count();
+    state.counters["questions"] = questions;
     state.SetLabel(file.name);
 }
 BENCHMARK(OneRecordInAPaint)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {400, 1200}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 16, 1), {400, 1200}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

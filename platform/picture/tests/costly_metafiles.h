@@ -118,6 +118,62 @@ inline QByteArray glyphsAtOneSpot(int glyphs, int height = 600)
     return w.bytes();
 }
 
+// One Polyline of `points` points zig-zagging through a 200-unit frame
+// from 27,000 units left of it to 27,000 right, drawn with a dashed pen one unit wide
+// (`style` 1 dashes, 2 dots, 4 dashes and two dots): in a box a little
+// larger than the frame the pen is a pixel or two wide, and every line
+// tens of thousands of dashes long. Some 4 bytes a point.
+inline QByteArray dashedZigzag(int points, int style = 1)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    std::vector<QPoint> line;
+    line.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        line.emplace_back(i % 2 ? 27100 : -26900, (i * 53) % 200);
+    }
+    w.pen(style, 1, 0xFF000000).select(0).polyline(line);
+    return w.bytes();
+}
+
+// The same kind of lines through a frame `frame` units wide, as `records`
+// records of one kind: Polyline, Polygon, a PolyPolygon of `points`-point
+// polygons, or Arc and Ellipse over a box 54,000 units wide. A pen of
+// `width` 0 is a line of a pixel, whose dashes Qt draws on the device only.
+enum class DashedKind { Polyline, Polygon, PolyPolygon, Arc, Ellipse };
+inline QByteArray dashedShapes(DashedKind kind, int records, int points, int style = 1, int width = 1,
+                               int frame = 200)
+{
+    Wmf w(QRect(0, 0, frame, frame));
+    w.pen(style, width, 0xFF000000).select(0).brush(1, 0).select(1);
+    std::vector<QPoint> line;
+    for (int i = 0; i < points; ++i)
+        line.emplace_back(i % 2 ? 27000 + frame : -27000, (i * 53) % frame);
+    for (int r = 0; r < records; ++r) {
+        switch (kind) {
+        case DashedKind::Polyline: w.polyline(line); break;
+        case DashedKind::Polygon: w.polygon(line); break;
+        case DashedKind::PolyPolygon: w.polyPolygon({line, line, line, line}); break;
+        case DashedKind::Arc:
+            w.arcLike(0x0817, QRect(-27000, -27000, 54000, 54000), QPoint(0, -27000), QPoint(-27000, 0));
+            break;
+        case DashedKind::Ellipse: w.ellipse(-27000, -27000, 27000, 27000); break;
+        }
+    }
+    return w.bytes();
+}
+
+// One ExtTextOut of `glyphs` letters without advances, in a font `height`
+// units high turned by `escapement` tenths of a degree, in a window
+// stretched twice as high as wide: the letters turned and stretched
+// unevenly at once.
+inline QByteArray turnedTextInAStretchedWindow(int glyphs, int height = 20, int escapement = 450)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.windowExt(200, 100).font(-height, "Liberation Serif", 400, escapement).select(0);
+    w.extTextOut(20, 20, QByteArray(glyphs, 'W'));
+    return w.bytes();
+}
+
 // The five at the sizes that cost a picture box tens of seconds.
 inline std::vector<CostlyMetafile> costlyMetafiles()
 {

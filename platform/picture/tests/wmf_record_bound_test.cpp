@@ -103,6 +103,21 @@ TEST(WmfRecordBound, ACostlyRecordIsPricedOrDrawnInPartsWithinTheBound)
         {"a polyline of a wide pen", picture::testing::polylineOfAWidePen(300, 60), 100ms, {400, 400}, 0, 1, false},
         {"a region painted under a turned painter", paintedCheckerboard(), 20ms, {400, 400}, 30, 1, false},
         {"a bitmap stretched with smoothing", stretchedBitmap(), 2ms, {1200, 1200}, 0, 1, false},
+        // A pen of a pixel and a half, every dash an outline of its own.
+        {"a dashed pen on a long polyline", [&] {
+             Wmf w(QRect(0, 0, 200, 200));
+             w.pen(1, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
+             return w.bytes();
+         }(), 20ms, {300, 300}, 0, 3, true},
+        {"a dash-dot-dot pen round a polygon", [&] {
+             Wmf w(QRect(0, 0, 200, 200));
+             w.pen(4, 1, 0xFF000000).select(0).brush(1, 0).select(1).polygon(picture::testing::zigzag(3000, 5));
+             return w.bytes();
+         }(), 20ms, {300, 300}, 0, 3, true},
+        // Each letter filled from its outline, priced as such, not as a
+        // glyph from the cache.
+        {"a long run of text turned in an unevenly stretched window",
+         picture::testing::turnedTextInAStretchedWindow(2560), 20ms, {640, 640}, 0, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
