@@ -3151,6 +3151,84 @@ TEST_P(Elso_ablak, AMessageBeforeTheMainWindowIsListedAndReachedByAltTab)
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kKezelők),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
+// ---- A game's own windows: its menus, and what it opens by itself ----
+
+class Jatek_ablakai : public Ablakkezelo {
+protected:
+    // Whether a line starting so has come by now.
+    bool volt(const QString& eleje) const
+    {
+        return std::any_of(kimenet_.cbegin(), kimenet_.cend(), [&](const QString& sor) { return sor.startsWith(eleje); });
+    }
+
+    // Where a point of the window's own stands on the screen, asked of the
+    // server: xdotool's own reckoning counts a manager's frame twice
+    // (openbox), and its click missed the menu bar.
+    QPoint a_képernyőn(xcb_window_t ablak, int x, int y) const
+    {
+        xcb_connection_t* c = xcb_connect(qPrintable(kijelző_), nullptr);
+        QPoint hol(-1, -1);
+        if (!xcb_connection_has_error(c)) {
+            const xcb_window_t gyökér = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            auto* r = xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, ablak, gyökér, int16_t(x), int16_t(y)), nullptr);
+            if (r)
+                hol = QPoint(r->dst_x, r->dst_y);
+            std::free(r);
+        }
+        xcb_disconnect(c);
+        return hol;
+    }
+};
+
+// A game's menu opens and stays open, by its key and by a click on it. A
+// keeper that took the menu for a window the game blocks kept its keyboard
+// from the toolkit, which took the program for left and closed the menu
+// as it opened (xfwm4): the child reached the settings and the exit only by
+// the function keys and the close box.
+TEST_P(Jatek_ablakai, AGamesMenuOpensByItsKeyAndByAClickAndStaysOpen)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t játék = ablakok[kJáték];
+    const auto a_játéké = [&] { return kapcsolat_->aktív() == játék && fókuszban(kijelző_, játék); };
+    ASSERT_TRUE(várva(a_játéké, testsupport::eseményHatárMs));
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    struct Mód {
+        const char* név;
+        QStringList lépések;
+    };
+    // "Fájl" stands first on the menu bar, at the game's upper left corner.
+    const QPoint fájl = a_képernyőn(játék, 12, 8);
+    ASSERT_GE(fájl.x(), 0);
+    const Mód módok[] = {
+        {"Alt+F", {QStringLiteral("key"), QStringLiteral("alt+f")}},
+        {"a click", {QStringLiteral("mousemove"), QString::number(fájl.x()), QString::number(fájl.y()),
+                     QStringLiteral("click"), QStringLiteral("1")}},
+    };
+    for (const Mód& m : módok) {
+        SCOPED_TRACE(m.név);
+        // Openbox passes the click on the game's menu bar to nowhere (the
+        // menu neither opens nor closes), a fault of its own to mend.
+        if (openbox() && m.lépések.contains(QStringLiteral("click")))
+            continue;
+        kimenet_.clear();
+        ASSERT_TRUE(xdotool(m.lépések));
+        ASSERT_TRUE(kimenetben(QStringLiteral("menü nyitva"), kEgyPillanatMs)) << "the menu did not open";
+        ASSERT_TRUE(kapcsolat_->szinkron() && csend(500) && kapcsolat_->szinkron() && csend(100));
+        EXPECT_FALSE(volt(QStringLiteral("menü zárva"))) << "the menu closed as it opened";
+        // Closed again, the keys are the game's.
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        EXPECT_TRUE(kimenetben(QStringLiteral("menü zárva"), kEgyPillanatMs));
+        EXPECT_TRUE(várva(a_játéké, testsupport::eseményHatárMs));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Jatek_ablakai, ::testing::ValuesIn(mindenKezelő()),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
+
 } // namespace ablakkezelő_próba
 
 #else

@@ -277,6 +277,12 @@ int main(int argc, char** argv)
     játékkészlet::Játékablak játék;
     játék.setWindowTitle(QStringLiteral("Próbajáték"));
     játék.setFixedSize(400, 300);
+    QMenu fájl(QStringLiteral("&Fájl"), &játék);
+    játék.menüpont(fájl, QStringLiteral("Kilép"), {}, [] {});
+    játék.menüsor.addMenu(&fájl);
+    játék.menü_igazítás();
+    QObject::connect(&fájl, &QMenu::aboutToShow, [] { kiír(QStringLiteral("menü nyitva")); });
+    QObject::connect(&fájl, &QMenu::aboutToHide, [] { kiír(QStringLiteral("menü zárva")); });
     QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     párbeszéd.setWindowTitle(QStringLiteral("Próbajáték - Beállítások"));
     párbeszéd.setFixedSize(250, 150);
