@@ -3226,6 +3226,64 @@ TEST_P(Jatek_ablakai, AGamesMenuOpensByItsKeyAndByAClickAndStaysOpen)
     }
 }
 
+// A window the program opens by itself while the user is at another
+// program (a game's record window, the game ended by itself) stays behind
+// that program, which keeps the keys: the teacher's letter went into the
+// child's name box, the record window in front with the black backdrop
+// (IceWM, JWM). It is listed, asks for attention where the manager offers
+// it, and the user coming back to the game finds it on top with the keys.
+TEST_P(Jatek_ablakai, AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramTheyAreIn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t más = ablakok[kMásik], játék = ablakok[kJáték];
+    const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    kapcsolat_->aktiválás(más);
+    ASSERT_TRUE(várva(a_másiké, testsupport::eseményHatárMs));
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500) && a_másiké());
+    kimenet_.clear();
+    bezárás(QStringLiteral("rekord"));
+    const QString kRekord = QStringLiteral("Próbarekord");
+    ASSERT_TRUE(kimenetben(QStringLiteral("ablak "), kEgyPillanatMs)) << "the record window did not open";
+    xcb_window_t rekord = 0;
+    for (const QString& sor : std::as_const(kimenet_))
+        if (sor.startsWith(QLatin1String("ablak ")) && sor.endsWith(kRekord))
+            rekord = sor.section(QLatin1Char(' '), 1, 1).mid(2).toUInt(nullptr, 16);
+    ASSERT_NE(rekord, 0u) << qPrintable(kimenet_.join(u'|'));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(rekord); }, kEgyPillanatMs));
+    const auto hol = [&] { return std::pair(kapcsolat_->aktív(), kapcsolat_->fókusz()); };
+    EXPECT_TRUE(nyugalomban(hol, 500) && a_másiké())
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
+        << " record window " << rekord;
+    // What the user types now is the other program's.
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("x")}));
+    ASSERT_TRUE(kapcsolat_->szinkron() && csend(300));
+    EXPECT_FALSE(volt(QStringLiteral("gépelve"))) << "a letter went into the record window";
+    const std::vector<uint32_t> lista = kapcsolat_->ügyfelek();
+    EXPECT_NE(std::find(lista.begin(), lista.end(), rekord), lista.end()) << "the record window is not listed";
+    // Marked urgent (ICCCM), which every manager may read; a manager that
+    // keeps a state for it is asked for that too, as the toolkit asks.
+    const auto sürgős = [&] {
+        const std::vector<uint32_t> jelek = kapcsolat_->tulajdonság(rekord, "WM_HINTS");
+        return !jelek.empty() && (jelek[0] & (1u << 8));
+    };
+    EXPECT_TRUE(várva(sürgős, kEgyPillanatMs))
+        << "the record window does not ask for attention; its states "
+        << ::testing::PrintToString(kapcsolat_->tulajdonság(rekord, "_NET_WM_STATE"));
+    // Back at the game, the record window is on top with the keys.
+    kapcsolat_->aktiválás(játék);
+    EXPECT_TRUE(várva([&] { return kapcsolat_->aktív() == rekord && fókuszban(kijelző_, rekord); },
+                      kEgyPillanatMs))
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " record window " << rekord;
+    kimenet_.clear();
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("y")}));
+    EXPECT_TRUE(kimenetben(QStringLiteral("gépelve y"), kEgyPillanatMs));
+    EXPECT_TRUE(várva([&] { return !sürgős(); }, kEgyPillanatMs)) << "still urgent once the user is back";
+}
+
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Jatek_ablakai, ::testing::ValuesIn(mindenKezelő()),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 

@@ -32,7 +32,9 @@
 //                    backdrop and stops before it reads on, until the line
 //                    "tovább" comes (five seconds at most), then says so
 //                    ("ébren")
-// A line on the standard input closes the window of that caption;
+// A line on the standard input closes the window of that caption; "rekord"
+// opens the game's record window ("Próbarekord"), as a game that ends by
+// itself does, and says what is typed into its name box ("gépelve <text>");
 // "csend <ms>" is answered with "csend" once the program has run every
 // timer that fell due within <ms> of the question. Timers run in the order
 // they fall due, however late a busy machine lets the program run: what the
@@ -295,8 +297,26 @@ int main(int argc, char** argv)
         QTimer::singleShot(300, &párbeszéd, [&] { bejelent(párbeszéd); });
         párbeszéd.exec();
     });
+    // As a game's record window, which the game opens by itself as it ends
+    // (a stack full): modal over the game, with a box for the child's name.
+    QDialog rekord(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    rekord.setWindowTitle(QStringLiteral("Próbarekord"));
+    windows::keepOutOfTaskbar(rekord);
+    rekord.setFixedSize(300, 150);
+    QLineEdit név(&rekord);
+    név.setGeometry(20, 50, 260, 30);
+    QObject::connect(&név, &QLineEdit::textChanged, &rekord,
+                     [](const QString& szöveg) { kiír(QStringLiteral("gépelve ") + szöveg); });
     bezárás = [&](const QString& cím) {
-        for (QWidget* w : {static_cast<QWidget*>(&játék), static_cast<QWidget*>(&párbeszéd)})
+        if (cím == QLatin1String("rekord")) {
+            QTimer::singleShot(0, &rekord, [&] {
+                QTimer::singleShot(300, &rekord, [&] { bejelent(rekord); });
+                rekord.exec();
+            });
+            return;
+        }
+        for (QWidget* w : {static_cast<QWidget*>(&játék), static_cast<QWidget*>(&párbeszéd),
+                           static_cast<QWidget*>(&rekord)})
             if (w->windowTitle() == cím)
                 w->close();
     };
