@@ -3284,6 +3284,31 @@ TEST_P(Jatek_ablakai, AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramThe
     EXPECT_TRUE(várva([&] { return !sürgős(); }, kEgyPillanatMs)) << "still urgent once the user is back";
 }
 
+// An Alt+Tab round from a game's dialog that ends on another program's
+// window leaves the dialog over its game: KWin, raising the game as its
+// round passed over it, left the dialog under it, and the game looked
+// playable while it was blocked until clicked.
+TEST_P(Jatek_ablakai, AnAltTabRoundFromAGamesDialogToAnotherProgramLeavesTheDialogOverItsGame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ablakok.merge(indítás({QStringLiteral("--foablak"), QStringLiteral("--parbeszed"), QStringLiteral("--eszkoz")}, 4));
+    ASSERT_EQ(ablakok.size(), 5u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t más = ablakok[kMásik], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == párbeszéd; }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    ASSERT_TRUE(váltás(más)) << "Alt+Tab did not reach the other program's window";
+    const auto rendben = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return kapcsolat_->aktív() == más && helye(r, párbeszéd) > helye(r, játék) && helye(r, más) > helye(r, párbeszéd);
+    };
+    EXPECT_TRUE(várva(rendben, kEgyPillanatMs) && nyugalomban([&] { return kapcsolat_->rend(); }, kKörVégeMs)
+                && rendben())
+        << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+        << " game " << játék << " dialog " << párbeszéd << " other program " << más;
+}
+
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Jatek_ablakai, ::testing::ValuesIn(mindenKezelő()),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 

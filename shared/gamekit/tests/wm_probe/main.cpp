@@ -5,6 +5,8 @@
 // ends when its standard input does, as the test ends.
 //   --tipus-nelkul   announce no extra window types
 //   --parbeszed      a settings dialog stands over the game
+//   --eszkoz         with --parbeszed: the dialog a tool window, as a
+//                    game's picture message
 //   --foablak        the game is opened from a main window, which stays
 //                    after it
 //   --foablak-gomb-nelkul  the same, the main window without a minimise
@@ -161,7 +163,10 @@ int szótár(const QStringList& args)
     főablak.setGeometry(100, 100, 600, 450);
     windows::showAsMainWindow(főablak);
     főablak.show();
-    QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // With --eszkoz a tool window, as a game's picture message ("Segítő").
+    QDialog párbeszéd(nullptr, (args.contains(QStringLiteral("--eszkoz")) ? Qt::Tool | Qt::WindowCloseButtonHint
+                                                                           : Qt::Dialog)
+                                   | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     párbeszéd.setWindowTitle(QStringLiteral("Próbaszótár - Nyomtatás"));
     párbeszéd.setFixedSize(250, 150);
     QWidget web(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
