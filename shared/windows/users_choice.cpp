@@ -1,6 +1,10 @@
 #include "shared/windows/window_return.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -9,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace windows {
@@ -74,9 +79,14 @@ public:
             return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
                    && handedOnLate(c, m->window, true);
         }
-        case XCB_PROPERTY_NOTIFY:
-            heardOfTheManager(c, reinterpret_cast<const xcb_property_notify_event_t*>(e));
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->window == rootOf(c) && p->atom == atom(c, "_NET_ACTIVE_WINDOW")
+                && usersOtherWindow(c, userAt(c)) != XCB_WINDOW_NONE)
+                inputSinceLeft_ = false;
+            heardOfTheManager(c, p);
             return false;
+        }
         // The selection's answer to the question is the program's own, not
         // the toolkit's to read.
         case XCB_SELECTION_NOTIFY:
@@ -94,8 +104,10 @@ protected:
     {
         const QEvent::Type type = event->type();
         // The user at a window of the program's is where the keys are.
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
             stopWatching();
+            inputSinceLeft_ = true;
+        }
         if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(watched);
             xcb_connection_t* c = xcbConnection();
@@ -104,7 +116,10 @@ protected:
                 const auto id = xcb_window_t(w->internalWinId());
                 if (type == QEvent::Show) {
                     const UserAt at = userAt(c);
-                    userWasAt_.insert(id, {atOurs(at), usersOtherWindow(c, at), false});
+                    const xcb_window_t other = usersOtherWindow(c, at);
+                    const bool byItself = !atOurs(at) && other != XCB_WINDOW_NONE && !inputSinceLeft_
+                                          && anotherOfOursOnScreen(*w);
+                    userWasAt_.insert(id, {atOurs(at), other, false, byItself});
                 } else {
                     userWasAt_.remove(id);
                 }
@@ -130,6 +145,9 @@ private:
         xcb_window_t other = XCB_WINDOW_NONE;
         // Heard mapped; judged once more at the program's own request.
         bool mapped = false;
+        // Shown by the program itself, the user at the other program's
+        // window with no word to the program since going there.
+        bool byItself = false;
     };
 
     // The source a request to activate a window names: the program's own,
@@ -152,6 +170,12 @@ private:
         if (noted == userWasAt_.end() || noted->mapped)
             return;
         noted->mapped = true;
+        if (noted->byItself) {
+            const xcb_window_t other = noted->other;
+            userWasAt_.erase(noted);
+            leaveTheUserWhereTheyAre(w, other);
+            return;
+        }
         // Heard of from here on, before the server is asked where the user
         // is: no choice falls between the two.
         watchOtherWindows(c);
@@ -174,6 +198,85 @@ private:
         QTimer::singleShot(0, this, [this] {
             if (xcb_connection_t* c = xcbConnection(); c && watching())
                 askTheManager(c);
+        });
+    }
+
+    // A window the program shows by itself while the user is at another
+    // program's window (a game's record window as the game ends by itself)
+    // is no answer to the user: the toolkit asks for it all the same, and a
+    // manager that obeys (IceWM, JWM) brought it in front with the game and
+    // its black backdrop, and gave it the keys, what the teacher typed going
+    // into the child's name box. The user's window is asked for again right
+    // after the toolkit's request, as a pager asks, and the new window asks
+    // for attention where the manager offers it; the user coming back to
+    // the program finds it on top with the keys.
+    void leaveTheUserWhereTheyAre(xcb_window_t shown, xcb_window_t usersWindow)
+    {
+        QTimer::singleShot(0, this, [shown, usersWindow] {
+            xcb_connection_t* c = xcbConnection();
+            if (!c || !viewable(c, usersWindow))
+                return;
+            // Unless the user has gone on to another window since.
+            const xcb_window_t active = activeWindow(c);
+            if (active != usersWindow && active != XCB_WINDOW_NONE && !oursWindow(active))
+                return;
+            askToActivate(c, usersWindow);
+            xcb_flush(c);
+            if (QWidget* ours = ourWindow(shown); ours && ours->isVisible() && ours->windowHandle())
+                askForAttention(*ours->windowHandle());
+        });
+    }
+
+    // Asked as the toolkit asks (a request to the manager), and marked
+    // urgent for a manager that reads only that (JWM), until the window has
+    // the keys or hides. The toolkit asks only for a window it does not
+    // take for the active one, and the manager may have made the new window
+    // active for a moment: then it asks once the toolkit has heard the keys
+    // leave.
+    static void askForAttention(QWindow& window)
+    {
+        if (xcb_connection_t* c = xcbConnection())
+            markUrgent(c, xcb_window_t(window.winId()), true);
+        const auto notUrgent = [w = QPointer<QWindow>(&window)] {
+            if (xcb_connection_t* c = xcbConnection(); c && w && w->handle())
+                markUrgent(c, xcb_window_t(w->winId()), false);
+        };
+        auto over = std::make_shared<QMetaObject::Connection>();
+        *over = connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
+                        [over, notUrgent, w = QPointer<QWindow>(&window)] {
+                            if (w && w->isVisible() && !w->isActive())
+                                return;
+                            QObject::disconnect(*over);
+                            notUrgent();
+                        });
+        connect(&window, &QWindow::visibleChanged, &window, [over, notUrgent](bool visible) {
+            if (visible)
+                return;
+            QObject::disconnect(*over);
+            notUrgent();
+        });
+        if (!window.isActive()) {
+            window.alert(0);
+            return;
+        }
+        auto heard = std::make_shared<QMetaObject::Connection>();
+        *heard = connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
+                         [heard, w = QPointer<QWindow>(&window)] {
+                             QObject::disconnect(*heard);
+                             if (w && w->isVisible() && !w->isActive())
+                                 w->alert(0);
+                         });
+    }
+
+    // Whether a window of the program's other than `w` is on the screen:
+    // the program's first window is the user's own doing, started from
+    // another program.
+    static bool anotherOfOursOnScreen(const QWidget& w)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [&w](const QWidget* o) {
+            const Qt::WindowType kind = o->windowType();
+            return o != &w && o->isVisible() && !o->isMinimized() && kind != Qt::Popup && kind != Qt::ToolTip;
         });
     }
 
@@ -404,6 +507,9 @@ private:
     }
 
     QHash<xcb_window_t, Noted> userWasAt_;
+    // Whether the user has pressed a key or a button in the program since
+    // the manager last named another program's window active.
+    bool inputSinceLeft_ = true;
     // Other programs' windows listed as the latest window noted was heard
     // mapped, whose focus the program hears of.
     QSet<xcb_window_t> watched_;

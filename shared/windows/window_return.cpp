@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -12,6 +13,15 @@ QWidget* blockingModal(const QWidget& window)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == &window || !modal->isVisible() || modal->isAncestorOf(&window))
+        return nullptr;
+    // A window of the modal one's own (its menus, which stand for it while
+    // they are open, a tip over it) is no more blocked than the toolkit
+    // takes it to be: taken for one, a game's menu had its keyboard kept
+    // from the toolkit, which then took the program for left and closed
+    // the menu as it opened (xfwm4).
+    const QWindow* own = window.windowHandle();
+    const QWindow* modalsOwn = modal->windowHandle();
+    if (own && modalsOwn && modalsOwn->isAncestorOf(own, QWindow::IncludeTransients))
         return nullptr;
     return modal->windowModality() == Qt::ApplicationModal || window.isAncestorOf(modal) ? modal : nullptr;
 }

@@ -120,6 +120,23 @@ void leaveWindowGroup(QWidget& window)
     xcb_flush(c);
 }
 
+void markUrgent(xcb_connection_t* c, xcb_window_t w, bool urgent)
+{
+    std::vector<uint32_t> hints = property32(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    constexpr uint32_t urgencyHint = 1u << 8;
+    constexpr std::size_t fields = 9;
+    if (hints.empty() && !urgent)
+        return;
+    hints.resize(std::max(hints.size(), fields), 0);
+    const uint32_t was = hints[0];
+    hints[0] = urgent ? hints[0] | urgencyHint : hints[0] & ~urgencyHint;
+    if (hints[0] == was)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        uint32_t(hints.size()), hints.data());
+    xcb_flush(c);
+}
+
 void askForDesktop(xcb_connection_t* c, xcb_window_t w, uint32_t desktop)
 {
     askManager(c, w, "_NET_WM_DESKTOP", {desktop, kFromTheApplication});

@@ -40,6 +40,10 @@ void announceTypes(QWidget& window, const QByteArrayList& extra);
 // window opened from the dictionary) belongs to none.
 void leaveWindowGroup(QWidget& window);
 
+// Sets or clears the window's urgency (ICCCM): a manager that reads no
+// request for attention (JWM) shows a window asking for it so.
+void markUrgent(xcb_connection_t* c, xcb_window_t w, bool urgent);
+
 // The desktop number that means every desktop.
 inline constexpr uint32_t kEveryDesktop = 0xFFFFFFFF;
 

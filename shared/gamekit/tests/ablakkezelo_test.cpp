@@ -3151,6 +3151,167 @@ TEST_P(Elso_ablak, AMessageBeforeTheMainWindowIsListedAndReachedByAltTab)
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kKezelők),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
+// ---- A game's own windows: its menus, and what it opens by itself ----
+
+class Jatek_ablakai : public Ablakkezelo {
+protected:
+    // Whether a line starting so has come by now.
+    bool volt(const QString& eleje) const
+    {
+        return std::any_of(kimenet_.cbegin(), kimenet_.cend(), [&](const QString& sor) { return sor.startsWith(eleje); });
+    }
+
+    // Where a point of the window's own stands on the screen, asked of the
+    // server: xdotool's own reckoning counts a manager's frame twice
+    // (openbox), and its click missed the menu bar.
+    QPoint a_képernyőn(xcb_window_t ablak, int x, int y) const
+    {
+        xcb_connection_t* c = xcb_connect(qPrintable(kijelző_), nullptr);
+        QPoint hol(-1, -1);
+        if (!xcb_connection_has_error(c)) {
+            const xcb_window_t gyökér = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            auto* r = xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, ablak, gyökér, int16_t(x), int16_t(y)), nullptr);
+            if (r)
+                hol = QPoint(r->dst_x, r->dst_y);
+            std::free(r);
+        }
+        xcb_disconnect(c);
+        return hol;
+    }
+};
+
+// A game's menu opens and stays open, by its key and by a click on it. A
+// keeper that took the menu for a window the game blocks kept its keyboard
+// from the toolkit, which took the program for left and closed the menu
+// as it opened (xfwm4): the child reached the settings and the exit only by
+// the function keys and the close box.
+TEST_P(Jatek_ablakai, AGamesMenuOpensByItsKeyAndByAClickAndStaysOpen)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t játék = ablakok[kJáték];
+    const auto a_játéké = [&] { return kapcsolat_->aktív() == játék && fókuszban(kijelző_, játék); };
+    ASSERT_TRUE(várva(a_játéké, testsupport::eseményHatárMs));
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    struct Mód {
+        const char* név;
+        QStringList lépések;
+    };
+    // "Fájl" stands first on the menu bar, at the game's upper left corner.
+    const QPoint fájl = a_képernyőn(játék, 12, 8);
+    ASSERT_GE(fájl.x(), 0);
+    const Mód módok[] = {
+        {"Alt+F", {QStringLiteral("key"), QStringLiteral("alt+f")}},
+        {"a click", {QStringLiteral("mousemove"), QString::number(fájl.x()), QString::number(fájl.y()),
+                     QStringLiteral("click"), QStringLiteral("1")}},
+    };
+    for (const Mód& m : módok) {
+        SCOPED_TRACE(m.név);
+        // Openbox passes the click on the game's menu bar to nowhere (the
+        // menu neither opens nor closes), a fault of its own to mend.
+        if (openbox() && m.lépések.contains(QStringLiteral("click")))
+            continue;
+        kimenet_.clear();
+        ASSERT_TRUE(xdotool(m.lépések));
+        ASSERT_TRUE(kimenetben(QStringLiteral("menü nyitva"), kEgyPillanatMs)) << "the menu did not open";
+        ASSERT_TRUE(kapcsolat_->szinkron() && csend(500) && kapcsolat_->szinkron() && csend(100));
+        EXPECT_FALSE(volt(QStringLiteral("menü zárva"))) << "the menu closed as it opened";
+        // Closed again, the keys are the game's.
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        EXPECT_TRUE(kimenetben(QStringLiteral("menü zárva"), kEgyPillanatMs));
+        EXPECT_TRUE(várva(a_játéké, testsupport::eseményHatárMs));
+    }
+}
+
+// A window the program opens by itself while the user is at another
+// program (a game's record window, the game ended by itself) stays behind
+// that program, which keeps the keys: the teacher's letter went into the
+// child's name box, the record window in front with the black backdrop
+// (IceWM, JWM). It is listed, asks for attention where the manager offers
+// it, and the user coming back to the game finds it on top with the keys.
+TEST_P(Jatek_ablakai, AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramTheyAreIn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = játék_a_másik_mellett();
+    ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t más = ablakok[kMásik], játék = ablakok[kJáték];
+    const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    kapcsolat_->aktiválás(más);
+    ASSERT_TRUE(várva(a_másiké, testsupport::eseményHatárMs));
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500) && a_másiké());
+    kimenet_.clear();
+    bezárás(QStringLiteral("rekord"));
+    const QString kRekord = QStringLiteral("Próbarekord");
+    ASSERT_TRUE(kimenetben(QStringLiteral("ablak "), kEgyPillanatMs)) << "the record window did not open";
+    xcb_window_t rekord = 0;
+    for (const QString& sor : std::as_const(kimenet_))
+        if (sor.startsWith(QLatin1String("ablak ")) && sor.endsWith(kRekord))
+            rekord = sor.section(QLatin1Char(' '), 1, 1).mid(2).toUInt(nullptr, 16);
+    ASSERT_NE(rekord, 0u) << qPrintable(kimenet_.join(u'|'));
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(rekord); }, kEgyPillanatMs));
+    const auto hol = [&] { return std::pair(kapcsolat_->aktív(), kapcsolat_->fókusz()); };
+    EXPECT_TRUE(nyugalomban(hol, 500) && a_másiké())
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " other program " << más
+        << " record window " << rekord;
+    // What the user types now is the other program's.
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("x")}));
+    ASSERT_TRUE(kapcsolat_->szinkron() && csend(300));
+    EXPECT_FALSE(volt(QStringLiteral("gépelve"))) << "a letter went into the record window";
+    const std::vector<uint32_t> lista = kapcsolat_->ügyfelek();
+    EXPECT_NE(std::find(lista.begin(), lista.end(), rekord), lista.end()) << "the record window is not listed";
+    // Marked urgent (ICCCM), which every manager may read; a manager that
+    // keeps a state for it is asked for that too, as the toolkit asks.
+    const auto sürgős = [&] {
+        const std::vector<uint32_t> jelek = kapcsolat_->tulajdonság(rekord, "WM_HINTS");
+        return !jelek.empty() && (jelek[0] & (1u << 8));
+    };
+    EXPECT_TRUE(várva(sürgős, kEgyPillanatMs))
+        << "the record window does not ask for attention; its states "
+        << ::testing::PrintToString(kapcsolat_->tulajdonság(rekord, "_NET_WM_STATE"));
+    // Back at the game, the record window is on top with the keys.
+    kapcsolat_->aktiválás(játék);
+    EXPECT_TRUE(várva([&] { return kapcsolat_->aktív() == rekord && fókuszban(kijelző_, rekord); },
+                      kEgyPillanatMs))
+        << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " record window " << rekord;
+    kimenet_.clear();
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("y")}));
+    EXPECT_TRUE(kimenetben(QStringLiteral("gépelve y"), kEgyPillanatMs));
+    EXPECT_TRUE(várva([&] { return !sürgős(); }, kEgyPillanatMs)) << "still urgent once the user is back";
+}
+
+// An Alt+Tab round from a game's dialog that ends on another program's
+// window leaves the dialog over its game: KWin, raising the game as its
+// round passed over it, left the dialog under it, and the game looked
+// playable while it was blocked until clicked.
+TEST_P(Jatek_ablakai, AnAltTabRoundFromAGamesDialogToAnotherProgramLeavesTheDialogOverItsGame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto ablakok = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ablakok.merge(indítás({QStringLiteral("--foablak"), QStringLiteral("--parbeszed"), QStringLiteral("--eszkoz")}, 4));
+    ASSERT_EQ(ablakok.size(), 5u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t más = ablakok[kMásik], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == párbeszéd; }, testsupport::eseményHatárMs));
+    ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
+    ASSERT_TRUE(váltás(más)) << "Alt+Tab did not reach the other program's window";
+    const auto rendben = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        return kapcsolat_->aktív() == más && helye(r, párbeszéd) > helye(r, játék) && helye(r, más) > helye(r, párbeszéd);
+    };
+    EXPECT_TRUE(várva(rendben, kEgyPillanatMs) && nyugalomban([&] { return kapcsolat_->rend(); }, kKörVégeMs)
+                && rendben())
+        << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " active " << kapcsolat_->aktív()
+        << " game " << játék << " dialog " << párbeszéd << " other program " << más;
+}
+
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Jatek_ablakai, ::testing::ValuesIn(mindenKezelő()),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
+
 } // namespace ablakkezelő_próba
 
 #else

@@ -5,6 +5,8 @@
 // ends when its standard input does, as the test ends.
 //   --tipus-nelkul   announce no extra window types
 //   --parbeszed      a settings dialog stands over the game
+//   --eszkoz         with --parbeszed: the dialog a tool window, as a
+//                    game's picture message
 //   --foablak        the game is opened from a main window, which stays
 //                    after it
 //   --foablak-gomb-nelkul  the same, the main window without a minimise
@@ -32,7 +34,9 @@
 //                    backdrop and stops before it reads on, until the line
 //                    "tovább" comes (five seconds at most), then says so
 //                    ("ébren")
-// A line on the standard input closes the window of that caption;
+// A line on the standard input closes the window of that caption; "rekord"
+// opens the game's record window ("Próbarekord"), as a game that ends by
+// itself does, and says what is typed into its name box ("gépelve <text>");
 // "csend <ms>" is answered with "csend" once the program has run every
 // timer that fell due within <ms> of the question. Timers run in the order
 // they fall due, however late a busy machine lets the program run: what the
@@ -159,7 +163,10 @@ int szótár(const QStringList& args)
     főablak.setGeometry(100, 100, 600, 450);
     windows::showAsMainWindow(főablak);
     főablak.show();
-    QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // With --eszkoz a tool window, as a game's picture message ("Segítő").
+    QDialog párbeszéd(nullptr, (args.contains(QStringLiteral("--eszkoz")) ? Qt::Tool | Qt::WindowCloseButtonHint
+                                                                           : Qt::Dialog)
+                                   | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     párbeszéd.setWindowTitle(QStringLiteral("Próbaszótár - Nyomtatás"));
     párbeszéd.setFixedSize(250, 150);
     QWidget web(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -277,6 +284,12 @@ int main(int argc, char** argv)
     játékkészlet::Játékablak játék;
     játék.setWindowTitle(QStringLiteral("Próbajáték"));
     játék.setFixedSize(400, 300);
+    QMenu fájl(QStringLiteral("&Fájl"), &játék);
+    játék.menüpont(fájl, QStringLiteral("Kilép"), {}, [] {});
+    játék.menüsor.addMenu(&fájl);
+    játék.menü_igazítás();
+    QObject::connect(&fájl, &QMenu::aboutToShow, [] { kiír(QStringLiteral("menü nyitva")); });
+    QObject::connect(&fájl, &QMenu::aboutToHide, [] { kiír(QStringLiteral("menü zárva")); });
     QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     párbeszéd.setWindowTitle(QStringLiteral("Próbajáték - Beállítások"));
     párbeszéd.setFixedSize(250, 150);
@@ -289,8 +302,26 @@ int main(int argc, char** argv)
         QTimer::singleShot(300, &párbeszéd, [&] { bejelent(párbeszéd); });
         párbeszéd.exec();
     });
+    // As a game's record window, which the game opens by itself as it ends
+    // (a stack full): modal over the game, with a box for the child's name.
+    QDialog rekord(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    rekord.setWindowTitle(QStringLiteral("Próbarekord"));
+    windows::keepOutOfTaskbar(rekord);
+    rekord.setFixedSize(300, 150);
+    QLineEdit név(&rekord);
+    név.setGeometry(20, 50, 260, 30);
+    QObject::connect(&név, &QLineEdit::textChanged, &rekord,
+                     [](const QString& szöveg) { kiír(QStringLiteral("gépelve ") + szöveg); });
     bezárás = [&](const QString& cím) {
-        for (QWidget* w : {static_cast<QWidget*>(&játék), static_cast<QWidget*>(&párbeszéd)})
+        if (cím == QLatin1String("rekord")) {
+            QTimer::singleShot(0, &rekord, [&] {
+                QTimer::singleShot(300, &rekord, [&] { bejelent(rekord); });
+                rekord.exec();
+            });
+            return;
+        }
+        for (QWidget* w : {static_cast<QWidget*>(&játék), static_cast<QWidget*>(&párbeszéd),
+                           static_cast<QWidget*>(&rekord)})
             if (w->windowTitle() == cím)
                 w->close();
     };
