@@ -78,8 +78,9 @@ def forms_lead_with_their_word(am, wordnet, counts, made=(), hungarian_forms=Non
       ("building": épület ... épít; "left": bal ...).
     A form without a bare line gets one where the word counts know it, so
     "happier" finds "boldog" and "faster" no longer reaches "to faster".
-    `made` are the forms whose lines were already made from their word,
-    left as they are; `hungarian_forms` the authored Hungarian forms
+    `made` are the forms whose lines were already made from their word or
+    are a picture's name ("saw" is the picture set's fűrész), left as they
+    are; `hungarian_forms` the authored Hungarian forms
     (english_forms.tsv: "saw": látott), which lead a form's line."""
     by_key = {}
     for h in am:

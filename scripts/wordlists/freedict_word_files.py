@@ -905,19 +905,21 @@ def flagged_translation(file, translation, flagger, wordnet):
     return sorted(set(found))
 
 
-def finished_lines(am, ma, wordnet, counts, forms, found):
+def finished_lines(am, ma, wordnet, counts, forms, found, names=()):
     """The reviewed am.txt lines ordered by what WordNet knows: a word used
     mostly as a noun leads its bare line with a noun (sense_order.py), save
     where a decision (`found`) set the order by hand; then every form's
     line is led by its word (form_lines.py). This runs on the reviewed
     lines, so a form's line is made of lines a person has read. The
+    picture set's English `names` are nouns by the set's own word ("saw":
+    fűrész, "drum": dob) and are left alone. The
     Hungarian file gains the past of its verbs and the comparative of its
     adjectives the same way (hungarian_forms.py)."""
     entries, hungarian = dict(map(split_line, am)), dict(map(split_line, ma))
     ordered_by_hand = {head for (file, head), d in found.items()
                        if file == "am" and any(kind in ("lead", "order") for kind, words in d.actions)}
-    sense_order.nouns_before_verbs(entries, hungarian, wordnet, ordered_by_hand)
-    form_lines.forms_lead_with_their_word(entries, wordnet, counts, (),
+    sense_order.nouns_before_verbs(entries, hungarian, wordnet, ordered_by_hand | set(names))
+    form_lines.forms_lead_with_their_word(entries, wordnet, counts, set(names),
                                           {form: hu for form, word, hu in forms if hu})
     hungarian_forms.add_forms(hungarian, wordnet, counts, hungarian_forms.read_irregular())
     return join_lines(entries, am_order), join_lines(hungarian, lambda line: line)
@@ -986,7 +988,9 @@ def main():
         found_decisions = decisions.read_decisions(args.reviewed)
         am, ma = finished_lines(am, ma, wordnet, counts,
                                 read_forms(os.path.join(HERE, "english_forms.tsv")),
-                                found_decisions)
+                                found_decisions,
+                                {en for hu, en in read_picture_pairs(args.pictures)}
+                                if args.pictures else ())
         files = {"am": dict(map(split_line, am)), "ma": dict(map(split_line, ma))}
         basic_vocabulary.verify(files, lambda p: print(p, file=sys.stderr))
         basic_vocabulary.verify(files, lambda p: print(p, file=sys.stderr),

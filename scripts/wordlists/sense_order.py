@@ -12,14 +12,15 @@ import wordnet as W
 NOUN_OUTWEIGHS_VERB = 2
 
 
-def is_hungarian_verb(translation, ma):
+def is_hungarian_verb(translation, ma, english=None):
     """Whether a Hungarian translation is a verb: its own line, or that of
     its first word where it is a phrase ("vezet (mérkőzést)"), leads with
-    an English verb."""
+    an English verb, and does not give the English word itself as a noun
+    ("dob": to throw, but drum too)."""
     for text in (translation, translation.split(" ", 1)[0]):
         own = ma.get(text)
         if own:
-            return own[0].startswith("to ")
+            return own[0].startswith("to ") and english not in own
     return False
 
 
@@ -33,13 +34,13 @@ def nouns_before_verbs(am, ma, wordnet, keep=()):
     for head, translations in am.items():
         if head.startswith("to ") or head in keep or not translations:
             continue
-        if not is_hungarian_verb(translations[0], ma):
+        if not is_hungarian_verb(translations[0], ma, head):
             continue
         word = head.lower()
         other = sum(wordnet.count(word, pos) for pos in (W.NOUN, W.ADJECTIVE, W.ADVERB))
         if other == 0 or other < NOUN_OUTWEIGHS_VERB * wordnet.count(word, W.VERB):
             continue
-        verbs = [t for t in translations if is_hungarian_verb(t, ma)]
+        verbs = [t for t in translations if is_hungarian_verb(t, ma, head)]
         rest = [t for t in translations if t not in verbs]
         if rest:
             am[head] = rest + verbs

@@ -174,14 +174,16 @@ class VulgarStemsInsideCompounds(unittest.TestCase):
 
 
 class NounsBeforeVerbs(unittest.TestCase):
-    ma = {"bíráskodik": ["to referee"], "bíró": ["judge", "referee"],
+    ma = {"bíráskodik": ["to referee"], "bíró": ["judge", "referee"], "dob": ["to throw", "drum"],
           "játékvezető": ["referee"], "vezet": ["to lead"], "lát": ["to see"],
           "érsekség": ["see"]}
 
     def test_a_word_counted_mostly_as_a_noun_leads_with_its_nouns(self):
         am = {"referee": ["bíráskodik", "vezet (mérkőzést)", "bíró", "játékvezető"],
-              "see": ["lát", "érsekség"]}
-        sense_order.nouns_before_verbs(am, self.ma, wordnet(referee_n=1, see_v=1214, see_n=1))
+              "see": ["lát", "érsekség"], "drum": ["dob", "dobhártya"]}
+        sense_order.nouns_before_verbs(am, self.ma, wordnet(referee_n=1, see_v=1214, see_n=1,
+                                                            drum_n=20))
+        self.assertEqual(am["drum"], ["dob", "dobhártya"])   # "dob" names the drum too
         self.assertEqual(am["referee"], ["bíró", "játékvezető", "bíráskodik", "vezet (mérkőzést)"])
         self.assertEqual(am["see"], ["lát", "érsekség"])
 
