@@ -62,7 +62,7 @@ def names_the_word(translation, line):
     return translation == first or (len(first) >= 3 and translation.startswith(first))
 
 
-def forms_lead_with_their_word(am, wordnet, counts, made=(), hungarian_forms=None):
+def forms_lead_with_their_word(am, wordnet, counts, made=(), hungarian_forms=None, names=()):
     """Every English form that WordNet takes back to another word with a
     line leads with that word's senses, where the form's own line is rare:
     - a form whose own first translation is its word's first, or a form of
@@ -78,9 +78,9 @@ def forms_lead_with_their_word(am, wordnet, counts, made=(), hungarian_forms=Non
       ("building": épület ... épít; "left": bal ...).
     A form without a bare line gets one where the word counts know it, so
     "happier" finds "boldog" and "faster" no longer reaches "to faster".
-    `made` are the forms whose lines were already made from their word or
-    are a picture's name ("saw" is the picture set's fűrész), left as they
-    are; `hungarian_forms` the authored Hungarian forms
+    `made` are the forms whose lines were already made from their word,
+    left as they are; `names` the picture set's names, whose own sense
+    leads and gains the word's at the end ("saw": fűrész, ..., látott); `hungarian_forms` the authored Hungarian forms
     (english_forms.tsv: "saw": látott), which lead a form's line."""
     by_key = {}
     for h in am:
@@ -104,7 +104,9 @@ def forms_lead_with_their_word(am, wordnet, counts, made=(), hungarian_forms=Non
             continue
         total, word, line = max(found, key=lambda f: f[0])
         own = am.get(form)
-        if own is None:
+        if form in names and own:
+            changed[form] = merged(own, line)
+        elif own is None:
             seen = counts.get(form, 0)
             if form in by_key and not wordnet.is_lemma(form) and seen < MIN_FORM_COUNT:
                 continue
@@ -120,7 +122,9 @@ def forms_lead_with_their_word(am, wordnet, counts, made=(), hungarian_forms=Non
         else:
             changed[form] = merged(own, line)
         hungarian = (hungarian_forms or {}).get(form)
-        if hungarian:
+        if hungarian and form in names:
+            changed[form] = merged(own, [hungarian] + line)
+        elif hungarian:
             changed[form] = merged([hungarian], changed[form])
     am.update(changed)
     return changed

@@ -912,15 +912,16 @@ def finished_lines(am, ma, wordnet, counts, forms, found, names=()):
     line is led by its word (form_lines.py). This runs on the reviewed
     lines, so a form's line is made of lines a person has read. The
     picture set's English `names` are nouns by the set's own word ("saw":
-    fűrész, "drum": dob) and are left alone. The
+    fűrész, "drum": dob) and keep their own sense first. The
     Hungarian file gains the past of its verbs and the comparative of its
     adjectives the same way (hungarian_forms.py)."""
     entries, hungarian = dict(map(split_line, am)), dict(map(split_line, ma))
     ordered_by_hand = {head for (file, head), d in found.items()
                        if file == "am" and any(kind in ("lead", "order") for kind, words in d.actions)}
     sense_order.nouns_before_verbs(entries, hungarian, wordnet, ordered_by_hand | set(names))
-    form_lines.forms_lead_with_their_word(entries, wordnet, counts, set(names),
-                                          {form: hu for form, word, hu in forms if hu})
+    form_lines.forms_lead_with_their_word(entries, wordnet, counts, (),
+                                          {form: hu for form, word, hu in forms if hu},
+                                          set(names))
     hungarian_forms.add_forms(hungarian, wordnet, counts, hungarian_forms.read_irregular())
     return join_lines(entries, am_order), join_lines(hungarian, lambda line: line)
 

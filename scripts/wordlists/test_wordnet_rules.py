@@ -142,6 +142,12 @@ class FormsLeadWithTheirWord(unittest.TestCase):
         form_lines.forms_lead_with_their_word(am, wn, self.counts)
         self.assertNotIn("quacked", am)
 
+    def test_a_picture_name_keeps_its_own_sense_first(self):
+        am = self.lines()
+        form_lines.forms_lead_with_their_word(am, self.wn, self.counts,
+                                              hungarian_forms={"spoke": "beszélt"}, names={"spoke"})
+        self.assertEqual(am["spoke"], ["küllő", "beszélt", "beszél", "szól"])
+
     def test_an_authored_hungarian_form_leads(self):
         am = self.lines()
         form_lines.forms_lead_with_their_word(am, self.wn, self.counts,
