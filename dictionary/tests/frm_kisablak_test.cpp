@@ -187,6 +187,27 @@ TEST_F(Kisablak, ACopiedTextIsLookedUpOnceWithinOneTick)
     EXPECT_EQ(keresések.count(), 2);
 }
 
+// In the shipped word files a copied word of school and computers, or a
+// word's form, finds its own line and shows the everyday sense first, not a
+// longer word's ("scientist" found "scientific agriculturist").
+TEST_F(Kisablak, ACopiedEverydayWordShowsItsEverydaySenseInTheShippedWordFiles)
+{
+    adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
+    auto w = főablak();
+    frm_kisablak& k = megnyitás(*w);
+    const struct {
+        const char* vágólap;
+        const char* fordítás;
+    } esetek[] = {{"scientist", "tudós"}, {"Apples", "alma"}, {"faster", "gyors"}, {"charger", "töltő"}};
+    for (const auto& e : esetek) {
+        vágólap = QString::fromUtf8(e.vágólap);
+        k.Timer1_Timer();
+        EXPECT_EQ(kijelölt(k.lst_találatlista), vágólap.toLower());
+        ASSERT_GT(k.lst_translate.count(), 0) << e.vágólap;
+        EXPECT_EQ(k.lst_translate.item(0)->text(), QString::fromUtf8(e.fordítás)) << e.vágólap;
+    }
+}
+
 TEST_F(Kisablak, AWordWithoutHeadwordIsShortenedToItsLongestMatchingBeginning)
 {
     auto w = főablak();

@@ -341,6 +341,43 @@ TEST(KeresésASzállítottFájlokban, TheLinesAChildMeetsAreReviewed)
         {"ma.txt", "langyos", NincsBenne, "poovey"},
         {"ma.txt", "homoszexuális férfi", Első, "gay man"},
         {"ma.txt", "homoszexuális férfi", NincsBenne, "pederast"},
+        // A form leads with its word, an everyday word with its everyday
+        // sense, and no ordinary line holds sexual slang or a slur, whole or
+        // inside a compound.
+        {"am.txt", "apples", Első, "alma"},
+        {"am.txt", "apples", NincsBenne, "cicik"},
+        {"am.txt", "dogs", Első, "kutya"},
+        {"am.txt", "ducks", Első, "kacsa"},
+        {"am.txt", "kites", Első, "sárkány"},
+        {"am.txt", "spoke", Első, "beszélt"},
+        {"am.txt", "bent", Első, "hajlított"},
+        {"am.txt", "faster", Első, "gyors"},
+        {"am.txt", "happier", Első, "boldog"},
+        {"am.txt", "taller", Első, "magas"},
+        {"am.txt", "heavier", Első, "nehéz"},
+        {"am.txt", "easier", Első, "könnyű"},
+        {"am.txt", "tart", Első, "gyümölcslepény"},
+        {"am.txt", "tart", NincsBenne, "ringyó"},
+        {"am.txt", "balls", NincsBenne, "herék"},
+        {"am.txt", "knockers", NincsBenne, "didik"},
+        {"am.txt", "suck", NincsBenne, "orális szex"},
+        {"am.txt", "doodle", NincsBenne, "fütyülő"},
+        {"am.txt", "camp", NincsBenne, "homoszexuális"},
+        {"am.txt", "fruits", NincsBenne, "homoszexuális ember"},
+        {"am.txt", "mongolian", NincsBenne, "down-betegségben szenvedő személy"},
+        {"am.txt", "bantu", NincsBenne, "bantunéger"},
+        {"am.txt", "scientist", Első, "tudós"},
+        {"am.txt", "charger", Első, "töltő"},
+        {"am.txt", "mole", Első, "vakond"},
+        {"am.txt", "plumber", Első, "vízvezeték-szerelő"},
+        {"am.txt", "referee", Első, "bíró"},
+        {"ma.txt", "nőstény", NincsBenne, "bitch"},
+        {"ma.txt", "megtöm", NincsBenne, "to roger"},
+        {"ma.txt", "letölt", Első, "to download"},
+        {"ma.txt", "labdarúgás", Első, "football"},
+        {"ma.txt", "horgászat", Első, "fishing"},
+        {"ma.txt", "nagyobb", Első, "bigger"},
+        {"ma.txt", "írt", Első, "wrote"},
     };
     for (const auto& e : esetek) {
         const QString fájl = QStringLiteral(OZVEL_DATA_DIR "/angol/") + QLatin1String(e.fájl);
@@ -381,6 +418,7 @@ TEST(KeresésASzállítottFájlokban, AVerbShowsItsEverydaySenseFirst)
         {"dare", "mer"},         {"to dare", "mer"},          {"to garden", "kertészkedik"},
         {"to click", "kattint"}, {"forget", "elfelejt"},      {"to forget", "elfelejt"},
         {"draw", "rajzol"},      {"to hide", "elrejt"},       {"to print", "nyomtat"},
+        {"to download", "letölt"},
     };
     for (const auto& e : esetek) {
         const Találatok t = keres(u8(e.szó), QStringLiteral(OZVEL_DATA_DIR "/angol/am.txt"));

@@ -341,4 +341,30 @@ TEST_F(ZiveraTest, LooksWordsUpBothWaysInTheShippedWordFiles)
     EXPECT_EQ(kijelölt(w.szólist), "play");
 }
 
+// A word as a book writes it, a plural, a past or a comparative, shows its
+// word's everyday sense first in the shipped files, both ways.
+TEST_F(ZiveraTest, AWordsFormShowsTheWordsSenseFirstInTheShippedWordFiles)
+{
+    adatgyökér_beállítás(QStringLiteral(OZVEL_DATA_DIR "/"));
+    zivera w;
+    w.programvége = [] {};
+    const struct {
+        int nyelv;
+        const char* szó;
+        const char* fordítás;
+    } esetek[] = {
+        {0, "apples", "alma"}, {0, "spoke", "beszélt"}, {0, "happier", "boldog"},
+        {0, "dogs", "kutya"},  {1, "írt", "wrote"},     {1, "hidegebb", "colder"},
+    };
+    for (const auto& e : esetek) {
+        w.nyelv[e.nyelv].setChecked(true);
+        w.angolszó.clear();
+        // keyClicks takes Latin-1 keys only: "í" goes in as the text of a key
+        for (const QChar c : QString::fromUtf8(e.szó))
+            QTest::sendKeyEvent(QTest::Click, &w.angolszó, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        EXPECT_EQ(kijelölt(w.szólist), QString::fromUtf8(e.szó));
+        EXPECT_EQ(kijelölt(w.magyarlist), QString::fromUtf8(e.fordítás)) << e.szó;
+    }
+}
+
 } // namespace

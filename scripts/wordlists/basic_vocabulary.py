@@ -12,6 +12,10 @@ from wordfile import read_table
 HERE = os.path.dirname(os.path.abspath(__file__))
 LISTS = {"am": os.path.join(HERE, "basic_vocabulary_en.txt"),
          "ma": os.path.join(HERE, "basic_vocabulary_hu.txt")}
+# The words whose lines a child found wrong, checked the same way, and their
+# whole lines for flagged words too.
+EXAMPLES = {"am": os.path.join(HERE, "checked_examples_en.txt"),
+            "ma": os.path.join(HERE, "checked_examples_hu.txt")}
 
 
 def read_list(path):
@@ -57,17 +61,27 @@ def normal(text):
     return " ".join(text.split())
 
 
+def headwords_by_word(entries):
+    """The headwords of a word file by the word the look-up compares them as."""
+    by_key = {}
+    for head in entries:
+        by_key.setdefault(_bare(head).split(",", 1)[0], []).append(head)
+    return by_key
+
+
+def selected_in(by_key, word):
+    """selected() over the headwords of headwords_by_word()."""
+    return selected({h: None for h in by_key.get(_bare(word), ())}, word)
+
+
 def check(entries, wordlist):
     """(missing words, [(word, expected, first translation)] of the lines an
     everyday translation does not lead), `entries` being headword ->
     translations of one word file."""
-    by_key = {}
-    for head in entries:
-        by_key.setdefault(_bare(head).split(",", 1)[0], []).append(head)
+    by_key = headwords_by_word(entries)
     missing, not_first = [], []
     for word, expected in wordlist:
-        sub = {h: None for h in by_key.get(_bare(word), ())}
-        head = selected(sub, word)
+        head = selected_in(by_key, word)
         if head is None:
             missing.append(word)
             continue
@@ -101,3 +115,20 @@ def verify(files, report=lambda text: None, lists=None):
         report(p)
     if problems:
         raise NotFound("\n".join(problems))
+
+
+def flagged_in_lines(files, flagged, lists=None):
+    """["file "word": "translation" holds X, Y"] for every translation of the
+    lines the lists' words select that `flagged(file, translation)` finds
+    words in: a child reads the whole line."""
+    problems = []
+    for name, path in (lists or EXAMPLES).items():
+        entries = files[name]
+        by_key = headwords_by_word(entries)
+        for word, expected in read_list(path):
+            head = selected_in(by_key, word)
+            for t in entries.get(head, ()):
+                found = flagged(name, t)
+                if found:
+                    problems.append(f'{name} "{word}": "{t}" holds {", ".join(found)}')
+    return problems

@@ -49,10 +49,15 @@ from collections import defaultdict
 
 import basic_vocabulary
 import decisions
+import compounds
 import flagging
+import form_lines
+import hungarian_forms
 import offensive
 import review_queue
+import sense_order
 import word_sources
+import wordnet as wordnet_data
 from wordfile import encodable, read_cp1250_lines, read_table, write_lines
 
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
@@ -100,8 +105,25 @@ BLOCKED, NEVER_FIRST = read_blocklist(
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "blocklist.txt"))
 
 
+# The words of the dictionaries being built, for finding the blocklist's
+# words inside compounds ("bantunéger"); none until build() reads them.
+COMPOUNDS = None
+
+
+def know_words(*dictionaries):
+    """Lets blocked() find the blocklist's words inside compounds of the
+    dictionaries' own words."""
+    global COMPOUNDS
+    known = {w for d in dictionaries for head in d
+             for w in [english_key(head).lower()] if WORD.fullmatch(w)}
+    COMPOUNDS = compounds.CompoundMatcher(
+        lambda w: BLOCKED.fullmatch(w) is not None, known,
+        lambda w: hungarian_stems(w) | english_stems(w))
+
+
 def blocked(text):
-    return any(BLOCKED.fullmatch(w) for w in WORD.findall(text.lower()))
+    return any(BLOCKED.fullmatch(w) or (COMPOUNDS and COMPOUNDS.holds_vulgar_part(w))
+               for w in WORD.findall(text.lower()))
 
 
 def never_first(text):
@@ -533,11 +555,13 @@ def inflected_forms(am, forms, counts=None, regular=()):
     keys = {english_key(h) for h in am}
 
     def line_of(word):
-        if word in am:
+        if word in am and not word.startswith("to "):
             return am[word]
         same = [h for h in am if english_key(h) == english_key(word)
                 and h.startswith("to ") == word.startswith("to ")]
-        return am[min(same, key=am_order)] if same else None
+        # the first as the file sorts whole lines, "to play, played:"
+        # before "to play:", as the look-up reaches them
+        return am[min(same, key=lambda h: am_order(h + ":"))] if same else None
 
     for form, word, hungarian in forms:
         base = line_of(word)
@@ -578,6 +602,7 @@ def build(eng_hun, hun_eng, picture_pairs=(), english_counts=None, cuss=None, ow
     other's first; a Hungarian headword left with none goes, and with it
     every Hungarian translation of that spelling in the other file, since
     FreeDict gives it only for a slur ("rézbőrű": redskin)."""
+    know_words(eng_hun, hun_eng)
     english_counts = english_counts or {}
     ratings = cuss or {}
     english_freq = english_frequency(english_counts)
@@ -868,9 +893,44 @@ def reviewed_lines(am, ma, flagger, counts, decision_folder, allow_unreviewed=Fa
     return join_lines(lines["am"], am_order), join_lines(lines["ma"], lambda line: line)
 
 
+def flagged_translation(file, translation, flagger, wordnet):
+    """What flags one translation of a line: the lists, the blocklist inside
+    compounds too, and for English text the words WordNet gives an obscene
+    or slurring sense."""
+    found = flagger.translation_hits(file, translation)
+    if blocked(translation):
+        found.append("blocklist")
+    if file == "ma":
+        found += [w for w in words_of(english_key(translation)) if wordnet.partly_unfit(w)]
+    return sorted(set(found))
+
+
+def finished_lines(am, ma, wordnet, counts, forms, found, names=()):
+    """The reviewed am.txt lines ordered by what WordNet knows: a word used
+    mostly as a noun leads its bare line with a noun (sense_order.py), save
+    where a decision (`found`) set the order by hand; then every form's
+    line is led by its word (form_lines.py). This runs on the reviewed
+    lines, so a form's line is made of lines a person has read. The
+    picture set's English `names` are nouns by the set's own word ("saw":
+    fűrész, "drum": dob) and keep their own sense first. The
+    Hungarian file gains the past of its verbs and the comparative of its
+    adjectives the same way (hungarian_forms.py)."""
+    entries, hungarian = dict(map(split_line, am)), dict(map(split_line, ma))
+    ordered_by_hand = {head for (file, head), d in found.items()
+                       if file == "am" and any(kind in ("lead", "order") for kind, words in d.actions)}
+    sense_order.nouns_before_verbs(entries, hungarian, wordnet, ordered_by_hand | set(names))
+    form_lines.forms_lead_with_their_word(entries, wordnet, counts, (),
+                                          {form: hu for form, word, hu in forms if hu},
+                                          set(names))
+    hungarian_forms.add_forms(hungarian, wordnet, counts, hungarian_forms.read_irregular())
+    return join_lines(entries, am_order), join_lines(hungarian, lambda line: line)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--dictd", default="/usr/share/dictd")
+    ap.add_argument("--wordnet", default="/usr/share/wordnet",
+                    help="folder of WordNet 3.0's database files (Debian wordnet-base)")
     ap.add_argument("--am", required=True)
     ap.add_argument("--ma", required=True)
     ap.add_argument("--pictures", help="folder of the picture set's *.wms files")
@@ -925,8 +985,28 @@ def main():
             return 0
         am, ma = reviewed_lines(am, ma, flagger, counts, args.reviewed,
                                 args.allow_unreviewed, lambda p: print(p, file=sys.stderr))
-        basic_vocabulary.verify({"am": dict(map(split_line, am)), "ma": dict(map(split_line, ma))},
-                                lambda p: print(p, file=sys.stderr))
+        wordnet = wordnet_data.read_wordnet(args.wordnet)
+        found_decisions = decisions.read_decisions(args.reviewed)
+        am, ma = finished_lines(am, ma, wordnet, counts,
+                                read_forms(os.path.join(HERE, "english_forms.tsv")),
+                                found_decisions,
+                                {en for hu, en in read_picture_pairs(args.pictures)}
+                                if args.pictures else ())
+        files = {"am": dict(map(split_line, am)), "ma": dict(map(split_line, ma))}
+        basic_vocabulary.verify(files, lambda p: print(p, file=sys.stderr))
+        basic_vocabulary.verify(files, lambda p: print(p, file=sys.stderr),
+                                basic_vocabulary.EXAMPLES)
+        # A word a reviewer kept by name is plain where it stands ("dog":
+        # pofa, the jaw of a vice), and in the forms made of that line.
+        kept = {t for d in found_decisions.values() for t in d.kept()}
+        unclean = basic_vocabulary.flagged_in_lines(
+            files, lambda f, t: [] if t in kept else flagged_translation(f, t, flagger, wordnet))
+        unclean += [f'{f} "{h}": "{t}" holds a word of the blocklist'
+                    for f, e in files.items() for h, ts in e.items() for t in ts if blocked(t)]
+        for p in unclean:
+            print(p, file=sys.stderr)
+        if unclean:
+            raise basic_vocabulary.NotFound("\n".join(unclean))
     except decisions.DecisionError as e:
         print("Bad rows in the reviewed decisions:\n" + str(e), file=sys.stderr)
         return 1

@@ -608,5 +608,13 @@ class VerbInTheBareLine(unittest.TestCase):
         self.assertEqual(am["water"], ["víz"])
 
 
+class FormsOfTheBasicVocabulary(unittest.TestCase):
+    def test_a_verbs_form_takes_the_line_the_look_up_reaches(self):
+        # "to play, played:" sorts before "to play:" (a comma before the colon)
+        am = {"to play": ["szabad játéka van"], "to play, played": ["játszik", "játszott"]}
+        F.inflected_forms(am, [], {"played": 800, "play": 9000}, ["to play"])
+        self.assertEqual(am["played"], ["játszik", "játszott"])
+
+
 if __name__ == "__main__":
     unittest.main()
