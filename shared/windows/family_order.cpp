@@ -93,14 +93,16 @@ private:
     }
 
     // The family bottom first: the windows given, then the program's other
-    // modal windows in the order they stand.
-    std::vector<xcb_window_t> family(xcb_connection_t* c) const
+    // modal windows in the order they stand; `given` says how many of the
+    // first are the windows given.
+    std::vector<xcb_window_t> family(xcb_connection_t* c, std::size_t& givenOnes) const
     {
         std::vector<xcb_window_t> ids;
         QWidgetList given = bottom_();
         for (QWidget* w : std::as_const(given))
             if (w && w->isVisible() && w->internalWinId())
                 ids.push_back(xcb_window_t(w->internalWinId()));
+        givenOnes = ids.size();
         const std::vector<uint32_t> order = stacking(c);
         std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> over;
         for (const QWidget* m : QApplication::topLevelWidgets()) {
@@ -127,7 +129,8 @@ private:
             look_.start();
             return;
         }
-        const std::vector<xcb_window_t> ids = family(c);
+        std::size_t givenOnes = 0;
+        const std::vector<xcb_window_t> ids = family(c, givenOnes);
         // What the desktop hid is the other keepers' to bring back. A
         // manager may still say it shows the desktop with the windows back
         // (JWM, once one is activated): they are on the screen.
@@ -146,6 +149,8 @@ private:
         // it, in the order the manager itself lists, nothing raised.
         if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt)
             && runningManagerProfile().framesLagTheList && framesAsListed(c, ids))
+            xcb_flush(c);
+        if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt) && windowsOverAsListed(c, ids, givenOnes))
             xcb_flush(c);
         if (at == ids.end()) {
             // KWin, back from another desktop, may name no window active
@@ -241,6 +246,25 @@ private:
         if (active != ids.back())
             askToActivate(c, ids.back());
         xcb_flush(c);
+    }
+
+    // Another program's window has the keys: each of the program's windows
+    // over the given ones (a game's dialog) that stands under the window
+    // below it goes right over that one, and so stays under the window the
+    // user chose. KWin, raising each window its Alt+Tab passes over, left a
+    // game over its dialog as the round went on to another program: the
+    // game looked playable and was blocked. Whether one was asked for.
+    static bool windowsOverAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& ids, std::size_t givenOnes)
+    {
+        const std::vector<uint32_t> order = stacking(c);
+        const auto place = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        bool asked = false;
+        for (std::size_t i = std::max<std::size_t>(givenOnes, 1); i < ids.size(); ++i)
+            if (place(ids[i]) < place(ids[i - 1]) && place(ids[i - 1]) < std::ptrdiff_t(order.size())) {
+                askForPlace(c, ids[i], ids[i - 1], false);
+                asked = true;
+            }
+        return asked;
     }
 
     std::function<QWidgetList()> bottom_;

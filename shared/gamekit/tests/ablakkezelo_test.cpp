@@ -945,15 +945,23 @@ protected:
     }
 
     // The keys of a round of Alt+Tab for xdotool: Alt held, Tab pressed `n`
-    // times, Alt let go.
-    QStringList altTabBillentyűk(int n) const
+    // times, Alt let go; `emberi` at a user's pace, a pause before each
+    // key, in which a manager shows the window its list stands on.
+    QStringList altTabBillentyűk(int n, bool emberi = false) const
     {
         QStringList lépések;
         if (GetParam().listaEgérreVár)
             lépések << QStringLiteral("mousemove") << QStringLiteral("0") << QStringLiteral("0");
+        const auto szünet = [&] {
+            if (emberi)
+                lépések << QStringLiteral("sleep") << QStringLiteral("0.15");
+        };
         lépések << QStringLiteral("keydown") << QStringLiteral("alt");
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            szünet();
             lépések << QStringLiteral("key") << QStringLiteral("Tab");
+        }
+        szünet();
         lépések << QStringLiteral("keyup") << QStringLiteral("alt");
         return lépések;
     }
@@ -961,9 +969,9 @@ protected:
     // Alt held, Tab pressed `n` times, Alt let go; true once the manager
     // has taken the keys and given the focus, and then heard from the
     // server that the focus came, which is when it names the active window.
-    bool altTab(int n)
+    bool altTab(int n, bool emberi = false)
     {
-        return xdotool(altTabBillentyűk(n)) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
+        return xdotool(altTabBillentyűk(n, emberi)) && kapcsolat_->szinkron() && kapcsolat_->szinkron();
     }
 
     // What the programs do as a manager's Alt+Tab round ends is done within
@@ -976,7 +984,7 @@ protected:
     // where the window the user was at last stands last: as many tries as
     // there are windows reach any of them, however many the programs have
     // opened by then.
-    bool váltás(xcb_window_t cél)
+    bool váltás(xcb_window_t cél, bool emberi = false)
     {
         const auto aktív = [&] { return kapcsolat_->aktív(); };
         for (int n = 1; n <= int(kapcsolat_->ügyfelek().size()) + 1 && kapcsolat_->aktív() != cél; ++n) {
@@ -985,7 +993,7 @@ protected:
             // hands the keys on to the game) and the window named active
             // stays: the next try starts from there, as the user's next
             // Alt+Tab starts from what the screen shows.
-            if (!altTab(n) || (próba_.state() == QProcess::Running && !nyugalomban(aktív, kKörVégeMs)))
+            if (!altTab(n, emberi) || (próba_.state() == QProcess::Running && !nyugalomban(aktív, kKörVégeMs)))
                 return false;
         }
         return kapcsolat_->aktív() == cél;
@@ -3286,8 +3294,9 @@ TEST_P(Jatek_ablakai, AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramThe
 
 // An Alt+Tab round from a game's dialog that ends on another program's
 // window leaves the dialog over its game: KWin, raising the game as its
-// round passed over it, left the dialog under it, and the game looked
-// playable while it was blocked until clicked.
+// round, gone through at a user's pace, passed over it, left the dialog
+// under it, and the game looked playable while it was blocked until
+// clicked.
 TEST_P(Jatek_ablakai, AnAltTabRoundFromAGamesDialogToAnotherProgramLeavesTheDialogOverItsGame)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -3298,7 +3307,7 @@ TEST_P(Jatek_ablakai, AnAltTabRoundFromAGamesDialogToAnotherProgramLeavesTheDial
     const xcb_window_t más = ablakok[kMásik], játék = ablakok[kJáték], párbeszéd = ablakok[kPárbeszéd];
     ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == párbeszéd; }, testsupport::eseményHatárMs));
     ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
-    ASSERT_TRUE(váltás(más)) << "Alt+Tab did not reach the other program's window";
+    ASSERT_TRUE(váltás(más, true)) << "Alt+Tab did not reach the other program's window";
     const auto rendben = [&] {
         const std::vector<uint32_t> r = kapcsolat_->rend();
         return kapcsolat_->aktív() == más && helye(r, párbeszéd) > helye(r, játék) && helye(r, más) > helye(r, párbeszéd);

@@ -163,10 +163,7 @@ int szótár(const QStringList& args)
     főablak.setGeometry(100, 100, 600, 450);
     windows::showAsMainWindow(főablak);
     főablak.show();
-    // With --eszkoz a tool window, as a game's picture message ("Segítő").
-    QDialog párbeszéd(nullptr, (args.contains(QStringLiteral("--eszkoz")) ? Qt::Tool | Qt::WindowCloseButtonHint
-                                                                           : Qt::Dialog)
-                                   | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     párbeszéd.setWindowTitle(QStringLiteral("Próbaszótár - Nyomtatás"));
     párbeszéd.setFixedSize(250, 150);
     QWidget web(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -290,7 +287,13 @@ int main(int argc, char** argv)
     játék.menü_igazítás();
     QObject::connect(&fájl, &QMenu::aboutToShow, [] { kiír(QStringLiteral("menü nyitva")); });
     QObject::connect(&fájl, &QMenu::aboutToHide, [] { kiír(QStringLiteral("menü zárva")); });
-    QDialog párbeszéd(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // With --eszkoz a tool window out of the task bar, as a game's picture
+    // message ("Segítő").
+    const bool eszköz = args.contains(QStringLiteral("--eszkoz"));
+    QDialog párbeszéd(nullptr, (eszköz ? Qt::Tool | Qt::WindowCloseButtonHint : Qt::Dialog) | Qt::CustomizeWindowHint
+                                   | Qt::WindowTitleHint);
+    if (eszköz)
+        windows::keepOutOfTaskbar(párbeszéd);
     párbeszéd.setWindowTitle(QStringLiteral("Próbajáték - Beállítások"));
     párbeszéd.setFixedSize(250, 150);
     const bool párbeszéddel = args.contains(QStringLiteral("--parbeszed"));
