@@ -77,18 +77,20 @@ TEST(PictureDoor, ACostlyPictureDelaysOnlyItself)
         QDialog ablak;
         ablak.resize(600, 300);
         std::vector<std::unique_ptr<windows::PictureBox>> költségesek;
-        std::vector<CostlyPicture> képek;
         for (int i = 0; i < threads; ++i) {
-            képek.emplace_back();
-            auto doboz = std::make_unique<windows::PictureBox>(&ablak);
-            doboz->setGeometry(10 + 150 * i, 10, 140, 140);
-            doboz->setDrawingBound(képek[std::size_t(i)].bound());
-            doboz->setPictureDrawnAhead(képek[std::size_t(i)].drawing(), QSizeF());
-            költségesek.push_back(std::move(doboz));
+            költségesek.push_back(std::make_unique<windows::PictureBox>(&ablak));
+            költségesek.back()->setGeometry(10 + 150 * i, 10, 140, 140);
         }
         windows::PictureBox közönséges(&ablak);
         közönséges.setGeometry(10, 160, 140, 140);
+        // Shown first: a box shown starts its drawing again.
         ablak.show();
+        QCoreApplication::processEvents();
+        std::vector<CostlyPicture> képek(költségesek.size());
+        for (std::size_t i = 0; i < képek.size(); ++i) {
+            költségesek[i]->setDrawingBound(képek[i].bound());
+            költségesek[i]->setPictureDrawnAhead(képek[i].drawing(), QSizeF());
+        }
         for (const CostlyPicture& k : képek)
             ASSERT_TRUE(waitFor([&k] { return k.started->load(); }));
         közönséges.setPictureDrawnAhead([](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::red); }, QSizeF());
