@@ -443,6 +443,36 @@ TEST_F(MobritAblak, TheFlipRunsFrameByFrameOnTheFrameTimer)
     EXPECT_EQ(windows::placeOf(k), otthon);
 }
 
+// A moving card's face is drawn once, off the window's thread: the frames
+// stretch what was drawn, and a costly face holds no frame still.
+TEST_F(MobritAblak, AMovingCardsFaceIsDrawnOffTheWindowsThread)
+{
+    auto a = animált_ablak();
+    const int i = első_kártya(*a, true);
+    const int j = társa(*a, i);
+    auto mozgás_végéig = [&] {
+        while (a->mozgás_fut())
+            a->képkocka_Timer();
+    };
+    kattint(*a, i);
+    mozgás_végéig();
+    kattint(*a, j);
+    mozgás_végéig();
+    szünet_vége(*a, 1000);
+    ASSERT_TRUE(a->mozgás_fut());
+    Kártyalap* k = a->kép[static_cast<std::size_t>(i)];  // the picture's side
+    auto közepe = [k] {
+        const QImage kép = k->render();
+        return kép.pixel(kép.rect().center());
+    };
+    EXPECT_EQ(közepe(), qRgb(255, 255, 255)) << "the card drew its face itself";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qRed(közepe()) > 200 && qGreen(közepe()) < 60; }, 20000))
+        << "the red face never came";
+    a->képkocka_Timer();
+    EXPECT_GT(qRed(közepe()), 200) << "a frame lost the face";
+    mozgás_végéig();
+}
+
 TEST_F(MobritAblak, AVanishedPairGetsBackItsSizeAndPlaceHidden)
 {
     auto a = animált_ablak();
