@@ -124,9 +124,12 @@ std::shared_ptr<Drawing> drawThroughDoor(DrawingOrder order)
         Drawing& mine = *job->drawing;
         QImage image;
         if (!mine.givenUp() && !o.size.isEmpty()) {
+            // A size past what memory grants gives a null image, drawn no further.
             image = QImage((QSizeF(o.size) * o.pixelRatio).toSize(), o.background.alpha() == 255
                                                                          ? QImage::Format_RGB32
                                                                          : QImage::Format_ARGB32_Premultiplied);
+        }
+        if (!image.isNull()) {
             image.setDevicePixelRatio(o.pixelRatio);
             image.fill(o.background);
             const DrawingBound& bound = o.bound;
