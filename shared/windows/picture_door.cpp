@@ -151,7 +151,7 @@ std::shared_ptr<Drawing> drawThroughDoor(DrawingOrder order)
             };
             {
                 QPainter p(&image);
-                p.setRenderHints(picture::kShownHints);
+                p.setRenderHints(o.hints);
                 o.picture(p, o.target.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(o.size)) : o.target, watch);
             }
             if (!holdsPoolThread)

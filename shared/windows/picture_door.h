@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/picture/picture.h"
 #include "platform/picture/watch.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QSize>
 #include <atomic>
@@ -14,11 +16,6 @@
 #include <mutex>
 
 class QObject;
-class QPainter;
-
-namespace picture {
-class Picture;
-}
 
 // The one door every window's picture is drawn through: on a worker thread,
 // never on the window's own, into an image the window then shows. A drawing
@@ -60,6 +57,7 @@ struct DrawingOrder {
     QColor background = Qt::transparent;  // opaque: an opaque image
     QRectF target;                       // where the picture goes; empty: the whole image
     DrawingBound bound;
+    QPainter::RenderHints hints = picture::kShownHints;
 };
 
 // One picture under way through the door, shared by whoever asked for it and
