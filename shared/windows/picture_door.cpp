@@ -1,7 +1,9 @@
 #include "shared/windows/picture_door.h"
 
 #include "platform/parallel.h"
+#include "platform/picture/dib.h"
 #include "platform/picture/picture.h"
+#include "platform/picture/wmf_document.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -101,14 +103,59 @@ void Drawing::finish(QImage image)
         whenDone();
 }
 
+namespace {
+
+// The picture drawn as `o` asks, on this thread, until its bound or until
+// it is given up; a thread of `pool` is handed back once it is costly.
+QImage drawn(const DrawingOrder& o, const Drawing* mine, QThreadPool* pool)
+{
+    const QSize pixels = (QSizeF(o.size) * o.pixelRatio).toSize();
+    // A size past what a picture may have is refused as the picture's own
+    // would be, and one past what memory grants gives a null image.
+    if ((mine && mine->givenUp()) || pixels.isEmpty() || pixels.width() > picture::wmf::kMaxSide
+        || pixels.height() > picture::wmf::kMaxSide || qint64(pixels.width()) * pixels.height() > picture::dib::kMaxPixels)
+        return {};
+    QImage image(pixels, o.background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(o.pixelRatio);
+    image.fill(o.background);
+    const DrawingBound& bound = o.bound;
+    const DrawingBound::Clock clock = bound.clock ? bound.clock : DrawingBound::Clock(threadTime);
+    const std::chrono::nanoseconds start = clock();
+    bool holdsPoolThread = pool != nullptr;
+    const picture::Watch watch = [&](std::chrono::nanoseconds next) {
+        if (mine && mine->givenUp())
+            return picture::Pace::Stop;
+        const std::chrono::nanoseconds spent = clock() - start;
+        // A costly drawing lets the pool start another thread for the
+        // pictures queued behind it, and goes on here.
+        if (holdsPoolThread && spent + next >= kPoolShare) {
+            pool->releaseThread();
+            holdsPoolThread = false;
+        }
+        return spent + next >= bound.stopAfter ? picture::Pace::Stop
+               : spent >= bound.smoothFor      ? picture::Pace::HardEdges
+                                               : picture::Pace::On;
+    };
+    {
+        QPainter p(&image);
+        p.setRenderHints(o.hints);
+        o.picture(p, o.target.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(o.size)) : o.target, watch);
+    }
+    if (pool && !holdsPoolThread)
+        pool->reserveThread();
+    return mine && mine->givenUp() ? QImage() : image;
+}
+
+} // namespace
+
 std::shared_ptr<Drawing> drawThroughDoor(DrawingOrder order)
 {
     // What is left at the end goes while the application still stands.
     static const bool releasedAtExit = (qAddPostRoutine(releaseDoneDrawings), true);
     Q_UNUSED(releasedAtExit);
     releaseDoneDrawings();
-    if (!order.bound.clock)
-        order.bound.clock = threadTime;
     struct Job {
         DrawingOrder order;
         std::shared_ptr<Drawing> drawing;
@@ -120,50 +167,13 @@ std::shared_ptr<Drawing> drawThroughDoor(DrawingOrder order)
     // here (a picture file's drawings take turns), so that another thread
     // may run them.
     parallel::start(pool, [job, &pool]() mutable {
-        const DrawingOrder& o = job->order;
-        Drawing& mine = *job->drawing;
-        QImage image;
-        if (!mine.givenUp() && !o.size.isEmpty()) {
-            // A size past what memory grants gives a null image, drawn no further.
-            image = QImage((QSizeF(o.size) * o.pixelRatio).toSize(), o.background.alpha() == 255
-                                                                         ? QImage::Format_RGB32
-                                                                         : QImage::Format_ARGB32_Premultiplied);
-        }
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(o.pixelRatio);
-            image.fill(o.background);
-            const DrawingBound& bound = o.bound;
-            const std::chrono::nanoseconds start = bound.clock();
-            bool holdsPoolThread = true;
-            const picture::Watch watch = [&](std::chrono::nanoseconds next) {
-                if (mine.givenUp())
-                    return picture::Pace::Stop;
-                const std::chrono::nanoseconds spent = bound.clock() - start;
-                // A costly drawing lets the pool start another thread for
-                // the pictures queued behind it, and goes on here.
-                if (holdsPoolThread && spent + next >= kPoolShare) {
-                    pool.releaseThread();
-                    holdsPoolThread = false;
-                }
-                return spent + next >= bound.stopAfter ? picture::Pace::Stop
-                       : spent >= bound.smoothFor      ? picture::Pace::HardEdges
-                                                       : picture::Pace::On;
-            };
-            {
-                QPainter p(&image);
-                p.setRenderHints(o.hints);
-                o.picture(p, o.target.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(o.size)) : o.target, watch);
-            }
-            if (!holdsPoolThread)
-                pool.reserveThread();
-            if (mine.givenUp())
-                image = QImage();
-        }
-        mine.finish(std::move(image));
+        job->drawing->finish(drawn(job->order, job->drawing.get(), &pool));
         retire(std::move(job));
     });
     return drawing;
 }
+
+QImage drawHere(const DrawingOrder& order) { return drawn(order, nullptr, nullptr); }
 
 struct WindowDrawing::Notice {
     std::mutex lock;

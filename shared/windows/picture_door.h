@@ -94,6 +94,10 @@ private:
 std::shared_ptr<Drawing> drawThroughDoor(DrawingOrder order);
 // Lets go of what the drawings done since held, on the window's thread.
 void releaseDoneDrawings();
+// The same drawn on the calling thread, within the same bound: for a thread
+// of a task's own that needs the picture to go on (never a window's, never
+// one of the shared pool's, which the door's own drawings may wait for).
+QImage drawHere(const DrawingOrder& order);
 
 // The drawing a window has under way through the door, one at a time: the
 // one under way is given up when another is asked for or the window goes.
