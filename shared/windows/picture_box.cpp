@@ -107,14 +107,7 @@ bool PictureBox::loadPicture(const QString& path)
     const std::optional<ReadPicture> read = recentPicture(path);
     if (!read)
         return false;
-    const picture::Picture& loaded = read->picture;
-    const std::shared_ptr<std::mutex>& turn = read->turn;
-    setPictureDrawnAhead(
-        [loaded, turn](QPainter& p, const QRectF& r, const picture::Watch& watch) {
-            const std::lock_guard<std::mutex> mine(*turn);
-            loaded.draw(p, r, watch);
-        },
-        loaded.naturalSize());
+    setPictureDrawnAhead(drawingOf(*read), read->picture.naturalSize());
     return true;
 }
 

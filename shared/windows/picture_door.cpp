@@ -4,6 +4,7 @@
 #include "platform/picture/dib.h"
 #include "platform/picture/picture.h"
 #include "platform/picture/wmf_document.h"
+#include "shared/windows/recent_pictures.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -55,6 +56,14 @@ WatchedPicture drawingOf(const picture::Picture& picture)
                                                                            const picture::Watch& watch) {
         const std::lock_guard<std::mutex> mine(*turn);
         own.draw(p, r, watch);
+    };
+}
+
+WatchedPicture drawingOf(const ReadPicture& read)
+{
+    return [read](QPainter& p, const QRectF& r, const picture::Watch& watch) {
+        const std::lock_guard<std::mutex> mine(*read.turn);
+        read.picture.draw(p, r, watch);
     };
 }
 

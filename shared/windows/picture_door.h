@@ -31,6 +31,9 @@ using WatchedPicture = std::function<void(QPainter&, const QRectF&, const pictur
 // A picture file's drawing through the door: from a copy of its own, as
 // another thread may draw the same picture meanwhile.
 WatchedPicture drawingOf(const picture::Picture& picture);
+struct ReadPicture;
+// A picture file read once and shared: its drawings take turns on its own.
+WatchedPicture drawingOf(const ReadPicture& read);
 
 // What a drawing may take of its thread's time: smoothed edges up to
 // `smoothFor`, hard edges after that, and at `stopAfter` it stops and what

@@ -80,11 +80,7 @@ QImage Rajzkérés::kitöltve(const windows::ReadPicture& kép, QSize méret, co
     windows::DrawingOrder rendelés;
     rendelés.size = méret;
     rendelés.background = háttér;
-    // Stretched over the whole of it; the picture file's drawings take turns.
-    rendelés.picture = [kép](QPainter& p, const QRectF& r, const picture::Watch& watch) {
-        const std::lock_guard<std::mutex> sorban(*kép.turn);
-        kép.picture.draw(p, r, watch);
-    };
+    rendelés.picture = windows::drawingOf(kép);
     rendelés.bound.stopAfter = picture::kPaintBound;
     // Drawn as the game has always shown them, without smoothing.
     rendelés.hints = {};

@@ -398,10 +398,7 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
         // Through the door, bounded and given its own thread if costly;
         // this thread (the letters' own) waits for it.
         windows::DrawingOrder rendelés;
-        rendelés.picture = [kép = *körny.háttérkép](QPainter& p, const QRectF& r, const picture::Watch& watch) {
-            const std::lock_guard<std::mutex> sorban(*kép.turn);
-            kép.picture.draw(p, r, watch);
-        };
+        rendelés.picture = windows::drawingOf(*körny.háttérkép);
         rendelés.size = kép.size();
         rendelés.hints = QPainter::SmoothPixmapTransform;
         rendelés.bound.stopAfter = picture::kPaintBound;
