@@ -1,7 +1,6 @@
 #include "forgolin/shell/diszdoboz.h"
 
 #include "platform/form.h"
-#include "platform/picture/deadline.h"
 #include "shared/windows/picture_door.h"
 
 #include <QPaintEvent>
@@ -88,7 +87,6 @@ void Díszdoboz::alap_kérése(qreal arány) const
     rendelés.size = size();
     rendelés.pixelRatio = arány;
     rendelés.background = Qt::white;
-    rendelés.bound.stopAfter = picture::kPaintBound;
     // Stretched into the box with its proportions kept, centred.
     const QSizeF méret = QSizeF(kép_.naturalSize()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
     rendelés.target = QRectF(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);

@@ -1,6 +1,5 @@
 #include "shared/drawing/frm_szinezomegnyitas.h"
 
-#include "platform/picture/deadline.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/drawing/frm_rajz.h"
 #include "shared/drawing/szinezolap.h"
@@ -73,7 +72,6 @@ void frm_színezőmegnyitás::File1_Click()
     rendelés.size = előnézet_.naturalSize().boundedTo(kép.size());
     rendelés.background = Qt::white;
     rendelés.target = QRectF(QPointF(0, 0), QSizeF(előnézet_.naturalSize()));
-    rendelés.bound.stopAfter = picture::kPaintBound;
     előnézet_rajza_.start(std::move(rendelés),
                           [this](QImage rajz) { kép.setPixmap(QPixmap::fromImage(std::move(rajz))); });
 }

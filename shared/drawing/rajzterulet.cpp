@@ -50,7 +50,6 @@ void Rajzterület::újrarajzol()
     rendelés.size = kép_.size();
     rendelés.background = Qt::white;
     rendelés.target = QRectF(QPointF(0, 0), QSizeF(háttér_.naturalSize()));
-    rendelés.bound.stopAfter = std::chrono::seconds(2);
     háttér_rajza_.start(std::move(rendelés), [this](QImage rajz) {
         // A larger area got white room meanwhile.
         QPainter p(&kép_);

@@ -4,7 +4,6 @@
 #include "platform/large_image.h"
 #include "platform/parallel.h"
 #include "platform/paths.h"
-#include "platform/picture/deadline.h"
 #include "platform/picture/picture.h"
 #include "platform/process.h"
 #include "platform/regular_file.h"
@@ -37,7 +36,6 @@ QImage metafile_képe(const picture::Picture& p)
     rendelés.picture = windows::drawingOf(p);
     rendelés.size = p.naturalSize() * 2;
     rendelés.hints = {};
-    rendelés.bound.stopAfter = picture::kPaintBound;
     return windows::drawHere(rendelés);
 }
 

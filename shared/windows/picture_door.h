@@ -36,15 +36,15 @@ struct ReadPicture;
 WatchedPicture drawingOf(const ReadPicture& read);
 
 // What a drawing may take of its thread's time: smoothed edges up to
-// `smoothFor`, hard edges after that, and at `stopAfter` it stops and what
-// is drawn so far is shown. A file may ask for far more work than any price
-// of its records foresees. The clock tells the time the drawing's thread
+// `smoothFor`, hard edges after that, and at `stopAfter` (a second, unless
+// its window says otherwise) it stops and what is drawn so far is shown. A
+// file may ask for far more work than any price of its records foresees. The clock tells the time the drawing's thread
 // has worked, asked on that thread: waiting for a processor on a busy
 // machine is no part of it.
 struct DrawingBound {
     using Clock = std::function<std::chrono::nanoseconds()>;
     std::chrono::nanoseconds smoothFor = std::chrono::milliseconds(750);
-    std::chrono::nanoseconds stopAfter = std::chrono::milliseconds(3000);
+    std::chrono::nanoseconds stopAfter = std::chrono::seconds(1);
     Clock clock;  // empty: the thread's processor time
 };
 

@@ -1,7 +1,6 @@
 #include "tools/mobrit/zaduzevuzu.h"
 
 #include "platform/paths.h"
-#include "platform/picture/deadline.h"
 #include "platform/rnd.h"
 #include "shared/core/adatgyoker.h"
 #include "shared/pictureset/leirasfajl.h"
@@ -671,8 +670,7 @@ void Zaduzevuzu::mozgás_indítása(std::unique_ptr<Mozgás> mozgás)
         const int oldal = windows::toPixels(animáció::kártyaméret);
         rendelés.size = QSize(oldal, oldal);
         rendelés.background = Qt::white;
-        rendelés.bound.stopAfter = picture::kPaintBound;
-        auto rajz = std::make_unique<windows::WindowDrawing>(this);
+            auto rajz = std::make_unique<windows::WindowDrawing>(this);
         rajz->start(std::move(rendelés), [arc, k](QImage kész) {
             *arc = std::move(kész);
             k->update();

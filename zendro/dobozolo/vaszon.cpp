@@ -1,7 +1,5 @@
 #include "zendro/dobozolo/vaszon.h"
 
-#include "platform/picture/deadline.h"
-
 #include <QPaintEvent>
 #include <QHash>
 #include <QPainter>
@@ -81,7 +79,6 @@ QImage Rajzkérés::kitöltve(const windows::ReadPicture& kép, QSize méret, co
     rendelés.size = méret;
     rendelés.background = háttér;
     rendelés.picture = windows::drawingOf(kép);
-    rendelés.bound.stopAfter = picture::kPaintBound;
     // Drawn as the game has always shown them, without smoothing.
     rendelés.hints = {};
     rajzolás_.start(std::move(rendelés), [kép, k, ha_kész = std::move(ha_kész)](QImage rajz) {

@@ -2,7 +2,6 @@
 
 #include "platform/form.h"
 #include "platform/parallel.h"
-#include "platform/picture/deadline.h"
 #include "shared/gamekit/huzas.h"
 #include "shared/pictureset/kepadatbazis.h"
 #include "shared/text/trimla.h"
@@ -401,8 +400,7 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
         rendelés.picture = windows::drawingOf(*körny.háttérkép);
         rendelés.size = kép.size();
         rendelés.hints = QPainter::SmoothPixmapTransform;
-        rendelés.bound.stopAfter = picture::kPaintBound;
-        const std::shared_ptr<windows::Drawing> háttér = windows::drawThroughDoor(std::move(rendelés));
+            const std::shared_ptr<windows::Drawing> háttér = windows::drawThroughDoor(std::move(rendelés));
         háttér->wait();
         QPainter p(&kép);
         p.drawImage(0, 0, háttér->take());
