@@ -315,17 +315,23 @@ TEST_F(HatterkepTeszt, APictureThatCannotBeReadIsLeftOut)
     EXPECT_TRUE(doboz.hasPicture());
 }
 
+// "alma" with a red picture of its own, the one a letter "a" may lie on.
+void piros_alma(const QTemporaryDir& mappa)
+{
+    const QString fájl = mappa.filePath(QStringLiteral("alma.png"));
+    QImage piros(QSize(8, 8), QImage::Format_RGB32);
+    piros.fill(Qt::red);
+    ASSERT_TRUE(piros.save(fájl, "PNG"));
+    Module_hasznos::képadatbázis[0][Module_hasznos::mező_kép] = fájl;
+}
+
 // A picture that can be read lies under the letter, over the whole box: a
 // corner, far from the letter, shows the picture's colour.
 TEST_F(HatterkepTeszt, APictureThatCanBeReadLiesUnderTheLetter)
 {
     QTemporaryDir mappa;
-    const QString fájl = mappa.filePath(QStringLiteral("alma.png"));
-    QImage piros(QSize(8, 8), QImage::Format_RGB32);
-    piros.fill(Qt::red);
-    ASSERT_TRUE(piros.save(fájl, "PNG"));
     nevek({"alma"});
-    Module_hasznos::képadatbázis[0][Module_hasznos::mező_kép] = fájl;
+    ASSERT_NO_FATAL_FAILURE(piros_alma(mappa));
     windows::PictureBox doboz;
     windows::place(&doboz, 0, 0, 1500, 1500);
     QString a = QStringLiteral("a");
@@ -340,12 +346,8 @@ TEST_F(HatterkepTeszt, APictureThatCanBeReadLiesUnderTheLetter)
 TEST_F(HatterkepTeszt, ALetterOverAPictureIsShownOnAOneThreadPool)
 {
     QTemporaryDir mappa;
-    const QString fájl = mappa.filePath(QStringLiteral("alma.png"));
-    QImage piros(QSize(8, 8), QImage::Format_RGB32);
-    piros.fill(Qt::red);
-    ASSERT_TRUE(piros.save(fájl, "PNG"));
     nevek({"alma"});
-    Module_hasznos::képadatbázis[0][Module_hasznos::mező_kép] = fájl;
+    ASSERT_NO_FATAL_FAILURE(piros_alma(mappa));
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.waitForDone();
     const int szálak = pool.maxThreadCount();
