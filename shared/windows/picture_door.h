@@ -28,19 +28,20 @@ namespace windows {
 // Draws into a rectangle, asking `watch` between its steps whether to go on.
 using WatchedPicture = std::function<void(QPainter&, const QRectF&, const picture::Watch&)>;
 
-// A picture file's drawing through the door: from a copy of its own, as
-// another thread may draw the same picture meanwhile.
-WatchedPicture drawingOf(const picture::Picture& picture);
 struct ReadPicture;
-// A picture file read once and shared: its drawings take turns on its own.
+
+// A picture's drawing through the door: from a copy of its own, as another
+// thread may draw the same picture meanwhile.
+WatchedPicture drawingOf(const picture::Picture& picture);
+// A picture file read once and shared by many: its drawings take turns.
 WatchedPicture drawingOf(const ReadPicture& read);
 
 // What a drawing may take of its thread's time: smoothed edges up to
 // `smoothFor`, hard edges after that, and at `stopAfter` (a second, unless
 // its window says otherwise) it stops and what is drawn so far is shown. A
-// file may ask for far more work than any price of its records foresees. The clock tells the time the drawing's thread
-// has worked, asked on that thread: waiting for a processor on a busy
-// machine is no part of it.
+// file may ask for far more work than any price of its records foresees.
+// The clock tells the time the drawing's thread has worked, asked on that
+// thread: waiting for a processor on a busy machine is no part of it.
 struct DrawingBound {
     using Clock = std::function<std::chrono::nanoseconds()>;
     std::chrono::nanoseconds smoothFor = std::chrono::milliseconds(750);
@@ -48,9 +49,11 @@ struct DrawingBound {
     Clock clock;  // empty: the thread's processor time
 };
 
-// How long a drawing keeps a thread of the shared pool to itself: one past
-// it goes on on a thread of its own, and the pictures queued behind it are
-// drawn meanwhile. Most pictures are drawn well within it.
+// How long a drawing keeps a thread of the shared pool to itself: past it
+// the pool is told to count the drawing's thread out, and starts another
+// for the pictures queued behind it. Most pictures are drawn well within
+// it. A wait that is no work of its thread's may say so by asking its
+// watch with this as the next step.
 inline constexpr std::chrono::milliseconds kPoolShare{50};
 
 struct DrawingOrder {
@@ -93,14 +96,14 @@ private:
     std::function<void()> whenDone_;
 };
 
-// Starts drawing `order` on a worker thread.
+// Starts drawing `order` on a worker thread of the shared pool.
 std::shared_ptr<Drawing> drawThroughDoor(DrawingOrder order);
+// The same drawn on the calling thread, within the same bound, for a task
+// that needs the picture to go on: never on a window's thread, which it
+// would hold for as long as the drawing runs.
+QImage drawHere(const DrawingOrder& order);
 // Lets go of what the drawings done since held, on the window's thread.
 void releaseDoneDrawings();
-// The same drawn on the calling thread, within the same bound: for a thread
-// of a task's own that needs the picture to go on (never a window's, never
-// one of the shared pool's, which the door's own drawings may wait for).
-QImage drawHere(const DrawingOrder& order);
 
 // The drawing a window has under way through the door, one at a time: the
 // one under way is given up when another is asked for or the window goes.
