@@ -39,8 +39,13 @@ Névjegy::Névjegy(QWidget* szülő)
     imgLogo.setFrameShape(QFrame::Box);
     imgLogo.setScaledContents(true);
     const picture::Picture logó = picture::load(főablakkép(QStringLiteral("logó.wmf")));
-    if (!logó.isNull())
-        imgLogo.setPixmap(QPixmap::fromImage(logó.toImage(logó.isMetafile() ? logó.naturalSize() * 2 : QSize())));
+    if (!logó.isNull()) {
+        windows::DrawingOrder rendelés;
+        rendelés.picture = windows::drawingOf(logó);
+        rendelés.size = logó.isMetafile() ? logó.naturalSize() * 2 : logó.naturalSize();
+        rendelés.hints = {};
+        logó_.start(std::move(rendelés), [this](QImage kép) { imgLogo.setPixmap(QPixmap::fromImage(std::move(kép))); });
+    }
 
     felirat(lblTitle, this, QString(), 1320, 240, 4245, 480);
     QFont cím = lblTitle.font();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/windows/picture_door.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -38,6 +40,10 @@ public:
     // The maker's name, one setting of the collection ("Options", "Maker
     // Name"), neutral until someone sets it.
     static QString készítő();
+
+private:
+    // The logo is drawn off the window's thread and shown once drawn.
+    windows::WindowDrawing logó_{this};
 };
 
 } // namespace forgolin

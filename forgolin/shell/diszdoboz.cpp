@@ -1,7 +1,7 @@
 #include "forgolin/shell/diszdoboz.h"
 
 #include "platform/form.h"
-#include "platform/picture/deadline.h"
+#include "shared/windows/picture_door.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,15 +38,22 @@ void Díszdoboz::Cls()
 void Díszdoboz::kép_beállítás(picture::Picture kép)
 {
     kép_ = std::move(kép);
-    alap_ = {};
+    alap_elvetése();
     update();
 }
 
 void Díszdoboz::kép_törlés()
 {
     kép_ = {};
-    alap_ = {};
+    alap_elvetése();
     update();
+}
+
+void Díszdoboz::alap_elvetése()
+{
+    alap_rajzolás_.giveUp();
+    alap_ = {};
+    kért_méret_ = {};
 }
 
 void Díszdoboz::rajzol(const std::vector<dísz::Alakzat>& alakzatok)
@@ -70,26 +77,36 @@ void Díszdoboz::rajzol(const std::vector<dísz::Alakzat>& alakzatok)
     }
 }
 
+void Díszdoboz::alap_kérése(qreal arány) const
+{
+    if (kép_.isNull() || (kért_méret_ == size() && kért_arány_ == arány))
+        return;
+    kért_méret_ = size();
+    kért_arány_ = arány;
+    windows::DrawingOrder rendelés;
+    rendelés.size = size();
+    rendelés.pixelRatio = arány;
+    rendelés.background = Qt::white;
+    // Stretched into the box with its proportions kept, centred.
+    const QSizeF méret = QSizeF(kép_.naturalSize()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    rendelés.target = QRectF(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
+    rendelés.picture = windows::drawingOf(kép_);
+    alap_rajzolás_.start(std::move(rendelés), [this](QImage alap) {
+        alap_ = std::move(alap);
+        const_cast<Díszdoboz*>(this)->update();
+    });
+}
+
 void Díszdoboz::festés(QPainter& p) const
 {
     const qreal arány = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QSize képpontok = (QSizeF(size()) * arány).toSize();
-    if (alap_.size() != képpontok || alap_.devicePixelRatio() != arány) {
-        alap_ = QImage(képpontok, QImage::Format_RGB32);
-        alap_.setDevicePixelRatio(arány);
-        alap_.fill(Qt::white);
-        if (!kép_.isNull()) {
-            // Stretched into the box with its proportions kept, centred.
-            const QSizeF természetes = kép_.naturalSize();
-            QSizeF méret = természetes.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-            const QRectF hova(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
-            // Drawn as the box paints: a costly picture stops at its bound,
-            // shown in part, rather than holding the window still.
-            QPainter alap(&alap_);
-            kép_.draw(alap, hova, picture::within(picture::kPaintBound));
-        }
-    }
-    p.drawImage(QPointF(0, 0), alap_);
+    alap_kérése(arány);
+    const bool kész = !alap_.isNull() && alap_.size() == (QSizeF(size()) * arány).toSize()
+                      && alap_.devicePixelRatio() == arány;
+    if (kész)
+        p.drawImage(QPointF(0, 0), alap_);
+    else
+        p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, rajz_);
 }
 
@@ -102,6 +119,8 @@ void Díszdoboz::paintEvent(QPaintEvent*)
 QImage Díszdoboz::kép_és_rajz() const
 {
     QImage kép(size(), QImage::Format_ARGB32_Premultiplied);
+    alap_kérése(kép.devicePixelRatio());
+    alap_rajzolás_.finish();
     QPainter p(&kép);
     festés(p);
     return kép;

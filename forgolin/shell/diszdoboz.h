@@ -2,6 +2,7 @@
 
 #include "forgolin/shell/diszminta.h"
 #include "platform/picture/picture.h"
+#include "shared/windows/picture_door.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +31,8 @@ public:
     const QImage& rajz() const { return rajz_; }
     QPointF rajzhely() const { return hely_; }
 
-    // The box as shown: white, picture and drawing.
+    // The box as shown once its picture is drawn: white, picture and
+    // drawing. Waits for the picture, within its bound.
     QImage kép_és_rajz() const;
 
 protected:
@@ -39,12 +41,20 @@ protected:
 
 private:
     void festés(QPainter& p) const;
+    // Starts drawing the ground for the box as it is now, unless it is
+    // drawn or being drawn already.
+    void alap_kérése(qreal arány) const;
+    void alap_elvetése();
 
     picture::Picture kép_;
     // The white ground with the picture on it, as last drawn for a size and
     // pixel ratio: the picture is drawn once, not again at every step of a
-    // figure, so a costly one holds the window once, within its bound.
+    // figure, and off the window's thread, which never waits for it: until
+    // it is drawn the box shows white.
     mutable QImage alap_;
+    mutable QSize kért_méret_;
+    mutable qreal kért_arány_ = 0;
+    mutable windows::WindowDrawing alap_rajzolás_{this};
     QImage rajz_;
     QPointF hely_;
     bool frissítés_kért_ = false;

@@ -59,12 +59,21 @@ void frm_színezőmegnyitás::File1_Click()
     if (!elem)
         return;
     előnézet_ = picture::load(mappa_ + elem->text());
+    előnézet_rajza_.giveUp();
+    kép.setPixmap({});
     if (előnézet_.isNull()) {
-        kép.setPixmap({});
         kép.setText(QStringLiteral("Ez a színező nem olvasható."));
         return;
     }
-    kép.setPixmap(QPixmap::fromImage(előnézet_.toImage({}, Qt::white)));
+    // At its own size from the top-left corner, as much of it as the
+    // preview shows.
+    windows::DrawingOrder rendelés;
+    rendelés.picture = windows::drawingOf(előnézet_);
+    rendelés.size = előnézet_.naturalSize().boundedTo(kép.size());
+    rendelés.background = Qt::white;
+    rendelés.target = QRectF(QPointF(0, 0), QSizeF(előnézet_.naturalSize()));
+    előnézet_rajza_.start(std::move(rendelés),
+                          [this](QImage rajz) { kép.setPixmap(QPixmap::fromImage(std::move(rajz))); });
 }
 
 void frm_színezőmegnyitás::File1_DblClick()

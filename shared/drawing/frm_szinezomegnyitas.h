@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture/picture.h"
+#include "shared/windows/picture_door.h"
 #include "shared/windows/profile.h"
 
 #include <QDialog>
@@ -35,4 +36,7 @@ private:
     const windows::Profile& profile_;
     QString mappa_;
     picture::Picture előnézet_;
+    // The preview is drawn off the window's thread: a costly page never
+    // holds the list still.
+    windows::WindowDrawing előnézet_rajza_{this};
 };

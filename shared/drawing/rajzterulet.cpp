@@ -1,7 +1,5 @@
 #include "shared/drawing/rajzterulet.h"
 
-#include "platform/picture/deadline.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,19 +23,40 @@ void Rajzterület::törlés()
     újrarajzol();
 }
 
+const QImage& Rajzterület::kép() const
+{
+    háttér_rajza_.finish();
+    return kép_;
+}
+
+QImage& Rajzterület::kép()
+{
+    háttér_rajza_.finish();
+    return kép_;
+}
+
 // The picture at its own size from the top-left corner, as a picture box
-// shows its picture, on white. Drawn here and now, as the strokes and fills
-// go onto its pixels: a costly file is stopped after a while and what it
-// drew stays, rather than hold the window.
+// shows its picture, on white. The strokes and fills go onto its pixels: a
+// costly file is stopped at its bound and what it drew stays.
 void Rajzterület::újrarajzol()
 {
+    háttér_rajza_.giveUp();
     kép_.fill(Qt::white);
-    if (!háttér_.isNull()) {
-        QPainter p(&kép_);
-        háttér_.draw(p, QRectF(QPointF(0, 0), QSizeF(háttér_.naturalSize())),
-                     picture::within(std::chrono::seconds(2)));
-    }
     update();
+    if (háttér_.isNull())
+        return;
+    windows::DrawingOrder rendelés;
+    rendelés.picture = windows::drawingOf(háttér_);
+    rendelés.size = kép_.size();
+    rendelés.background = Qt::white;
+    rendelés.target = QRectF(QPointF(0, 0), QSizeF(háttér_.naturalSize()));
+    háttér_rajza_.start(std::move(rendelés), [this](QImage rajz) {
+        // A larger area got white room meanwhile.
+        QPainter p(&kép_);
+        p.drawImage(0, 0, rajz);
+        p.end();
+        update();
+    });
 }
 
 void Rajzterület::resizeEvent(QResizeEvent*) { igazítás(); }
@@ -74,18 +93,18 @@ void Rajzterület::paintEvent(QPaintEvent*)
 
 void Rajzterület::mousePressEvent(QMouseEvent* event)
 {
-    if (egérLe)
+    if (egérLe && !háttér_készül())
         egérLe(event);
 }
 
 void Rajzterület::mouseMoveEvent(QMouseEvent* event)
 {
-    if (egérMozog)
+    if (egérMozog && !háttér_készül())
         egérMozog(event);
 }
 
 void Rajzterület::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (egérFel)
+    if (egérFel && !háttér_készül())
         egérFel(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture/picture.h"
+#include "shared/windows/picture_door.h"
 
 #include <QImage>
 #include <QLine>
@@ -16,12 +17,17 @@ class Rajzterület : public QWidget {
 public:
     explicit Rajzterület(QWidget* parent = nullptr);
 
-    const QImage& kép() const { return kép_; }
-    QImage& kép() { return kép_; }
+    // The image waits for the background picture being drawn, within its
+    // bound: whoever reads or draws on it finds the page on it.
+    const QImage& kép() const;
+    QImage& kép();
 
     // The background picture: what was opened, pasted, or loaded from a
-    // colouring page or the autosave. Setting it clears the strokes.
+    // colouring page or the autosave. Setting it clears the strokes. It is
+    // drawn off the window's thread, which never waits for it; until it is
+    // drawn the area is white and takes no strokes.
     void háttér_beállítás(const picture::Picture& háttér);
+    bool háttér_készül() const { return háttér_rajza_.underWay(); }
     const picture::Picture& háttér() const { return háttér_; }
     // A white area without a background picture.
     void törlés();
@@ -50,4 +56,5 @@ private:
 
     QImage kép_;
     picture::Picture háttér_;
+    mutable windows::WindowDrawing háttér_rajza_{this};
 };

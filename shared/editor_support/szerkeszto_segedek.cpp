@@ -4,6 +4,7 @@
 #include "shared/editor_support/egyszeru_kombo.h"
 #include "shared/editor_support/parbeszed.h"
 #include "shared/windows/picture_box.h"
+#include "shared/windows/picture_door.h"
 #include "shared/wordtools/frm_sajatszotar.h"
 
 #include <QApplication>
@@ -230,9 +231,20 @@ picture::Picture vágólapról()
 void vágólapra(const picture::Picture& kép)
 {
     QClipboard* vágólap = QApplication::clipboard();
+    // One copy at a time: a copy asked for again gives up the one under way.
+    static windows::WindowDrawing másolás(vágólap);
+    másolás.giveUp();
     vágólap->clear();
-    if (!kép.isNull())
-        vágólap->setImage(kép.toImage({}, Qt::white));
+    if (kép.isNull())
+        return;
+    windows::DrawingOrder rendelés;
+    rendelés.picture = windows::drawingOf(kép);
+    rendelés.size = kép.naturalSize();
+    rendelés.background = Qt::white;
+    másolás.start(std::move(rendelés), [vágólap](QImage rajz) {
+        if (!rajz.isNull())
+            vágólap->setImage(rajz);
+    });
 }
 
 void fájllépés(QListWidget& Filelist, int billentyű)

@@ -111,7 +111,8 @@ void kép_megjelenítés(windows::PictureBox& doboz, const picture::Picture& ké
 
 // The picture on the clipboard; a null picture when it holds none.
 picture::Picture vágólapról();
-// Empties the clipboard and puts the picture on it (nothing for a null one).
+// Empties the clipboard and puts the picture on it once it is drawn, off the
+// window's thread (nothing for a null one).
 void vágólapra(const picture::Picture& kép);
 
 // Up and Down in the name box step through the new-picture browser's files.

@@ -7,6 +7,7 @@
 #include "platform/picture/picture.h"
 #include "platform/process.h"
 #include "platform/regular_file.h"
+#include "shared/windows/picture_door.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -25,6 +26,21 @@
 
 namespace játékkészlet {
 
+namespace {
+
+// A metafile at twice its size, for the window to scale down: drawn here,
+// on the thread that decodes the window's pictures, within the door's bound.
+QImage metafile_képe(const picture::Picture& p)
+{
+    windows::DrawingOrder rendelés;
+    rendelés.picture = windows::drawingOf(p);
+    rendelés.size = p.naturalSize() * 2;
+    rendelés.hints = {};
+    return windows::drawHere(rendelés);
+}
+
+} // namespace
+
 QImage főablakkép_dekódolás(const Képkérés& kérés)
 {
     picture::Picture p = picture::load(kérés.fájl);
@@ -33,7 +49,7 @@ QImage főablakkép_dekódolás(const Képkérés& kérés)
     // A bitmap is converted where it lies: drawing it onto a fresh
     // transparent image gave the same pixels at twice the memory traffic,
     // on the path to the main window's first paint.
-    QImage kép = p.isMetafile() ? p.toImage(p.naturalSize() * 2) : p.takeBitmap();
+    QImage kép = p.isMetafile() ? metafile_képe(p) : p.takeBitmap();
     kép.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (!kérés.halvány || kép.isNull())
         return kép;

@@ -14,10 +14,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QThreadPool>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,50 +34,6 @@ double pixelsPerTwip()
 // frame of the screen.
 constexpr int kArrivalCheckMs = 15;
 
-std::chrono::nanoseconds threadTime()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-} // namespace
-
-// One picture drawn ahead, shared by the box and the worker that draws it.
-struct PictureBox::AheadJob {
-    PictureBox::WatchedPicture picture;
-    PictureBox::DrawingBound bound;
-    std::atomic<bool> givenUp{false};
-    std::mutex lock;
-    std::condition_variable drawn;
-    bool done = false;  // under the lock, as is the image
-    QImage image;
-};
-
-namespace {
-
-// What a worker lets go of a job: the drawing it hands over, and the
-// picture, whose copies (a picture file's bytes, an image) the window's
-// thread shares. Let go on the window's thread, where the rest of them
-// went: no worker ever holds the last share of anything the window read.
-std::mutex doneJobsLock;
-std::vector<std::shared_ptr<void>> doneJobs;
-
-void retire(std::shared_ptr<void> job)
-{
-    const std::lock_guard lock(doneJobsLock);
-    doneJobs.push_back(std::move(job));
-}
-
-void releaseDoneJobs()
-{
-    std::vector<std::shared_ptr<void>> gone;
-    {
-        const std::lock_guard lock(doneJobsLock);
-        gone.swap(doneJobs);
-    }
-}
-
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -92,9 +45,6 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setPalette(own);
     setAutoFillBackground(true);
     keepEdgeMargins();
-    // What is left at the end goes while the application still stands.
-    static const bool releasedAtExit = (qAddPostRoutine(releaseDoneJobs), true);
-    Q_UNUSED(releasedAtExit);
     arrival_.setInterval(kArrivalCheckMs);
     connect(&arrival_, &QTimer::timeout, this, [this] { arrivalCheck(); });
 }
@@ -102,7 +52,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 PictureBox::~PictureBox()
 {
     dropDrawnAhead();
-    releaseDoneJobs();
+    releaseDoneDrawings();
 }
 
 void PictureBox::setBordered(bool bordered)
@@ -157,14 +107,7 @@ bool PictureBox::loadPicture(const QString& path)
     const std::optional<ReadPicture> read = recentPicture(path);
     if (!read)
         return false;
-    const picture::Picture& loaded = read->picture;
-    const std::shared_ptr<std::mutex>& turn = read->turn;
-    setPictureDrawnAhead(
-        [loaded, turn](QPainter& p, const QRectF& r, const picture::Watch& watch) {
-            const std::lock_guard<std::mutex> mine(*turn);
-            loaded.draw(p, r, watch);
-        },
-        loaded.naturalSize());
+    setPictureDrawnAhead(drawingOf(*read), read->picture.naturalSize());
     return true;
 }
 
@@ -178,21 +121,19 @@ void PictureBox::showDrawnAhead(const picture::Picture& shown, bool ownSize)
         clearPicture();
         return;
     }
-    // A drawing given up may still be at its record while the next one
-    // starts on another thread: the two take turns. At its own size the
-    // picture is handed the whole inside, and places itself in it.
+    // At its own size the picture is handed the whole inside, and places
+    // itself in it.
     setPictureDrawnAhead(
-        [own = shown.ownCopy(), turn = std::make_shared<std::mutex>(), ownSize](QPainter& p, const QRectF& r,
-                                                                               const picture::Watch& watch) {
-            const std::lock_guard<std::mutex> mine(*turn);
+        [drawn = drawingOf(shown), own = shown.naturalSize(), ownSize](QPainter& p, const QRectF& r,
+                                                                     const picture::Watch& watch) {
             QRectF target = r;
             if (ownSize) {
-                QSizeF size = own.naturalSize();
+                QSizeF size = own;
                 if (size.width() > r.width() || size.height() > r.height())
                     size = size.scaled(r.size(), Qt::KeepAspectRatio);
                 target = QRectF(r.topLeft(), size);
             }
-            own.draw(p, target, watch);
+            drawn(p, target, watch);
         },
         ownSize ? QSizeF() : shown.naturalSize());
 }
@@ -230,59 +171,22 @@ void drawPicture(QPainter& p, const PictureBox::WatchedPicture& picture, const Q
 void PictureBox::drawAhead() const
 {
     dropDrawnAhead();
-    releaseDoneJobs();
+    releaseDoneDrawings();
     const QRect inner = innerPixels();
     if (!drawsAhead_ || inner.isEmpty())
         return;
     const QColor background = palette().color(backgroundRole());
     const qreal ratio = devicePixelRatioF();
-    auto job = std::make_shared<AheadJob>();
-    job->picture = picture_;
-    job->bound = bound_;
-    if (!job->bound.clock)
-        job->bound.clock = threadTime;
-    drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, job, QImage()};
+    std::shared_ptr<Drawing> job = drawThroughDoor(
+        {picture_, inner.size(), ratio, background, pictureTarget(inner).translated(-inner.topLeft()), bound_});
+    drawnAhead_ = DrawnAhead{inner.size(), background.rgba(), ratio, std::move(job), QImage()};
     arrival_.start();
-    // Only pictures whose drawing reads nothing but what they hold are
-    // drawn ahead (a picture file's drawings take turns), so that another
-    // thread may run it.
-    parallel::start(*QThreadPool::globalInstance(),
-        [job, target = pictureTarget(inner).translated(-inner.topLeft()), size = inner.size(), background,
-         ratio]() mutable {
-            AheadJob& mine = *job;
-            QImage image;
-            if (!mine.givenUp) {
-                image = QImage((QSizeF(size) * ratio).toSize(), background.alpha() == 255
-                                                                    ? QImage::Format_RGB32
-                                                                    : QImage::Format_ARGB32_Premultiplied);
-                image.setDevicePixelRatio(ratio);
-                image.fill(background);
-                const std::chrono::nanoseconds start = mine.bound.clock();
-                const picture::Watch watch = [&mine, start](std::chrono::nanoseconds next) {
-                    if (mine.givenUp.load(std::memory_order_relaxed))
-                        return picture::Pace::Stop;
-                    const std::chrono::nanoseconds spent = mine.bound.clock() - start;
-                    return spent + next >= mine.bound.stopAfter ? picture::Pace::Stop
-                           : spent >= mine.bound.smoothFor ? picture::Pace::HardEdges
-                                                           : picture::Pace::On;
-                };
-                QPainter p(&image);
-                drawPicture(p, mine.picture, target, watch);
-            }
-            {
-                const std::lock_guard lock(mine.lock);
-                mine.image = std::move(image);
-                mine.done = true;
-            }
-            mine.drawn.notify_all();
-            retire(std::move(job));
-        });
 }
 
 void PictureBox::dropDrawnAhead() const
 {
     if (drawnAhead_ && drawnAhead_->job)
-        drawnAhead_->job->givenUp = true;
+        drawnAhead_->job->giveUp();
     drawnAhead_.reset();
     arrival_.stop();
 }
@@ -297,13 +201,10 @@ bool PictureBox::takeDrawnAhead() const
 {
     if (!drawnAhead_)
         return false;
-    if (const std::shared_ptr<AheadJob> job = drawnAhead_->job) {
-        {
-            const std::lock_guard lock(job->lock);
-            if (!job->done)
-                return false;
-            drawnAhead_->image = std::move(job->image);
-        }
+    if (const std::shared_ptr<Drawing> job = drawnAhead_->job) {
+        if (!job->done())
+            return false;
+        drawnAhead_->image = job->take();
         drawnAhead_->job.reset();
         arrival_.stop();
     }
@@ -312,7 +213,7 @@ bool PictureBox::takeDrawnAhead() const
 
 void PictureBox::arrivalCheck()
 {
-    releaseDoneJobs();
+    releaseDoneDrawings();
     if (takeDrawnAhead())
         update();
 }
@@ -332,11 +233,7 @@ void PictureBox::finishPicture() const
         drawAhead();
     if (!drawnAhead_ || !drawnAhead_->job)
         return;
-    {
-        AheadJob& job = *drawnAhead_->job;
-        std::unique_lock lock(job.lock);
-        job.drawn.wait(lock, [&job] { return job.done; });
-    }
+    drawnAhead_->job->wait();
     takeDrawnAhead();
 }
 

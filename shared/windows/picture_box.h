@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture/watch.h"
+#include "shared/windows/picture_door.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,7 +36,7 @@ public:
     // The same for a drawing that can be told, between its steps, to go on
     // with hard edges or to stop where it is (a metafile asks before each
     // of its records).
-    using WatchedPicture = std::function<void(QPainter&, const QRectF&, const picture::Watch&)>;
+    using WatchedPicture = windows::WatchedPicture;
 
     // A single-line edge around the box takes 30 twips on each side.
     void setBordered(bool bordered);
@@ -73,18 +73,8 @@ public:
     // the box shows; the drawing's bound bounds the wait.
     void finishPicture() const;
 
-    // What drawing a picture ahead may take of its thread's time: smoothed
-    // edges up to `smoothFor`, hard edges after that, and at `stopAfter` it
-    // stops and what is drawn so far is shown. A file may ask for far more
-    // work than any price of its records foresees. The clock tells the time
-    // the drawing's thread has worked, asked on that thread: waiting for a
-    // processor on a busy machine is no part of it.
-    struct DrawingBound {
-        using Clock = std::function<std::chrono::nanoseconds()>;
-        std::chrono::nanoseconds smoothFor = std::chrono::milliseconds(750);
-        std::chrono::nanoseconds stopAfter = std::chrono::milliseconds(3000);
-        Clock clock;  // empty: the thread's processor time
-    };
+    // What drawing a picture ahead may take of its thread's time.
+    using DrawingBound = windows::DrawingBound;
     // For the drawings started from now on.
     void setDrawingBound(DrawingBound bound);
 
@@ -173,12 +163,11 @@ private:
     bool drawsAhead_ = false;  // drawn on a worker thread
     QSizeF naturalSize_;
     DrawingBound bound_;
-    struct AheadJob;
     struct DrawnAhead {
         QSize inner;
         QRgb background;
         qreal pixelRatio;
-        std::shared_ptr<AheadJob> job;  // while it is being drawn
+        std::shared_ptr<Drawing> job;   // while it is being drawn
         QImage image;                    // once it is drawn
     };
     mutable std::optional<DrawnAhead> drawnAhead_;

@@ -1,24 +1,16 @@
 #include "tools/mobrit/kepmegjelenites.h"
 
-#include "platform/form.h"
-#include "platform/picture/deadline.h"
-
 #include <QPainter>
 
 namespace mobrit {
 
-namespace {
-
-// The box clips its painter to its inner area before it draws the picture,
-// and the target it hands over is fitted to the picture's proportions, which
-// is not the way shown here.
-QRectF belső(const QPainter& p) { return p.clipBoundingRect(); }
-
-} // namespace
-
-windows::PictureBox::Picture kitöltve(picture::Picture kép)
+windows::PictureBox::Picture kitöltve(std::shared_ptr<const QImage> arc)
 {
-    return [kép](QPainter& p, const QRectF&) { kép.draw(p, belső(p), picture::within(picture::kPaintBound)); };
+    // Handed the whole inner area: the box knows no natural size for it.
+    return [arc = std::move(arc)](QPainter& p, const QRectF& r) {
+        if (!arc->isNull())
+            p.drawImage(r, *arc);
+    };
 }
 
 // Drawn ahead, off the window's thread: however costly the file, the window

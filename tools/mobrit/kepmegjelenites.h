@@ -3,11 +3,15 @@
 #include "platform/picture/picture.h"
 #include "shared/windows/picture_box.h"
 
+#include <QImage>
+#include <memory>
+
 namespace mobrit {
 
-// A picture stretched over the box's whole inner area, as the frames of a
-// card movement draw the face they saved.
-windows::PictureBox::Picture kitöltve(picture::Picture kép);
+// An image stretched over the box's whole inner area, as the frames of a
+// card movement draw the face they saved: drawn once through the door, and
+// a bitmap stretched at each frame after that. Nothing while it is null.
+windows::PictureBox::Picture kitöltve(std::shared_ptr<const QImage> arc);
 
 // Shows `kép` at its own size from the top-left corner of the box's inner
 // area and cut off at its edges, as the cards and the help window show their

@@ -7,6 +7,7 @@
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/picture_door.h"
 #include "shared/windows/caption_buttons.h"
 #include "tools/mobrit/animacio.h"
 #include "tools/mobrit/kepmegjelenites.h"
@@ -133,6 +134,8 @@ struct Zaduzevuzu::Mozgás {
     QSizeF eredeti;                         // the first card's size
     std::size_t kocka = 0;
     std::function<void()> végén;
+    // The faces drawn through the door, given up with the movement.
+    std::vector<std::unique_ptr<windows::WindowDrawing>> arcrajzok;
 };
 
 const QString Zaduzevuzu::kevés_kép = QStringLiteral(
@@ -656,8 +659,23 @@ void Zaduzevuzu::mozgás_indítása(std::unique_ptr<Mozgás> mozgás)
     mozgás_ = std::move(mozgás);
     for (std::size_t n = 0; n < mozgás_->kártyák.size(); ++n) {
         Kártyalap* k = kép[static_cast<std::size_t>(mozgás_->kártyák[n])];
-        if (!mozgás_->arcok[n].isNull())
-            k->setPicture(kitöltve(mozgás_->arcok[n]), mozgás_->arcok[n].naturalSize());
+        if (mozgás_->arcok[n].isNull())
+            continue;
+        // Drawn once at a whole card's size, off the window's thread: until
+        // it is drawn the card shows its white face.
+        auto arc = std::make_shared<QImage>();
+        k->setPicture(kitöltve(arc), QSizeF());
+        windows::DrawingOrder rendelés;
+        rendelés.picture = windows::drawingOf(mozgás_->arcok[n]);
+        const int oldal = windows::toPixels(animáció::kártyaméret);
+        rendelés.size = QSize(oldal, oldal);
+        rendelés.background = Qt::white;
+            auto rajz = std::make_unique<windows::WindowDrawing>(this);
+        rajz->start(std::move(rendelés), [arc, k](QImage kész) {
+            *arc = std::move(kész);
+            k->update();
+        });
+        mozgás_->arcrajzok.push_back(std::move(rajz));
     }
     képkocka.start();
 }

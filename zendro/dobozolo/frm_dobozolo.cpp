@@ -215,11 +215,20 @@ void frm_dobozoló::szalag_rajzolás()
     const double x = kerekítve(-0.1 * W());
     const QSize méret(windows::toPixels(kerekítve(W() + std::abs(x))), windows::toPixels(kerekítve(0.12 * H())));
     const QColor háttér = windows::backColor(this);
+    // A belt picture still being drawn leaves what the belt showed; the
+    // belts are drawn again once it is.
     const auto rajzol = [&](std::size_t szalag, const windows::ReadPicture& k, double y) {
-        rajz.szalag(szalag, kitöltve(k, méret, háttér), QPoint(windows::toPixels(x), windows::toPixels(y)));
+        rajz.szalag(szalag, szalagrajzok_[szalag]->kitöltve(k, méret, háttér, [this] { szalag_rajzolás(); }),
+                    QPoint(windows::toPixels(x), windows::toPixels(y)));
     };
     rajzol(0, szalagkép(szalagfázis), kerekítve(0.43 * H()));
     rajzol(1, szalagkép(5 - szalagfázis), kerekítve(0.135 * H()));
+}
+
+void frm_dobozoló::szalagok_megvárása()
+{
+    for (const std::unique_ptr<Rajzkérés>& r : szalagrajzok_)
+        r->megvárás();
 }
 
 // The window opens with the two frames of the belt's first phase: the

@@ -77,6 +77,9 @@ public:
     void dobozfelirat_elrendezés();
 
     void Timer_szalag_Timer();
+    // Waits for the belt pictures being drawn, for a caller that reads what
+    // the belts show.
+    void szalagok_megvárása();
     void Timer_befőtt_Timer();
     void Timer_ejtés_Timer();
     void új_befőtt();
@@ -127,6 +130,8 @@ private:
     int játékszám_ = 0;
     // The belt's frames, each read when the belt first reaches it.
     std::array<std::optional<windows::ReadPicture>, 6> szalagképek_;
+    std::array<std::unique_ptr<Rajzkérés>, Rajzfelület::kSzalagok> szalagrajzok_{
+        std::make_unique<Rajzkérés>(this), std::make_unique<Rajzkérés>(this)};
     windows::ReadPicture befőttkép_;
     int ejtés_doboz_ = 0;
     int ejtés_lépés_ = 0;

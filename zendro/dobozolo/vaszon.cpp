@@ -17,35 +17,32 @@ namespace {
 // from the file does; a file changed since is read and drawn anew.
 class Rajzoltak {
 public:
-    // Transparent where the picture does not cover it, unless `háttér` is
-    // opaque: then the drawing is opaque too, to be copied as it is.
-    QImage rajz(const windows::ReadPicture& kép, QSize méret, const QColor& háttér = Qt::transparent)
+    struct Kulcs {
+        const std::mutex* kép = nullptr;
+        QSize méret;
+        QRgb háttér = 0;
+        bool operator==(const Kulcs&) const = default;
+    };
+    static Kulcs kulcs(const windows::ReadPicture& kép, QSize méret, const QColor& háttér)
     {
-        const Kulcs kulcs{kép.turn.get(), méret, háttér.rgba()};
-        const auto it = rajzok_.constFind(kulcs);
-        if (it != rajzok_.cend() && it->kép.lock() == kép.turn)
-            return it->rajz;
-        QImage rajz;
-        {
-            const std::lock_guard<std::mutex> sorban(*kép.turn);
-            rajz = kép.picture.toImage(méret, háttér);
-        }
-        if (háttér.alpha() == 255)
-            rajz = std::move(rajz).convertToFormat(QImage::Format_RGB32);
+        return {kép.turn.get(), méret, háttér.rgba()};
+    }
+
+    // What was drawn for the picture as it is now; null when nothing was.
+    QImage rajz(const windows::ReadPicture& kép, const Kulcs& k) const
+    {
+        const auto it = rajzok_.constFind(k);
+        return it != rajzok_.cend() && it->kép.lock() == kép.turn ? it->rajz : QImage();
+    }
+    void megtart(const windows::ReadPicture& kép, const Kulcs& k, const QImage& rajz)
+    {
         if (rajzok_.size() >= kMegtartott)
             rajzok_.clear();
-        rajzok_.insert(kulcs, {kép.turn, rajz});
-        return rajz;
+        rajzok_.insert(k, {kép.turn, rajz});
     }
 
 private:
     static constexpr qsizetype kMegtartott = 32;
-    struct Kulcs {
-        const std::mutex* kép;
-        QSize méret;
-        QRgb háttér;
-        bool operator==(const Kulcs&) const = default;
-    };
     friend size_t qHash(const Kulcs& k, size_t seed = 0)
     {
         return qHashMulti(seed, quintptr(k.kép), k.méret.width(), k.méret.height(), k.háttér);
@@ -65,13 +62,33 @@ Rajzoltak& rajzoltak()
 
 } // namespace
 
-QImage kitöltve(const windows::ReadPicture& kép, QSize méret, const QColor& háttér)
+QImage Rajzkérés::kitöltve(const windows::ReadPicture& kép, QSize méret, const QColor& háttér,
+                           std::function<void()> ha_kész)
 {
     if (kép.picture.isNull() || méret.isEmpty())
         return {};
-    QColor teli = háttér;
-    teli.setAlpha(255);
-    return rajzoltak().rajz(kép, méret, teli);
+    const Rajzoltak::Kulcs k = Rajzoltak::kulcs(kép, méret, háttér);
+    if (QImage kész = rajzoltak().rajz(kép, k); !kész.isNull())
+        return kész;
+    if (rajzolás_.underWay() && kért_ == k.kép && méret_ == méret && háttér_ == k.háttér)
+        return {};
+    kért_ = k.kép;
+    méret_ = méret;
+    háttér_ = k.háttér;
+    windows::DrawingOrder rendelés;
+    rendelés.size = méret;
+    rendelés.background = háttér;
+    rendelés.picture = windows::drawingOf(kép);
+    // Drawn as the game has always shown them, without smoothing.
+    rendelés.hints = {};
+    rajzolás_.start(std::move(rendelés), [kép, k, ha_kész = std::move(ha_kész)](QImage rajz) {
+        if (rajz.isNull())
+            return;
+        rajzoltak().megtart(kép, k, rajz);
+        if (ha_kész)
+            ha_kész();
+    });
+    return {};
 }
 
 void Vászon::kép(const windows::ReadPicture& p)
@@ -86,7 +103,7 @@ void Vászon::paintEvent(QPaintEvent*)
     if (kép_.picture.isNull() || width() <= 0 || height() <= 0)
         return;
     if (gyorsítótár_.size() != size())
-        gyorsítótár_ = rajzoltak().rajz(kép_, size());
+        gyorsítótár_ = rajzkérés_.kitöltve(kép_, size(), Qt::transparent, [this] { update(); });
     QPainter p(this);
     if (!gyorsítótár_.isNull())
         p.drawImage(0, 0, gyorsítótár_);

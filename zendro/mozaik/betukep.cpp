@@ -8,6 +8,7 @@
 #include "shared/windows/fitting.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/picture_box.h"
+#include "shared/windows/picture_door.h"
 #include "shared/windows/recent_pictures.h"
 
 #include <QCoreApplication>
@@ -393,11 +394,16 @@ QImage rajzolás(const QString& szöveg, const Rajzlap& lap, const Kinézet& kin
     const double ky = kép.height() / H;
 
     if (körny.háttérkép) {
+        // Through the door, bounded and given its own thread if costly;
+        // this thread (the letters' own) waits for it.
+        windows::DrawingOrder rendelés;
+        rendelés.picture = windows::drawingOf(*körny.háttérkép);
+        rendelés.size = kép.size();
+        rendelés.hints = QPainter::SmoothPixmapTransform;
+            const std::shared_ptr<windows::Drawing> háttér = windows::drawThroughDoor(std::move(rendelés));
+        háttér->wait();
         QPainter p(&kép);
-        p.scale(kx, ky);
-        const std::lock_guard<std::mutex> sorban(*körny.háttérkép->turn);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        körny.háttérkép->picture.draw(p, QRectF(0, 0, W, H));
+        p.drawImage(0, 0, háttér->take());
     }
 
     const Méretosztály osztály = lap.osztály ? *lap.osztály : méretosztály(szöveg).value_or(kSorNélkül);
@@ -645,15 +651,20 @@ Készülő képbeír_háttérben(windows::PictureBox& doboz, QString& szöveg, c
 
 void rész_kifeszítve(windows::PictureBox& doboz, const std::shared_future<QImage>& kép, const QRect& rész)
 {
-    // Drawn ahead, the box waits for the picture on a worker thread.
+    // Drawn ahead, the box waits for the picture on a worker thread: a wait
+    // that is no work of the thread's, so the pool is told to let another
+    // thread draw the pictures queued behind it meanwhile.
     doboz.setPictureDrawnAhead(
-        [kép, rész](QPainter& p, const QRectF& cél) {
+        windows::WatchedPicture([kép, rész](QPainter& p, const QRectF& cél, const picture::Watch& watch) {
+            if (kép.wait_for(std::chrono::seconds(0)) != std::future_status::ready
+                && watch(windows::kPoolShare) == picture::Pace::Stop)
+                return;
             const QImage& egész = kép.get();
             if (rész == egész.rect())
                 p.drawImage(cél, egész);
             else
                 p.drawImage(cél, egész.copy(rész));
-        },
+        }),
         QSizeF());
 }
 

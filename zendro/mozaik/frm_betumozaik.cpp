@@ -176,7 +176,7 @@ void frm_betűmozaik::képbeír(windows::PictureBox& doboz, QString& szöveg)
 {
     const mozaik::Kinézet kinézet = windows::window<frm_betűmozaik_beáll>().vezérlők_értéke().kinézet();
     if (&doboz != &Pic_kép) {
-        mozaik::képbeír(doboz, szöveg, kinézet, kMásikKörvonalOsztó);
+        mozaik::képbeír_háttérben(doboz, szöveg, kinézet, kMásikKörvonalOsztó);
         return;
     }
     // The letter is drawn on its own thread while the board is built and

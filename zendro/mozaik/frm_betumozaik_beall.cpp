@@ -278,7 +278,8 @@ void frm_betűmozaik_beáll::minta_rajzolás()
     if (!isVisible())
         return;
     QString m = QStringLiteral("m");
-    mozaik::képbeír(Picture_minta, m, vezérlők_értéke().kinézet(), frm_betűmozaik::kMásikKörvonalOsztó);
+    // Drawn on the letters' thread: a costly picture holds no window.
+    mozaik::képbeír_háttérben(Picture_minta, m, vezérlők_értéke().kinézet(), frm_betűmozaik::kMásikKörvonalOsztó);
 }
 
 void frm_betűmozaik_beáll::showEvent(QShowEvent* event)

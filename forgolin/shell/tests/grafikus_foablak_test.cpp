@@ -558,7 +558,9 @@ TEST_F(GrafikusFoablak, TheAboutBoxNamesTheCollectionAndSaysWhenThereIsNoSystemI
     drawPicture("logó.wmf", Qt::yellow);
     forgolin::Névjegy n;
     EXPECT_EQ(n.lblDescription[2].text(), "Próba Kft.");
-    EXPECT_FALSE(n.imgLogo.pixmap().isNull());
+    // Drawn off the window's thread, and shown once drawn.
+    EXPECT_TRUE(QTest::qWaitFor([&n] { return !n.imgLogo.pixmap().isNull(); }, 20000));
+    EXPECT_EQ(n.imgLogo.pixmap().toImage().pixel(2, 2), QColor(Qt::yellow).rgb());
     QTimer::singleShot(0, [&] { QTest::keyClick(&n, Qt::Key_Escape); });
     EXPECT_EQ(n.exec(), QDialog::Rejected);
 }

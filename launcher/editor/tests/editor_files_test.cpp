@@ -245,6 +245,7 @@ TEST_F(Editor, PastedBitmapIsSavedAsABitmapInsideTheWmfName)
     választ("festmény");
     QApplication::clipboard()->clear();
     QTest::mouseClick(&w.pic_kép, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::clipboard()->image().isNull(); }, 20000));
     EXPECT_EQ(QApplication::clipboard()->image().pixel(4, 3), qRgb(250, 0, 0));
 }
 

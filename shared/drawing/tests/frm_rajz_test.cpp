@@ -289,7 +289,11 @@ TEST_F(RajzTest, ThePickerListsPagesAsTextAndPutsTheChosenOneOnTheBoard)
         frm_színezőmegnyitás választó(*t);
         ASSERT_EQ(választó.File1.count(), 2);
         EXPECT_EQ(választó.File1.item(0)->text(), "10.kif");
-        EXPECT_FALSE(választó.kép.pixmap().isNull()) << "the first page is previewed at once";
+        // The first page is previewed, drawn off the window's thread: the
+        // window opens before it, and shows it once it is drawn.
+        EXPECT_TRUE(választó.kép.pixmap().isNull()) << "the window drew the preview itself";
+        EXPECT_TRUE(QTest::qWaitFor([&választó] { return !választó.kép.pixmap().isNull(); }, 20000));
+        EXPECT_EQ(választó.kép.pixmap().toImage().pixel(5, 5), QColor(255, 255, 200).rgb());
         választó.CancelButton_Click();
     }
     EXPECT_EQ(t->kép.kép().pixel(50, 50), QColor(255, 0, 0).rgb());
@@ -302,6 +306,27 @@ TEST_F(RajzTest, ThePickerListsPagesAsTextAndPutsTheChosenOneOnTheBoard)
     EXPECT_TRUE(t->chk_vonalnem.isChecked());
     EXPECT_EQ(t->kép.kép().pixel(50, 50), kFehér) << "the strokes are gone";
     EXPECT_EQ(t->kép.kép().pixel(5, 5), QColor(200, 200, 255).rgb()) << "2.kif is on the board";
+}
+
+// A page is drawn off the window's thread: the board paints white until it
+// is drawn, and a stroke made meanwhile is not drawn only to be covered.
+TEST_F(RajzTest, APageIsDrawnOffTheWindowsThreadAndTakesNoStrokesUntilDrawn)
+{
+    const QColor lapszín(200, 255, 200);
+    körvonal(scratch() + "/lap.bmp", lapszín);
+    const picture::Picture lap = picture::load(scratch() + "/lap.bmp");
+    ASSERT_FALSE(lap.isNull());
+    auto t = tábla();
+    t->show();
+    t->szín_Click(5);
+    t->kép.háttér_beállítás(lap);
+    EXPECT_TRUE(t->kép.háttér_készül());
+    EXPECT_EQ(t->kép.grab().toImage().pixel(50, 30), kFehér) << "the window drew the page itself";
+    QTest::mouseClick(&t->kép, Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_EQ(t->kép.kép().pixel(50, 30), lapszín.rgb());
+    EXPECT_FALSE(t->kép.háttér_készül());
+    QTest::mouseClick(&t->kép, Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_EQ(t->kép.kép().pixel(50, 30), QColor(255, 0, 0).rgb());
 }
 
 TEST_F(RajzTest, APickerWithoutPagesSaysSo)

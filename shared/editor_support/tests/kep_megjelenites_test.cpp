@@ -7,7 +7,10 @@
 #include "shared/windows/picture_box.h"
 #include "shared/windows/tests/kapu.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QTest>
 #include <QDialog>
 #include <future>
 #include <memory>
@@ -43,6 +46,24 @@ TEST(EditorPicture, AChosenPictureIsDrawnAheadNotWhilePainting)
     kapu->nyit();
     EXPECT_FALSE(őr.get()) << "the paint drew the picture itself";
     EXPECT_EQ(doboz.render().pixel(100, 100), qRgb(255, 0, 0));
+}
+
+// A copy to the clipboard is drawn off the window's thread: the clipboard
+// is emptied at once and holds the picture once it is drawn.
+TEST(EditorPicture, ACopyToTheClipboardIsDrawnOffTheWindowsThread)
+{
+    picture::testing::Wmf w(QRect(0, 0, 40, 30));
+    w.nullPen().solid(qRgb(0, 0, 255)).select(0).select(1).rectangle(0, 0, 41, 31);
+    const picture::Picture kép = picture::fromBytes(w.bytes());
+    ASSERT_TRUE(kép.isMetafile()) << kép.error().toStdString();
+    QClipboard* vágólap = QApplication::clipboard();
+    vágólap->setText(QStringLiteral("régi"));
+    szerkesztő_segéd::vágólapra(kép);
+    EXPECT_TRUE(vágólap->text().isEmpty());
+    EXPECT_TRUE(vágólap->image().isNull()) << "the window drew the picture itself";
+    ASSERT_TRUE(QTest::qWaitFor([vágólap] { return !vágólap->image().isNull(); }, 20000));
+    EXPECT_EQ(vágólap->image().size(), kép.naturalSize());
+    EXPECT_EQ(vágólap->image().pixel(20, 15), qRgb(0, 0, 255));
 }
 
 } // namespace

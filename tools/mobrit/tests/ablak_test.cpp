@@ -101,6 +101,23 @@ protected:
     {
         QTest::mouseClick(a.kép[static_cast<std::size_t>(i)], gomb);
     }
+    static void mozgás_végéig(Zaduzevuzu& a)
+    {
+        while (a.mozgás_fut())
+            a.képkocka_Timer();
+    }
+    // Turns up the pair of card i and lets the pause run out: the pair
+    // starts to vanish. The partner's index.
+    int pár_eltűnőben(Zaduzevuzu& a, int i)
+    {
+        const int j = társa(a, i);
+        kattint(a, i);
+        mozgás_végéig(a);
+        kattint(a, j);
+        mozgás_végéig(a);
+        szünet_vége(a, 1000);
+        return j;
+    }
     // Lets the pause of a turn run out on the game's clock.
     void szünet_vége(Zaduzevuzu& a, qint64 ms)
     {
@@ -443,21 +460,33 @@ TEST_F(MobritAblak, TheFlipRunsFrameByFrameOnTheFrameTimer)
     EXPECT_EQ(windows::placeOf(k), otthon);
 }
 
+// A moving card's face is drawn once, off the window's thread: the frames
+// stretch what was drawn, and a costly face holds no frame still.
+TEST_F(MobritAblak, AMovingCardsFaceIsDrawnOffTheWindowsThread)
+{
+    auto a = animált_ablak();
+    const int i = első_kártya(*a, true);
+    pár_eltűnőben(*a, i);
+    ASSERT_TRUE(a->mozgás_fut());
+    Kártyalap* k = a->kép[static_cast<std::size_t>(i)];  // the picture's side
+    auto közepe = [k] {
+        const QImage kép = k->render();
+        return kép.pixel(kép.rect().center());
+    };
+    EXPECT_EQ(közepe(), qRgb(255, 255, 255)) << "the card drew its face itself";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qRed(közepe()) > 200 && qGreen(közepe()) < 60; }, 20000))
+        << "the red face never came";
+    a->képkocka_Timer();
+    EXPECT_GT(qRed(közepe()), 200) << "a frame lost the face";
+    mozgás_végéig(*a);
+}
+
 TEST_F(MobritAblak, AVanishedPairGetsBackItsSizeAndPlaceHidden)
 {
     auto a = animált_ablak();
     const int i = első_kártya(*a, true);
-    const int j = társa(*a, i);
-    const windows::Twips otthon = windows::placeOf(a->kép[static_cast<std::size_t>(j)]);
-    auto mozgás_végéig = [&] {
-        while (a->mozgás_fut())
-            a->képkocka_Timer();
-    };
-    kattint(*a, i);
-    mozgás_végéig();
-    kattint(*a, j);
-    mozgás_végéig();
-    szünet_vége(*a, 1000);
+    const windows::Twips otthon = windows::placeOf(a->kép[static_cast<std::size_t>(társa(*a, i))]);
+    const int j = pár_eltűnőben(*a, i);
     ASSERT_TRUE(a->mozgás_fut());
     a->képkocka_Timer();
     a->képkocka_Timer();
@@ -465,7 +494,7 @@ TEST_F(MobritAblak, AVanishedPairGetsBackItsSizeAndPlaceHidden)
     EXPECT_LT(közben.width, 1335);
     EXPECT_DOUBLE_EQ(közben.left + közben.width / 2, otthon.left + otthon.width / 2);
     EXPECT_DOUBLE_EQ(közben.top + közben.height / 2, otthon.top + otthon.height / 2);
-    mozgás_végéig();
+    mozgás_végéig(*a);
     EXPECT_FALSE(a->kör_fut());
     EXPECT_FALSE(a->kép[static_cast<std::size_t>(j)]->isVisible());
     EXPECT_EQ(windows::placeOf(a->kép[static_cast<std::size_t>(j)]), otthon);

@@ -251,8 +251,9 @@ TEST_F(AblakTest, AClickOnThePictureCopiesIt)
     választ("kutya");
     QApplication::clipboard()->clear();
     QTest::mouseClick(&w.pic_kép, Qt::LeftButton);
+    // Drawn off the window's thread, and put on the clipboard once drawn.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::clipboard()->image().isNull(); }, 20000));
     const QImage kép = QApplication::clipboard()->image();
-    ASSERT_FALSE(kép.isNull());
     EXPECT_EQ(kép.pixel(kép.width() / 2, kép.height() / 2), qRgb(0, 0, 200));
 }
 

@@ -487,7 +487,10 @@ TEST_F(DobozAblak, TheBeltsShowEachTurnsFramesDrawnOverTheLastOnes)
                                           windows::toPixels(std::nearbyint(0.12 * H))));
             }
         };
-        const auto látszik = [&] { return a.rajz.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto látszik = [&] {
+            a.szalagok_megvárása();
+            return a.rajz.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
         rárajzol(0);
         EXPECT_TRUE(látszik() == várt) << "at the opening";
         for (int i = 1; i <= 7; ++i) {

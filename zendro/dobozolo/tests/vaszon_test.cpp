@@ -7,10 +7,28 @@
 
 namespace {
 
+// The control as shown once its picture is drawn.
+QImage látszik(dobozoló::Vászon& v)
+{
+    v.grab();
+    v.rajz_megvárása();
+    return v.grab().toImage();
+}
+
 QColor középe(dobozoló::Vászon& v)
 {
-    const QImage kép = v.grab().toImage();
+    const QImage kép = látszik(v);
     return kép.pixelColor(kép.width() / 2, kép.height() / 2);
+}
+
+QImage kitöltve(const windows::ReadPicture& kép, QSize méret, const QColor& háttér)
+{
+    QObject ablak;
+    dobozoló::Rajzkérés kérés(&ablak);
+    if (QImage kész = kérés.kitöltve(kép, méret, háttér, {}); !kész.isNull())
+        return kész;
+    kérés.megvárás();
+    return kérés.kitöltve(kép, méret, háttér, {});
 }
 
 } // namespace
@@ -34,13 +52,22 @@ TEST(DobozVászon, KeepsWhatItDrewUntilTheFileChanges)
         dobozoló::Vászon első;
         első.resize(40, 30);
         első.kép(*piros);
+        // Drawn off the window's thread: the first paint shows what lies
+        // behind the control.
+        const QImage elsőre = első.grab().toImage();
+        EXPECT_NE(elsőre.pixelColor(20, 15), QColor(Qt::red)) << "the paint drew the picture itself";
         EXPECT_EQ(középe(első), QColor(Qt::red));
+        // Kept: another control of its size shows it at its first paint.
+        dobozoló::Vászon másik;
+        másik.resize(40, 30);
+        másik.kép(*piros);
+        EXPECT_EQ(másik.grab().toImage().pixelColor(20, 15), QColor(Qt::red));
 
         // Another size is drawn at its own: red to its corners.
         dobozoló::Vászon nagyobb;
         nagyobb.resize(80, 60);
         nagyobb.kép(*piros);
-        EXPECT_EQ(nagyobb.grab().toImage().pixelColor(79, 59), QColor(Qt::red));
+        EXPECT_EQ(látszik(nagyobb).pixelColor(79, 59), QColor(Qt::red));
     }
     // The boxes are gone, and with them the picture read first: the new
     // one may be given the same place in memory.
@@ -73,23 +100,23 @@ TEST(DobozVászon, AnOpaqueDrawingIsKeptApartFromTheTransparentOneAndFollowsTheF
     {
         const std::optional<windows::ReadPicture> piros = windows::recentPicture(fájl);
         ASSERT_TRUE(piros && !piros->picture.isNull());
-        const QImage zöldön = dobozoló::kitöltve(*piros, méret, Qt::green);
+        const QImage zöldön = kitöltve(*piros, méret, Qt::green);
         ASSERT_EQ(zöldön.size(), méret);
         EXPECT_FALSE(zöldön.hasAlphaChannel());
         EXPECT_EQ(zöldön.pixelColor(0, 0), QColor(Qt::green));
         EXPECT_EQ(zöldön.pixelColor(8, 8), QColor(Qt::red));
-        EXPECT_EQ(dobozoló::kitöltve(*piros, méret, Qt::blue).pixelColor(0, 0), QColor(Qt::blue));
+        EXPECT_EQ(kitöltve(*piros, méret, Qt::blue).pixelColor(0, 0), QColor(Qt::blue));
 
         dobozoló::Vászon átlátszó;
         átlátszó.resize(méret);
         átlátszó.kép(*piros);
-        const QImage látszik = átlátszó.grab().toImage();
-        EXPECT_NE(látszik.pixelColor(0, 0), QColor(Qt::green));
-        EXPECT_EQ(látszik.pixelColor(8, 8), QColor(Qt::red));
+        const QImage mutatja = látszik(átlátszó);
+        EXPECT_NE(mutatja.pixelColor(0, 0), QColor(Qt::green));
+        EXPECT_EQ(mutatja.pixelColor(8, 8), QColor(Qt::red));
     }
     ír(Qt::yellow);
     const std::optional<windows::ReadPicture> sárga = windows::recentPicture(fájl);
     ASSERT_TRUE(sárga && !sárga->picture.isNull());
-    EXPECT_EQ(dobozoló::kitöltve(*sárga, méret, Qt::green).pixelColor(8, 8), QColor(Qt::yellow));
-    EXPECT_TRUE(dobozoló::kitöltve({}, méret, Qt::green).isNull()) << "no picture, nothing to show";
+    EXPECT_EQ(kitöltve(*sárga, méret, Qt::green).pixelColor(8, 8), QColor(Qt::yellow));
+    EXPECT_TRUE(kitöltve({}, méret, Qt::green).isNull()) << "no picture, nothing to show";
 }

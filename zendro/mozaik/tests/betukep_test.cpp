@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
 #include <set>
 
 namespace mozaik = zendro::mozaik;
@@ -313,23 +315,51 @@ TEST_F(HatterkepTeszt, APictureThatCannotBeReadIsLeftOut)
     EXPECT_TRUE(doboz.hasPicture());
 }
 
+// "alma" with a red picture of its own, the one a letter "a" may lie on.
+void piros_alma(const QTemporaryDir& mappa)
+{
+    const QString fájl = mappa.filePath(QStringLiteral("alma.png"));
+    QImage piros(QSize(8, 8), QImage::Format_RGB32);
+    piros.fill(Qt::red);
+    ASSERT_TRUE(piros.save(fájl, "PNG"));
+    Module_hasznos::képadatbázis[0][Module_hasznos::mező_kép] = fájl;
+}
+
 // A picture that can be read lies under the letter, over the whole box: a
 // corner, far from the letter, shows the picture's colour.
 TEST_F(HatterkepTeszt, APictureThatCanBeReadLiesUnderTheLetter)
 {
     QTemporaryDir mappa;
-    const QString fájl = mappa.filePath(QStringLiteral("alma.png"));
-    QImage piros(QSize(8, 8), QImage::Format_RGB32);
-    piros.fill(Qt::red);
-    ASSERT_TRUE(piros.save(fájl, "PNG"));
     nevek({"alma"});
-    Module_hasznos::képadatbázis[0][Module_hasznos::mező_kép] = fájl;
+    ASSERT_NO_FATAL_FAILURE(piros_alma(mappa));
     windows::PictureBox doboz;
     windows::place(&doboz, 0, 0, 1500, 1500);
     QString a = QStringLiteral("a");
     const QImage kép = mozaik::képbeír(doboz, a, {false, true, 32, false}, 30);
     ASSERT_FALSE(kép.isNull());
     EXPECT_EQ(kép.pixelColor(1, 1), QColor(Qt::red));
+}
+
+// On a pool of one thread the box waits for its letter, and the letter for
+// its picture, drawn through the door on that pool: the box's wait lets the
+// pool start another thread, and the letter is shown.
+TEST_F(HatterkepTeszt, ALetterOverAPictureIsShownOnAOneThreadPool)
+{
+    QTemporaryDir mappa;
+    nevek({"alma"});
+    ASSERT_NO_FATAL_FAILURE(piros_alma(mappa));
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.waitForDone();
+    const int szálak = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    windows::PictureBox doboz;
+    windows::place(&doboz, 0, 0, 1500, 1500);
+    QString a = QStringLiteral("a");
+    mozaik::képbeír_háttérben(doboz, a, {false, true, 32, false}, 30);
+    EXPECT_TRUE(QTest::qWaitFor([&doboz] { return doboz.pictureShown(); }, 20000)) << "the pool stands still";
+    pool.setMaxThreadCount(szálak);
+    const QImage kép = doboz.render();
+    EXPECT_EQ(kép.pixelColor(kép.width() - 3, kép.height() - 3), QColor(Qt::red));
 }
 
 TEST_F(HatterkepTeszt, TheRememberedPatternChangesOnlyWithItsSwitch)
