@@ -607,7 +607,8 @@ const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonA
                                       "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
                                       "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
                                       "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog",
-                                      "AGameClosedAsItOpensLeavesNothingBehind"};
+                                      "AGameClosedAsItOpensLeavesNothingBehind",
+                                      "OneAltTabFromAGameLeadsToTheProgramUsedBefore"};
 
 // Faults of a manager that are known and not mended yet: each case runs
 // under every other manager, and is skipped here with what the user meets.
@@ -2625,6 +2626,80 @@ TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
     // And they stay so.
     EXPECT_TRUE(nyugalomban([&] { return a_játékéi(); }, 500) && a_játékéi())
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék;
+}
+
+// ---- Alt+Tab from a game -----------------------------------------------------
+
+// What a task bar and a pager read of a window: whether they list it.
+bool listázva(Kijelző& k, xcb_window_t w)
+{
+    return !k.állapotban(w, "_NET_WM_STATE_SKIP_TASKBAR") && !k.állapotban(w, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The teacher's program in front, a child opens a game; one Alt+Tab leads
+// back to that program with the keys, and one more to the game. The
+// managers' switchers started on the collection's main window, which the
+// game blocks: activated, it handed the keys straight back to the game
+// (xfwm4, IceWM, Fluxbox), and so did every further Alt+Tab. Coming back to
+// the game by the collection's task-bar button made the main window the
+// last one used, and one Alt+Tab stayed on the game (IceWM, JWM, Fluxbox).
+// During a game the game stands for the collection in the lists, the main
+// window and the backdrop out of them.
+TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Út {
+        const char* név;
+        // Back at the game by the collection's task-bar button, from the
+        // other program, before the Alt+Tab.
+        bool feladatsávról;
+    };
+    for (const Út út : {Út{"the game just opened", false}, Út{"back at the game by its task-bar button", true}}) {
+        SCOPED_TRACE(út.név);
+        kimenet_.clear();
+        auto ablakok = játék_a_másik_mellett();
+        ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték],
+                           más = ablakok[kMásik];
+        ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, kKörVégeMs));
+        ASSERT_EQ(kapcsolat_->aktív(), játék);
+        const auto listák = [&] {
+            std::string mi;
+            if (listázva(*kapcsolat_, térkép))
+                mi += "the main window listed; ";
+            if (listázva(*kapcsolat_, háttér))
+                mi += "the backdrop listed; ";
+            if (!listázva(*kapcsolat_, játék))
+                mi += "the game unlisted; ";
+            return mi;
+        };
+        EXPECT_TRUE(várva([&] { return listák().empty(); }, kEgyPillanatMs)) << listák();
+        if (út.feladatsávról) {
+            ASSERT_TRUE(váltás(más)) << "the other program's window was not reached";
+            // A task bar asks for the window it shows the button of.
+            kapcsolat_->aktiválás(listázva(*kapcsolat_, térkép) ? térkép : játék);
+            ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék; },
+                              kEgyPillanatMs))
+                << "the task-bar button did not bring the game back: active " << kapcsolat_->aktív();
+            ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, kKörVégeMs));
+        }
+        for (const xcb_window_t cél : {más, játék}) {
+            Aktívnapló napló(kijelző_);
+            ASSERT_TRUE(napló.él());
+            ASSERT_TRUE(altTab(1));
+            const auto ott = [&] { return kapcsolat_->aktív() == cél && kapcsolat_->fókusz() == cél; };
+            EXPECT_TRUE(várva(ott, kEgyPillanatMs) && nyugalomban(ott, kKörVégeMs) && ott())
+                << "one Alt+Tab from " << (cél == más ? "the game" : "the other program") << ": active "
+                << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << ", named active in turn "
+                << ::testing::PrintToString(napló.sorban()) << " (main window " << térkép
+                << ", backdrop " << háttér << ", game " << játék << ", other program " << más << ")";
+            if (!ott())
+                break;
+        }
+        leállítás(próba_);
+        leállítás(másik_);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
