@@ -35,7 +35,7 @@ const ManagerProfile kProfiles[] = {
     row("Xfwm4", {}, {&P::dropsModalFromLists, &P::altTabFocusesEachWindow, &P::dropsTheKeysLeavingTheDesktop}),
     row("IceWM", {},
         {&P::dropsModalFromLists, &P::listsByOwnOptions, &P::altTabFocusesEachWindow, &P::namesActiveAsMapped}),
-    row("JWM", {}, {&P::namesActiveAsMapped}),
+    row("JWM", {}, {&P::namesActiveAsMapped, &P::listsNoWindowThatBelongsToAnother}),
     row("Fluxbox", {},
         {&P::gameBelongsToBackdrop, &P::backdropBelongsToNoWindow, &P::framesLagTheList,
          &P::altTabFocusesEachWindow}),

@@ -94,6 +94,11 @@ struct ManagerProfile {
     // keys and takes them back at once, naming no window active: the window
     // asks for them again (keepTheKeysLeavingTheDesktop).
     bool dropsTheKeysLeavingTheDesktop = false;
+    // Whether the manager lists no window that belongs to another (JWM),
+    // neither in its task bar nor in its Alt+Tab: a game, belonging to the
+    // backdrop, cannot stand for the program there (standInWindowLists),
+    // and the main window it blocks stays listed, the way back to it.
+    bool listsNoWindowThatBelongsToAnother = false;
 };
 
 // The row of the manager of that name.

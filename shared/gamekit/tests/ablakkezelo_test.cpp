@@ -5,6 +5,7 @@
 // stay within the child's reach and in their place. Skipped where Xvfb or
 // the manager is missing; every wait is bounded, and ends as soon as the
 // awaited state holds.
+#include "shared/windows/manager_profiles.h"
 #include "testsupport/varakozas.h"
 
 #include <QDir>
@@ -220,6 +221,13 @@ public:
     }
 
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+    // The name the manager gives itself, which its profile is found by.
+    QString kezelő_neve()
+    {
+        const std::vector<uint32_t> w = tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK");
+        return w.empty() ? QString() : név(w[0]);
+    }
 
     // A bus some program of the display started on its own, named as such;
     // empty where none. The accessibility bus names itself on the root
@@ -2664,13 +2672,17 @@ TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
                            más = ablakok[kMásik];
         ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, kKörVégeMs));
         ASSERT_EQ(kapcsolat_->aktív(), játék);
+        // A manager that lists no window belonging to another keeps
+        // listing the main window, the only way back to the game.
+        const bool főablakkal =
+            windows::managerProfile(kapcsolat_->kezelő_neve()).listsNoWindowThatBelongsToAnother;
         const auto listák = [&] {
             std::string mi;
-            if (listázva(*kapcsolat_, térkép))
-                mi += "the main window listed; ";
+            if (listázva(*kapcsolat_, térkép) != főablakkal)
+                mi += főablakkal ? "the main window unlisted; " : "the main window listed; ";
             if (listázva(*kapcsolat_, háttér))
                 mi += "the backdrop listed; ";
-            if (!listázva(*kapcsolat_, játék))
+            if (!főablakkal && !listázva(*kapcsolat_, játék))
                 mi += "the game unlisted; ";
             return mi;
         };
