@@ -2796,13 +2796,14 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsO
 }
 
 // On a busy machine Fluxbox reads an Alt+Tab round late: the user has let
-// go of Alt on another program's window while the manager has read only
-// the first Tab, which gave the keys to the main window under the game.
-// The game's program took Alt let go for the round's end there and asked
+// go of Alt on another program's window while the manager is still behind.
+// Its round gave the keys to the main window under the game, then listed:
+// the game's program took Alt let go for the round's end there and asked
 // for the game; the manager carried that out after the rest of the round,
-// and took the keys from the program the user chose. The manager stands
-// still here while the rest of the round is typed and the program runs
-// what it sets itself to do as Alt is let go.
+// and took the keys from the program the user chose. The main window is
+// out of the round during a game now, and the first Tab reaches the other
+// program; the manager stands still here while Alt is let go and the
+// program runs what it sets itself to do then.
 TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate)
 {
     if (std::strcmp(GetParam().név, "fluxbox") != 0)
@@ -2811,20 +2812,20 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerRea
         GTEST_SKIP() << "xdotool is not installed";
     auto ablakok = játék_a_másik_mellett();
     ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
-    const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték], más = ablakok[kMásik];
+    const xcb_window_t játék = ablakok[kJáték], más = ablakok[kMásik];
     ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
     ASSERT_EQ(kapcsolat_->aktív(), játék);
-    // The first Tab goes to the window the user was at before the game.
+    // The first Tab goes to the program the user was at before the game.
     const bool elsőre = xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
                                  QStringLiteral("Tab")})
-                        && várva([&] { return kapcsolat_->aktív() == térkép && kapcsolat_->fókusz() == térkép; },
+                        && várva([&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; },
                                  kEgyPillanatMs);
     if (!elsőre)
         xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-    ASSERT_TRUE(elsőre) << "the first Tab did not reach the main window: active " << kapcsolat_->aktív();
+    ASSERT_TRUE(elsőre) << "the first Tab did not reach the other program: active " << kapcsolat_->aktív();
     Megállítva kezelő(kezelő_);
     ASSERT_TRUE(kezelő.megállt());
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
     ASSERT_TRUE(csend(300));
     ASSERT_TRUE(kezelő.tovább());
     const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
