@@ -145,8 +145,11 @@ private:
         // Another program's window has the keys: the family stays under
         // it, in the order the manager itself lists, nothing raised.
         if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt)
-            && runningManagerProfile().framesLagTheList && framesAsListed(c, ids))
-            xcb_flush(c);
+            && runningManagerProfile().framesLagTheList) {
+            const bool ours = framesAsListed(c, ids);
+            if (othersFramesAsListed(c, ids, userAt) || ours)
+                xcb_flush(c);
+        }
         if (at == ids.end()) {
             // KWin, back from another desktop, may name no window active
             // while the keyboard is on the game: the game looks inactive

@@ -2652,7 +2652,10 @@ bool listázva(Kijelző& k, xcb_window_t w)
 // the game by the collection's task-bar button made the main window the
 // last one used, and one Alt+Tab stayed on the game (IceWM, JWM, Fluxbox).
 // During a game the game stands for the collection in the lists, the main
-// window and the backdrop out of them.
+// window and the backdrop out of them. Fluxbox left the main window, with
+// its tiles, over the game after such an Alt+Tab, and the game sank under
+// every other program's window, a third program, open but not chosen,
+// among them: the game stays right under the window chosen.
 TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -2666,6 +2669,10 @@ TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
     for (const Út út : {Út{"the game just opened", false}, Út{"back at the game by its task-bar button", true}}) {
         SCOPED_TRACE(út.név);
         kimenet_.clear();
+        QProcess harmadik_program;
+        harmadik_program.setProcessEnvironment(másik_.processEnvironment());
+        const xcb_window_t harmadik = indítás(harmadik_program, {QStringLiteral("--masik")}, 1)[kMásik];
+        ASSERT_NE(harmadik, 0u);
         auto ablakok = játék_a_másik_mellett();
         ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
         const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték],
@@ -2708,9 +2715,26 @@ TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
                 << ", backdrop " << háttér << ", game " << játék << ", other program " << más << ")";
             if (!ott())
                 break;
+            const auto rossz = [&] {
+                const std::vector<uint32_t> r = kapcsolat_->rend();
+                std::string mi;
+                if (kapcsolat_->látszik(térkép) && helye(r, térkép) > helye(r, háttér))
+                    mi += "the main window over the backdrop; ";
+                if (helye(r, játék) < helye(r, harmadik))
+                    mi += "the game under the program not chosen; ";
+                if ((helye(r, játék) < helye(r, más)) != (cél == más))
+                    mi += cél == más ? "the game over the program chosen; " : "the game under the other program; ";
+                return mi;
+            };
+            EXPECT_TRUE(várva([&] { return rossz().empty(); }, kEgyPillanatMs) && nyugalomban(rossz, 500)
+                        && rossz().empty())
+                << rossz() << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " (main window "
+                << térkép << ", backdrop " << háttér << ", game " << játék << ", other program " << más
+                << ", the program not chosen " << harmadik << ")";
         }
         leállítás(próba_);
         leállítás(másik_);
+        leállítás(harmadik_program);
     }
 }
 
