@@ -570,10 +570,12 @@ Switch One Desktop to the Right=Ctrl+Alt+Right,Meta+Ctrl+Right,Switch One Deskto
 Walk Through Windows=Alt+Tab,Alt+Tab,Walk Through Windows
 )";
 
-// The window managers the cases run under, with the key each shows the
-// desktop with. The cases written for the first two run under them alone;
-// those of the backdrop's family (its order, its desktop, its listing) run
-// under all of them.
+// What the cases do differently under a manager, by its program: the key
+// it shows the desktop with and the rest. The managers the cases run under
+// are the rows of the profile table (windows::managerProfiles), as the
+// build's and scripts/setup's are; one with no row here shows the desktop
+// with Ctrl+Alt+D and runs the cases of the fixtures that run under every
+// manager. The cases of Ablakkezelo itself run under those marked so alone.
 struct Kezelő {
     const char* név;
     const char* asztal;
@@ -595,28 +597,25 @@ struct Kezelő {
 
 const Kezelő kKezelők[] = {{"openbox", "super+d", true},
                            {"xfwm4", "ctrl+alt+d", true, false, true},
-                           {"icewm", "ctrl+alt+d", false},
-                           {"jwm", "ctrl+alt+d", false},
-                           {"fluxbox", "ctrl+alt+d", false},
                            {"kwin_x11", "ctrl+alt+d", false, true}};
 
-// The cases run under every manager of the table.
-const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows",
-                                      "AMessageBeforeTheMainWindowIsListedAndReachedByAltTab",
-                                      "AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
-                                      "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
-                                      "TheBackdropIsInNoList",
-                                      "AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop",
-                                      "WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop",
-                                      "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
-                                      "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate",
-                                      "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate",
-                                      "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
-                                      "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
-                                      "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
-                                      "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog",
-                                      "AGameClosedAsItOpensLeavesNothingBehind",
-                                      "OneAltTabFromAGameLeadsToTheProgramUsedBefore"};
+// The managers of the profile table, each with what the cases do
+// differently under it; where `csak_minden_esettel`, only those that run
+// every case.
+std::vector<Kezelő> kezelők(bool csak_minden_esettel)
+{
+    std::vector<Kezelő> mind;
+    for (const windows::ManagerProfile& p : windows::managerProfiles()) {
+        if (!*p.program)
+            continue;
+        const auto saját = std::find_if(std::begin(kKezelők), std::end(kKezelők),
+                                        [&](const Kezelő& k) { return std::strcmp(k.név, p.program) == 0; });
+        const Kezelő k = saját != std::end(kKezelők) ? *saját : Kezelő{p.program, "ctrl+alt+d", false};
+        if (!csak_minden_esettel || k.minden_eset)
+            mind.push_back(k);
+    }
+    return mind;
+}
 
 // Faults of a manager that are known and not mended yet: each case runs
 // under every other manager, and is skipped here with what the user meets.
@@ -674,10 +673,6 @@ protected:
         if (xvfb.isEmpty() || kezelő.isEmpty() || ((xfwm || kwin) && dbus.isEmpty()))
             GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-daemon is not installed";
         const char* eset = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        if (!GetParam().minden_eset
-            && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
-                            [&](const char* n) { return std::strncmp(eset, n, std::strlen(n)) == 0; }))
-            GTEST_SKIP() << "a case for openbox and xfwm4";
         for (const NyitottHiba& h : kNyitottHibák)
             if (std::strcmp(h.kezelő, GetParam().név) == 0 && std::strncmp(eset, h.eset, std::strlen(h.eset)) == 0)
                 GTEST_SKIP() << "not mended yet: " << h.miért;
@@ -791,9 +786,12 @@ protected:
         } else if (kezelő.endsWith(QLatin1String("jwm"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("jwmrc")), kJwmBeállítás));
             kezelő_.start(kezelő, {QStringLiteral("-f"), beállítás_.filePath(QStringLiteral("jwmrc"))});
-        } else {
+        } else if (kezelő.endsWith(QLatin1String("openbox"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("rc.xml")), kOpenboxBeállítás));
             kezelő_.start(kezelő, {QStringLiteral("--config-file"), beállítás_.filePath(QStringLiteral("rc.xml"))});
+        } else {
+            // A manager the test has no configuration of its own for.
+            beállításával({});
         }
         ASSERT_TRUE(kezelő_.waitForStarted(5000));
         ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, testsupport::eseményHatárMs)) << GetParam().név << " did not start";
@@ -1015,6 +1013,8 @@ protected:
     QStringList kimenet_;
 };
 
+// The cases that run under every manager of the profile table.
+class Mindenhol : public Ablakkezelo {};
 
 // Where a window stands in the manager's stacking, bottom first; -1: nowhere.
 int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
@@ -1458,7 +1458,7 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
 // game, with the keys; a second press of the key left them so. The
 // dictionary's window keeps the front and the keys, or, where the manager
 // hides it too (openbox), has them once the user goes back to it.
-TEST_P(Ablakkezelo, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip)
+TEST_P(Mindenhol, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -1893,7 +1893,7 @@ private:
 // other window while another program's has the keys, ours too: what stands
 // under the chosen window is the manager's until the user goes back to the
 // game.
-TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered)
+TEST_P(Mindenhol, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered)
 {
     const bool alulra = std::strcmp(GetParam().név, "fluxbox") == 0;
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -2206,7 +2206,7 @@ constexpr int kEgyPillanatMs = 10'000;
 // window of the program is on the desktop the child played on alone, else
 // the main window covers the programs of every other desktop and takes
 // their keys.
-TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
+TEST_P(Mindenhol, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2263,7 +2263,7 @@ TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
 // clicked, as a child does), within a moment the main window stands under
 // the backdrop, the backdrop under the game, and the game has the keys:
 // else the child faces a black screen, the keys on a hidden window.
-TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
+TEST_P(Mindenhol, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2344,7 +2344,7 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
 // (IceWM, JWM), leaving the other program's window over the black backdrop
 // and the game, the dialog on its own above. Within a moment no other
 // program's window stands between the backdrop and the dialog.
-TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
+TEST_P(Mindenhol, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
 {
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
@@ -2381,7 +2381,7 @@ TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialo
 
 // The backdrop is a part of the game: no task bar or pager lists it, and
 // the manager's Alt+Tab never goes to it, whichever window it starts from.
-TEST_P(Ablakkezelo, TheBackdropIsInNoList)
+TEST_P(Mindenhol, TheBackdropIsInNoList)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2433,7 +2433,7 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
 // the game is shown: closed in the middle of being shown, the game was left
 // hidden but still blocking every window of the program, its modal loop
 // never ended and the black backdrop stayed.
-TEST_P(Ablakkezelo, AGameClosedAsItOpensLeavesNothingBehind)
+TEST_P(Mindenhol, AGameClosedAsItOpensLeavesNothingBehind)
 {
     auto ablakok = indítás({QStringLiteral("--foablak"), QStringLiteral("--bezarva")}, 3);
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
@@ -2452,7 +2452,7 @@ TEST_P(Ablakkezelo, AGameClosedAsItOpensLeavesNothingBehind)
 // task list, and the main window left on the screen taking no click. The
 // game and the backdrop stay on the screen, the game where a task bar
 // lists it, and choosing the game brings it back with the keys.
-TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop)
+TEST_P(Mindenhol, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2525,7 +2525,7 @@ private:
 // user's choice: sent before the manager had carried the choice out, it
 // was carried out after it, and by the time the program heard its own
 // request the game was in front again, the window chosen under it.
-TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
+TEST_P(Mindenhol, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
 {
     struct Út {
         const char* név;
@@ -2605,7 +2605,7 @@ TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
 // top looking active, the keys with the other program's window hidden
 // under the backdrop, where a child typed into a window nobody sees. The
 // keys are the game's, as the server says, not only as the manager says.
-TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
+TEST_P(Mindenhol, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2656,7 +2656,7 @@ bool listázva(Kijelző& k, xcb_window_t w)
 // its tiles, over the game after such an Alt+Tab, and the game sank under
 // every other program's window, a third program, open but not chosen,
 // among them: the game stays right under the window chosen.
-TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
+TEST_P(Mindenhol, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2738,7 +2738,9 @@ TEST_P(Ablakkezelo, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
+INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kezelők(true)),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Mindenhol, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- Each program's main window, started alone, under every manager --------
@@ -2795,7 +2797,7 @@ std::string nem_rendes(Kijelző& k, xcb_window_t w)
 // among them: the game's program, told of that focus late, asked for the
 // game then and took the keys back from the program the user chose. The
 // game's program stands still here while the user goes through the windows.
-TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate)
+TEST_P(Mindenhol, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2828,7 +2830,7 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsO
 // out of the round during a game now, and the first Tab reaches the other
 // program; the manager stands still here while Alt is let go and the
 // program runs what it sets itself to do then.
-TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate)
+TEST_P(Mindenhol, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate)
 {
     if (std::strcmp(GetParam().név, "fluxbox") != 0)
         GTEST_SKIP() << "a case for Fluxbox, whose Alt+Tab gives the keys to each window it passes over";
@@ -2923,19 +2925,10 @@ TEST_P(Foablakok, EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kKezelők),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- The desktop's commands with no game on, and the state a game leaves --
-
-// Every manager of the table, each case under each.
-std::vector<Kezelő> mindenKezelő()
-{
-    std::vector<Kezelő> mind(std::begin(kKezelők), std::end(kKezelők));
-    for (Kezelő& k : mind)
-        k.minden_eset = true;
-    return mind;
-}
 
 class Asztalparancsok : public Ablakkezelo {
 protected:
@@ -3121,7 +3114,7 @@ TEST_P(Asztalparancsok, AProgramGivenTheKeysAfterAGameBeforeItIsNamedActiveStays
         << " main window " << térkép << " the other program " << új;
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(mindenKezelő()),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- A program's first keys and its early messages, under every manager ----
@@ -3260,7 +3253,7 @@ TEST_P(Elso_ablak, AMessageBeforeTheMainWindowIsListedAndReachedByAltTab)
     leállítás(zivera);
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kKezelők),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 } // namespace ablakkezelő_próba
