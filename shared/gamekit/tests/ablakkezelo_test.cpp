@@ -2706,7 +2706,14 @@ TEST_P(Mindenhol, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
         for (const xcb_window_t cél : {más, játék}) {
             Aktívnapló napló(kijelző_);
             ASSERT_TRUE(napló.él());
-            ASSERT_TRUE(altTab(1));
+            // Alt let go once the manager has taken the Tab, as a hand
+            // lets go: let go of in the same moment, openbox now and then
+            // missed it and kept its list up, the round never over.
+            QStringList lenyomva = altTabBillentyűk(1);
+            lenyomva.resize(lenyomva.size() - 2);
+            const bool lenyomta = xdotool(lenyomva) && kapcsolat_->szinkron();
+            ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}) && lenyomta
+                        && kapcsolat_->szinkron() && kapcsolat_->szinkron());
             const auto ott = [&] { return kapcsolat_->aktív() == cél && kapcsolat_->fókusz() == cél; };
             EXPECT_TRUE(várva(ott, kEgyPillanatMs) && nyugalomban(ott, kKörVégeMs) && ott())
                 << "one Alt+Tab from " << (cél == más ? "the game" : "the other program") << ": active "
