@@ -76,6 +76,11 @@ def setup_packages():
     text = (TOP / "scripts" / "setup").read_text(encoding="utf-8")
     programs = re.search(r"^packages=\(([^)]*)\)", text, re.M).group(1).split()
     tests = re.search(r"packages\+=\(([^)]*)\)", text).group(1).split()
+    # The window managers' packages come from the rows of their profile
+    # table, as scripts/setup reads them.
+    profiles = (TOP / "shared" / "windows" / "manager_profiles.cpp").read_text(encoding="utf-8")
+    managers = re.findall(r'^ *row\("[^"]*", "[^"]+", "([^"]+)"', profiles, re.M)
+    tests = [p for t in tests for p in (managers if t == '"${managers[@]}"' else [t])]
     return programs, tests
 
 

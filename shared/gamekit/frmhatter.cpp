@@ -5,6 +5,7 @@
 #include "shared/windows/manager_states.h"
 #include "shared/windows/owner.h"
 #include "shared/windows/single_window.h"
+#include "shared/windows/stand_in.h"
 #include "shared/windows/taskbar.h"
 
 #include <QApplication>
@@ -290,6 +291,10 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
                                       : nullptr);
     QPointer<QWidget> játék(&játékablak);
     háttér.frm = játék;
+    // The game is what the user goes to and from while it is on: the
+    // window it was opened from, which it blocks, leaves the lists until
+    // the game is over (its states come back with the others').
+    const QPointer<QObject> listázva(windows::standInWindowLists(játékablak, vissza));
     háttér.showFullScreen();
     háttér.Form_Activate();
     if (kiürítés)
@@ -297,6 +302,7 @@ void játék_megjelenítés(QWidget& játékablak, const std::function<void()>& 
     else if (játék)
         játék->hide();
     háttér.frm = nullptr;
+    delete listázva.data();
     háttér.hide();
     háttér.főablak = nullptr;
     háttér.előtte_látszók.clear();

@@ -147,11 +147,16 @@ private:
         const auto at = std::find(ids.begin(), ids.end(), userAt);
         // Another program's window has the keys: the family stays under
         // it, in the order the manager itself lists, nothing raised.
-        if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt)
-            && runningManagerProfile().framesLagTheList && framesAsListed(c, ids))
-            xcb_flush(c);
-        if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt) && windowsOverAsListed(c, ids, givenOnes))
-            xcb_flush(c);
+        if (at == ids.end() && userAt != XCB_WINDOW_NONE && !oursWindow(userAt)) {
+            bool moved = false;
+            if (runningManagerProfile().framesLagTheList) {
+                moved = framesAsListed(c, ids);
+                moved = othersFramesAsListed(c, ids, userAt) || moved;
+            }
+            moved = windowsOverAsListed(c, ids, givenOnes) || moved;
+            if (moved)
+                xcb_flush(c);
+        }
         if (at == ids.end()) {
             // KWin, back from another desktop, may name no window active
             // while the keyboard is on the game: the game looks inactive

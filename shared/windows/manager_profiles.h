@@ -2,6 +2,7 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <span>
 
 // What differs between the window managers the family is used under, one
 // row per manager, read by the code that keeps the windows within the
@@ -13,6 +14,11 @@ struct ManagerProfile {
     // The start of the name the manager gives itself (any letter case);
     // empty for the row of every other manager.
     const char* name = "";
+    // The manager's program, as the window-manager test starts it, and the
+    // Debian package it comes in, which scripts/setup installs for the
+    // tests. The build and scripts/setup read both from the table's rows.
+    const char* program = "";
+    const char* package = "";
     // Window types announced ahead of the toolkit's own for the windows of
     // a game (the game, the backdrop, a window over the game), which the
     // toolkit announces as tool windows: a manager that hides a program's
@@ -94,7 +100,15 @@ struct ManagerProfile {
     // keys and takes them back at once, naming no window active: the window
     // asks for them again (keepTheKeysLeavingTheDesktop).
     bool dropsTheKeysLeavingTheDesktop = false;
+    // Whether the manager lists no window that belongs to another (JWM),
+    // neither in its task bar nor in its Alt+Tab: a game, belonging to the
+    // backdrop, cannot stand for the program there (standInWindowLists),
+    // and the main window it blocks stays listed, the way back to it.
+    bool listsNoWindowThatBelongsToAnother = false;
 };
+
+// Every row, that of every other manager last.
+std::span<const ManagerProfile> managerProfiles();
 
 // The row of the manager of that name.
 const ManagerProfile& managerProfile(const QString& windowManager);

@@ -253,6 +253,34 @@ bool framesAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& family
     return moved;
 }
 
+bool othersFramesAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& family, xcb_window_t chosen)
+{
+    if (family.empty())
+        return false;
+    const xcb_window_t root = rootOf(c);
+    const std::vector<uint32_t> listed = property32(c, root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const auto listedAt = [&](xcb_window_t w) { return std::find(listed.begin(), listed.end(), w) - listed.begin(); };
+    const std::vector<uint32_t> order = stacking(c);
+    const auto at = [&](xcb_window_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    const xcb_window_t lowest = family.front();
+    const xcb_window_t lowestFrame = frameOf(c, lowest, root);
+    if (lowestFrame == lowest || listedAt(lowest) == std::ptrdiff_t(listed.size()))
+        return false;
+    bool moved = false;
+    for (uint32_t other : order) {
+        if (other == chosen || std::find(family.begin(), family.end(), other) != family.end()
+            || listedAt(other) >= listedAt(lowest) || at(other) < at(family.back()))
+            continue;
+        const xcb_window_t frame = frameOf(c, other, root);
+        if (frame == other)
+            continue;
+        const uint32_t values[] = {lowestFrame, XCB_STACK_MODE_BELOW};
+        xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+        moved = true;
+    }
+    return moved;
+}
+
 xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w)
 {
     const auto at = std::find(order.begin(), order.end(), w);

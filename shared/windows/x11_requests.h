@@ -95,6 +95,16 @@ bool managed(xcb_connection_t* c, xcb_window_t w);
 // goes right under it. Whether a frame was moved.
 bool framesAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& family);
 
+// Another program's window the manager lists under the family (bottom
+// first), whose frame the server has over the family's top, goes right
+// under the family's lowest frame; `chosen`, the window the user went to,
+// stays where it is. Fluxbox, moving the full-screen backdrop and the game
+// down to the layer of the window chosen, put their frames under every
+// other program's window though it listed them where they were: a third
+// program, neither chosen nor used, covered the game. Whether a frame was
+// moved.
+bool othersFramesAsListed(xcb_connection_t* c, const std::vector<xcb_window_t>& family, xcb_window_t chosen);
+
 // The window standing right above `w`; none when `w` is on top or unlisted.
 xcb_window_t windowAbove(const std::vector<uint32_t>& order, xcb_window_t w);
 

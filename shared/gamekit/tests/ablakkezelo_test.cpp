@@ -5,6 +5,7 @@
 // stay within the child's reach and in their place. Skipped where Xvfb or
 // the manager is missing; every wait is bounded, and ends as soon as the
 // awaited state holds.
+#include "shared/windows/manager_profiles.h"
 #include "testsupport/varakozas.h"
 
 #include <QDir>
@@ -220,6 +221,13 @@ public:
     }
 
     bool van_kezelő() { return !tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+    // The name the manager gives itself, which its profile is found by.
+    QString kezelő_neve()
+    {
+        const std::vector<uint32_t> w = tulajdonság(root_, "_NET_SUPPORTING_WM_CHECK");
+        return w.empty() ? QString() : név(w[0]);
+    }
 
     // A bus some program of the display started on its own, named as such;
     // empty where none. The accessibility bus names itself on the root
@@ -562,10 +570,12 @@ Switch One Desktop to the Right=Ctrl+Alt+Right,Meta+Ctrl+Right,Switch One Deskto
 Walk Through Windows=Alt+Tab,Alt+Tab,Walk Through Windows
 )";
 
-// The window managers the cases run under, with the key each shows the
-// desktop with. The cases written for the first two run under them alone;
-// those of the backdrop's family (its order, its desktop, its listing) run
-// under all of them.
+// What the cases do differently under a manager, by its program: the key
+// it shows the desktop with and the rest. The managers the cases run under
+// are the rows of the profile table (windows::managerProfiles), as the
+// build's and scripts/setup's are; one with no row here shows the desktop
+// with Ctrl+Alt+D and runs the cases of the fixtures that run under every
+// manager. The cases of Ablakkezelo itself run under those marked so alone.
 struct Kezelő {
     const char* név;
     const char* asztal;
@@ -587,27 +597,25 @@ struct Kezelő {
 
 const Kezelő kKezelők[] = {{"openbox", "super+d", true},
                            {"xfwm4", "ctrl+alt+d", true, false, true},
-                           {"icewm", "ctrl+alt+d", false},
-                           {"jwm", "ctrl+alt+d", false},
-                           {"fluxbox", "ctrl+alt+d", false},
                            {"kwin_x11", "ctrl+alt+d", false, true}};
 
-// The cases run under every manager of the table.
-const char* const kMindenKezelőn[] = {"TheDictionarysSearchBoxHasTheKeysAsSoonAsItsWindowShows",
-                                      "AMessageBeforeTheMainWindowIsListedAndReachedByAltTab",
-                                      "AfterAGameEveryWindowIsOnTheDesktopInViewOnly",
-                                      "WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain",
-                                      "TheBackdropIsInNoList",
-                                      "AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop",
-                                      "WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop",
-                                      "AfterAltTabAndADesktopSwitchTheKeysAreTheGames",
-                                      "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate",
-                                      "AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate",
-                                      "TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip",
-                                      "EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab",
-                                      "WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered",
-                                      "NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog",
-                                      "AGameClosedAsItOpensLeavesNothingBehind"};
+// The managers of the profile table, each with what the cases do
+// differently under it; where `csak_minden_esettel`, only those that run
+// every case.
+std::vector<Kezelő> kezelők(bool csak_minden_esettel)
+{
+    std::vector<Kezelő> mind;
+    for (const windows::ManagerProfile& p : windows::managerProfiles()) {
+        if (!*p.program)
+            continue;
+        const auto saját = std::find_if(std::begin(kKezelők), std::end(kKezelők),
+                                        [&](const Kezelő& k) { return std::strcmp(k.név, p.program) == 0; });
+        const Kezelő k = saját != std::end(kKezelők) ? *saját : Kezelő{p.program, "ctrl+alt+d", false};
+        if (!csak_minden_esettel || k.minden_eset)
+            mind.push_back(k);
+    }
+    return mind;
+}
 
 // Faults of a manager that are known and not mended yet: each case runs
 // under every other manager, and is skipped here with what the user meets.
@@ -665,10 +673,6 @@ protected:
         if (xvfb.isEmpty() || kezelő.isEmpty() || ((xfwm || kwin) && dbus.isEmpty()))
             GTEST_SKIP() << "Xvfb, " << GetParam().név << " or dbus-daemon is not installed";
         const char* eset = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        if (!GetParam().minden_eset
-            && std::none_of(std::begin(kMindenKezelőn), std::end(kMindenKezelőn),
-                            [&](const char* n) { return std::strncmp(eset, n, std::strlen(n)) == 0; }))
-            GTEST_SKIP() << "a case for openbox and xfwm4";
         for (const NyitottHiba& h : kNyitottHibák)
             if (std::strcmp(h.kezelő, GetParam().név) == 0 && std::strncmp(eset, h.eset, std::strlen(h.eset)) == 0)
                 GTEST_SKIP() << "not mended yet: " << h.miért;
@@ -782,9 +786,12 @@ protected:
         } else if (kezelő.endsWith(QLatin1String("jwm"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("jwmrc")), kJwmBeállítás));
             kezelő_.start(kezelő, {QStringLiteral("-f"), beállítás_.filePath(QStringLiteral("jwmrc"))});
-        } else {
+        } else if (kezelő.endsWith(QLatin1String("openbox"))) {
             ASSERT_TRUE(írás(beállítás_.filePath(QStringLiteral("rc.xml")), kOpenboxBeállítás));
             kezelő_.start(kezelő, {QStringLiteral("--config-file"), beállítás_.filePath(QStringLiteral("rc.xml"))});
+        } else {
+            // A manager the test has no configuration of its own for.
+            beállításával({});
         }
         ASSERT_TRUE(kezelő_.waitForStarted(5000));
         ASSERT_TRUE(várva([&] { return kapcsolat_->van_kezelő(); }, testsupport::eseményHatárMs)) << GetParam().név << " did not start";
@@ -1014,6 +1021,8 @@ protected:
     QStringList kimenet_;
 };
 
+// The cases that run under every manager of the profile table.
+class Mindenhol : public Ablakkezelo {};
 
 // Where a window stands in the manager's stacking, bottom first; -1: nowhere.
 int helye(const std::vector<uint32_t>& rend, xcb_window_t w)
@@ -1457,7 +1466,7 @@ TEST_P(Ablakkezelo, TheDictionarysGameHasTheKeyboardAfterTheDesktopIsShown)
 // game, with the keys; a second press of the key left them so. The
 // dictionary's window keeps the front and the keys, or, where the manager
 // hides it too (openbox), has them once the user goes back to it.
-TEST_P(Ablakkezelo, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip)
+TEST_P(Mindenhol, TheDictionarysWindowThatNeverHidesKeepsTheKeysOverTheLaunchersTip)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -1892,7 +1901,7 @@ private:
 // other window while another program's has the keys, ours too: what stands
 // under the chosen window is the manager's until the user goes back to the
 // game.
-TEST_P(Ablakkezelo, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered)
+TEST_P(Mindenhol, WithTwoOfOurProgramsOpenTheProgramChosenAfterTheDesktopIsNeverCovered)
 {
     const bool alulra = std::strcmp(GetParam().név, "fluxbox") == 0;
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -2205,7 +2214,7 @@ constexpr int kEgyPillanatMs = 10'000;
 // window of the program is on the desktop the child played on alone, else
 // the main window covers the programs of every other desktop and takes
 // their keys.
-TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
+TEST_P(Mindenhol, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2262,7 +2271,7 @@ TEST_P(Ablakkezelo, AfterAGameEveryWindowIsOnTheDesktopInViewOnly)
 // clicked, as a child does), within a moment the main window stands under
 // the backdrop, the backdrop under the game, and the game has the keys:
 // else the child faces a black screen, the keys on a hidden window.
-TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
+TEST_P(Mindenhol, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2343,7 +2352,7 @@ TEST_P(Ablakkezelo, WhateverTheManagerRaisesOrLowersTheGameIsOnTopAgain)
 // (IceWM, JWM), leaving the other program's window over the black backdrop
 // and the game, the dialog on its own above. Within a moment no other
 // program's window stands between the backdrop and the dialog.
-TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
+TEST_P(Mindenhol, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialog)
 {
     auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
     ASSERT_TRUE(másik.count(kMásik));
@@ -2380,7 +2389,7 @@ TEST_P(Ablakkezelo, NoOtherProgramsWindowStaysBetweenTheBackdropAndTheGamesDialo
 
 // The backdrop is a part of the game: no task bar or pager lists it, and
 // the manager's Alt+Tab never goes to it, whichever window it starts from.
-TEST_P(Ablakkezelo, TheBackdropIsInNoList)
+TEST_P(Mindenhol, TheBackdropIsInNoList)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2432,7 +2441,7 @@ TEST_P(Ablakkezelo, TheBackdropIsInNoList)
 // the game is shown: closed in the middle of being shown, the game was left
 // hidden but still blocking every window of the program, its modal loop
 // never ended and the black backdrop stayed.
-TEST_P(Ablakkezelo, AGameClosedAsItOpensLeavesNothingBehind)
+TEST_P(Mindenhol, AGameClosedAsItOpensLeavesNothingBehind)
 {
     auto ablakok = indítás({QStringLiteral("--foablak"), QStringLiteral("--bezarva")}, 3);
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
@@ -2451,7 +2460,7 @@ TEST_P(Ablakkezelo, AGameClosedAsItOpensLeavesNothingBehind)
 // task list, and the main window left on the screen taking no click. The
 // game and the backdrop stay on the screen, the game where a task bar
 // lists it, and choosing the game brings it back with the keys.
-TEST_P(Ablakkezelo, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop)
+TEST_P(Mindenhol, AnotherProgramChosenDuringAGameHidesNeitherTheGameNorTheBackdrop)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2524,7 +2533,7 @@ private:
 // user's choice: sent before the manager had carried the choice out, it
 // was carried out after it, and by the time the program heard its own
 // request the game was in front again, the window chosen under it.
-TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
+TEST_P(Mindenhol, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
 {
     struct Út {
         const char* név;
@@ -2604,7 +2613,7 @@ TEST_P(Ablakkezelo, WithAnotherProgramInFrontTheMainWindowStaysUnderTheBackdrop)
 // top looking active, the keys with the other program's window hidden
 // under the backdrop, where a child typed into a window nobody sees. The
 // keys are the game's, as the server says, not only as the manager says.
-TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
+TEST_P(Mindenhol, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2635,7 +2644,118 @@ TEST_P(Ablakkezelo, AfterAltTabAndADesktopSwitchTheKeysAreTheGames)
         << "active " << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << " game " << játék;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kKezelők),
+// ---- Alt+Tab from a game -----------------------------------------------------
+
+// What a task bar and a pager read of a window: whether they list it.
+bool listázva(Kijelző& k, xcb_window_t w)
+{
+    return !k.állapotban(w, "_NET_WM_STATE_SKIP_TASKBAR") && !k.állapotban(w, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The teacher's program in front, a child opens a game; one Alt+Tab leads
+// back to that program with the keys, and one more to the game. The
+// managers' switchers started on the collection's main window, which the
+// game blocks: activated, it handed the keys straight back to the game
+// (xfwm4, IceWM, Fluxbox), and so did every further Alt+Tab. Coming back to
+// the game by the collection's task-bar button made the main window the
+// last one used, and one Alt+Tab stayed on the game (IceWM, JWM, Fluxbox).
+// During a game the game stands for the collection in the lists, the main
+// window and the backdrop out of them. Fluxbox left the main window, with
+// its tiles, over the game after such an Alt+Tab, and the game sank under
+// every other program's window, a third program, open but not chosen,
+// among them: the game stays right under the window chosen.
+TEST_P(Mindenhol, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    struct Út {
+        const char* név;
+        // Back at the game by the collection's task-bar button, from the
+        // other program, before the Alt+Tab.
+        bool feladatsávról;
+    };
+    for (const Út út : {Út{"the game just opened", false}, Út{"back at the game by its task-bar button", true}}) {
+        SCOPED_TRACE(út.név);
+        kimenet_.clear();
+        QProcess harmadik_program;
+        harmadik_program.setProcessEnvironment(másik_.processEnvironment());
+        const xcb_window_t harmadik = indítás(harmadik_program, {QStringLiteral("--masik")}, 1)[kMásik];
+        ASSERT_NE(harmadik, 0u);
+        auto ablakok = játék_a_másik_mellett();
+        ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
+        const xcb_window_t térkép = ablakok[kTérkép], háttér = ablakok[kHáttér], játék = ablakok[kJáték],
+                           más = ablakok[kMásik];
+        ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, kKörVégeMs));
+        ASSERT_EQ(kapcsolat_->aktív(), játék);
+        // A manager that lists no window belonging to another keeps
+        // listing the main window, the only way back to the game.
+        const bool főablakkal =
+            windows::managerProfile(kapcsolat_->kezelő_neve()).listsNoWindowThatBelongsToAnother;
+        const auto listák = [&] {
+            std::string mi;
+            if (listázva(*kapcsolat_, térkép) != főablakkal)
+                mi += főablakkal ? "the main window unlisted; " : "the main window listed; ";
+            if (listázva(*kapcsolat_, háttér))
+                mi += "the backdrop listed; ";
+            if (!főablakkal && !listázva(*kapcsolat_, játék))
+                mi += "the game unlisted; ";
+            return mi;
+        };
+        EXPECT_TRUE(várva([&] { return listák().empty(); }, kEgyPillanatMs)) << listák();
+        if (út.feladatsávról) {
+            ASSERT_TRUE(váltás(más)) << "the other program's window was not reached";
+            // A task bar asks for the window it shows the button of.
+            kapcsolat_->aktiválás(listázva(*kapcsolat_, térkép) ? térkép : játék);
+            ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék; },
+                              kEgyPillanatMs))
+                << "the task-bar button did not bring the game back: active " << kapcsolat_->aktív();
+            ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, kKörVégeMs));
+        }
+        for (const xcb_window_t cél : {más, játék}) {
+            Aktívnapló napló(kijelző_);
+            ASSERT_TRUE(napló.él());
+            // Alt let go once the manager has taken the Tab, as a hand
+            // lets go: let go of in the same moment, openbox now and then
+            // missed it and kept its list up, the round never over.
+            QStringList lenyomva = altTabBillentyűk(1);
+            lenyomva.resize(lenyomva.size() - 2);
+            const bool lenyomta = xdotool(lenyomva) && kapcsolat_->szinkron();
+            ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}) && lenyomta
+                        && kapcsolat_->szinkron() && kapcsolat_->szinkron());
+            const auto ott = [&] { return kapcsolat_->aktív() == cél && kapcsolat_->fókusz() == cél; };
+            EXPECT_TRUE(várva(ott, kEgyPillanatMs) && nyugalomban(ott, kKörVégeMs) && ott())
+                << "one Alt+Tab from " << (cél == más ? "the game" : "the other program") << ": active "
+                << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << ", named active in turn "
+                << ::testing::PrintToString(napló.sorban()) << " (main window " << térkép
+                << ", backdrop " << háttér << ", game " << játék << ", other program " << más << ")";
+            if (!ott())
+                break;
+            const auto rossz = [&] {
+                const std::vector<uint32_t> r = kapcsolat_->rend();
+                std::string mi;
+                if (kapcsolat_->látszik(térkép) && helye(r, térkép) > helye(r, háttér))
+                    mi += "the main window over the backdrop; ";
+                if (helye(r, játék) < helye(r, harmadik))
+                    mi += "the game under the program not chosen; ";
+                if ((helye(r, játék) < helye(r, más)) != (cél == más))
+                    mi += cél == más ? "the game over the program chosen; " : "the game under the other program; ";
+                return mi;
+            };
+            EXPECT_TRUE(várva([&] { return rossz().empty(); }, kEgyPillanatMs) && nyugalomban(rossz, 500)
+                        && rossz().empty())
+                << rossz() << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " (main window "
+                << térkép << ", backdrop " << háttér << ", game " << játék << ", other program " << más
+                << ", the program not chosen " << harmadik << ")";
+        }
+        leállítás(próba_);
+        leállítás(másik_);
+        leállítás(harmadik_program);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kezelők, Ablakkezelo, ::testing::ValuesIn(kezelők(true)),
+                         [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Mindenhol, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- Each program's main window, started alone, under every manager --------
@@ -2692,7 +2812,7 @@ std::string nem_rendes(Kijelző& k, xcb_window_t w)
 // among them: the game's program, told of that focus late, asked for the
 // game then and took the keys back from the program the user chose. The
 // game's program stands still here while the user goes through the windows.
-TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate)
+TEST_P(Mindenhol, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsOfItLate)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -2717,14 +2837,15 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheGameHearsO
 }
 
 // On a busy machine Fluxbox reads an Alt+Tab round late: the user has let
-// go of Alt on another program's window while the manager has read only
-// the first Tab, which gave the keys to the main window under the game.
-// The game's program took Alt let go for the round's end there and asked
+// go of Alt on another program's window while the manager is still behind.
+// Its round gave the keys to the main window under the game, then listed:
+// the game's program took Alt let go for the round's end there and asked
 // for the game; the manager carried that out after the rest of the round,
-// and took the keys from the program the user chose. The manager stands
-// still here while the rest of the round is typed and the program runs
-// what it sets itself to do as Alt is let go.
-TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate)
+// and took the keys from the program the user chose. The main window is
+// out of the round during a game now, and the first Tab reaches the other
+// program; the manager stands still here while Alt is let go and the
+// program runs what it sets itself to do then.
+TEST_P(Mindenhol, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerReadsTheRoundLate)
 {
     if (std::strcmp(GetParam().név, "fluxbox") != 0)
         GTEST_SKIP() << "a case for Fluxbox, whose Alt+Tab gives the keys to each window it passes over";
@@ -2732,20 +2853,20 @@ TEST_P(Ablakkezelo, AnotherProgramReachedByAltTabKeepsTheKeysThoughTheManagerRea
         GTEST_SKIP() << "xdotool is not installed";
     auto ablakok = játék_a_másik_mellett();
     ASSERT_EQ(ablakok.size(), 4u) << qPrintable(kimenet_.join(u'|'));
-    const xcb_window_t térkép = ablakok[kTérkép], játék = ablakok[kJáték], más = ablakok[kMásik];
+    const xcb_window_t játék = ablakok[kJáték], más = ablakok[kMásik];
     ASSERT_TRUE(nyugalomban([&] { return kapcsolat_->aktív(); }, 500));
     ASSERT_EQ(kapcsolat_->aktív(), játék);
-    // The first Tab goes to the window the user was at before the game.
+    // The first Tab goes to the program the user was at before the game.
     const bool elsőre = xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
                                  QStringLiteral("Tab")})
-                        && várva([&] { return kapcsolat_->aktív() == térkép && kapcsolat_->fókusz() == térkép; },
+                        && várva([&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; },
                                  kEgyPillanatMs);
     if (!elsőre)
         xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
-    ASSERT_TRUE(elsőre) << "the first Tab did not reach the main window: active " << kapcsolat_->aktív();
+    ASSERT_TRUE(elsőre) << "the first Tab did not reach the other program: active " << kapcsolat_->aktív();
     Megállítva kezelő(kezelő_);
     ASSERT_TRUE(kezelő.megállt());
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("alt")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
     ASSERT_TRUE(csend(300));
     ASSERT_TRUE(kezelő.tovább());
     const auto a_másiké = [&] { return kapcsolat_->aktív() == más && kapcsolat_->fókusz() == más; };
@@ -2819,19 +2940,10 @@ TEST_P(Foablakok, EachProgramsMainWindowAloneIsListedFocusedAndReachedByAltTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kKezelők),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Foablakok, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- The desktop's commands with no game on, and the state a game leaves --
-
-// Every manager of the table, each case under each.
-std::vector<Kezelő> mindenKezelő()
-{
-    std::vector<Kezelő> mind(std::begin(kKezelők), std::end(kKezelők));
-    for (Kezelő& k : mind)
-        k.minden_eset = true;
-    return mind;
-}
 
 class Asztalparancsok : public Ablakkezelo {
 protected:
@@ -3017,7 +3129,7 @@ TEST_P(Asztalparancsok, AProgramGivenTheKeysAfterAGameBeforeItIsNamedActiveStays
         << " main window " << térkép << " the other program " << új;
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(mindenKezelő()),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- A program's first keys and its early messages, under every manager ----
@@ -3156,7 +3268,7 @@ TEST_P(Elso_ablak, AMessageBeforeTheMainWindowIsListedAndReachedByAltTab)
     leállítás(zivera);
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kKezelők),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Elso_ablak, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 // ---- A game's own windows: its menus, and what it opens by itself ----
@@ -3318,7 +3430,7 @@ TEST_P(Jatek_ablakai, AnAltTabRoundFromAGamesDialogToAnotherProgramLeavesTheDial
         << " game " << játék << " dialog " << párbeszéd << " other program " << más;
 }
 
-INSTANTIATE_TEST_SUITE_P(MindenKezelő, Jatek_ablakai, ::testing::ValuesIn(mindenKezelő()),
+INSTANTIATE_TEST_SUITE_P(MindenKezelő, Jatek_ablakai, ::testing::ValuesIn(kezelők(false)),
                          [](const ::testing::TestParamInfo<Kezelő>& i) { return std::string(i.param.név); });
 
 } // namespace ablakkezelő_próba
