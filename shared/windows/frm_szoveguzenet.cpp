@@ -17,6 +17,9 @@ frm_szövegüzenet::frm_szövegüzenet(const windows::Profile& profile)
     cmd_ok.setDefault(true);
     cmd_ok.setAutoDefault(true);
     connect(&cmd_ok, &QPushButton::clicked, this, &frm_szövegüzenet::cmd_ok_Click);
+    // A coarse timer may end a short message a twentieth early: a child
+    // reading it gets the whole of its time.
+    timer_bezár.setTimerType(Qt::PreciseTimer);
     connect(&timer_bezár, &QTimer::timeout, this, &frm_szövegüzenet::timer_bezár_Timer);
     Form_Load();
 }
