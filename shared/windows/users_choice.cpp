@@ -21,6 +21,10 @@ namespace windows {
 #ifdef OZVEL_HAVE_XCB
 namespace {
 
+// How long a window the program opened by itself must keep the keys before
+// the user counts as back at it.
+constexpr int kBackForAWhileMs = 300;
+
 // The toolkit answers the server's events as it reads them, and on a busy
 // machine it reads them late: a modal window it shows is asked to be
 // activated once the toolkit hears it was mapped, and the keys a window
@@ -110,6 +114,8 @@ protected:
         }
         if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(watched);
+            if (type == QEvent::Hide && shownQuietly_.remove(w))
+                const_cast<QWidget*>(w)->setAttribute(Qt::WA_ShowWithoutActivating, false);
             xcb_connection_t* c = xcbConnection();
             const Qt::WindowType kind = w->windowType();
             if (c && w->isWindow() && w->internalWinId() && kind != Qt::Popup && kind != Qt::ToolTip) {
@@ -119,7 +125,16 @@ protected:
                     const xcb_window_t other = usersOtherWindow(c, at);
                     const bool byItself = !atOurs(at) && other != XCB_WINDOW_NONE && !inputSinceLeft_
                                           && anotherOfOursOnScreen(*w);
+                    // Mapped with no time of the user's, the manager does not
+                    // hand it the keys as it maps it, where it keeps to
+                    // that (the request at its mapping covers those that
+                    // don't); for this showing alone.
+                    const bool quietly = byItself && !w->testAttribute(Qt::WA_ShowWithoutActivating);
+                    if (quietly)
+                        const_cast<QWidget*>(w)->setAttribute(Qt::WA_ShowWithoutActivating);
                     userWasAt_.insert(id, {atOurs(at), other, false, byItself});
+                    if (quietly)
+                        shownQuietly_.insert(w);
                 } else {
                     userWasAt_.remove(id);
                 }
@@ -235,37 +250,51 @@ private:
     // leave.
     static void askForAttention(QWindow& window)
     {
-        if (xcb_connection_t* c = xcbConnection())
-            markUrgent(c, xcb_window_t(window.winId()), true);
-        const auto notUrgent = [w = QPointer<QWindow>(&window)] {
+        const auto urgent = [w = QPointer<QWindow>(&window)](bool on) {
             if (xcb_connection_t* c = xcbConnection(); c && w && w->handle())
-                markUrgent(c, xcb_window_t(w->winId()), false);
+                markUrgent(c, xcb_window_t(w->winId()), on);
         };
+        urgent(true);
+        // The manager may give the new window the keys for a moment before
+        // it carries out the request for the user's window, and drop its
+        // mark of attention as it does: the user is back only once the
+        // window has kept the keys a while; until then, each time it loses
+        // them it asks for attention again.
         auto over = std::make_shared<QMetaObject::Connection>();
-        *over = connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
-                        [over, notUrgent, w = QPointer<QWindow>(&window)] {
-                            if (w && w->isVisible() && !w->isActive())
-                                return;
-                            QObject::disconnect(*over);
-                            notUrgent();
-                        });
-        connect(&window, &QWindow::visibleChanged, &window, [over, notUrgent](bool visible) {
-            if (visible)
+        auto settled = std::make_shared<QTimer>();
+        settled->setSingleShot(true);
+        settled->setInterval(kBackForAWhileMs);
+        connect(settled.get(), &QTimer::timeout, &window, [over, urgent, w = QPointer<QWindow>(&window)] {
+            if (!w || !w->isActive())
                 return;
             QObject::disconnect(*over);
-            notUrgent();
+            urgent(false);
         });
-        if (!window.isActive()) {
+        *over = connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
+                        [settled, urgent, w = QPointer<QWindow>(&window)] {
+                            if (!w || !w->isVisible())
+                                return;
+                            if (w->isActive()) {
+                                settled->start();
+                                return;
+                            }
+                            if (settled->isActive()) {
+                                settled->stop();
+                                urgent(true);
+                                w->alert(0);
+                            }
+                        });
+        connect(&window, &QWindow::visibleChanged, &window, [over, settled, urgent](bool visible) {
+            if (visible)
+                return;
+            settled->stop();
+            QObject::disconnect(*over);
+            urgent(false);
+        });
+        if (window.isActive())
+            settled->start();
+        else
             window.alert(0);
-            return;
-        }
-        auto heard = std::make_shared<QMetaObject::Connection>();
-        *heard = connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
-                         [heard, w = QPointer<QWindow>(&window)] {
-                             QObject::disconnect(*heard);
-                             if (w && w->isVisible() && !w->isActive())
-                                 w->alert(0);
-                         });
     }
 
     // Whether a window of the program's other than `w` is on the screen:
@@ -507,6 +536,9 @@ private:
     }
 
     QHash<xcb_window_t, Noted> userWasAt_;
+    // Windows shown by the program itself without the keys, which get them
+    // again as they are shown next.
+    QSet<const QWidget*> shownQuietly_;
     // Whether the user has pressed a key or a button in the program since
     // the manager last named another program's window active.
     bool inputSinceLeft_ = true;
