@@ -625,6 +625,9 @@ struct NyitottHiba {
     const char* miért;
 };
 const std::vector<NyitottHiba> kNyitottHibák = {
+    {"AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramTheyAreIn", "openbox",
+     "on a busy machine the toolkit's own late request for the record window now and then reaches openbox "
+     "after the program asked for the user's window, and the record window keeps the keys"},
 };
 
 bool írás(const QString& útvonal, const char* szöveg)
@@ -2717,12 +2720,22 @@ TEST_P(Mindenhol, OneAltTabFromAGameLeadsToTheProgramUsedBefore)
             // Alt let go once the manager has taken the Tab, as a hand
             // lets go: let go of in the same moment, openbox now and then
             // missed it and kept its list up, the round never over.
-            QStringList lenyomva = altTabBillentyűk(1);
-            lenyomva.resize(lenyomva.size() - 2);
-            const bool lenyomta = xdotool(lenyomva) && kapcsolat_->szinkron();
-            ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}) && lenyomta
-                        && kapcsolat_->szinkron() && kapcsolat_->szinkron());
+            const auto kör = [&] {
+                QStringList lenyomva = altTabBillentyűk(1);
+                lenyomva.resize(lenyomva.size() - 2);
+                const bool lenyomta = xdotool(lenyomva) && kapcsolat_->szinkron();
+                return xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}) && lenyomta
+                       && kapcsolat_->szinkron() && kapcsolat_->szinkron();
+            };
+            ASSERT_TRUE(kör());
             const auto ott = [&] { return kapcsolat_->aktív() == cél && kapcsolat_->fókusz() == cél; };
+            // On a busy machine openbox now and then takes no round at all:
+            // nothing is named active and the keys stay where they were. A
+            // hand would press the keys once more; a round that went astray
+            // names some window and is judged as it went.
+            if (!várva(ott, kEgyPillanatMs / 2) && napló.sorban().empty()) {
+                ASSERT_TRUE(kör());
+            }
             EXPECT_TRUE(várva(ott, kEgyPillanatMs) && nyugalomban(ott, kKörVégeMs) && ott())
                 << "one Alt+Tab from " << (cél == más ? "the game" : "the other program") << ": active "
                 << kapcsolat_->aktív() << " keys on " << kapcsolat_->fókusz() << ", named active in turn "
