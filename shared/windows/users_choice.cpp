@@ -130,11 +130,15 @@ protected:
                     // that (the request at its mapping covers those that
                     // don't); for this showing alone.
                     const bool quietly = byItself && !w->testAttribute(Qt::WA_ShowWithoutActivating);
-                    if (quietly)
-                        const_cast<QWidget*>(w)->setAttribute(Qt::WA_ShowWithoutActivating);
                     userWasAt_.insert(id, {atOurs(at), other, false, byItself});
-                    if (quietly)
+                    // A window gone without a hide may leave its address to
+                    // a new one, whose own setting is then not ours to undo.
+                    if (quietly) {
+                        const_cast<QWidget*>(w)->setAttribute(Qt::WA_ShowWithoutActivating);
                         shownQuietly_.insert(w);
+                    } else {
+                        shownQuietly_.remove(w);
+                    }
                 } else {
                     userWasAt_.remove(id);
                 }
