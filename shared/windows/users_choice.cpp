@@ -1,5 +1,7 @@
 #include "shared/windows/window_return.h"
 
+#include "shared/windows/manager_answers.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
@@ -353,6 +355,7 @@ private:
             return false;
         // A manager that answers no question is not waited for long.
         if (inFlight_.elapsed() > kWatchMs) {
+            answers_.noneOwed();
             stopWatching();
             return false;
         }
@@ -393,6 +396,7 @@ private:
         forget(question_);
         question_ = xcb_generate_id(c);
         questionOwed_ = false;
+        answers_.asked();
         const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, question_, rootOf(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &propertyChanges);
@@ -404,17 +408,19 @@ private:
     }
 
     // The answer: a property of the question's window, or the root's frame
-    // heard after the question went out (where the root's frame answers
-    // an earlier question, the watch ends early: a crossing may be missed,
-    // never the user's own return taken for one). What the manager did
-    // with the program's request and the user's choice before it has been
-    // heard. A window heard mapped since is still to be asked about.
+    // once every question asked has its answer there (counted whether
+    // watched or not; another program asking the root ends the watch early:
+    // a crossing may be missed, never the user's own return taken for one).
+    // What the manager did with the program's request and the user's
+    // choice before it has been heard. A window heard mapped since is still
+    // to be asked about.
     void heardOfTheManager(xcb_connection_t* c, const xcb_property_notify_event_t* p)
     {
+        const bool atRoot = p->window == rootOf(c) && p->atom == atom(c, "_NET_FRAME_EXTENTS");
+        const bool allAnsweredAtRoot = atRoot && answers_.heardAtRoot();
         if (question_ == XCB_WINDOW_NONE || questionOwed_ || !watching())
             return;
-        const bool answered = p->window == question_
-                              || (p->window == rootOf(c) && p->atom == atom(c, "_NET_FRAME_EXTENTS"));
+        const bool answered = p->window == question_ || allAnsweredAtRoot;
         if (!answered)
             return;
         const xcb_window_t chosen = keysWentTo_;
@@ -560,6 +566,7 @@ private:
     // a window heard mapped since is still to be asked about.
     xcb_window_t question_ = XCB_WINDOW_NONE;
     bool questionOwed_ = false;
+    ManagerAnswers answers_;
     static constexpr qint64 kWatchMs = 5000;
     static constexpr int kAnswersMs = 5000;
 };
