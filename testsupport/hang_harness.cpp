@@ -445,7 +445,7 @@ void játék_ablakai(const játékkészlet::Játék& játék, const std::functio
         return;
     }
     őrzött = ablak;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &figyelő, [&] {
         if (!őrzött)
             return;
         megáll(*őrzött);
@@ -563,7 +563,7 @@ QStringList mégsem_visszaadja(const játékkészlet::Játék& játék)
         return módok;
     }
     őrzött = ablak;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &figyelő, [&] {
         for (int i = 0; i <= kMódok && őrzött; ++i) {
             QAction* beáll = menüpont(őrzött, QStringLiteral("Beállítások"));
             if (!beáll)
@@ -621,7 +621,8 @@ int játékpróba(const játékkészlet::Játék& játék, const QString& név, 
     }
     QPointer<QWidget> őrzött(ablak);
     válaszoló.játék = őrzött;
-    QTimer::singleShot(0, [őrzött, &válaszoló] {
+    QObject hatókör;
+    QTimer::singleShot(0, &hatókör, [őrzött, &válaszoló] {
         végigjátszás(őrzött, válaszoló);
         bezárás(őrzött);
     });

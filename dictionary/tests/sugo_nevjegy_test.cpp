@@ -141,7 +141,7 @@ TEST_F(WebÉsNévjegy, NevjegyShowsTheBoxAndSystemInfoReportsWhenNoToolIsFound)
         Modálisok m{[&](QWidget* w) {
                         auto* doboz = dynamic_cast<frmAbout*>(w);
                         ASSERT_NE(doboz, nullptr);
-                        QTimer::singleShot(0, [&, doboz] {
+                        QTimer::singleShot(0, doboz, [&, doboz] {
                             nyitva_maradt = doboz->isVisible();
                             doboz->cmdOK.click();
                         });

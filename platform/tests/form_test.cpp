@@ -32,7 +32,7 @@ TEST(WaitMs, RunsTheWholeTimeWhileTheWindowStaysOpen)
     QWidget window;
     window.show();
     bool ran = false;
-    QTimer::singleShot(5, [&] { ran = true; });
+    QTimer::singleShot(5, &window, [&] { ran = true; });
     EXPECT_TRUE(form::wait_ms(50, &window));
     EXPECT_TRUE(ran); // events ran during the wait
     EXPECT_TRUE(form::wait_ms(1));

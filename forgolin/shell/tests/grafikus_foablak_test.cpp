@@ -307,7 +307,7 @@ TEST_F(GrafikusFoablak, AClickOnPictureOrLabelStartsTheGameOverTheBackdrop)
     w.show();
     for (QWidget* target : {static_cast<QWidget*>(&w.img_játék[16]), static_cast<QWidget*>(&w.lbl_feladat[16])}) {
         bool látta = false;
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &w, [&] {
             látta = true;
             EXPECT_EQ(Module_hasznos::utolsó_képindex, utolsó);
             ASSERT_TRUE(windows::isLoaded<TesztJáték>());
@@ -458,7 +458,7 @@ TEST_F(GrafikusFoablak, TurningTheGraphicSwitchOffClosesTheMapAndKeepingItKeepsI
     EXPECT_TRUE(w.isVisible());
 
     bool bezárult = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &w, [&] {
         Modálisok m2{[](QWidget* ablak) {
             auto* b = dynamic_cast<forgolin::frm_főablak_beállítások*>(ablak);
             ASSERT_NE(b, nullptr);
@@ -486,7 +486,7 @@ TEST_F(GrafikusFoablak, HelpOpensTheMainPageMaximisedAndBothWaysOutEndTheWindow)
 
     for (int way = 0; way < 2; ++way) {
         bool escKept = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &w, [&] {
             QTest::keyClick(&w, Qt::Key_Escape);
             escKept = w.isVisible();
             if (way == 0)
@@ -542,7 +542,7 @@ TEST_F(GrafikusFoablak, TheAboutBoxNamesTheCollectionAndSaysWhenThereIsNoSystemI
         EXPECT_TRUE(windows::outOfTaskbar(n));
         EXPECT_TRUE(n.imgLogo.pixmap().isNull());
         QString üzenet;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &n, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 üzenet = box->text();
                 box->accept();
@@ -561,7 +561,7 @@ TEST_F(GrafikusFoablak, TheAboutBoxNamesTheCollectionAndSaysWhenThereIsNoSystemI
     // Drawn off the window's thread, and shown once drawn.
     EXPECT_TRUE(QTest::qWaitFor([&n] { return !n.imgLogo.pixmap().isNull(); }, 20000));
     EXPECT_EQ(n.imgLogo.pixmap().toImage().pixel(2, 2), QColor(Qt::yellow).rgb());
-    QTimer::singleShot(0, [&] { QTest::keyClick(&n, Qt::Key_Escape); });
+    QTimer::singleShot(0, &n, [&] { QTest::keyClick(&n, Qt::Key_Escape); });
     EXPECT_EQ(n.exec(), QDialog::Rejected);
 }
 

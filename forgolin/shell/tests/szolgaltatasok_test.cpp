@@ -121,7 +121,8 @@ TEST_F(Szolgaltatasok, WaitLowersALongIntervalAlsoInTheCallersVariable)
     forgolin::frmwait& w = windows::window<forgolin::frmwait>();
     int timerInterval = 0;
     // The two ticks are called at once rather than waited for.
-    QTimer::singleShot(0, [&] {
+    QObject hatókör;
+    QTimer::singleShot(0, &hatókör, [&] {
         timerInterval = w.waittimer.interval();
         w.waittimer_Timer();
         w.waittimer_Timer();

@@ -294,7 +294,7 @@ TEST_F(SzovegesFoablak, EveryWayOutWritesTheSwitchesClosesTheDevicesAndStartsNoL
         w->show();
         QApplication::setActiveWindow(w.get());
         rec->clear();
-        QTimer::singleShot(0, [&] { e.kilépés(*w); });
+        QTimer::singleShot(0, w.get(), [&] { e.kilépés(*w); });
         EXPECT_EQ(w->exec(), QDialog::Accepted);
         EXPECT_FALSE(w->isVisible());
         EXPECT_TRUE(frm_főablak::befejezve());
@@ -312,7 +312,7 @@ TEST_F(SzovegesFoablak, AnUnwritableSwitchFileIsPassedOverAndTheExitGoesOn)
     QDir().mkpath(driveC() + "/ozvel/forgo.ozv");
     auto w = open();
     w->show();
-    QTimer::singleShot(0, [&] { w->mnu_fájl_kilépés->trigger(); });
+    QTimer::singleShot(0, w.get(), [&] { w->mnu_fájl_kilépés->trigger(); });
     EXPECT_EQ(w->exec(), QDialog::Accepted);
     EXPECT_TRUE(QFileInfo(driveC() + "/ozvel/forgo.ozv").isDir());
     EXPECT_TRUE(frm_főablak::befejezve());
@@ -327,7 +327,7 @@ TEST_F(SzovegesFoablak, AButtonStartsItsGameByCaptionAndTheDecorationStartsAgain
     w->Timer1.start(frm_főablak::kTick);
     w->képóra.csere_számláló = 57;
     bool látta = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, w.get(), [&] {
         látta = true;
         ASSERT_TRUE(windows::isLoaded<TesztJáték>());
         EXPECT_TRUE(windows::window<közös::frmháttér>().isVisible());

@@ -22,7 +22,8 @@ TEST_F(EditorViewer, ViewerEditsReachTheEditorBoxesAndSurviveAModify)
     const int almaSor = sor("alma");
 
     int látott = -1;
-    QTimer::singleShot(0, [&] {
+    QObject hatókör;
+    QTimer::singleShot(0, &hatókör, [&] {
         auto& v = windows::window<frm_meghatározásnézegető>();
         látott = v.képid;
         v.txt_meghatározás.setText("piros gyümölcs");

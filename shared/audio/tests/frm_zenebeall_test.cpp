@@ -219,7 +219,8 @@ TEST_F(ZeneBeallitasok, TheMenuItemStopsMusicAroundTheDialogAndRestartsTheTimer)
     Module_hasznos::zene_lejátszás(root + "zunkar/b.mid");
     timer.start();
     bool stoppedWhileShown = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         stoppedWhileShown = !timer.isActive() && rec->openFile("midi").isEmpty();
         w().chk_zene_enged.setChecked(false);
         QTest::keyClick(&w().cmd_ok, Qt::Key_Space);
@@ -230,7 +231,7 @@ TEST_F(ZeneBeallitasok, TheMenuItemStopsMusicAroundTheDialogAndRestartsTheTimer)
 
     // Closed through the window system: "Mégsem", so the file's switch holds.
     textFile(userFile, {" 1 ", "a.mid"});
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         w().chk_zene_enged.setChecked(false);
         w().close();
     });

@@ -202,7 +202,8 @@ TEST_F(Zene, ARefusedPauseOrResumeIsShownWithItsErrorText)
 
         QString shownText;
         bool shown = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shown = true;
                 shownText = box->text();

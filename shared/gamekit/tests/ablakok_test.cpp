@@ -340,7 +340,8 @@ TEST_F(KeszletAblakok, EscIsAnOrdinaryKeyAndEveryWayOfClosingRunsTheCloseHandler
         frm_teszt& játék = windows::window<frm_teszt>();
         windows::window<frm_teszt_beáll>();
         bool látta = false;
-        QTimer::singleShot(0, [&] {
+        QObject hatókör;
+        QTimer::singleShot(0, &hatókör, [&] {
             látta = true;
             QTest::keyClick(&játék, Qt::Key_Escape);
             EXPECT_TRUE(játék.isVisible());

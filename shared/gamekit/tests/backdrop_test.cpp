@@ -113,7 +113,7 @@ TEST_F(JatekInditas, AGameThatIsAPlainWindowIsWaitedForToo)
 {
     QWidget játék;
     bool látta = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, &játék, [&] {
         látta = true;
         EXPECT_TRUE(játék.isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), &játék);
@@ -137,7 +137,7 @@ TEST_F(JatekInditas, WhileAGameIsOnASecondOneIsNotShown)
     ASSERT_TRUE(testsupport::aktívvá_válik(&főablak));
     QWidget első, második;
     bool látta = false, másodikLátszott = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, &első, [&] {
         látta = true;
         EXPECT_TRUE(közös::játék_fut());
         const QWindow* háttér = windows::window<frmháttér>().windowHandle();
@@ -202,7 +202,7 @@ TEST_F(JatekInditas, AMinimisedGameOrDialogComesBackToTheFront)
             látta = true;
             frmháttér& h = windows::window<frmháttér>();
             if (e.mi == Mi::párbeszéd) {
-                QTimer::singleShot(0, [&] {
+                QTimer::singleShot(0, &párbeszéd, [&] {
                     ASSERT_TRUE(testsupport::megjelenik(&párbeszéd));
                     EXPECT_EQ(párbeszéd.windowHandle()->transientParent(), játék.windowHandle());
                     kicsinyítés(párbeszéd);

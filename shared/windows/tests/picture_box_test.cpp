@@ -3,6 +3,7 @@
 #include "platform/picture/picture.h"
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
+#include "shared/windows/tests/starter_pictures.h"
 #include "testsupport/qt_printers.h"
 #include "testsupport/temp_drive.h"
 
@@ -18,7 +19,7 @@ using windows::PictureBox;
 
 namespace {
 
-const QString kKépek = QStringLiteral(STARTER_PICTURES "/");
+using windows::testing::kKépek;
 
 // Two boxes of one size at one place in a window of their own: one made one
 // way, the other another, to be compared.

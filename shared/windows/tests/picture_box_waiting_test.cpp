@@ -8,6 +8,7 @@
 #include "shared/windows/geometry.h"
 #include "shared/windows/module_hasznos_ablak.h"
 #include "shared/windows/tests/kapu.h"
+#include "shared/windows/tests/starter_pictures.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,7 +31,7 @@ using windows::testing::Kapu;
 
 namespace {
 
-const QString kKépek = QStringLiteral(STARTER_PICTURES "/");
+using windows::testing::kKépek;
 
 struct FestésSzámláló : QObject {
     int festések = 0;

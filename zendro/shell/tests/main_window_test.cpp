@@ -173,7 +173,7 @@ TEST_F(ZendroFoablak, AClickOnPictureOrCaptionStartsTheGameOverTheBackdrop)
     EXPECT_FALSE(w.halvány(4));
     for (QWidget* target : {static_cast<QWidget*>(&w.kép[4]), static_cast<QWidget*>(&w.Label_felirat[4])}) {
         bool látta = false;
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &w, [&] {
             látta = true;
             EXPECT_EQ(Module_hasznos::utolsó_képindex,
                       int(Module_hasznos::képadatbázis_olvasás(adatgyökér()).size()) - 1);
@@ -202,11 +202,11 @@ TEST_F(ZendroFoablak, WhileAGameIsOnNoTileOpensAnother)
     frm_főablak w;
     w.show();
     bool látta = false, másikLátszott = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, &w, [&] {
         látta = true;
         // Should the other game open, it is closed again, so that the first
         // one's end is still reached.
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &w, [&] {
             másikLátszott = windows::isLoaded<MásikTesztJáték>() && windows::window<MásikTesztJáték>().isVisible();
             if (másikLátszott)
                 windows::window<MásikTesztJáték>().close();
@@ -274,7 +274,7 @@ TEST_F(ZendroFoablak, F1OpensTheHelpIndexAndBothWaysOutEndTheWindow)
     // "Kilépés" and the close box both end the modal show; Esc does not.
     for (int way = 0; way < 2; ++way) {
         bool escKept = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &w, [&] {
             QTest::keyClick(&w, Qt::Key_Escape);
             escKept = w.isVisible();
             if (way == 0)
