@@ -399,7 +399,8 @@ TEST_F(RajzTest, TheBoardShowsItsDrawingOnTheScreen)
     {
         frm_színezőmegnyitás választó(*t);
         választó.show();
-        QApplication::processEvents();
+        // The preview comes from a worker, on a busy machine after a while.
+        ASSERT_TRUE(QTest::qWaitFor([&választó] { return !választó.kép.pixmap().isNull(); }, 20000));
         const QImage ablak = választó.grab().toImage();
         if (const QString mappa = qEnvironmentVariable("OZVEL_SCREENSHOTS"); !mappa.isEmpty())
             ablak.save(mappa + "/szinezo.png");
