@@ -78,6 +78,18 @@ protected:
         std::vector<Eset> esetek{
             {"another picture clicked", Honnan::Alma, [this](Ablak&) { this->kilép(Út::MásikKép, "macska"); },
              macska},
+            {"the next picture by Down in the list", Honnan::Alma,
+             [](Ablak& w) {
+                 w.Cmb_képkészlet.lista.setFocus();
+                 QTest::keyClick(&w.Cmb_képkészlet.lista, Qt::Key_Down);
+             },
+             macska},
+            {"the next picture by Down in the list, the typed text dropped", Honnan::BöngészettBeírással,
+             [](Ablak& w) {
+                 w.Cmb_képkészlet.lista.setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(&w.Cmb_képkészlet.lista, Qt::Key_Down);
+             },
+             macska},
             {"its name typed in the list's box", Honnan::Alma,
              [this](Ablak&) { this->kilép(Út::Keresés, "macska"); }, macska},
             {"a browser file clicked", Honnan::Alma, [this](Ablak&) { this->kilép(Út::BöngészettFájl, {}); },
