@@ -1,7 +1,7 @@
 // The editors' picture list chooses by the keyboard as by a click, and
 // taking the focus chooses nothing: its highlight is the picture the editor
-// acts on ("Képet töröl" deletes it), so it never stands on an entry the
-// boxes do not show.
+// acts on ("Képet töröl" deletes it), and the user's keys must not leave it
+// on an entry the boxes do not show.
 #include "shared/editor_support/egyszeru_kombo.h"
 
 #include "testsupport/varakozas.h"
