@@ -28,6 +28,8 @@ namespace testsupport {
 template <class Ablak>
 class SzerkesztőTeszt : public TempDriveTest {
 protected:
+    using Ablaktípus = Ablak;
+
     void SetUp() override
     {
         TempDriveTest::SetUp();

@@ -22,7 +22,7 @@ namespace testsupport {
 // not saved yet: the window closed by its close box or by Esc, another
 // picture of the set chosen, a file chosen in the new-picture browser, and
 // "Új" where the editor has it, the other picture's name typed in the
-// picture list's box and Enter. Each way asks "Menti a változásokat?";
+// picture list's box and Enter, the list's Down arrow key. Each way asks "Menti a változásokat?";
 // Igen saves and goes, Nem goes and drops the changes, Mégse stays, and so
 // does Esc on the question, once; a save that fails (a full disk) says what
 // was not saved and stays, with the changes in their boxes and still
@@ -33,7 +33,7 @@ protected:
     using Alap = SzerkesztőTeszt<Ablak>;
     using Válasz = szerkesztő_párbeszéd::Válasz;
 
-    enum class Út { Bezárógomb, Esc, MásikKép, BöngészettFájl, Új, Keresés };
+    enum class Út { Bezárógomb, Esc, MásikKép, BöngészettFájl, Új, Keresés, Nyíl };
 
     static constexpr bool kVanÚj = requires(Ablak& w) { w.cmd_új; };
 
@@ -57,6 +57,7 @@ protected:
         case Út::BöngészettFájl: return "a browser file";
         case Út::Új: return "Új";
         case Út::Keresés: return "a name searched and Enter";
+        case Út::Nyíl: return "Down in the list";
         }
         return "";
     }
@@ -96,6 +97,19 @@ protected:
             begépel(w.Cmb_képkészlet.szövegmező, másik);
             QTest::keyClick(&w.Cmb_képkészlet.szövegmező, Qt::Key_Return);
             break;
+        case Út::Nyíl: {
+            // Down, entry by entry, to the other picture (which comes after
+            // the one on show), for as long as the list moves on.
+            QListWidget& l = w.Cmb_képkészlet.lista;
+            l.setFocus(Qt::TabFocusReason);
+            while (w.Cmb_képkészlet.listIndex() < this->sor(másik)) {
+                const int előtte = w.Cmb_képkészlet.listIndex();
+                QTest::keyClick(&l, Qt::Key_Down);
+                if (w.Cmb_képkészlet.listIndex() <= előtte)
+                    break;
+            }
+            break;
+        }
         }
     }
 
@@ -107,7 +121,8 @@ protected:
         case Út::Bezárógomb:
         case Út::Esc: return !w.isVisible();
         case Út::MásikKép:
-        case Út::Keresés: return w.txt_képnév.text() == másik;
+        case Út::Keresés:
+        case Út::Nyíl: return w.txt_képnév.text() == másik;
         case Út::BöngészettFájl: return w.Filelist.currentRow() == 0 && w.cmd_képetfelvesz.isEnabled();
         case Út::Új: return w.txt_képnév.text().isEmpty() && w.Cmb_képkészlet.listIndex() == -1;
         }
@@ -273,7 +288,7 @@ protected:
              "Képkészlet-szerkesztő | A képet nem sikerült menteni (a szövegeit igen):\n" + c + ".wmf" + maradtak,
              false},
         };
-        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl, Út::Keresés};
+        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl, Út::Keresés, Út::Nyíl};
         if (kVanÚj)
             utak.push_back(Út::Új);
 
@@ -390,7 +405,7 @@ protected:
             {2, "zebra", Válasz::Nem, {}, elveti(képtelen), {}, false, false},
             {2, "", Válasz::Igen, {}, elveti(képtelen + ",\nés " + üres), {}, false, true},
         };
-        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl, Út::Keresés};
+        std::vector<Út> utak{Út::Bezárógomb, Út::Esc, Út::MásikKép, Út::BöngészettFájl, Út::Keresés, Út::Nyíl};
         if (kVanÚj)
             utak.push_back(Út::Új);
 
@@ -401,7 +416,8 @@ protected:
             case Út::Bezárógomb:
             case Út::Esc: return !w.isVisible();
             case Út::MásikKép:
-            case Út::Keresés: return w.txt_képnév.text() == másik;
+            case Út::Keresés:
+            case Út::Nyíl: return w.txt_képnév.text() == másik;
             case Út::BöngészettFájl: return w.Filelist.currentRow() == 0;
             case Út::Új: return w.txt_igaz.text().isEmpty();
             }

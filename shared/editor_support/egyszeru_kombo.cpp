@@ -2,6 +2,7 @@
 
 #include "shared/pictureset/kategorialista.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
@@ -16,7 +17,29 @@ egyszerű_kombó::egyszerű_kombó(QWidget* szülő) : QWidget(szülő), szöveg
     connect(&lista, &QListWidget::itemClicked, this, [this](QListWidgetItem* elem) {
         setListIndex(lista.row(elem));
     });
+    lista.billentyűvel_választva = [this](int sor) { setListIndex(sor); };
     setFocusProxy(&szövegmező);
+}
+
+void egyszerű_kombó::Lista::keyPressEvent(QKeyEvent* event)
+{
+    const int előtte = currentRow();
+    QListWidget::keyPressEvent(event);
+    const int sor = currentRow();
+    if (sor != előtte && sor >= 0 && billentyűvel_választva)
+        billentyűvel_választva(sor);
+}
+
+void egyszerű_kombó::Lista::focusInEvent(QFocusEvent* event)
+{
+    // "No row" said through the view, not the list: a view whose current
+    // row was never set this way makes its first row current when it takes
+    // the focus by the keyboard, and that row would pass for the chosen one.
+    if (currentRow() < 0) {
+        const QSignalBlocker blokk(this);
+        QAbstractItemView::setCurrentIndex(QModelIndex());
+    }
+    QListWidget::focusInEvent(event);
 }
 
 void egyszerű_kombó::resizeEvent(QResizeEvent* event)

@@ -15,8 +15,24 @@ class egyszerű_kombó : public QWidget {
 public:
     explicit egyszerű_kombó(QWidget* szülő = nullptr);
 
+    // The list part. A row the user moves to by the keyboard (the arrow
+    // keys, Page Up and Down, Home and End, a typed letter) is chosen as a
+    // click chooses it, and taking the focus chooses none: a list whose
+    // highlight has moved on while the boxes still show the picture it left
+    // would have "Képet töröl" delete the highlighted picture, not the one
+    // on show. With no row chosen, Down chooses the first.
+    class Lista : public QListWidget {
+    public:
+        using QListWidget::QListWidget;
+        std::function<void(int sor)> billentyűvel_választva;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override;
+        void focusInEvent(QFocusEvent* event) override;
+    };
+
     QLineEdit szövegmező;
-    QListWidget lista;
+    Lista lista;
 
     std::function<void()> kattintás; // Click: the selection was set
     std::function<void()> változás;  // Change: the text changed

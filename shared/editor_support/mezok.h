@@ -3,6 +3,8 @@
 #include "shared/editor_support/szerkeszto_segedek.h"
 #include "shared/pictureset/leirasfajl.h"
 
+#include <QLineEdit>
+
 // The eight boxes both picture-set editor windows name alike (`txt_képnév`,
 // `txt_tárgyeset`, ...) and the eight description fields they show.
 namespace szerkesztő_segéd {
@@ -48,6 +50,21 @@ void böngészett_kép_mezői(Ablak& w, const QString& fájlnév)
     const QString alap = fájlnév.left(fájlnév.size() - 4);
     w.txt_képnév.setText(w.chk_képnévátvétel.isChecked() ? alap : QString());
     w.txt_angolul.setText(w.chk_angolátvétel.isChecked() ? alap : QString());
+}
+
+// What was typed for a new picture, dropped as the user answered: the boxes
+// no longer hold it, so the next browser file does not take it over. The
+// category, a choice many pictures share, stays, as with "Új".
+template <class Ablak>
+void beírtak_elvetése(Ablak& w)
+{
+    for (QLineEdit* m : {&w.txt_képnév, &w.txt_tárgyeset, &w.txt_bólből, &w.txt_angolul, &w.Txt_szótagolva,
+                         &w.Txt_meghatározás, &w.txt_igaz, &w.txt_hamis})
+        m->clear();
+    if constexpr (requires { w.txt_kapcsolódó_szavak; }) {
+        w.txt_kapcsolódó_szavak.clear();
+        w.txt_nem_kapcsolódó_szavak.clear();
+    }
 }
 
 // Why the new picture in the editor's boxes cannot be added to the set;

@@ -2,8 +2,9 @@
 
 using EditorLeaving = EditorTest;
 
-// Closing, Esc, another picture, a browser file and Új, with a change typed
-// in and answered Igen, Nem or Mégse, and with a save on a full disk.
+// Closing, Esc, another picture (a click, its name, Down in the list), a
+// browser file and Új, with a change typed in and answered Igen, Nem or
+// Mégse, and with a save on a full disk.
 TEST_F(EditorLeaving, NoWayOutDropsAChangeWithoutTheUsersAnswer)
 {
     alapkészlet();

@@ -2,8 +2,9 @@
 
 using TalvendLeaving = TalvendTest;
 
-// Closing, Esc, another picture and a browser file, with a change typed in
-// and answered Igen, Nem or Mégse, and with a save on a full disk.
+// Closing, Esc, another picture (a click, its name, Down in the list) and a
+// browser file, with a change typed in and answered Igen, Nem or Mégse, and
+// with a save on a full disk.
 TEST_F(TalvendLeaving, NoWayOutDropsAChangeWithoutTheUsersAnswer)
 {
     alapkészlet();
