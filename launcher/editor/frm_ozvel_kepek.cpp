@@ -338,14 +338,7 @@ bool frm_ozvel_képek::betöltött_mentése()
 bool frm_ozvel_képek::kép_elhagyható()
 {
     if (!rekord(betöltött_index)) {
-        const bool elhagyható = szerkesztő_segéd::új_kép_elhagyható(
-            this, változott, szerkesztő_segéd::felvétel_akadálya(*this), [this] { return új_kép_felvétele(); });
-        // Left with what was typed neither added nor kept: it was dropped.
-        if (elhagyható && változott) {
-            szerkesztő_segéd::beírtak_elvetése(*this);
-            változott = false;
-        }
-        return elhagyható;
+        return szerkesztő_segéd::új_kép_elhagyható(*this, [this] { return új_kép_felvétele(); });
     }
     return szerkesztő_segéd::elhagyható(this, változott || kép_változott_, [this] { return betöltött_mentése(); });
 }

@@ -76,4 +76,18 @@ QString felvétel_akadálya(const Ablak& w)
                              !w.txt_bólből.text().isEmpty());
 }
 
+// May the editor leave its new picture, one not in the set yet? Asked as
+// `új_kép_elhagyható` asks; left with what was typed neither added nor
+// kept, the typed texts go with the answer.
+template <class Ablak>
+bool új_kép_elhagyható(Ablak& w, const std::function<bool()>& felvétel)
+{
+    const bool elhagyható = új_kép_elhagyható(&w, w.változott, felvétel_akadálya(w), felvétel);
+    if (elhagyható && w.változott) {
+        beírtak_elvetése(w);
+        w.változott = false;
+    }
+    return elhagyható;
+}
+
 } // namespace szerkesztő_segéd
