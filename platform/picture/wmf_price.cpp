@@ -42,6 +42,9 @@ constexpr qint64 kSmoothScaling = 8;
 // is broken by its stroker, a few nanoseconds a dash.
 constexpr double kDashUnits = 48;
 constexpr double kPixelDashesPerUnit = 8;
+// A wide pen's line is cut where the ends of its parts do not show; past
+// this many parts' worth it is cut where the next line is, whatever shows.
+constexpr int kPartsTooDearToJoin = 4;
 // The most pieces a curve is cut into.
 constexpr int kMostPieces = 1024;
 
@@ -146,6 +149,8 @@ private:
     Price whole(Cost c) const { return Price{c, {}, false}; }
     double penPixels() const;
     bool broken() const;
+    bool hidesEnds(QPointF from, QPointF to, double pen) const;
+    double endsOverlap(QPointF from, QPointF to) const;
     bool dashed() const { return broken() && !pen_.isCosmetic(); }
     double patternPeriod() const
     {
@@ -194,6 +199,31 @@ double Pricer::penPixels() const
 bool Pricer::broken() const
 {
     return pen_.style() > Qt::SolidLine && pen_.style() <= Qt::CustomDashLine;
+}
+
+// Whether the ends of two parts of a wide pen's line, cut in the middle of
+// the line from `from` to `to`, hide within what the line draws whole:
+// round ends always do where round joins meet, as every piece of such an
+// outline is a line's body with a round end; other ends do where the line
+// is long enough to hold them.
+bool Pricer::hidesEnds(QPointF from, QPointF to, double pen) const
+{
+    if (pen_.capStyle() == Qt::RoundCap && pen_.joinStyle() == Qt::RoundJoin)
+        return true;
+    const QPointF d = toDevice_.map(to) - toDevice_.map(from);
+    return std::hypot(d.x(), d.y()) >= 2 * pen + 2;
+}
+
+// How far past the middle of a line two parts of it go into each other, as
+// a share of the line: flat ends that only met would leave a seam of
+// smoothed edges; the others overlap by themselves.
+double Pricer::endsOverlap(QPointF from, QPointF to) const
+{
+    if (pen_.capStyle() != Qt::FlatCap)
+        return 0;
+    const QPointF d = toDevice_.map(to) - toDevice_.map(from);
+    const double length = std::hypot(d.x(), d.y());
+    return length > 4 && std::isfinite(length) ? 1 / length : 0.25;
 }
 
 // The dashes along a line: its length over the pattern's period, both in
@@ -372,6 +402,12 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
         return cost(double(share.lines + 1) + double(penWork(share.crossings)) + share.dashUnits, {},
                     smoothing(share.smoothing));
     };
+    // A solid pen wider than a pixel is an outline of its own, which the
+    // filler sorts and, smoothed, walks band by band: its cost grows faster
+    // than its lines, and thousands of lines of it are cut in parts too.
+    const bool outlined = !broken() && pen > 1.5;
+    auto hides = [&](QPointF a, QPointF b) { return hidesEnds(a, b, pen); };
+    auto overlap = [&](QPointF a, QPointF b) { return endsOverlap(a, b); };
     std::vector<Part> parts;
     if (pen >= 0 && count > 1) {
         const quint32 lines = closed && count > 2 ? count : count - 1;
@@ -425,7 +461,20 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
                 const Cost c = costOf(with);
                 return timeOf(c.units, c.cells) > kPart;
             };
-            if (share.lines >= kPointsPerPart || (broken() && share.lines > 0 && dear())) {
+            auto farTooDear = [&] {
+                const Cost c = costOf(with);
+                return timeOf(c.units, c.cells) > kPartsTooDearToJoin * kPart;
+            };
+            if (outlined && share.lines > 0 && (share.lines >= kPointsPerPart || dear())
+                && (hides(a, b) || share.lines >= kPointsPerPart || farTooDear())) {
+                // Cut in the middle of the line, where the ends of the two
+                // parts lie within it: every join drawn whole, by one part.
+                share = std::move(with);
+                close(i + 1, 0.5 + overlap(a, b));
+                open(i, 0.5 - overlap(a, b), 0);
+                with = share;
+                add(with, from, to);
+            } else if (!outlined && (share.lines >= kPointsPerPart || (broken() && share.lines > 0 && dear()))) {
                 close(i, 1);
                 open(i, t0, t0 * length);
                 with = share;
@@ -439,6 +488,13 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
             travelled += length;
         }
         close(lines, 1);
+        // A closed outline cut in parts closes in the middle of its first
+        // line, as it began: its first corner a join as any other.
+        if (outlined && closed && parts.size() > 1 && hides(at(0), at(1))) {
+            parts.front().head = 0.5 - overlap(at(0), at(1));
+            parts.back().to = lines + 1;
+            parts.back().tail = 0.5 + overlap(at(0), at(1));
+        }
         // A line cut is drawn as parts, if only one of them, or none: an
         // empty part draws nothing.
         while (trimmed && parts.size() < 2)

@@ -164,6 +164,11 @@ const std::vector<OneRecord>& oneRecords()
                      dashedShapes(DashedKind::Polyline, 1, 7000, 2, 1, 20)});
         f.push_back({"32767 glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767)});
         f.push_back({"32767 small glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767, 8)});
+        f.push_back({"star of 1000 points, pen of 10", starPolyline(1000, 10)});
+        f.push_back({"star of 1000 points, pen of 40", starPolyline(1000, 40)});
+        f.push_back({"star of 4000 points, pen of 10", starPolyline(4000, 10)});
+        f.push_back({"star of 4000 points, pen of 40", starPolyline(4000, 40)});
+        f.push_back({"star of 300 points, pen of 100", starPolyline(300, 100)});
         return f;
     }();
     return files;
@@ -208,7 +213,7 @@ void OneRecordInAPaint(benchmark::State& state)
     state.SetLabel(file.name);
 }
 BENCHMARK(OneRecordInAPaint)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 16, 1), {400, 1200}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 21, 1), {400, 1200}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cmath>
 #include <vector>
 
 namespace picture::testing {
@@ -21,6 +22,24 @@ inline bool inked(const QImage& image)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 return true;
     return false;
+}
+
+// Two drawings of the same thing side by side.
+struct Compared {
+    int inked = 0;     // pixels either drawing inked
+    int differ = 0;    // pixels that differ
+};
+
+inline Compared compare(const QImage& a, const QImage& b)
+{
+    Compared c;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inkA = a.pixel(x, y) != qRgb(255, 255, 255), inkB = b.pixel(x, y) != qRgb(255, 255, 255);
+            c.inked += inkA || inkB;
+            c.differ += a.pixel(x, y) != b.pixel(x, y);
+        }
+    return c;
 }
 
 struct CostlyMetafile {
@@ -74,6 +93,29 @@ inline QByteArray polylineOfAWidePen(int points, int width)
 {
     Wmf w(QRect(0, 0, 200, 200));
     w.pen(0, width, 0xFF000000).select(0).polyline(zigzag(points, 3));
+    return w.bytes();
+}
+
+// One Polyline of `points` points, a star of as many spikes: each line
+// from near the middle of the 200-unit frame out to its rim, at an angle
+// a little past the last one's, with a solid pen `width` units wide. Every
+// line crosses the middle, where the pen's outlines pile up.
+inline std::vector<QPoint> star(int points)
+{
+    std::vector<QPoint> line;
+    line.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        const double angle = i * 2.39996, radius = i % 2 ? 95 : 8;
+        line.emplace_back(100 + int(std::lround(radius * std::cos(angle))),
+                          100 + int(std::lround(radius * std::sin(angle))));
+    }
+    return line;
+}
+
+inline QByteArray starPolyline(int points, int width, int style = 0)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(style, width, 0xFF000000).select(0).polyline(star(points));
     return w.bytes();
 }
 

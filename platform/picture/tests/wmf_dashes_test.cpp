@@ -13,22 +13,8 @@ namespace wmf_dashes {
 
 using picture::testing::Wmf;
 
-struct Compared {
-    int inked = 0;     // pixels either drawing inked
-    int differ = 0;    // pixels that differ
-};
-
-Compared compare(const QImage& a, const QImage& b)
-{
-    Compared c;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const bool inkA = a.pixel(x, y) != qRgb(255, 255, 255), inkB = b.pixel(x, y) != qRgb(255, 255, 255);
-            c.inked += inkA || inkB;
-            c.differ += a.pixel(x, y) != b.pixel(x, y);
-        }
-    return c;
-}
+using picture::testing::compare;
+using picture::testing::Compared;
 
 TEST(WmfDashes, ALineCutToTheDeviceKeepsItsDashes)
 {
