@@ -173,6 +173,8 @@ private:
     qint64 crowding(const QPainterPath& path) const;
     qint64 blitWork(const Blit& b) const;
     Price points(const QPoint* points, quint32 count, bool closed, bool filled) const;
+    Price polyPolygon(const QPainterPath& path) const;
+    Price figures(const QPainterPath& path) const;
     Price shape(const QRectF& box, double edges, bool filled) const;
     Price curve(const Record& r, bool filled) const;
     Price text(const TextRun& run) const;
@@ -518,6 +520,58 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
     return price;
 }
 
+// Drawn whole, as one call; or, where its pen is broken or wide and the
+// whole costs more than a part of a frame, its fill first, whole, and then
+// its figures' outlines, each cut in parts as a line of its own is.
+Price Pricer::polyPolygon(const QPainterPath& path) const
+{
+    SmoothingPrice price(toDevice_);
+    if (canvas_.smooths && brush_.style() != Qt::NoBrush)
+        price.path(path);
+    double dashUnits = 0;
+    const double pen = penPixels();
+    if (pen >= 0) {
+        if (broken())
+            for (const QPolygonF& figure : path.toSubpathPolygons())
+                dashUnits += dashWork(figure, true, canvas_.smooths ? &price : nullptr);
+        if (canvas_.smooths && !dashed())
+            price.strokePath(path, pen);
+    }
+    const Cost all = cost(path.elementCount() + double(penWork(path)) + double(crowding(path)) + dashUnits,
+                          path.controlPointRect(), smoothing(price));
+    if ((broken() || pen > 1.5) && timeOf(all.units, all.cells) > kPart)
+        return figures(path);
+    return whole(all);
+}
+
+Price Pricer::figures(const QPainterPath& path) const
+{
+    Price price{{}, {}, false};
+    if (brush_.style() != Qt::NoBrush) {
+        SmoothingPrice fill(toDevice_);
+        if (canvas_.smooths)
+            fill.path(path);
+        price.first = cost(path.elementCount() + double(crowding(path)), path.controlPointRect(), smoothing(fill));
+    }
+    const std::vector<QPolygon> outlines = figuresOf(path);
+    for (size_t k = 0; k < outlines.size(); ++k) {
+        const QPolygon& figure = outlines[k];
+        Price outline = points(figure.constData(), quint32(figure.size()), true, false);
+        if (outline.parts.empty()) {
+            Part all;
+            all.cost = outline.first;
+            all.piece = int(k);
+            all.whole = true;
+            price.parts.push_back(all);
+        }
+        for (Part& part : outline.parts) {
+            part.piece = int(k);
+            price.parts.push_back(part);
+        }
+    }
+    return price;
+}
+
 // Ellipses, arcs and rounded corners cost about what their box does.
 Price Pricer::shape(const QRectF& box, double edges, bool filled) const
 {
@@ -696,22 +750,7 @@ Price Pricer::price(const Record& r) const
     }
     case Op::Polyline: return points(doc_.points.data() + r.ref, r.count, false, false);
     case Op::Polygon: return points(doc_.points.data() + r.ref, r.count, true, true);
-    case Op::PolyPolygon: {
-        const QPainterPath& path = doc_.paths[r.ref];
-        SmoothingPrice price(toDevice_);
-        if (canvas_.smooths && brush_.style() != Qt::NoBrush)
-            price.path(path);
-        double dashUnits = 0;
-        if (const double pen = penPixels(); pen >= 0) {
-            if (broken())
-                for (const QPolygonF& figure : path.toSubpathPolygons())
-                    dashUnits += dashWork(figure, true, canvas_.smooths ? &price : nullptr);
-            if (canvas_.smooths && !dashed())
-                price.strokePath(path, pen);
-        }
-        return whole(cost(path.elementCount() + double(penWork(path)) + double(crowding(path)) + dashUnits,
-                          path.controlPointRect(), smoothing(price)));
-    }
+    case Op::PolyPolygon: return polyPolygon(doc_.paths[r.ref]);
     case Op::Rectangle: return shape(box, 4, true);
     case Op::RoundRect: return shape(box, 8, true);
     case Op::Ellipse:
@@ -745,6 +784,21 @@ std::chrono::nanoseconds timeOf(qint64 units, double cells)
 }
 
 bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
+
+std::vector<QPolygon> figuresOf(const QPainterPath& outline)
+{
+    std::vector<QPolygon> figures;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo() || figures.empty())
+            figures.emplace_back();
+        figures.back() << QPointF(e).toPoint();
+    }
+    for (QPolygon& figure : figures)
+        if (figure.size() > 1 && figure.first() == figure.last())
+            figure.removeLast();
+    return figures;
+}
 
 Price priceOf(const Document& doc, const Record& record, const State& state, const Canvas& canvas)
 {

@@ -169,6 +169,8 @@ const std::vector<OneRecord>& oneRecords()
         f.push_back({"star of 4000 points, pen of 10", starPolyline(4000, 10)});
         f.push_back({"star of 4000 points, pen of 40", starPolyline(4000, 40)});
         f.push_back({"star of 300 points, pen of 100", starPolyline(300, 100)});
+        f.push_back({"dashed polypolygon of 4 x 500 points within the frame", brokenPolyPolygon(4, 500)});
+        f.push_back({"dotted polypolygon of 100 x 20 points within the frame", brokenPolyPolygon(100, 20, 2)});
         return f;
     }();
     return files;
@@ -213,7 +215,7 @@ void OneRecordInAPaint(benchmark::State& state)
     state.SetLabel(file.name);
 }
 BENCHMARK(OneRecordInAPaint)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 21, 1), {400, 1200}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 23, 1), {400, 1200}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -204,6 +204,35 @@ inline QByteArray dashedShapes(DashedKind kind, int records, int points, int sty
     return w.bytes();
 }
 
+// One PolyPolygon of `figures` zigzags of `points` points each, all within
+// the 200-unit frame, outlined with a pen of `style` one unit wide.
+inline QByteArray brokenPolyPolygon(int figures, int points, int style = 1)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(style, 1, 0xFF000000).select(0).brush(1, 0).select(1);
+    std::vector<std::vector<QPoint>> polygons;
+    for (int f = 0; f < figures; ++f) {
+        std::vector<QPoint> polygon = zigzag(points, 3 + f);
+        for (QPoint& p : polygon)
+            p.rx() = (p.x() + 17 * f) % 200;
+        polygons.push_back(polygon);
+    }
+    w.polyPolygon(polygons);
+    return w.bytes();
+}
+
+// Two figures of lines across the 200-unit frame from 700 units left of it
+// to 700 right, and a small square.
+inline std::vector<std::vector<QPoint>> dashedFigures()
+{
+    std::vector<std::vector<QPoint>> figures;
+    for (int k = 0; k < 2; ++k)
+        figures.push_back({{-700, 20 + 9 * k}, {900, 73 + 9 * k}, {-700, 126 + 9 * k}, {900, 179 - 9 * k},
+                           {-700, 32 + 9 * k}});
+    figures.push_back({{20, 20}, {60, 20}, {60, 60}, {20, 60}});
+    return figures;
+}
+
 // One ExtTextOut of `glyphs` letters without advances, in a font `height`
 // units high turned by `escapement` tenths of a degree, in a window
 // stretched twice as high as wide: the letters turned and stretched

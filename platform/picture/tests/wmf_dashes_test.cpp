@@ -1,11 +1,13 @@
 // A dashed line drawn in parts, cut to the device, shows as the painter
-// draws it whole: its dashes where they were, across every cut.
+// draws it whole: its dashes where they were, across every cut; and so do
+// the dashed outlines of a PolyPolygon's figures, drawn in parts.
 #include "platform/picture/wmf_document.h"
 #include "platform/picture/wmf_player.h"
 #include "costly_metafiles.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -60,6 +62,66 @@ TEST(WmfDashes, ALineCutToTheDeviceKeepsItsDashes)
         EXPECT_GT(compared.inked, c.side);
         // A pixel here and there at the ends of a cut.
         EXPECT_LT(compared.differ, compared.inked / 50) << compared.differ << " of " << compared.inked;
+    }
+}
+
+// Figures of lines that cross the device from well off it, each cut in
+// parts, and a small square among them, drawn whole. The painter draws a
+// line of more than some ten thousand dashes solid; these hold fewer.
+TEST(WmfDashes, APolyPolygonInPartsKeepsItsDashes)
+{
+    const std::vector<std::vector<QPoint>> figures = picture::testing::dashedFigures();
+    QPainterPath path;
+    for (const std::vector<QPoint>& figure : figures) {
+        path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(figure.begin(), figure.end()))));
+        path.closeSubpath();
+    }
+    path.setFillRule(Qt::OddEvenFill);
+    struct Case {
+        const char* what;
+        int style;
+        Qt::PenStyle qt;
+        bool filled;
+    } cases[] = {
+        {"dashes", 1, Qt::DashLine, false},
+        {"dots", 2, Qt::DotLine, false},
+        {"dash-dot-dots, filled", 4, Qt::DashDotDotLine, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wmf w(QRect(0, 0, 200, 200));
+        w.pen(c.style, 1, 0xFF000000).select(0);
+        if (c.filled)
+            w.solid(0xFF00FFFF).select(1);
+        else
+            w.brush(1, 0).select(1);
+        w.polyPolygon(figures);
+        const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
+        ASSERT_TRUE(parsed.document);
+        auto canvas = [] {
+            QImage image(300, 300, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage played = canvas(), whole = canvas();
+        {
+            QPainter painter(&played);
+            picture::wmf::play(*parsed.document, painter, played.rect());
+        }
+        {
+            QPainter painter(&whole);
+            painter.scale(1.5, 1.5);
+            painter.setPen(QPen(Qt::black, 1, c.qt, Qt::RoundCap, Qt::RoundJoin));
+            // The square's inside, as the file's brush filled it.
+            painter.setBrush(c.filled ? QBrush(played.pixelColor(60, 60)) : QBrush());
+            painter.drawPath(path);
+        }
+        const Compared compared = compare(played, whole);
+        EXPECT_GT(compared.inked, 300);
+        // Dots a pixel and a half wide on slanting lines: where a part's
+        // pattern goes on from an offset worked out apart, a dot's pixels
+        // here and there fall a little to one side.
+        EXPECT_LT(compared.differ, compared.inked / 20) << compared.differ << " of " << compared.inked;
     }
 }
 

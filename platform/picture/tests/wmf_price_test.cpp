@@ -235,6 +235,53 @@ TEST(WmfPrice, AWidePensLineIsCutInTheMiddleOfItsLines)
     }
 }
 
+// A PolyPolygon of a broken or wide pen too dear for one part: its fill
+// first, whole, then its figures in their order, a costly one in parts as a
+// polygon of its own, a cheap one whole. A thin solid pen draws it whole.
+TEST(WmfPrice, APolyPolygonsFiguresAreDrawnInPartsFigureByFigure)
+{
+    const std::vector<std::vector<QPoint>> figures = picture::testing::dashedFigures();
+    struct Case {
+        const char* what;
+        int style, width;
+        bool filled;
+        bool inParts;
+    } cases[] = {
+        {"dashed", 1, 1, false, true},
+        {"dotted, filled", 2, 1, true, true},
+        {"a solid pen of a pixel", 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wmf w(QRect(0, 0, 200, 200));
+        w.pen(c.style, c.width, 0xFF000000).select(0);
+        if (c.filled)
+            w.solid(0xFF00FF00).select(1);
+        else
+            w.brush(1, 0).select(1);
+        w.polyPolygon(figures);
+        const Priced p = priceOfFirst(w.bytes(), Op::PolyPolygon, 300, false);
+        const std::vector<Part>& parts = p.price.parts;
+        if (!c.inParts) {
+            EXPECT_TRUE(parts.empty());
+            continue;
+        }
+        ASSERT_GT(parts.size(), figures.size());
+        EXPECT_EQ(p.price.first.units > 0, c.filled) << "the fill paid for before the outlines";
+        EXPECT_EQ(parts.front().piece, 0);
+        for (size_t i = 1; i < parts.size(); ++i)
+            EXPECT_LE(parts[i - 1].piece, parts[i].piece);
+        for (const Part& part : parts) {
+            const std::vector<QPoint>& figure = figures[size_t(part.piece)];
+            EXPECT_LE(part.to, figure.size());
+            EXPECT_LE(timeOf(part.cost.units, part.cost.cells), picture::kPart);
+        }
+        EXPECT_EQ(parts.back().piece, 2);
+        EXPECT_TRUE(parts.back().whole) << "the small square in one call";
+        EXPECT_FALSE(parts.front().whole);
+    }
+}
+
 TEST(WmfPrice, TurnedTextInAnUnevenlyStretchedWindowIsPricedAsOutlines)
 {
     // The same run, turned, in a window stretched twice as high as wide

@@ -112,6 +112,8 @@ TEST(WmfRecordBound, ACostlyRecordIsPricedOrDrawnInPartsWithinTheBound)
              w.pen(1, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
              return w.bytes();
          }(), 20ms, {300, 300}, 0, 3, true},
+        {"dashed figures of a polypolygon", picture::testing::brokenPolyPolygon(4, 500), 20ms, {300, 300}, 0, 3,
+         true},
         {"a dash-dot-dot pen round a polygon", [&] {
              Wmf w(QRect(0, 0, 200, 200));
              w.pen(4, 1, 0xFF000000).select(0).brush(1, 0).select(1).polygon(picture::testing::zigzag(3000, 5));
