@@ -5,10 +5,13 @@
 // picture box draws them: each a trick a hostile file may play, made here
 // record by record. The tests bound the work they cost; the benchmark times
 // them.
+#include "platform/picture/picture.h"
+#include "platform/picture/wmf_player.h"
 #include "wmf_builder.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +25,28 @@ inline bool inked(const QImage& image)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 return true;
     return false;
+}
+
+// A white page of `side` pixels square.
+inline QImage whitePage(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A metafile played onto a white page of `side` pixels, the edges smoothed
+// or not, asking `watch` when given.
+inline QImage playedOnAPage(const wmf::Document& doc, int side, bool smoothed = false, const Watch& watch = {},
+                            wmf::PlayReport* report = nullptr)
+{
+    QImage image = whitePage(side);
+    QPainter painter(&image);
+    painter.setRenderHints(kShownHints, smoothed);
+    const wmf::PlayReport r = wmf::play(doc, painter, image.rect(), wmf::kWorkBudget, wmf::kSmoothingBudget, watch);
+    if (report)
+        *report = r;
+    return image;
 }
 
 // Two drawings of the same thing side by side.

@@ -42,16 +42,8 @@ TEST(WmfDashes, ALineCutToTheDeviceKeepsItsDashes)
         w.pen(c.style, 1, 0xFF000000).select(0).polyline(c.points);
         const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
         ASSERT_TRUE(parsed.document);
-        auto canvas = [&] {
-            QImage image(c.side, c.side, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
-        QImage played = canvas(), whole = canvas();
-        {
-            QPainter painter(&played);
-            picture::wmf::play(*parsed.document, painter, played.rect());
-        }
+        const QImage played = picture::testing::playedOnAPage(*parsed.document, c.side);
+        QImage whole = picture::testing::whitePage(c.side);
         {
             QPainter painter(&whole);
             painter.scale(c.side / 200.0, c.side / 200.0);
@@ -98,16 +90,8 @@ TEST(WmfDashes, APolyPolygonInPartsKeepsItsDashes)
         w.polyPolygon(figures);
         const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
         ASSERT_TRUE(parsed.document);
-        auto canvas = [] {
-            QImage image(300, 300, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
-        QImage played = canvas(), whole = canvas();
-        {
-            QPainter painter(&played);
-            picture::wmf::play(*parsed.document, painter, played.rect());
-        }
+        const QImage played = picture::testing::playedOnAPage(*parsed.document, 300);
+        QImage whole = picture::testing::whitePage(300);
         {
             QPainter painter(&whole);
             painter.scale(1.5, 1.5);

@@ -41,26 +41,19 @@ TEST(WmfWidePens, ALineInPartsShowsAsDrawnWhole)
                 w.polyline(star);
             const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
             ASSERT_TRUE(parsed.document);
-            auto canvas = [] {
-                QImage image(600, 600, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                return image;
-            };
-            QImage played = canvas(), whole = canvas();
             int questions = 0;
-            {
-                QPainter painter(&played);
-                painter.setRenderHints(picture::kShownHints, smoothed);
-                const picture::wmf::PlayReport report = picture::wmf::play(
-                    *parsed.document, painter, played.rect(), picture::wmf::kWorkBudget,
-                    picture::wmf::kSmoothingBudget, [&](std::chrono::nanoseconds) {
-                        ++questions;
-                        return picture::Pace::On;
-                    });
-                EXPECT_FALSE(report.hardEdges || report.cutShort || report.stopped);
-            }
+            picture::wmf::PlayReport report;
+            const QImage played = picture::testing::playedOnAPage(
+                *parsed.document, 600, smoothed,
+                [&](std::chrono::nanoseconds) {
+                    ++questions;
+                    return picture::Pace::On;
+                },
+                &report);
+            EXPECT_FALSE(report.hardEdges || report.cutShort || report.stopped);
             // Asked before each record, and between parts of this one.
             EXPECT_GT(questions, int(parsed.document->records.size()) + 2);
+            QImage whole = picture::testing::whitePage(600);
             {
                 QPainter painter(&whole);
                 painter.setRenderHints(picture::kShownHints, smoothed);
