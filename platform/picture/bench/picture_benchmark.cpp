@@ -164,6 +164,9 @@ const std::vector<OneRecord>& oneRecords()
                      dashedShapes(DashedKind::Polyline, 1, 7000, 2, 1, 20)});
         f.push_back({"32767 glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767)});
         f.push_back({"32767 small glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767, 8)});
+        // Solid pens tens to hundreds of pixels wide, every line through the
+        // middle; and PolyPolygons whose figures' dashes are drawn figure by
+        // figure, in parts.
         f.push_back({"star of 1000 points, pen of 10", starPolyline(1000, 10)});
         f.push_back({"star of 1000 points, pen of 40", starPolyline(1000, 40)});
         f.push_back({"star of 4000 points, pen of 10", starPolyline(4000, 10)});
