@@ -6,9 +6,11 @@
 
 namespace picture {
 
-// How long a picture drawn in a window's own paint may hold the window:
-// past it the drawing stops, shown in part. Pictures drawn ahead of the
-// paint (a picture box's own) have bounds of their own.
+// How long one drawing of a picture may take: past it the drawing stops,
+// and what it drew so far is shown or saved. Every drawing through the
+// windows' door has it unless its window sets another, and so has one that
+// its caller waits for on its own thread (a metafile saved as a bitmap).
+// No window draws a picture in its own paint.
 inline constexpr std::chrono::milliseconds kPaintBound{1000};
 
 // Stops a drawing before a step that would end past `limit` from now: for a

@@ -525,7 +525,7 @@ void Picture::draw(QPainter& painter, const QRectF& target, const Watch& watch) 
         painter.drawImage(target, image_);
 }
 
-QImage Picture::toImage(QSize size, const QColor& background) const
+QImage Picture::toImage(QSize size, const QColor& background, const Watch& watch) const
 {
     if (isNull())
         return {};
@@ -538,14 +538,14 @@ QImage Picture::toImage(QSize size, const QColor& background) const
         return {};
     image.fill(background);
     QPainter painter(&image);
-    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), watch);
     painter.end();
     return image;
 }
 
-bool Picture::saveAsBmp(const QString& path) const
+bool Picture::saveAsBmp(const QString& path, const Watch& watch) const
 {
-    const QImage image = toImage({}, Qt::white).convertToFormat(QImage::Format_RGB888);
+    const QImage image = toImage({}, Qt::white, watch).convertToFormat(QImage::Format_RGB888);
     if (image.isNull())
         return false;
     QByteArray bytes;

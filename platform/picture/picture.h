@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture/deadline.h"
 #include "platform/picture/watch.h"
 
 #include <QByteArray>
@@ -49,9 +50,10 @@ public:
     // a metafile's paths as they are drawn), so that another thread may draw
     // it while this one draws the original.
     Picture ownCopy() const;
-    // The picture at `size` (its natural size when empty) over `background`;
-    // a null image for a null picture or a size past a sane limit.
-    QImage toImage(QSize size = {}, const QColor& background = Qt::transparent) const;
+    // The picture at `size` (its natural size when empty) over `background`,
+    // a metafile asking `watch` as draw() does; a null image for a null
+    // picture or a size past a sane limit.
+    QImage toImage(QSize size = {}, const QColor& background = Qt::transparent, const Watch& watch = {}) const;
     // A bitmap's pixels as they were decoded, handed over without a copy;
     // null for a metafile. The picture keeps its size and bytes.
     QImage takeBitmap() { return std::move(image_); }
@@ -59,8 +61,11 @@ public:
     // The bytes it was read from (empty for a picture made from an image).
     const QByteArray& bytes() const { return bytes_; }
 
-    // Writes the picture as a 24-bit Windows bitmap, whole or not at all.
-    bool saveAsBmp(const QString& path) const;
+    // Writes the picture as a 24-bit Windows bitmap, whole or not at all. A
+    // metafile is drawn for it on the caller's thread, which waits for it:
+    // within the bound of any drawing unless `watch` says otherwise, and
+    // written as far as it was drawn.
+    bool saveAsBmp(const QString& path, const Watch& watch = within(kPaintBound)) const;
     // Writes the bytes it was read from, unchanged; false when there are none.
     bool saveOriginal(const QString& path) const;
     // Writes it in its own kind: a metafile or an icon as the bytes it was

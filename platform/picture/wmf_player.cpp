@@ -39,6 +39,8 @@ private:
     void restoreTo(int saved);
     void draw(const Record& r, const Price& price);
     void drawLine(const QPoint* points, std::uint32_t count, const Price& price, bool closed);
+    void drawPart(const QPoint* points, std::uint32_t count, const Part& part, QPen& pen);
+    void drawFigures(const QPainterPath& outline, const Price& price);
     void curve(const Record& r, const Price& price);
     void text(const TextRun& run, const Price& price);
     void blit(const Blit& b);
@@ -708,6 +710,10 @@ void Player::draw(const Record& r, const Price& price)
         s_.position = to;
         return;
     }
+    if (r.op == Op::PolyPolygon && !price.parts.empty()) {
+        drawFigures(doc_.paths[r.ref], price);
+        return;
+    }
     if (price.free || !pay(price.first))
         return;
     switch (r.op) {
@@ -786,21 +792,59 @@ void Player::drawLine(const QPoint* points, std::uint32_t count, const Price& pr
     const QBrush brush = painter_.brush();
     painter_.setBrush(Qt::NoBrush);
     QPen pen = painter_.pen();
-    QPolygonF line;
     for (const Part& part : price.parts) {
         if (!pay(part.cost))
             break;
-        if (part.from == part.to)
-            continue;
-        auto at = [&](std::uint32_t i) { return QPointF(points[i % count]); };
-        line.clear();
-        line << at(part.from) + (at(part.from + 1) - at(part.from)) * part.head;
-        for (std::uint32_t i = part.from + 1; i < part.to; ++i)
-            line << at(i);
-        line << at(part.to - 1) + (at(part.to) - at(part.to - 1)) * part.tail;
-        pen.setDashOffset(part.offset);
-        painter_.setPen(pen);
-        painter_.drawPolyline(line);
+        drawPart(points, count, part, pen);
+    }
+    painter_.setBrush(brush);
+    applyPen();
+}
+
+void Player::drawPart(const QPoint* points, std::uint32_t count, const Part& part, QPen& pen)
+{
+    if (part.from == part.to)
+        return;
+    auto at = [&](std::uint32_t i) { return QPointF(points[i % count]); };
+    QPolygonF line;
+    line.reserve(qsizetype(part.to - part.from) + 1);
+    line << at(part.from) + (at(part.from + 1) - at(part.from)) * part.head;
+    for (std::uint32_t i = part.from + 1; i < part.to; ++i)
+        line << at(i);
+    line << at(part.to - 1) + (at(part.to) - at(part.to - 1)) * part.tail;
+    pen.setDashOffset(part.offset);
+    painter_.setPen(pen);
+    painter_.drawPolyline(line);
+}
+
+// A PolyPolygon drawn in parts: its fill first, whole, then each figure's
+// outline, whole or in parts as a polygon's is.
+void Player::drawFigures(const QPainterPath& outline, const Price& price)
+{
+    if (painter_.brush().style() != Qt::NoBrush) {
+        if (!pay(price.first))
+            return;
+        QPainterPath path = outline;
+        path.setFillRule(s_.fillRule);
+        painter_.setPen(Qt::NoPen);
+        painter_.drawPath(path);
+        applyPen();
+    }
+    const std::vector<QPolygon> figures = figuresOf(outline);
+    const QBrush brush = painter_.brush();
+    painter_.setBrush(Qt::NoBrush);
+    QPen pen = painter_.pen();
+    for (const Part& part : price.parts) {
+        if (!pay(part.cost))
+            break;
+        const QPolygon& figure = figures[size_t(part.piece)];
+        if (part.whole) {
+            pen.setDashOffset(0);
+            painter_.setPen(pen);
+            painter_.drawPolygon(figure);
+        } else {
+            drawPart(figure.constData(), std::uint32_t(figure.size()), part, pen);
+        }
     }
     painter_.setBrush(brush);
     applyPen();

@@ -42,6 +42,9 @@ constexpr qint64 kSmoothScaling = 8;
 // is broken by its stroker, a few nanoseconds a dash.
 constexpr double kDashUnits = 48;
 constexpr double kPixelDashesPerUnit = 8;
+// A wide pen's line is cut where the ends of its parts do not show; past
+// this many parts' worth it is cut where the next line is, whatever shows.
+constexpr int kPartsTooDearToJoin = 4;
 // The most pieces a curve is cut into.
 constexpr int kMostPieces = 1024;
 
@@ -146,6 +149,8 @@ private:
     Price whole(Cost c) const { return Price{c, {}, false}; }
     double penPixels() const;
     bool broken() const;
+    bool hidesEnds(QPointF from, QPointF to, double pen) const;
+    double endsOverlap(QPointF from, QPointF to) const;
     bool dashed() const { return broken() && !pen_.isCosmetic(); }
     double patternPeriod() const
     {
@@ -168,6 +173,8 @@ private:
     qint64 crowding(const QPainterPath& path) const;
     qint64 blitWork(const Blit& b) const;
     Price points(const QPoint* points, quint32 count, bool closed, bool filled) const;
+    Price polyPolygon(const QPainterPath& path) const;
+    Price figures(const QPainterPath& path) const;
     Price shape(const QRectF& box, double edges, bool filled) const;
     Price curve(const Record& r, bool filled) const;
     Price text(const TextRun& run) const;
@@ -194,6 +201,31 @@ double Pricer::penPixels() const
 bool Pricer::broken() const
 {
     return pen_.style() > Qt::SolidLine && pen_.style() <= Qt::CustomDashLine;
+}
+
+// Whether the ends of two parts of a wide pen's line, cut in the middle of
+// the line from `from` to `to`, hide within what the line draws whole:
+// round ends always do where round joins meet, as every piece of such an
+// outline is a line's body with a round end; other ends do where the line
+// is long enough to hold them.
+bool Pricer::hidesEnds(QPointF from, QPointF to, double pen) const
+{
+    if (pen_.capStyle() == Qt::RoundCap && pen_.joinStyle() == Qt::RoundJoin)
+        return true;
+    const QPointF d = toDevice_.map(to) - toDevice_.map(from);
+    return std::hypot(d.x(), d.y()) >= 2 * pen + 2;
+}
+
+// How far past the middle of a line two parts of it go into each other, as
+// a share of the line: flat ends that only met would leave a seam of
+// smoothed edges; the others overlap by themselves.
+double Pricer::endsOverlap(QPointF from, QPointF to) const
+{
+    if (pen_.capStyle() != Qt::FlatCap)
+        return 0;
+    const QPointF d = toDevice_.map(to) - toDevice_.map(from);
+    const double length = std::hypot(d.x(), d.y());
+    return length > 4 && std::isfinite(length) ? 1 / length : 0.25;
 }
 
 // The dashes along a line: its length over the pattern's period, both in
@@ -372,6 +404,12 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
         return cost(double(share.lines + 1) + double(penWork(share.crossings)) + share.dashUnits, {},
                     smoothing(share.smoothing));
     };
+    // A solid pen wider than a pixel is an outline of its own, which the
+    // filler sorts and, smoothed, walks band by band: its cost grows faster
+    // than its lines, and thousands of lines of it are cut in parts too.
+    const bool outlined = !broken() && pen > 1.5;
+    auto hides = [&](QPointF a, QPointF b) { return hidesEnds(a, b, pen); };
+    auto overlap = [&](QPointF a, QPointF b) { return endsOverlap(a, b); };
     std::vector<Part> parts;
     if (pen >= 0 && count > 1) {
         const quint32 lines = closed && count > 2 ? count : count - 1;
@@ -425,7 +463,20 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
                 const Cost c = costOf(with);
                 return timeOf(c.units, c.cells) > kPart;
             };
-            if (share.lines >= kPointsPerPart || (broken() && share.lines > 0 && dear())) {
+            auto farTooDear = [&] {
+                const Cost c = costOf(with);
+                return timeOf(c.units, c.cells) > kPartsTooDearToJoin * kPart;
+            };
+            if (outlined && share.lines > 0 && (share.lines >= kPointsPerPart || dear())
+                && (hides(a, b) || share.lines >= kPointsPerPart || farTooDear())) {
+                // Cut in the middle of the line, where the ends of the two
+                // parts lie within it: every join drawn whole, by one part.
+                share = std::move(with);
+                close(i + 1, 0.5 + overlap(a, b));
+                open(i, 0.5 - overlap(a, b), 0);
+                with = share;
+                add(with, from, to);
+            } else if (!outlined && (share.lines >= kPointsPerPart || (broken() && share.lines > 0 && dear()))) {
                 close(i, 1);
                 open(i, t0, t0 * length);
                 with = share;
@@ -439,6 +490,13 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
             travelled += length;
         }
         close(lines, 1);
+        // A closed outline cut in parts closes in the middle of its first
+        // line, as it began: its first corner a join as any other.
+        if (outlined && closed && parts.size() > 1 && hides(at(0), at(1))) {
+            parts.front().head = 0.5 - overlap(at(0), at(1));
+            parts.back().to = lines + 1;
+            parts.back().tail = 0.5 + overlap(at(0), at(1));
+        }
         // A line cut is drawn as parts, if only one of them, or none: an
         // empty part draws nothing.
         while (trimmed && parts.size() < 2)
@@ -459,6 +517,58 @@ Price Pricer::points(const QPoint* points, quint32 count, bool closed, bool fill
     Price price{{}, std::move(parts), false};
     if (fills)
         price.first = cost(double(count) + fillEdges, fillBox, smoothing(fillPrice));
+    return price;
+}
+
+// Drawn whole, as one call; or, where its pen is broken or wide and the
+// whole costs more than a part of a frame, its fill first, whole, and then
+// its figures' outlines, each cut in parts as a line of its own is.
+Price Pricer::polyPolygon(const QPainterPath& path) const
+{
+    SmoothingPrice price(toDevice_);
+    if (canvas_.smooths && brush_.style() != Qt::NoBrush)
+        price.path(path);
+    double dashUnits = 0;
+    const double pen = penPixels();
+    if (pen >= 0) {
+        if (broken())
+            for (const QPolygonF& figure : path.toSubpathPolygons())
+                dashUnits += dashWork(figure, true, canvas_.smooths ? &price : nullptr);
+        if (canvas_.smooths && !dashed())
+            price.strokePath(path, pen);
+    }
+    const Cost all = cost(path.elementCount() + double(penWork(path)) + double(crowding(path)) + dashUnits,
+                          path.controlPointRect(), smoothing(price));
+    if ((broken() || pen > 1.5) && timeOf(all.units, all.cells) > kPart)
+        return figures(path);
+    return whole(all);
+}
+
+Price Pricer::figures(const QPainterPath& path) const
+{
+    Price price{{}, {}, false};
+    if (brush_.style() != Qt::NoBrush) {
+        SmoothingPrice fill(toDevice_);
+        if (canvas_.smooths)
+            fill.path(path);
+        price.first = cost(path.elementCount() + double(crowding(path)), path.controlPointRect(), smoothing(fill));
+    }
+    const std::vector<QPolygon> outlines = figuresOf(path);
+    for (size_t k = 0; k < outlines.size(); ++k) {
+        const QPolygon& figure = outlines[k];
+        Price outline = points(figure.constData(), quint32(figure.size()), true, false);
+        if (outline.parts.empty()) {
+            Part all;
+            all.cost = outline.first;
+            all.piece = int(k);
+            all.whole = true;
+            price.parts.push_back(all);
+        }
+        for (Part& part : outline.parts) {
+            part.piece = int(k);
+            price.parts.push_back(part);
+        }
+    }
     return price;
 }
 
@@ -640,22 +750,7 @@ Price Pricer::price(const Record& r) const
     }
     case Op::Polyline: return points(doc_.points.data() + r.ref, r.count, false, false);
     case Op::Polygon: return points(doc_.points.data() + r.ref, r.count, true, true);
-    case Op::PolyPolygon: {
-        const QPainterPath& path = doc_.paths[r.ref];
-        SmoothingPrice price(toDevice_);
-        if (canvas_.smooths && brush_.style() != Qt::NoBrush)
-            price.path(path);
-        double dashUnits = 0;
-        if (const double pen = penPixels(); pen >= 0) {
-            if (broken())
-                for (const QPolygonF& figure : path.toSubpathPolygons())
-                    dashUnits += dashWork(figure, true, canvas_.smooths ? &price : nullptr);
-            if (canvas_.smooths && !dashed())
-                price.strokePath(path, pen);
-        }
-        return whole(cost(path.elementCount() + double(penWork(path)) + double(crowding(path)) + dashUnits,
-                          path.controlPointRect(), smoothing(price)));
-    }
+    case Op::PolyPolygon: return polyPolygon(doc_.paths[r.ref]);
     case Op::Rectangle: return shape(box, 4, true);
     case Op::RoundRect: return shape(box, 8, true);
     case Op::Ellipse:
@@ -689,6 +784,21 @@ std::chrono::nanoseconds timeOf(qint64 units, double cells)
 }
 
 bool turns(const QTransform& t) { return t.type() > QTransform::TxScale; }
+
+std::vector<QPolygon> figuresOf(const QPainterPath& outline)
+{
+    std::vector<QPolygon> figures;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo() || figures.empty())
+            figures.emplace_back();
+        figures.back() << QPointF(e).toPoint();
+    }
+    for (QPolygon& figure : figures)
+        if (figure.size() > 1 && figure.first() == figure.last())
+            figure.removeLast();
+    return figures;
+}
 
 Price priceOf(const Document& doc, const Record& record, const State& state, const Canvas& canvas)
 {

@@ -4,6 +4,7 @@
 #include "platform/picture/wmf_state.h"
 
 #include <QPainterPath>
+#include <QPolygon>
 #include <QRegion>
 #include <QtGlobal>
 #include <chrono>
@@ -28,13 +29,16 @@ std::chrono::nanoseconds timeOf(qint64 units, double cells);
 // its line, the first line cut to begin `head` of its way along and the
 // last to end `tail` of its way, with the dash pattern begun `offset` pen
 // widths in; or piece `piece` of `pieces` equal pieces of its curve; or
-// glyphs [from, to) of its text, the first `offset` along the run.
+// glyphs [from, to) of its text, the first `offset` along the run. A
+// PolyPolygon's part is of the outline of its figure `piece`, or that
+// outline `whole`.
 struct Part {
     Cost cost;
     std::uint32_t from = 0, to = 0;
     double offset = 0;
     double head = 0, tail = 1;
     int piece = 0, pieces = 1;
+    bool whole = false;
 };
 
 // What a record costs before it is drawn, and how it is cut into calls of
@@ -60,6 +64,10 @@ Price priceOf(const Document& doc, const Record& record, const State& state, con
 Cost regionFillCost(const QRegion& region, const QTransform& toDevice, const Canvas& canvas);
 // Glyph outlines filled as one, given on the device by `onDevice`.
 Cost outlineFillCost(const QPainterPath& outlines, const QTransform& onDevice, const Canvas& canvas);
+
+// The figures of a PolyPolygon's outline, each as the file gave its
+// points, without the point that closes it.
+std::vector<QPolygon> figuresOf(const QPainterPath& outline);
 
 // Whether a region is filled as an outline under the mapping rather than as
 // pixel rectangles.

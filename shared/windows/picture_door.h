@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture/deadline.h"
 #include "platform/picture/picture.h"
 #include "platform/picture/watch.h"
 
@@ -37,15 +38,16 @@ WatchedPicture drawingOf(const picture::Picture& picture);
 WatchedPicture drawingOf(const ReadPicture& read);
 
 // What a drawing may take of its thread's time: smoothed edges up to
-// `smoothFor`, hard edges after that, and at `stopAfter` (a second, unless
-// its window says otherwise) it stops and what is drawn so far is shown. A
-// file may ask for far more work than any price of its records foresees.
+// `smoothFor`, hard edges after that, and at `stopAfter` (the bound of any
+// drawing, unless its window says otherwise) it stops and what is drawn so
+// far is shown. A file may ask for far more work than any price of its
+// records foresees.
 // The clock tells the time the drawing's thread has worked, asked on that
 // thread: waiting for a processor on a busy machine is no part of it.
 struct DrawingBound {
     using Clock = std::function<std::chrono::nanoseconds()>;
     std::chrono::nanoseconds smoothFor = std::chrono::milliseconds(750);
-    std::chrono::nanoseconds stopAfter = std::chrono::seconds(1);
+    std::chrono::nanoseconds stopAfter = picture::kPaintBound;
     Clock clock;  // empty: the thread's processor time
 };
 

@@ -164,6 +164,16 @@ const std::vector<OneRecord>& oneRecords()
                      dashedShapes(DashedKind::Polyline, 1, 7000, 2, 1, 20)});
         f.push_back({"32767 glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767)});
         f.push_back({"32767 small glyphs turned in a stretched window", turnedTextInAStretchedWindow(32767, 8)});
+        // Solid pens tens to hundreds of pixels wide, every line through the
+        // middle; and PolyPolygons whose figures' dashes are drawn figure by
+        // figure, in parts.
+        f.push_back({"star of 1000 points, pen of 10", starPolyline(1000, 10)});
+        f.push_back({"star of 1000 points, pen of 40", starPolyline(1000, 40)});
+        f.push_back({"star of 4000 points, pen of 10", starPolyline(4000, 10)});
+        f.push_back({"star of 4000 points, pen of 40", starPolyline(4000, 40)});
+        f.push_back({"star of 300 points, pen of 100", starPolyline(300, 100)});
+        f.push_back({"dashed polypolygon of 4 x 500 points within the frame", brokenPolyPolygon(4, 500)});
+        f.push_back({"dotted polypolygon of 100 x 20 points within the frame", brokenPolyPolygon(100, 20, 2)});
         return f;
     }();
     return files;
@@ -208,7 +218,7 @@ void OneRecordInAPaint(benchmark::State& state)
     state.SetLabel(file.name);
 }
 BENCHMARK(OneRecordInAPaint)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 16, 1), {400, 1200}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 23, 1), {400, 1200}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

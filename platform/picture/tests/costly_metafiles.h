@@ -5,10 +5,14 @@
 // picture box draws them: each a trick a hostile file may play, made here
 // record by record. The tests bound the work they cost; the benchmark times
 // them.
+#include "platform/picture/picture.h"
+#include "platform/picture/wmf_player.h"
 #include "wmf_builder.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
+#include <cmath>
 #include <vector>
 
 namespace picture::testing {
@@ -21,6 +25,46 @@ inline bool inked(const QImage& image)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 return true;
     return false;
+}
+
+// A white page of `side` pixels square.
+inline QImage whitePage(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A metafile played onto a white page of `side` pixels, the edges smoothed
+// or not, asking `watch` when given.
+inline QImage playedOnAPage(const wmf::Document& doc, int side, bool smoothed = false, const Watch& watch = {},
+                            wmf::PlayReport* report = nullptr)
+{
+    QImage image = whitePage(side);
+    QPainter painter(&image);
+    painter.setRenderHints(kShownHints, smoothed);
+    const wmf::PlayReport r = wmf::play(doc, painter, image.rect(), wmf::kWorkBudget, wmf::kSmoothingBudget, watch);
+    if (report)
+        *report = r;
+    return image;
+}
+
+// Two drawings of the same thing side by side.
+struct Compared {
+    int inked = 0;     // pixels either drawing inked
+    int differ = 0;    // pixels that differ
+};
+
+inline Compared compare(const QImage& a, const QImage& b)
+{
+    Compared c;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inkA = a.pixel(x, y) != qRgb(255, 255, 255), inkB = b.pixel(x, y) != qRgb(255, 255, 255);
+            c.inked += inkA || inkB;
+            c.differ += a.pixel(x, y) != b.pixel(x, y);
+        }
+    return c;
 }
 
 struct CostlyMetafile {
@@ -74,6 +118,29 @@ inline QByteArray polylineOfAWidePen(int points, int width)
 {
     Wmf w(QRect(0, 0, 200, 200));
     w.pen(0, width, 0xFF000000).select(0).polyline(zigzag(points, 3));
+    return w.bytes();
+}
+
+// One Polyline of `points` points, a star of as many spikes: each line
+// from near the middle of the 200-unit frame out to its rim, at an angle
+// a little past the last one's, with a solid pen `width` units wide. Every
+// line crosses the middle, where the pen's outlines pile up.
+inline std::vector<QPoint> star(int points)
+{
+    std::vector<QPoint> line;
+    line.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        const double angle = i * 2.39996, radius = i % 2 ? 95 : 8;
+        line.emplace_back(100 + int(std::lround(radius * std::cos(angle))),
+                          100 + int(std::lround(radius * std::sin(angle))));
+    }
+    return line;
+}
+
+inline QByteArray starPolyline(int points, int width, int style = 0)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(style, width, 0xFF000000).select(0).polyline(star(points));
     return w.bytes();
 }
 
@@ -160,6 +227,35 @@ inline QByteArray dashedShapes(DashedKind kind, int records, int points, int sty
         }
     }
     return w.bytes();
+}
+
+// One PolyPolygon of `figures` zigzags of `points` points each, all within
+// the 200-unit frame, outlined with a pen of `style` one unit wide.
+inline QByteArray brokenPolyPolygon(int figures, int points, int style = 1)
+{
+    Wmf w(QRect(0, 0, 200, 200));
+    w.pen(style, 1, 0xFF000000).select(0).brush(1, 0).select(1);
+    std::vector<std::vector<QPoint>> polygons;
+    for (int f = 0; f < figures; ++f) {
+        std::vector<QPoint> polygon = zigzag(points, 3 + f);
+        for (QPoint& p : polygon)
+            p.rx() = (p.x() + 17 * f) % 200;
+        polygons.push_back(polygon);
+    }
+    w.polyPolygon(polygons);
+    return w.bytes();
+}
+
+// Two figures of lines across the 200-unit frame from 700 units left of it
+// to 700 right, and a small square.
+inline std::vector<std::vector<QPoint>> dashedFigures()
+{
+    std::vector<std::vector<QPoint>> figures;
+    for (int k = 0; k < 2; ++k)
+        figures.push_back({{-700, 20 + 9 * k}, {900, 73 + 9 * k}, {-700, 126 + 9 * k}, {900, 179 - 9 * k},
+                           {-700, 32 + 9 * k}});
+    figures.push_back({{20, 20}, {60, 20}, {60, 60}, {20, 60}});
+    return figures;
 }
 
 // One ExtTextOut of `glyphs` letters without advances, in a font `height`

@@ -235,6 +235,16 @@ TEST_F(PictureFiles, BitmapSavesReadBackWithTheirPixels)
     const QImage image = back.toImage();
     EXPECT_TRUE(reddish(image.pixel(20, 50)));
     EXPECT_EQ(QColor(image.pixel(70, 50)), QColor(Qt::white));
+    // Drawn within its watch: one that stops it at once leaves it white.
+    int asked = 0;
+    ASSERT_TRUE(m.saveAsBmp(path, [&](std::chrono::nanoseconds) {
+        ++asked;
+        return picture::Pace::Stop;
+    }));
+    EXPECT_EQ(asked, 1);
+    const QImage stopped = picture::load(path).toImage();
+    EXPECT_EQ(stopped.size(), QSize(96, 96));
+    EXPECT_EQ(QColor(stopped.pixel(20, 50)), QColor(Qt::white));
 
     // A pasted image has no bytes of its own: it saves as a bitmap.
     const picture::Picture pasted = picture::Picture::fromImage(sample());

@@ -24,7 +24,8 @@ TEST(WmfCost, MetafilesThatSmoothingMakesCostlyStayWithinTheBudgets)
     const Case cases[] = {
         {{"EdgesSpanningTheHeight", edgesSpanningTheHeight(16000)}, true, false},
         {{"LinesOfAWidePen", linesOfAWidePen(100, 32000)}, false, true},
-        {{"PolylineOfAWidePen", polylineOfAWidePen(16000, 60)}, true, false},
+        // Drawn in parts until the filler's budget runs out.
+        {{"PolylineOfAWidePen", polylineOfAWidePen(16000, 60)}, true, true},
         {{"CheckerboardClip", checkerboardClip(100, 300)}, false, true},
         {{"TextOfHugeLetters", textOfHugeLetters(200, 20)}, false, true},
     };

@@ -1,11 +1,13 @@
 // A dashed line drawn in parts, cut to the device, shows as the painter
-// draws it whole: its dashes where they were, across every cut.
+// draws it whole: its dashes where they were, across every cut; and so do
+// the dashed outlines of a PolyPolygon's figures, drawn in parts.
 #include "platform/picture/wmf_document.h"
 #include "platform/picture/wmf_player.h"
 #include "costly_metafiles.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -13,22 +15,8 @@ namespace wmf_dashes {
 
 using picture::testing::Wmf;
 
-struct Compared {
-    int inked = 0;     // pixels either drawing inked
-    int differ = 0;    // pixels that differ
-};
-
-Compared compare(const QImage& a, const QImage& b)
-{
-    Compared c;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const bool inkA = a.pixel(x, y) != qRgb(255, 255, 255), inkB = b.pixel(x, y) != qRgb(255, 255, 255);
-            c.inked += inkA || inkB;
-            c.differ += a.pixel(x, y) != b.pixel(x, y);
-        }
-    return c;
-}
+using picture::testing::compare;
+using picture::testing::Compared;
 
 TEST(WmfDashes, ALineCutToTheDeviceKeepsItsDashes)
 {
@@ -54,16 +42,8 @@ TEST(WmfDashes, ALineCutToTheDeviceKeepsItsDashes)
         w.pen(c.style, 1, 0xFF000000).select(0).polyline(c.points);
         const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
         ASSERT_TRUE(parsed.document);
-        auto canvas = [&] {
-            QImage image(c.side, c.side, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
-        QImage played = canvas(), whole = canvas();
-        {
-            QPainter painter(&played);
-            picture::wmf::play(*parsed.document, painter, played.rect());
-        }
+        const QImage played = picture::testing::playedOnAPage(*parsed.document, c.side);
+        QImage whole = picture::testing::whitePage(c.side);
         {
             QPainter painter(&whole);
             painter.scale(c.side / 200.0, c.side / 200.0);
@@ -74,6 +54,58 @@ TEST(WmfDashes, ALineCutToTheDeviceKeepsItsDashes)
         EXPECT_GT(compared.inked, c.side);
         // A pixel here and there at the ends of a cut.
         EXPECT_LT(compared.differ, compared.inked / 50) << compared.differ << " of " << compared.inked;
+    }
+}
+
+// Figures of lines that cross the device from well off it, each cut in
+// parts, and a small square among them, drawn whole. The painter draws a
+// line of more than some ten thousand dashes solid; these hold fewer.
+TEST(WmfDashes, APolyPolygonInPartsKeepsItsDashes)
+{
+    const std::vector<std::vector<QPoint>> figures = picture::testing::dashedFigures();
+    QPainterPath path;
+    for (const std::vector<QPoint>& figure : figures) {
+        path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(figure.begin(), figure.end()))));
+        path.closeSubpath();
+    }
+    path.setFillRule(Qt::OddEvenFill);
+    struct Case {
+        const char* what;
+        int style;
+        Qt::PenStyle qt;
+        bool filled;
+    } cases[] = {
+        {"dashes", 1, Qt::DashLine, false},
+        {"dots", 2, Qt::DotLine, false},
+        {"dash-dot-dots, filled", 4, Qt::DashDotDotLine, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wmf w(QRect(0, 0, 200, 200));
+        w.pen(c.style, 1, 0xFF000000).select(0);
+        if (c.filled)
+            w.solid(0xFF00FFFF).select(1);
+        else
+            w.brush(1, 0).select(1);
+        w.polyPolygon(figures);
+        const picture::wmf::ParseResult parsed = picture::wmf::parse(w.bytes());
+        ASSERT_TRUE(parsed.document);
+        const QImage played = picture::testing::playedOnAPage(*parsed.document, 300);
+        QImage whole = picture::testing::whitePage(300);
+        {
+            QPainter painter(&whole);
+            painter.scale(1.5, 1.5);
+            painter.setPen(QPen(Qt::black, 1, c.qt, Qt::RoundCap, Qt::RoundJoin));
+            // The square's inside, as the file's brush filled it.
+            painter.setBrush(c.filled ? QBrush(played.pixelColor(60, 60)) : QBrush());
+            painter.drawPath(path);
+        }
+        const Compared compared = compare(played, whole);
+        EXPECT_GT(compared.inked, 300);
+        // Dots a pixel and a half wide on slanting lines: where a part's
+        // pattern goes on from an offset worked out apart, a dot's pixels
+        // here and there fall a little to one side.
+        EXPECT_LT(compared.differ, compared.inked / 20) << compared.differ << " of " << compared.inked;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "costly_metafiles.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -169,6 +170,115 @@ TEST(WmfPrice, ALongLineIsCutIntoPartsAShortOneIsDrawnWhole)
             EXPECT_EQ(p.price.parts.back().to, std::uint32_t(c.closed ? c.points : c.points - 1));
             EXPECT_EQ(p.price.first.units > 0, c.closed) << "the fill paid for before the outline";
         }
+    }
+}
+
+// A solid pen wide on the device is an outline of its own, and a line of
+// many of its lines is cut in parts each about a part of a frame: in the
+// middle of a line, so that every join is drawn whole by one part, the
+// two parts meeting there or going a little into each other; where the
+// ends would show, only at a line long enough to hold them.
+TEST(WmfPrice, AWidePensLineIsCutInTheMiddleOfItsLines)
+{
+    // Long lines across the frame, each followed by one of a single unit.
+    std::vector<QPoint> longAndShort;
+    for (int i = 0; i < 600; ++i)
+        longAndShort.emplace_back(i % 4 < 2 ? 10 : 190, (i * 7) % 200 + (i % 2));
+    struct Case {
+        const char* what;
+        int style;   // the file's pen style: its ends and joins
+        std::vector<QPoint> points;
+        bool closed;
+        bool cutAnywhere;   // ends that hide in any line
+    } cases[] = {
+        {"round ends and joins, a star", 0, picture::testing::star(1000), false, true},
+        {"round, a closed star", 0, picture::testing::star(1000), true, true},
+        {"flat ends, mitred joins", 0x2200, picture::testing::star(1000), false, false},
+        {"square ends, bevelled joins, closed", 0x1100, picture::testing::star(1000), true, false},
+        {"flat ends among short lines", 0x2200, longAndShort, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wmf w(QRect(0, 0, 200, 200));
+        w.pen(c.style, 10, 0xFF000000).select(0).brush(1, 0).select(1);
+        if (c.closed)
+            w.polygon(c.points);
+        else
+            w.polyline(c.points);
+        const Priced p = priceOfFirst(w.bytes(), c.closed ? Op::Polygon : Op::Polyline, 800);
+        const std::vector<Part>& parts = p.price.parts;
+        ASSERT_GT(parts.size(), 3u);
+        const auto lines = std::uint32_t(c.closed ? c.points.size() : c.points.size() - 1);
+        auto at = [&](std::uint32_t i) { return c.points[i % c.points.size()]; };
+        for (size_t i = 1; i < parts.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(parts[i].from + 1, parts[i - 1].to) << "begins on the line the one before ends on";
+            EXPECT_NEAR(parts[i].head, 0.5, 0.1);
+            EXPECT_LE(parts[i].head, parts[i - 1].tail) << "no gap between them";
+            const QPoint line = at(parts[i].from + 1) - at(parts[i].from);
+            // The pen is 40 pixels wide on the device, a unit four pixels.
+            if (!c.cutAnywhere) {
+                EXPECT_GE(4 * std::hypot(line.x(), line.y()), 2 * 40 + 2) << "a line that holds both ends";
+            }
+        }
+        if (c.closed) {
+            // Closed in the middle of its first line, where it began.
+            EXPECT_EQ(parts.front().from, 0u);
+            EXPECT_NEAR(parts.front().head, 0.5, 0.1);
+            EXPECT_EQ(parts.back().to, lines + 1);
+            EXPECT_NEAR(parts.back().tail, 0.5, 0.1);
+        } else {
+            EXPECT_EQ(parts.back().to, lines);
+        }
+        for (const Part& part : parts)
+            EXPECT_LE(timeOf(part.cost.units, part.cost.cells), 4 * picture::kPart);
+    }
+}
+
+// A PolyPolygon of a broken or wide pen too dear for one part: its fill
+// first, whole, then its figures in their order, a costly one in parts as a
+// polygon of its own, a cheap one whole. A thin solid pen draws it whole.
+TEST(WmfPrice, APolyPolygonsFiguresAreDrawnInPartsFigureByFigure)
+{
+    const std::vector<std::vector<QPoint>> figures = picture::testing::dashedFigures();
+    struct Case {
+        const char* what;
+        int style, width;
+        bool filled;
+        bool inParts;
+    } cases[] = {
+        {"dashed", 1, 1, false, true},
+        {"dotted, filled", 2, 1, true, true},
+        {"a solid pen of a pixel", 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wmf w(QRect(0, 0, 200, 200));
+        w.pen(c.style, c.width, 0xFF000000).select(0);
+        if (c.filled)
+            w.solid(0xFF00FF00).select(1);
+        else
+            w.brush(1, 0).select(1);
+        w.polyPolygon(figures);
+        const Priced p = priceOfFirst(w.bytes(), Op::PolyPolygon, 300, false);
+        const std::vector<Part>& parts = p.price.parts;
+        if (!c.inParts) {
+            EXPECT_TRUE(parts.empty());
+            continue;
+        }
+        ASSERT_GT(parts.size(), figures.size());
+        EXPECT_EQ(p.price.first.units > 0, c.filled) << "the fill paid for before the outlines";
+        EXPECT_EQ(parts.front().piece, 0);
+        for (size_t i = 1; i < parts.size(); ++i)
+            EXPECT_LE(parts[i - 1].piece, parts[i].piece);
+        for (const Part& part : parts) {
+            const std::vector<QPoint>& figure = figures[size_t(part.piece)];
+            EXPECT_LE(part.to, figure.size());
+            EXPECT_LE(timeOf(part.cost.units, part.cost.cells), picture::kPart);
+        }
+        EXPECT_EQ(parts.back().piece, 2);
+        EXPECT_TRUE(parts.back().whole) << "the small square in one call";
+        EXPECT_FALSE(parts.front().whole);
     }
 }
 

@@ -100,7 +100,10 @@ TEST(WmfRecordBound, ACostlyRecordIsPricedOrDrawnInPartsWithinTheBound)
          }(), 100ms, {400, 400}, 0, 1, false},
         {"a polypolygon of edges spanning the height", picture::testing::edgesSpanningTheHeight(2000), 100ms,
          {400, 400}, 0, 1, false},
-        {"a polyline of a wide pen", picture::testing::polylineOfAWidePen(300, 60), 100ms, {400, 400}, 0, 1, false},
+        // Lines of a pen 120 pixels wide up and down the device, each
+        // crossing the last: drawn in parts of a few lines.
+        {"a polyline of a wide pen", picture::testing::polylineOfAWidePen(2000, 60), 100ms, {400, 400}, 0, 3, true},
+        {"a star of a wide pen", picture::testing::starPolyline(1000, 10), 20ms, {1200, 1200}, 0, 3, true},
         {"a region painted under a turned painter", paintedCheckerboard(), 20ms, {400, 400}, 30, 1, false},
         {"a bitmap stretched with smoothing", stretchedBitmap(), 2ms, {1200, 1200}, 0, 1, false},
         // A pen of a pixel and a half, every dash an outline of its own.
@@ -109,6 +112,8 @@ TEST(WmfRecordBound, ACostlyRecordIsPricedOrDrawnInPartsWithinTheBound)
              w.pen(1, 1, 0xFF000000).select(0).polyline(picture::testing::zigzag(3000, 5));
              return w.bytes();
          }(), 20ms, {300, 300}, 0, 3, true},
+        {"dashed figures of a polypolygon", picture::testing::brokenPolyPolygon(4, 500), 20ms, {300, 300}, 0, 3,
+         true},
         {"a dash-dot-dot pen round a polygon", [&] {
              Wmf w(QRect(0, 0, 200, 200));
              w.pen(4, 1, 0xFF000000).select(0).brush(1, 0).select(1).polygon(picture::testing::zigzag(3000, 5));
