@@ -1,8 +1,7 @@
 #include "shared/windows/manager_profiles.h"
 #include "shared/windows/window_return.h"
+#include "shared/windows/x11_events.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace windows {
@@ -17,39 +16,31 @@ namespace {
 // with the keys nowhere, and the manager's next Alt+Tab began from no
 // window). Once such a manager has left the desktop so, the window it gave
 // the keys to last asks for them again, as a pager would.
-class DesktopLeft : public QObject, public QAbstractNativeEventFilter {
+class DesktopLeft : public QObject, public X11EventKeeper {
 public:
     explicit DesktopLeft(QObject* parent) : QObject(parent)
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        hearTheServer(*this, X11EventTurn::DesktopLeft);
         if (xcb_connection_t* c = xcbConnection())
             shown_ = desktopShown(c);
     }
-    ~DesktopLeft() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
+    ~DesktopLeft() override { stopHearingTheServer(*this); }
     DesktopLeft(const DesktopLeft&) = delete;
     DesktopLeft& operator=(const DesktopLeft&) = delete;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    bool heard(const X11Event& e) override
     {
         xcb_connection_t* c = xcbConnection();
-        if (eventType != "xcb_generic_event_t" || !c)
+        if (!c)
             return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_FOCUS_IN) {
+        if (e.type == XCB_FOCUS_IN) {
             // The manager's own giving, not that of a grab it holds (its
             // Alt+Tab passing over the windows).
-            const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
-            if (shown_ && f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_POINTER
-                && oursWindow(f->event))
-                given_ = f->event;
-        } else if (type == XCB_PROPERTY_NOTIFY) {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->window != rootOf(c) || p->atom != atom(c, "_NET_SHOWING_DESKTOP"))
+            if (shown_ && e.mode == XCB_NOTIFY_MODE_NORMAL && e.detail != XCB_NOTIFY_DETAIL_POINTER
+                && oursWindow(e.window))
+                given_ = e.window;
+        } else if (e.type == XCB_PROPERTY_NOTIFY) {
+            if (e.window != rootOf(c) || e.atom != atom(c, "_NET_SHOWING_DESKTOP"))
                 return false;
             const bool shown = desktopShown(c);
             if (shown && !shown_)

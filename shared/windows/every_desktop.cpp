@@ -1,9 +1,8 @@
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/window_return.h"
+#include "shared/windows/x11_events.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -16,39 +15,31 @@ namespace {
 // The manager writes the desktop it puts a window on into the window's
 // property, when it takes the window on and whenever it moves it: each
 // time that is a single desktop, it is asked for every desktop again.
-class OnEveryDesktop : public QObject, public QAbstractNativeEventFilter {
+class OnEveryDesktop : public QObject, public X11EventKeeper {
 public:
     explicit OnEveryDesktop(QWidget& window) : QObject(&window), window_(&window)
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        hearTheServer(*this, X11EventTurn::OneWindow);
     }
-    ~OnEveryDesktop() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
+    ~OnEveryDesktop() override { stopHearingTheServer(*this); }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    bool heard(const X11Event& p) override
     {
-        if (eventType != "xcb_generic_event_t" || !window_ || !window_->isVisible())
+        if (!window_ || !window_->isVisible() || p.type != XCB_PROPERTY_NOTIFY)
             return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = xcbConnection();
-        if (!c || p->state != XCB_PROPERTY_NEW_VALUE || p->window != xcb_window_t(window_->internalWinId())
-            || p->atom != atom(c, "_NET_WM_DESKTOP"))
+        if (!c || p.state != XCB_PROPERTY_NEW_VALUE || p.window != xcb_window_t(window_->internalWinId())
+            || p.atom != atom(c, "_NET_WM_DESKTOP"))
             return false;
-        toEveryDesktop(c, p->window);
+        toEveryDesktop(c, p.window);
         // Back on every desktop after a manager moved it (with the windows it
         // belongs to) away from the view, the window on top, which had the
         // keys, gets them again should nothing else have them: the manager
         // left the focus nowhere when they left.
-        const std::vector<uint32_t> on = property32(c, p->window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+        const std::vector<uint32_t> on = property32(c, p.window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
         if (!on.empty() && on[0] == kEveryDesktop && QApplication::activeModalWidget() == window_
             && activeWindow(c) == XCB_WINDOW_NONE) {
-            askToActivate(c, p->window);
+            askToActivate(c, p.window);
             xcb_flush(c);
         }
         return false;

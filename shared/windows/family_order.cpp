@@ -1,10 +1,9 @@
 #include "shared/windows/caption_buttons.h"
 #include "shared/windows/manager_profiles.h"
 #include "shared/windows/window_return.h"
+#include "shared/windows/x11_events.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -30,7 +29,7 @@ namespace {
 // one of its windows is the active one: a window of the program standing
 // over the one the user chose would cover it. The window on top of the
 // family takes the keys from the others.
-class InOrder : public QObject, public QAbstractNativeEventFilter {
+class InOrder : public QObject, public X11EventKeeper {
 public:
     InOrder(QWidget& holder, std::function<QWidgetList()> bottom) : QObject(&holder), bottom_(std::move(bottom))
     {
@@ -40,32 +39,23 @@ public:
         look_.setSingleShot(true);
         look_.setInterval(100);
         connect(&look_, &QTimer::timeout, this, &InOrder::putInOrder);
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        hearTheServer(*this, X11EventTurn::OneWindow);
     }
-    ~InOrder() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
+    ~InOrder() override { stopHearingTheServer(*this); }
     InOrder(const InOrder&) = delete;
     InOrder& operator=(const InOrder&) = delete;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    bool heard(const X11Event& e) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
-            heardFocus(type, reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode);
+        if (e.type == XCB_FOCUS_IN || e.type == XCB_FOCUS_OUT) {
+            heardFocus(e.type, e.mode);
             return false;
         }
-        if (type != XCB_PROPERTY_NOTIFY)
+        if (e.type != XCB_PROPERTY_NOTIFY)
             return false;
-        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = xcbConnection();
-        if (c && (p->atom == atom(c, "_NET_CLIENT_LIST_STACKING") || p->atom == atom(c, "_NET_ACTIVE_WINDOW")
-                  || (p->atom == atom(c, "_NET_WM_STATE") && oursWindow(p->window)))) {
+        if (c && (e.atom == atom(c, "_NET_CLIENT_LIST_STACKING") || e.atom == atom(c, "_NET_ACTIVE_WINDOW")
+                  || (e.atom == atom(c, "_NET_WM_STATE") && oursWindow(e.window)))) {
             heard_.start();
             look_.start();
         }

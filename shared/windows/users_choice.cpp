@@ -1,8 +1,8 @@
 #include "shared/windows/window_return.h"
 
 #include "shared/windows/manager_answers.h"
+#include "shared/windows/x11_events.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -35,68 +35,57 @@ constexpr int kBackForAWhileMs = 300;
 // (from a task bar, as a game was opening), each of those took the keys
 // from that window: xfwm4 brought the game's backdrop and the game over it.
 // What the toolkit asks for that late is undone or not asked at all.
-class UsersChoice : public QObject, public QAbstractNativeEventFilter {
+class UsersChoice : public QObject, public X11EventKeeper {
 public:
     explicit UsersChoice(QObject* parent) : QObject(parent)
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        hearTheServer(*this, X11EventTurn::UsersChoice);
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~UsersChoice() override
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
+    ~UsersChoice() override { stopHearingTheServer(*this); }
     UsersChoice(const UsersChoice&) = delete;
     UsersChoice& operator=(const UsersChoice&) = delete;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    bool heard(const X11Event& e) override
     {
         xcb_connection_t* c = xcbConnection();
-        if (eventType != "xcb_generic_event_t" || !c)
+        if (!c)
             return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        switch (e->response_type & 0x7f) {
+        switch (e.type) {
         case XCB_MAP_NOTIFY:
-            mapped(c, reinterpret_cast<const xcb_map_notify_event_t*>(e)->window);
+            mapped(c, e.window);
             return false;
         // Those while a manager holds the keys (its Alt+Tab) are the other
         // keepers'.
         case XCB_FOCUS_IN:
-        case XCB_FOCUS_OUT: {
-            const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
-            if ((e->response_type & 0x7f) == XCB_FOCUS_IN)
-                keysCame(f);
-            return f->mode == XCB_NOTIFY_MODE_NORMAL && f->detail != XCB_NOTIFY_DETAIL_POINTER
-                   && handedOnLate(c, f->event, false);
-        }
+        case XCB_FOCUS_OUT:
+            if (e.type == XCB_FOCUS_IN)
+                keysCame(e);
+            return e.mode == XCB_NOTIFY_MODE_NORMAL && e.detail != XCB_NOTIFY_DETAIL_POINTER
+                   && handedOnLate(c, e.window, false);
         // The toolkit hears a request to activate a window of its own (its
         // own request among them, sent to every window that listens at the
         // root) as the keys coming to it.
-        case XCB_CLIENT_MESSAGE: {
-            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
-            if (m->format != 32)
+        case XCB_CLIENT_MESSAGE:
+            if (e.format != 32)
                 return false;
-            if (m->type == atom(c, "_NET_ACTIVE_WINDOW")) {
-                if (m->data.data32[0] == kFromTheProgram)
-                    askedFor(c, m->window);
-                return modalHasTheKeys(c, m->window);
+            if (e.messageType == atom(c, "_NET_ACTIVE_WINDOW")) {
+                if (e.data32[0] == kFromTheProgram)
+                    askedFor(c, e.window);
+                return modalHasTheKeys(c, e.window);
             }
-            return m->type == atom(c, "WM_PROTOCOLS") && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS")
-                   && handedOnLate(c, m->window, true);
-        }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->window == rootOf(c) && p->atom == atom(c, "_NET_ACTIVE_WINDOW")
+            return e.messageType == atom(c, "WM_PROTOCOLS") && e.data32[0] == atom(c, "WM_TAKE_FOCUS")
+                   && handedOnLate(c, e.window, true);
+        case XCB_PROPERTY_NOTIFY:
+            if (e.window == rootOf(c) && e.atom == atom(c, "_NET_ACTIVE_WINDOW")
                 && usersOtherWindow(c, userAt(c)) != XCB_WINDOW_NONE)
                 inputSinceLeft_ = false;
-            heardOfTheManager(c, p);
+            heardOfTheManager(c, e);
             return false;
-        }
         // The selection's answer to the question is the program's own, not
         // the toolkit's to read.
         case XCB_SELECTION_NOTIFY:
-            return reinterpret_cast<const xcb_selection_notify_event_t*>(e)->requestor == question_;
+            return e.window == question_;
         default:
             return false;
         }
@@ -414,13 +403,13 @@ private:
     // What the manager did with the program's request and the user's
     // choice before it has been heard. A window heard mapped since is still
     // to be asked about.
-    void heardOfTheManager(xcb_connection_t* c, const xcb_property_notify_event_t* p)
+    void heardOfTheManager(xcb_connection_t* c, const X11Event& p)
     {
-        const bool atRoot = p->window == rootOf(c) && p->atom == atom(c, "_NET_FRAME_EXTENTS");
+        const bool atRoot = p.window == rootOf(c) && p.atom == atom(c, "_NET_FRAME_EXTENTS");
         const bool allAnsweredAtRoot = atRoot && answers_.heardAtRoot();
         if (question_ == XCB_WINDOW_NONE || questionOwed_ || !watching())
             return;
-        const bool answered = p->window == question_ || allAnsweredAtRoot;
+        const bool answered = p.window == question_ || allAnsweredAtRoot;
         if (!answered)
             return;
         const xcb_window_t chosen = keysWentTo_;
@@ -444,18 +433,18 @@ private:
 
     // The keys came to a window: another program's is noted, one of the
     // program's after it looked at.
-    void keysCame(const xcb_focus_in_event_t* f)
+    void keysCame(const X11Event& f)
     {
-        if (f->mode != XCB_NOTIFY_MODE_NORMAL || !watching())
+        if (f.mode != XCB_NOTIFY_MODE_NORMAL || !watching())
             return;
-        if (!oursWindow(f->event)) {
+        if (!oursWindow(f.window)) {
             // Passed over by a manager's Alt+Tab that holds no grab
             // between its Tabs (Fluxbox), it is no choice yet.
             xcb_connection_t* c = xcbConnection();
-            if (c && watched_.contains(f->event)
-                && (f->detail == XCB_NOTIFY_DETAIL_NONLINEAR || f->detail == XCB_NOTIFY_DETAIL_ANCESTOR)
+            if (c && watched_.contains(f.window)
+                && (f.detail == XCB_NOTIFY_DETAIL_NONLINEAR || f.detail == XCB_NOTIFY_DETAIL_ANCESTOR)
                 && !altHeld(c)) {
-                keysWentTo_ = f->event;
+                keysWentTo_ = f.window;
                 keysCameBack_ = false;
             }
             return;

@@ -2,10 +2,9 @@
 #include "shared/windows/manager_profiles.h"
 #include "shared/windows/owner.h"
 #include "shared/windows/window_return.h"
+#include "shared/windows/x11_events.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -145,7 +144,7 @@ void comeBack(QWidget& window, PlacesToGo& placesToGo, [[maybe_unused]] unsigned
 // bar, it unrolls; left hidden while its state says shown, it is shown.
 class WithinReach : public QObject
 #ifdef OZVEL_HAVE_XCB
-    , public QAbstractNativeEventFilter
+    , public X11EventKeeper
 #endif
 {
 public:
@@ -168,7 +167,7 @@ public:
                 noteActive(c);
         });
         if (xcb_connection_t* c = xcbConnection()) {
-            QCoreApplication::instance()->installNativeEventFilter(this);
+            hearTheServer(*this, X11EventTurn::WithinReach);
             noteActive(c);
             desktopShown_ = desktopShown(c);
         }
@@ -177,8 +176,7 @@ public:
     ~WithinReach() override
     {
 #ifdef OZVEL_HAVE_XCB
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
+        stopHearingTheServer(*this);
 #endif
     }
     WithinReach(const WithinReach&) = delete;
@@ -187,23 +185,18 @@ public:
 #ifdef OZVEL_HAVE_XCB
     // What may leave a window out of reach: the desktop's showing ending
     // (the root's property), a window of ours unmapped, its state changed.
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    bool heard(const X11Event& e) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_FOCUS_IN && passedOnForTheDesktop(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event))
+        const uint8_t type = e.type;
+        if (type == XCB_FOCUS_IN && passedOnForTheDesktop(e.window))
             return true;
         if ((type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) && passedOverByAltTab(e))
             return true;
-        if (type == XCB_CLIENT_MESSAGE && roundOver_.isActive()
-            && takeFocusRequest(reinterpret_cast<const xcb_client_message_event_t*>(e)))
+        if (type == XCB_CLIENT_MESSAGE && roundOver_.isActive() && takeFocusRequest(e))
             return true;
         if (type == XCB_FOCUS_OUT) {
-            const auto* f = reinterpret_cast<const xcb_focus_out_event_t*>(e);
-            if (f->mode == XCB_NOTIFY_MODE_NORMAL
-                && (f->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT || f->detail == XCB_NOTIFY_DETAIL_NONE))
+            if (e.mode == XCB_NOTIFY_MODE_NORMAL
+                && (e.detail == XCB_NOTIFY_DETAIL_POINTER_ROOT || e.detail == XCB_NOTIFY_DETAIL_NONE))
                 QTimer::singleShot(kAfterTheManagerMs, this, [] {
                     if (xcb_connection_t* c = xcbConnection())
                         takeTheKeyboardBack(c);
@@ -213,9 +206,9 @@ public:
             lookAgain_.start();
         } else if (type == XCB_PROPERTY_NOTIFY) {
             xcb_connection_t* c = xcbConnection();
-            const xcb_atom_t a = reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom;
-            const xcb_window_t w = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window;
-            const xcb_timestamp_t at = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time;
+            const xcb_atom_t a = e.atom;
+            const xcb_window_t w = e.window;
+            const xcb_timestamp_t at = e.time;
             if (c && a == atom(c, "_NET_WM_DESKTOP") && awayNow_.contains(w))
                 QTimer::singleShot(0, this, [this, w] { comeHome(w); });
             else if (c && a == atom(c, "_NET_ACTIVE_WINDOW") && w == rootOf(c))
@@ -422,18 +415,17 @@ private:
     // toolkit answers that too by asking for the modal window. Whether the
     // event is such a focus; the manager's hold on the keys is followed in
     // any case.
-    bool passedOverByAltTab(const xcb_generic_event_t* e)
+    bool passedOverByAltTab(const X11Event& f)
     {
-        const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
-        managerHoldsKeys_ = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
-        const bool focusIn = (e->response_type & 0x7f) == XCB_FOCUS_IN;
+        managerHoldsKeys_ = f.mode == XCB_NOTIFY_MODE_GRAB || f.mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+        const bool focusIn = f.type == XCB_FOCUS_IN;
         xcb_connection_t* c = xcbConnection();
-        if (!c || f->detail == XCB_NOTIFY_DETAIL_POINTER || !blocked(f->event)
+        if (!c || f.detail == XCB_NOTIFY_DETAIL_POINTER || !blocked(f.window)
             || !runningManagerProfile().altTabFocusesEachWindow
-            || !(focusIn || f->event == passedOver_ || managerHoldsKeys_ || altHeld(c)))
+            || !(focusIn || f.window == passedOver_ || managerHoldsKeys_ || altHeld(c)))
             return false;
         if (focusIn) {
-            passedOver_ = f->event;
+            passedOver_ = f.window;
             waitedForManager_ = 0;
             roundOver_.start();
         }
@@ -477,11 +469,11 @@ private:
     // The manager's offer of the keys to a blocked window (WM_TAKE_FOCUS),
     // which the toolkit answers as it answers the focus itself: it comes
     // right after the focus it goes with, during the round.
-    static bool takeFocusRequest(const xcb_client_message_event_t* m)
+    static bool takeFocusRequest(const X11Event& m)
     {
         xcb_connection_t* c = xcbConnection();
-        return c && m->format == 32 && m->type == atom(c, "WM_PROTOCOLS")
-               && m->data.data32[0] == atom(c, "WM_TAKE_FOCUS") && blocked(m->window);
+        return c && m.format == 32 && m.messageType == atom(c, "WM_PROTOCOLS")
+               && m.data32[0] == atom(c, "WM_TAKE_FOCUS") && blocked(m.window);
     }
 
     // Whether the window is one of ours that a modal window blocks.
@@ -637,7 +629,8 @@ void keepWindowsWithinReach()
     static QPointer<WithinReach> guard;
     if (guard || !qApp)
         return;
-    // Its filters see the server's events after the keeper's own.
+    // Its keepers hear the server's events after the keeper's own (see
+    // X11EventTurn).
     guardTheUsersChoice(*qApp);
     keepTheKeysLeavingTheDesktop(*qApp);
     guard = new WithinReach(qApp);
