@@ -51,20 +51,11 @@ public:
         // the keys from the window the user was at.
         const std::vector<uint32_t> on = property32(c, p->window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
         if (!on.empty() && on[0] == kEveryDesktop && QApplication::activeModalWidget() == window_
-            && activeWindow(c) == XCB_WINDOW_NONE && keysNowhere(c)) {
+            && activeWindow(c) == XCB_WINDOW_NONE && noProgramHasTheKeys(c)) {
             askToActivate(c, p->window);
             xcb_flush(c);
         }
         return false;
-    }
-
-    // Whether no program's window has the keys: none does, they follow the
-    // pointer, or they are in a window of the manager's own.
-    static bool keysNowhere(xcb_connection_t* c)
-    {
-        const xcb_window_t keys = keysAt(c);
-        return keys == XCB_WINDOW_NONE || keys == XCB_INPUT_FOCUS_POINTER_ROOT
-               || (!oursWindow(keys) && !managed(c, keys));
     }
 
     // A window the manager has already taken on is asked for at once.
