@@ -63,8 +63,7 @@ private:
         given_ = XCB_WINDOW_NONE;
         if (!c || w == XCB_WINDOW_NONE || shown_ || activeWindow(c) != XCB_WINDOW_NONE || !viewable(c, w))
             return;
-        const xcb_window_t keys = keysAt(c);
-        if (oursWindow(keys) || managed(c, keys))
+        if (!noProgramHasTheKeys(c))
             return;
         askToActivate(c, w);
         xcb_flush(c);

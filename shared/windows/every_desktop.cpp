@@ -35,10 +35,14 @@ public:
         // Back on every desktop after a manager moved it (with the windows it
         // belongs to) away from the view, the window on top, which had the
         // keys, gets them again should nothing else have them: the manager
-        // left the focus nowhere when they left.
+        // left the focus nowhere when they left. A manager names no window
+        // active for a moment as it moves the keys too (openbox): read then,
+        // as a window the program opened by itself was taken on (a game's
+        // record window, the user at another program), the request took
+        // the keys from the window the user was at.
         const std::vector<uint32_t> on = property32(c, p.window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
         if (!on.empty() && on[0] == kEveryDesktop && QApplication::activeModalWidget() == window_
-            && activeWindow(c) == XCB_WINDOW_NONE) {
+            && activeWindow(c) == XCB_WINDOW_NONE && noProgramHasTheKeys(c)) {
             askToActivate(c, p.window);
             xcb_flush(c);
         }

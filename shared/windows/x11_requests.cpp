@@ -383,6 +383,12 @@ xcb_window_t keysAt(xcb_connection_t* c)
     return at;
 }
 
+bool noProgramHasTheKeys(xcb_connection_t* c)
+{
+    const xcb_window_t keys = keysAt(c);
+    return !oursWindow(keys) && !managed(c, keys);
+}
+
 xcb_window_t anotherProgramsWindow(xcb_window_t w)
 {
     return w == XCB_INPUT_FOCUS_POINTER_ROOT || oursWindow(w) ? xcb_window_t(XCB_WINDOW_NONE) : w;

@@ -137,6 +137,10 @@ xcb_window_t activeWindow(xcb_connection_t* c);
 // XCB_INPUT_FOCUS_POINTER_ROOT where they follow the pointer.
 xcb_window_t keysAt(xcb_connection_t* c);
 
+// Whether no program's window has the keys: none has them, they follow
+// the pointer, or they are in a window of the manager's own.
+bool noProgramHasTheKeys(xcb_connection_t* c);
+
 // `w` where it is another program's window; none where it is the
 // program's own, none at all, or the pointer root (see keysAt).
 xcb_window_t anotherProgramsWindow(xcb_window_t w);

@@ -624,11 +624,7 @@ struct NyitottHiba {
     const char* kezelő;
     const char* miért;
 };
-const std::vector<NyitottHiba> kNyitottHibák = {
-    {"AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramTheyAreIn", "openbox",
-     "on a busy machine the toolkit's own late request for the record window now and then reaches openbox "
-     "after the program asked for the user's window, and the record window keeps the keys"},
-};
+const std::vector<NyitottHiba> kNyitottHibák = {};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
