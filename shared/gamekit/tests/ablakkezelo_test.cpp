@@ -631,6 +631,9 @@ const std::vector<NyitottHiba> kNyitottHibák = {
     {"AWindowTheProgramOpensByItselfLeavesTheUserInTheProgramTheyAreIn", "openbox",
      "on a busy machine the toolkit's own late request for the record window now and then reaches openbox "
      "after the program asked for the user's window, and the record window keeps the keys"},
+    {"TheDesktopShownAndLeftDuringAGameGivesTheGameBackItsKeysUnderANote", "jwm",
+     "asked by a pager to leave the shown desktop during a game with a note kept above, JWM now and then "
+     "answers no request for minutes (3 of 6 runs, with the program's hand-back of the keys or without it)"},
 };
 
 bool írás(const QString& útvonal, const char* szöveg)
@@ -3162,9 +3165,13 @@ TEST_P(Asztalparancsok, TheDesktopShownAndLeftDuringAGameGivesTheGameBackItsKeys
     auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
     ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
     const xcb_window_t játék = ablakok[kJáték], háttér = ablakok[kHáttér];
-    ASSERT_TRUE(várva([&] {
-        return kapcsolat_->látszik(játék) && kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék;
-    }, testsupport::eseményHatárMs));
+    // The user at the game: the probe opens it by itself, and the program
+    // leaves the user at the note where the manager still names it then.
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, testsupport::eseményHatárMs));
+    kapcsolat_->aktiválás(játék);
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék; },
+                      testsupport::eseményHatárMs))
+        << "active " << kapcsolat_->aktív() << ", keys at " << kapcsolat_->fókusz();
     // The game over its backdrop with the keys, only the game's own
     // windows between the two.
     const auto rendben = [&] {
