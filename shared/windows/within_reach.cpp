@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -506,7 +507,18 @@ private:
                     break;
             }
             userAt_ = lastActive_ = was;
-        } else if (!shown && desktopShown_ && userAt_ != XCB_WINDOW_NONE) {
+            shownAt_ = at;
+            stayedOnScreen_.clear();
+            QTimer::singleShot(kAfterTheManagerMs, this, &WithinReach::noteWhatStays);
+        }
+        if (!shown && desktopShown_) {
+            if (const xcb_window_t user = leftForTheTopWindow(c, at); user != XCB_WINDOW_NONE) {
+                askToActivate(c, user);
+                xcb_flush(c);
+            }
+            stayedOnScreen_.clear();
+        }
+        if (!shown && desktopShown_ && userAt_ != XCB_WINDOW_NONE) {
             // Leaving the desktop, the manager goes to the window the user
             // chose (Alt+Tab, a task-bar button): that one is the user's.
             userAt_ = XCB_WINDOW_NONE;
@@ -518,6 +530,43 @@ private:
         desktopShown_ = shown;
         if (userAt_ != XCB_WINDOW_NONE)
             settled_.start();
+    }
+
+    // The windows the user can reach while the desktop is shown, once the
+    // manager has hidden the others: those it leaves on the screen (a note
+    // kept above every window, one that cannot be minimised).
+    void noteWhatStays()
+    {
+        xcb_connection_t* c = xcbConnection();
+        if (!c || !desktopShown(c))
+            return;
+        for (uint32_t w : managedWindows(c))
+            if (viewable(c, w) && !underTheDesktop(c, w))
+                stayedOnScreen_.insert(w);
+    }
+
+    // Leaving the desktop, a manager may hand the keys to the top window
+    // there is, naming it active at the moment it leaves, just before it
+    // says so (IceWM: a note kept above every window, what the child typed
+    // going into it). A window kept above the others that stood on the
+    // screen all the while is none the user left the desktop for, as one
+    // chosen from those hidden is: it was within reach over the desktop,
+    // and going to it is no leaving (KWin does not leave the desktop for
+    // it at all). The window the user was at before it, one of ours on the
+    // screen, is the one to get the front and the keys back; none where
+    // the manager went elsewhere.
+    xcb_window_t leftForTheTopWindow(xcb_connection_t* c, xcb_timestamp_t at) const
+    {
+        if (activations_.size() < 2)
+            return XCB_WINDOW_NONE;
+        const auto [named, top] = activations_.back();
+        const xcb_window_t was = activations_[activations_.size() - 2].second;
+        const bool asItLeft = named != XCB_CURRENT_TIME && at - named <= kPassedOnWithinMs
+                              && named - shownAt_ <= at - shownAt_;
+        if (!asItLeft || !stayedOnScreen_.contains(top) || activeWindow(c) != top
+            || !hasState(c, top, "_NET_WM_STATE_ABOVE") || !oursWindow(was) || !viewable(c, was))
+            return XCB_WINDOW_NONE;
+        return was;
     }
 
     // The manager made a window of ours active over another program's the
@@ -594,6 +643,10 @@ private:
     xcb_window_t lastActive_ = XCB_WINDOW_NONE;
     xcb_window_t userAt_ = XCB_WINDOW_NONE;
     bool desktopShown_ = false;
+    // When the manager last said it shows the desktop, and which windows it
+    // left on the screen then.
+    xcb_timestamp_t shownAt_ = XCB_CURRENT_TIME;
+    QSet<xcb_window_t> stayedOnScreen_;
     // Since a window of ours heard the manager take the keyboard, until it
     // heard it let go.
     bool managerHoldsKeys_ = false;

@@ -446,6 +446,9 @@ public:
 
     void aktiválás(xcb_window_t w) { kérés(w, "_NET_ACTIVE_WINDOW", {2, 0, 0}); }
 
+    // The desktop shown, or left, as a pager or a task bar's button asks.
+    void asztal(bool látszik) { kérés(root_, "_NET_SHOWING_DESKTOP", {látszik ? 1u : 0u}); }
+
     // Watches from here on whether the window is taken off the screen: a
     // manager unmaps a window it minimises, and the program may bring it
     // back before it, or anyone, has looked at its state.
@@ -624,7 +627,11 @@ struct NyitottHiba {
     const char* kezelő;
     const char* miért;
 };
-const std::vector<NyitottHiba> kNyitottHibák = {};
+const std::vector<NyitottHiba> kNyitottHibák = {
+    {"TheDesktopShownAndLeftDuringAGameGivesTheGameBackItsKeysUnderANote", "jwm",
+     "asked by a pager to leave the shown desktop during a game with a note kept above, JWM now and then "
+     "answers no request for minutes (3 of 6 runs, with the program's hand-back of the keys or without it)"},
+};
 
 bool írás(const QString& útvonal, const char* szöveg)
 {
@@ -3136,6 +3143,68 @@ TEST_P(Asztalparancsok, AProgramGivenTheKeysAfterAGameBeforeItIsNamedActiveStays
     EXPECT_FALSE(várva([&] { return !elöl(); }, 1000))
         << "stacking " << ::testing::PrintToString(kapcsolat_->rend()) << " keys at " << kapcsolat_->fókusz()
         << " main window " << térkép << " the other program " << új;
+}
+
+// The desktop shown and left again during a game, as a pager asks, with
+// another program's window and a note kept above every window, as vevad's:
+// the game is back in front of its backdrop with the keys, no other
+// program between them. IceWM, leaving the desktop, named the note active
+// (its topmost window) just before it said it had left: the program took
+// that for the user's choice, and what the child typed went into the note.
+TEST_P(Asztalparancsok, TheDesktopShownAndLeftDuringAGameGivesTheGameBackItsKeysUnderANote)
+{
+    auto másik = indítás(másik_, {QStringLiteral("--masik")}, 1);
+    ASSERT_TRUE(másik.count(kMásik));
+    QProcess jegyzet;
+    jegyzet.setProcessEnvironment(próba_.processEnvironment());
+    const auto cetli = indítás(jegyzet, {QStringLiteral("--cetli")}, 1);
+    ASSERT_TRUE(cetli.count(kCetli));
+    auto ablakok = indítás({QStringLiteral("--foablak")}, 3);
+    ASSERT_EQ(ablakok.size(), 3u) << qPrintable(kimenet_.join(u'|'));
+    const xcb_window_t játék = ablakok[kJáték], háttér = ablakok[kHáttér];
+    // The user at the game: the probe opens it by itself, and the program
+    // leaves the user at the note where the manager still names it then.
+    ASSERT_TRUE(várva([&] { return kapcsolat_->látszik(játék); }, testsupport::eseményHatárMs));
+    kapcsolat_->aktiválás(játék);
+    ASSERT_TRUE(várva([&] { return kapcsolat_->aktív() == játék && kapcsolat_->fókusz() == játék; },
+                      testsupport::eseményHatárMs))
+        << "active " << kapcsolat_->aktív() << ", keys at " << kapcsolat_->fókusz();
+    // The game over its backdrop with the keys, only the game's own
+    // windows between the two.
+    const auto rendben = [&] {
+        const std::vector<uint32_t> r = kapcsolat_->rend();
+        const int h = helye(r, háttér), j = helye(r, játék);
+        if (!kapcsolat_->látszik(játék) || !kapcsolat_->látszik(háttér) || h < 0 || j <= h
+            || kapcsolat_->aktív() != játék || kapcsolat_->fókusz() != játék)
+            return false;
+        return std::all_of(r.begin() + h + 1, r.begin() + j,
+                           [&](uint32_t w) { return kapcsolat_->folyamata(w) == próba_.processId(); });
+    };
+    const auto helyzet = [&] {
+        return "stacking " + ::testing::PrintToString(kapcsolat_->rend()) + " active "
+               + std::to_string(kapcsolat_->aktív()) + " keys at " + std::to_string(kapcsolat_->fókusz())
+               + " game " + std::to_string(játék) + " backdrop " + std::to_string(háttér) + " note "
+               + std::to_string(cetli.at(kCetli)) + " other program " + std::to_string(másik[kMásik])
+               + (kapcsolat_->asztal_látszik() ? " desktop shown" : "");
+    };
+    const auto képernyő = [&] {
+        std::vector<uint32_t> k = kapcsolat_->rend();
+        k.insert(k.end(), {kapcsolat_->aktív(), kapcsolat_->fókusz(), kapcsolat_->asztal_látszik()});
+        return k;
+    };
+    // Twice: the second time starts from where the first left the program.
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE("time " + std::to_string(n));
+        kapcsolat_->asztal(true);
+        ASSERT_TRUE(nyugalomban(képernyő, kKörVégeMs)) << helyzet();
+        kapcsolat_->asztal(false);
+        ASSERT_TRUE(kapcsolat_->szinkron());
+        EXPECT_TRUE(várva(rendben, kEgyPillanatMs)) << helyzet();
+        // And it stays so once the programs have done all they do.
+        ASSERT_TRUE(nyugalomban(képernyő, 1000));
+        EXPECT_TRUE(rendben()) << helyzet();
+    }
+    leállítás(jegyzet);
 }
 
 INSTANTIATE_TEST_SUITE_P(MindenKezelő, Asztalparancsok, ::testing::ValuesIn(kezelők(false)),
