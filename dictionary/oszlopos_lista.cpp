@@ -44,10 +44,17 @@ public:
     ColumnKeeper(QListWidget& lista, int oszlopok) : QObject(&lista), lista_(lista), oszlopok_(oszlopok)
     {
         QAbstractItemModel* modell = lista.model();
-        const auto újramér = [this] { igazítás(true); };
+        const auto újramér = [this] {
+            if (egész())
+                igazítás(true);
+        };
         // A list filled one item at a time is measured one item at a time.
-        connect(modell, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex&, int első, int utolsó) { mér(első, utolsó); igazítás(false); });
+        connect(modell, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int első, int utolsó) {
+            if (!egész())
+                return;
+            mér(első, utolsó);
+            igazítás(false);
+        });
         connect(modell, &QAbstractItemModel::rowsRemoved, this, újramér);
         connect(modell, &QAbstractItemModel::modelReset, this, újramér);
         connect(modell, &QAbstractItemModel::dataChanged, this, újramér);
@@ -63,6 +70,11 @@ public:
     }
 
 private:
+    // The list's model goes with the list, emptied once the list has already
+    // stopped being one (a plain widget being taken down): what it says then
+    // is for no list, and a list's members called then are no list's.
+    bool egész() const { return qobject_cast<const QListWidget*>(static_cast<const QObject*>(&lista_)) != nullptr; }
+
     void mér(int első, int utolsó)
     {
         const QFontMetrics fm = lista_.fontMetrics();

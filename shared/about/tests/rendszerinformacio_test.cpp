@@ -44,7 +44,7 @@ protected:
     // Closes the next modal message box, keeping its title and text.
     void answerNextMessage()
     {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &answering_, [this] {
             if (auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shownTitle_ = box->windowTitle();
                 shownText_ = box->text();
@@ -56,6 +56,9 @@ protected:
     QString bin_;
     QByteArray oldPath_;
     QString shownTitle_, shownText_;
+    // A message that never came leaves its answer's timer to the next test:
+    // it goes with the fixture it writes into.
+    QObject answering_;
 };
 
 TEST_F(SysInfoTest, NoProgramOnPathGivesTheUnavailableMessageUnderTheTitle)
