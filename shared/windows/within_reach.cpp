@@ -517,15 +517,16 @@ private:
                 xcb_flush(c);
             }
             stayedOnScreen_.clear();
-        }
-        if (!shown && desktopShown_ && userAt_ != XCB_WINDOW_NONE) {
-            // Leaving the desktop, the manager goes to the window the user
-            // chose (Alt+Tab, a task-bar button): that one is the user's.
-            userAt_ = XCB_WINDOW_NONE;
-            settled_.stop();
-            desktopShown_ = shown;
-            noteActive(c, at);
-            return;
+            if (userAt_ != XCB_WINDOW_NONE) {
+                // Leaving the desktop, the manager goes to the window the
+                // user chose (Alt+Tab, a task-bar button): that one is the
+                // user's.
+                userAt_ = XCB_WINDOW_NONE;
+                settled_.stop();
+                desktopShown_ = shown;
+                noteActive(c, at);
+                return;
+            }
         }
         desktopShown_ = shown;
         if (userAt_ != XCB_WINDOW_NONE)
